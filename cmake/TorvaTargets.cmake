@@ -1,0 +1,47 @@
+# Build options shared by every target of the tree, and the helpers that declare the
+# tree's libraries and tests in one way.
+
+add_library(torva_options INTERFACE)
+target_include_directories(torva_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(torva_options INTERFACE -Wall -Wextra -Wpedantic)
+if(TORVA_WERROR)
+  target_compile_options(torva_options INTERFACE -Werror)
+endif()
+if(TORVA_SANITIZE)
+  set(_torva_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(torva_options INTERFACE ${_torva_san})
+  target_link_options(torva_options INTERFACE ${_torva_san})
+endif()
+
+# The folders that form the shared platform library, filled by torva_platform_library().
+set_property(GLOBAL PROPERTY TORVA_PLATFORM_PARTS "")
+set_property(GLOBAL PROPERTY TORVA_PLATFORM_LIBS "")
+
+# torva_platform_library(name SOURCES ... [LIBS ...])
+# A static library of one platform (or server) folder. Its own external libraries are
+# linked publicly; folders reach each other only through the bundled platform library,
+# so that each object file ends up in the bundle exactly once.
+function(torva_platform_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC torva_options ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_PARTS ${name})
+  set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_LIBS ${ARG_LIBS})
+endfunction()
+
+# torva_test(name SOURCES ... [LIBS ...])
+# One GoogleTest program; each of its tests becomes a CTest test.
+function(torva_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE torva_options torva_platform ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "TORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# torva_bench(name SOURCES ... [LIBS ...])
+function(torva_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE torva_options torva_platform ${ARG_LIBS} benchmark::benchmark)
+endfunction()
