@@ -45,3 +45,24 @@ function(torva_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE torva_options torva_platform ${ARG_LIBS} benchmark::benchmark)
 endfunction()
+
+# torva_platform_folder(name [LIBS ...])
+# The static library of the current folder from every .cpp below it, so that parts of a
+# folder built side by side need no edits of one list. A folder without sources adds none.
+function(torva_platform_folder name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(_sources)
+    torva_platform_library(${name} SOURCES ${_sources} LIBS ${ARG_LIBS})
+  endif()
+endfunction()
+
+# torva_test_folder(name [LIBS ...])
+# One test program from every *Test.cpp of the current folder.
+function(torva_test_folder name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(_sources)
+    torva_test(${name} SOURCES ${_sources} LIBS ${ARG_LIBS})
+  endif()
+endfunction()
