@@ -24,6 +24,9 @@
 // before the report runs; "default": null binds SQL null. Without "pageFooter" the footer
 // is "Page n of m" at the right. Rows print in the query's order, so a query with groups
 // sorts by the group fields. Names of parameters and columns are compared without case.
+// In band texts a name is first one of the engine's own values ({Title}, {Page}, {Pages},
+// {PrintDate}, {Count}), then a parameter, then a column; page bands read the columns of
+// the first row on their page, group headers the group's first row, footers its last.
 
 #include <filesystem>
 #include <optional>
