@@ -62,10 +62,8 @@ TemporaryDatabase::~TemporaryDatabase() {
   }
 }
 
-std::vector<Engine> TemporaryDatabase::AvailableEngines() {
-  std::vector<Engine> engines{Engine::SQLite};
-  if (!TestServer().empty()) engines.push_back(Engine::PostgreSQL);
-  return engines;
+bool TemporaryDatabase::Available(Engine engine) {
+  return engine == Engine::SQLite || !TestServer().empty();
 }
 
 }  // namespace server

@@ -5,7 +5,6 @@
 // while it lives. Use from one thread at a time; not copyable.
 
 #include <string>
-#include <vector>
 
 #include "server/Database.h"
 
@@ -23,8 +22,8 @@ class TemporaryDatabase {
 
   const DatabaseTarget& Target() const { return target_; }
 
-  // SQLite always; PostgreSQL too when TORVA_TEST_PG names a server.
-  static std::vector<Engine> AvailableEngines();
+  // SQLite always; PostgreSQL when TORVA_TEST_PG names a server.
+  static bool Available(Engine engine);
 
  private:
   DatabaseTarget target_;

@@ -28,14 +28,14 @@ struct RoutineCall {
 using RoutineBody = std::function<core::Result<SqlValue>(RoutineCall& call)>;
 
 struct RoutineDefinition {
-  std::string name;                     // "GetConfig", "RPCopyRPTrTypeUsers"
-  std::vector<std::string> parameters;  // in order
-  RoutineBody body;
+  std::string name = {};                // "GetConfig", "RPCopyRPTrTypeUsers"
+  std::vector<std::string> parameters = {};  // in order
+  RoutineBody body = {};
   // Also callable inside larger SQL text ("... where GetConfig('x','G','G',0)=1"): an
   // application function on SQLite, and on PostgreSQL the SQL functions these texts
   // create in the schema (CREATE OR REPLACE FUNCTION ..., parameters as $1 ...).
   bool callableInSql = false;
-  std::vector<std::string> postgresFunctions;
+  std::vector<std::string> postgresFunctions = {};
 };
 
 }  // namespace server

@@ -14,6 +14,7 @@ using server::SqlValue;
 class ConnectionTest : public ::testing::TestWithParam<server::Engine> {
  protected:
   void SetUp() override {
+    TORVA_REQUIRE_ENGINE(GetParam());
     database_ = std::make_unique<server::TemporaryDatabase>(GetParam());
     auto opened = server::Database::Open();
     ASSERT_TRUE(opened) << opened.Error();

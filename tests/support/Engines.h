@@ -1,6 +1,7 @@
 #pragma once
-// Runs a parameterized test suite once per database engine at hand: SQLite always,
-// PostgreSQL when TORVA_TEST_PG names a test server. Each test makes its own temporary
+// Runs a parameterized test suite once per database engine. The PostgreSQL tests skip
+// themselves unless TORVA_TEST_PG names a test server (TORVA_REQUIRE_ENGINE at the top of
+// SetUp); the list of tests stays the same either way. Each test makes its own temporary
 // database (server::TemporaryDatabase), so tests run side by side.
 
 #include <gtest/gtest.h>
@@ -25,7 +26,12 @@ inline std::string EngineLabel(const ::testing::TestParamInfo<server::Engine>& i
 
 }  // namespace testsupport
 
-#define TORVA_FOR_EACH_ENGINE(Suite)                                                          \
-  INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                    \
-                           ::testing::ValuesIn(server::TemporaryDatabase::AvailableEngines()), \
+#define TORVA_FOR_EACH_ENGINE(Suite)                                                              \
+  INSTANTIATE_TEST_SUITE_P(Engines, Suite,                                                        \
+                           ::testing::Values(server::Engine::SQLite, server::Engine::PostgreSQL), \
                            testsupport::EngineLabel)
+
+#define TORVA_REQUIRE_ENGINE(engine)                                            \
+  if (!server::TemporaryDatabase::Available(engine)) {                          \
+    GTEST_SKIP() << server::TemporaryDatabase::kPostgresVariable << " is not set"; \
+  }
