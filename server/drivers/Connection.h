@@ -66,6 +66,9 @@ class Connection {
   virtual bool AbortsTransactionOnError() const = 0;
   // Creates the namespace the connection keeps its tables in, where the engine has one.
   virtual Status EnsureNamespace() = 0;
+  // Inside a transaction: waits until no other connection changes the schema, until the
+  // transaction ends (two programs starting on a new database create it once).
+  virtual Status LockSchema() = 0;
   // Makes a function callable from SQL text on this connection. Engines that keep their
   // functions in the database itself (PostgreSQL) take them from the schema bootstrap
   // instead, and this does nothing there.

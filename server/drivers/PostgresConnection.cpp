@@ -79,6 +79,12 @@ Status PostgresConnection::EnsureNamespace() {
   return ExecuteOnce("CREATE SCHEMA IF NOT EXISTS " + QuoteIdentifier(schema_));
 }
 
+Status PostgresConnection::LockSchema() {
+  // One lock number for every program that creates or changes the schema; held until the
+  // transaction ends.
+  return ExecuteOnce("SELECT pg_advisory_xact_lock(7410253)");
+}
+
 std::unique_ptr<Statement> PostgresConnection::NewStatement(std::string_view sql, bool keep,
                                                             Status& error) {
   std::string numbered = NumberPlaceholders(sql);

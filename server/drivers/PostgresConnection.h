@@ -24,6 +24,7 @@ class PostgresConnection : public Connection {
   std::string ColumnDefinition(const ColumnSpec& column) const override;
   bool AbortsTransactionOnError() const override { return true; }
   Status EnsureNamespace() override;
+  Status LockSchema() override;
   // The server's functions come from the schema bootstrap; nothing to install here.
   Status InstallFunction(const std::string&, int, SqlFunction) override { return Status::Ok(); }
 

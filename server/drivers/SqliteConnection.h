@@ -25,6 +25,8 @@ class SqliteConnection : public Connection {
   std::string ColumnDefinition(const ColumnSpec& column) const override;
   bool AbortsTransactionOnError() const override { return false; }
   Status EnsureNamespace() override { return Status::Ok(); }
+  // A write transaction (BEGIN IMMEDIATE) already keeps every other writer out.
+  Status LockSchema() override { return Status::Ok(); }
   Status InstallFunction(const std::string& name, int argumentCount, SqlFunction function) override;
 
  protected:
