@@ -1,7 +1,10 @@
 #include "platform/classlib/FileManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <random>
+#include <thread>
 #include <stdexcept>
 
 #include "platform/core/Text.h"
@@ -16,8 +19,14 @@ constexpr const char* kNotFound = "Record Not Found";
 constexpr const char* kNotAvailable = "Record Not Available";
 constexpr int kLargestPage = 512;
 // Another writer may take the number drawn for a new row at the same moment; the draw is
-// then repeated, a bounded number of times.
-constexpr int kNumberingAttempts = 50;
+// then repeated after a short random wait, a bounded number of times.
+constexpr int kNumberingAttempts = 1000;
+
+void WaitBeforeDrawingAgain(int attempt) {
+  thread_local std::minstd_rand random(std::random_device{}());
+  int most = std::min(5000, 10 << std::min(attempt, 9));
+  std::this_thread::sleep_for(std::chrono::microseconds(random() % static_cast<unsigned>(most)));
+}
 
 std::mutex errorsMutex;
 std::map<std::string, ErrorClass*>& SharedErrors() {
@@ -133,16 +142,23 @@ bool FileManager::PrimaryKeyWhere(std::string& where, std::vector<server::SqlVal
     Fail(kFileSystemError, file_.label + " has no primary key to find its row by");
     return false;
   }
-  where = sql_->Equal(primary->columns, position_ ? *position_ : Values(primary->columns), parameters);
+  // Only a row read or written before is changed or removed, never one the buffer's key
+  // fields happen to name.
+  if (!position_) {
+    Fail(kRecordNotAvailable, kNotAvailable);
+    return false;
+  }
+  where = sql_->Equal(primary->columns, *position_, parameters);
   return true;
 }
 
 int FileManager::Open() {
   server::Connection* connection = Connect();
   if (!connection) return last_.code;
-  // Preparing a select of the table tells whether the table (or view) answers.
+  // A select of no rows tells whether the table (or view) answers.
   server::StatementLease probe = connection->Prepare(sql_->Select() + " WHERE 1 = 0");
   if (!probe.Ok()) return Fail(kFileSystemError, probe.Error().Message());
+  if (probe->Next() == server::Statement::Step::Error) return Fail(kFileSystemError, probe->Error().Message());
   ++opened_;
   return Succeed();
 }
@@ -262,7 +278,10 @@ int FileManager::InsertNumbered(server::Connection& connection) {
       const server::Status& error = statement->Error();
       return Fail(error.IsDuplicateKey() ? kDuplicateKey : kFileSystemError, error.Message());
     }
-    if (step == server::Statement::Step::Done) continue;  // the number was taken meanwhile
+    if (step == server::Statement::Step::Done) {  // the number was taken meanwhile
+      WaitBeforeDrawingAgain(attempt);
+      continue;
+    }
     long long number = statement->Integer(0);
     const quarn::FieldInfo& field = layout_.Fields()[static_cast<size_t>(layout_.Columns()[static_cast<size_t>(numbered)].field)];
     std::string error;

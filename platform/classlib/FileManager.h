@@ -59,11 +59,11 @@ class FileManager {
   // overwritten) or 90.
   int Insert();
   int TryInsert();
-  // Writes the buffer over the row last read or written (or, when there is none, the row
-  // of the buffer's primary key). 0, 35 when that row is gone, 40 or 90.
+  // Writes the buffer over the row last read or written by this manager (its key fields
+  // may change). 0, 33 when there is no such row, 35 when it is gone meanwhile, 40 or 90.
   int Update();
   int TryUpdate();
-  // Removes the row last read or written (or the row of the buffer's primary key).
+  // Removes the row last read or written; afterwards there is none. 0, 33, 35 or 90.
   int Delete();
   int TryDelete();
 

@@ -102,12 +102,34 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::stri
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db));
   sqlite3_busy_handler(db, &SqliteConnection::WaitWhileBusy, connection.get());
-  for (const char* pragma :
-       {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
+  for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
     Status status = connection->ExecuteOnce(pragma);
     if (!status) return R::Failure("cannot open database " + path + ": " + status.Message());
   }
+  Status wal = connection->UseWriteAheadLog();
+  if (!wal) return R::Failure("cannot open database " + path + ": " + wal.Message());
   return R(std::unique_ptr<Connection>(std::move(connection)));
+}
+
+Status SqliteConnection::UseWriteAheadLog() {
+  // The mode stays with the file, so only the connection that makes the file sets it;
+  // connections opened at the same moment may find the file locked meanwhile, and ask
+  // again (the busy handler does not cover a change of journal mode).
+  auto start = std::chrono::steady_clock::now();
+  while (true) {
+    auto mode = QueryOnce("PRAGMA journal_mode");
+    Status status;
+    if (mode && !mode->rows.empty() && core::Lower(mode->rows[0][0].AsText()) == "wal") return Status::Ok();
+    if (mode) {
+      auto set = QueryOnce("PRAGMA journal_mode = WAL");
+      if (set && !set->rows.empty() && core::Lower(set->rows[0][0].AsText()) == "wal") return Status::Ok();
+      status = Status::Failure(set ? "the database cannot keep a write-ahead log" : set.Error());
+    } else {
+      status = Status::Failure(mode.Error());
+    }
+    if (std::chrono::steady_clock::now() - start > kBusyTimeout) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 SqliteConnection::~SqliteConnection() {

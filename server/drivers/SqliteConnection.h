@@ -38,6 +38,7 @@ class SqliteConnection : public Connection {
  private:
   explicit SqliteConnection(sqlite3* db) : db_(db) {}
   static int WaitWhileBusy(void* connection, int attempt);
+  Status UseWriteAheadLog();
 
   sqlite3* db_;
   std::chrono::steady_clock::time_point busySince_;

@@ -15,7 +15,9 @@ void SqliteStatement::BindInteger(int index, long long value) {
 void SqliteStatement::BindReal(int index, double value) { sqlite3_bind_double(statement_, index, value); }
 
 void SqliteStatement::BindText(int index, std::string_view value) {
-  sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  // An empty view may carry no pointer, which SQLite would bind as null.
+  const char* text = value.data() ? value.data() : "";
+  sqlite3_bind_text64(statement_, index, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 void SqliteStatement::BindDecimal(int index, const core::Decimal& value) {
