@@ -354,22 +354,22 @@ int FileManager::Step(bool descending) {
   if (!connection) return last_.code;
   if (cursor_.started && cursor_.descending != descending) {
     // Turning round: read on from the row last handed out, the other way.
-    cursor_.page.clear();
+    cursor_.filled = cursor_.next = 0;
     cursor_.exhausted = false;
     cursor_.nextPage = 0;
   }
   cursor_.started = true;
   cursor_.descending = descending;
-  if (cursor_.page.empty()) {
+  if (cursor_.next == cursor_.filled) {
     if (cursor_.exhausted) return Fail(kRecordNotAvailable, kNotAvailable);
     if (int code = ReadPage(*connection, descending)) return code;
-    if (cursor_.page.empty()) return Fail(kRecordNotAvailable, kNotAvailable);
+    if (cursor_.filled == 0) return Fail(kRecordNotAvailable, kNotAvailable);
   }
-  layout_.Move(Buffer(), cursor_.page.front().get());
-  cursor_.page.pop_front();
+  layout_.Swap(Buffer(), page_[cursor_.next++].get());
   cursor_.fromBuffer = false;
-  cursor_.last = Values(cursor_.order);
   KeepPosition();
+  const quarn::KeyInfo* primary = layout_.PrimaryKey();
+  cursor_.last = primary && primary->columns == cursor_.order ? *position_ : Values(cursor_.order);
   return Succeed();
 }
 
@@ -387,20 +387,20 @@ int FileManager::ReadPage(server::Connection& connection, bool descending) {
   server::StatementLease statement = connection.Prepare(sql);
   if (!statement.Ok()) return Fail(kFileSystemError, statement.Error().Message());
   statement->BindAll(parameters);
-  int rows = 0;
+  cursor_.filled = cursor_.next = 0;
   while (true) {
     server::Statement::Step step = statement->Next();
     if (step == server::Statement::Step::Error) return Fail(kFileSystemError, statement->Error().Message());
     if (step == server::Statement::Step::Done) break;
-    quarn::RecordLayout::RecordPtr record = layout_.New();
-    if (int code = ReadRow(*statement, record.get())) {
-      cursor_.page.clear();
+    if (page_.size() == cursor_.filled) page_.push_back(layout_.New());
+    // Every column is read, so a record of an earlier page needs no clearing first.
+    if (int code = ReadRow(*statement, page_[cursor_.filled].get())) {
+      cursor_.filled = 0;
       return code;
     }
-    cursor_.page.push_back(std::move(record));
-    ++rows;
+    ++cursor_.filled;
   }
-  if (rows < limit) cursor_.exhausted = true;
+  if (cursor_.filled < static_cast<size_t>(limit)) cursor_.exhausted = true;
   return kNoError;
 }
 

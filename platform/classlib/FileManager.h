@@ -6,7 +6,6 @@
 // There is one manager per file and thread (ForFile); the error handler set with
 // SetErrors is shared by the managers of that file on all threads.
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,7 +106,8 @@ class FileManager {
     bool descending = false;
     bool exhausted = false;
     std::vector<server::SqlValue> last;  // order values of the row last handed out
-    std::deque<quarn::RecordLayout::RecordPtr> page;
+    size_t filled = 0;                   // rows of the page read ahead
+    size_t next = 0;                     // the page's next row to hand out
     int nextPage = 0;
   };
 
@@ -138,6 +138,8 @@ class FileManager {
   std::vector<std::string> fetchSql_;  // per key, for key values without nulls
   std::optional<std::vector<server::SqlValue>> position_;  // primary key of the current row
   Cursor cursor_;
+  // The records a page is read into; kept from page to page.
+  std::vector<quarn::RecordLayout::RecordPtr> page_;
   int readAhead_ = 32;
   std::map<int, quarn::RecordLayout::RecordPtr> saved_;
   int nextSaved_ = 1;

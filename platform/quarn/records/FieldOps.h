@@ -38,8 +38,8 @@ bool ReadInteger(const server::Statement& statement, int column, long long min, 
 bool SetDecimal(const core::Value& value, int precision, int scale, core::Decimal& out, std::string& error);
 bool ReadDecimal(const server::Statement& statement, int column, int precision, int scale, core::Decimal& out,
                  std::string& error);
-bool SetText(std::string_view text, size_t limit, const std::string& type, std::string& error);
-bool ReadText(const server::Statement& statement, int column, size_t limit, const std::string& type,
+bool SetText(std::string_view text, size_t limit, const FieldType& type, std::string& error);
+bool ReadText(const server::Statement& statement, int column, size_t limit, const FieldType& type,
               std::string_view& out, std::string& error);
 bool SetDate(const core::Value& value, core::Date& out, std::string& error);
 bool ReadDate(const server::Statement& statement, int column, core::Date& out, std::string& error);
@@ -126,7 +126,7 @@ struct Traits<core::STRING<N>> {
   static core::Value Get(const F& v) { return core::Value(v.Padded()); }
   static bool Set(F& field, const core::Value& value, std::string& error) {
     std::string text = value.AsText();
-    if (!SetText(text, N, Type().Name(), error)) return false;
+    if (!SetText(text, N, Type(), error)) return false;
     field = text;
     return true;
   }
@@ -134,7 +134,7 @@ struct Traits<core::STRING<N>> {
   static void Bind(server::Statement& s, int index, const F& v) { s.BindText(index, core::Clip(v.View())); }
   static bool Read(const server::Statement& s, int column, F& field, std::string& error) {
     std::string_view text;
-    if (!ReadText(s, column, N, Type().Name(), text, error)) return false;
+    if (!ReadText(s, column, N, Type(), text, error)) return false;
     field = text;
     return true;
   }
@@ -148,14 +148,14 @@ struct Traits<core::CSTRING<N>> {
   static core::Value Get(const F& v) { return core::Value(v.Str()); }
   static bool Set(F& field, const core::Value& value, std::string& error) {
     std::string text = value.AsText();
-    if (!SetText(text, N - 1, Type().Name(), error)) return false;
+    if (!SetText(text, N - 1, Type(), error)) return false;
     field = text;
     return true;
   }
   static void Bind(server::Statement& s, int index, const F& v) { s.BindText(index, v.View()); }
   static bool Read(const server::Statement& s, int column, F& field, std::string& error) {
     std::string_view text;
-    if (!ReadText(s, column, N - 1, Type().Name(), text, error)) return false;
+    if (!ReadText(s, column, N - 1, Type(), text, error)) return false;
     field = text;
     return true;
   }

@@ -9,6 +9,7 @@
 // Thread-safe.
 
 #include <string_view>
+#include <utility>
 
 #include "platform/quarn/records/FieldOps.h"
 #include "platform/quarn/records/RecordLayout.h"
@@ -64,7 +65,7 @@ const RecordLayout& LayoutOf() {
         []() -> void* { return new T(); },
         [](void* r) { delete static_cast<T*>(r); },
         [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
-        [](void* to, void* from) { *static_cast<T*>(to) = std::move(*static_cast<T*>(from)); },
+        [](void* a, void* b) { std::swap(*static_cast<T*>(a), *static_cast<T*>(b)); },
     };
     RecordLayout built(std::string(T::kTable), std::string(T::kPrefix), IsView<T>(), lifecycle);
     T prototype;

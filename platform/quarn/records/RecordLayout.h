@@ -49,7 +49,7 @@ class RecordLayout {
     void* (*create)();
     void (*destroy)(void*);
     void (*copy)(void* to, const void* from);
-    void (*move)(void* to, void* from);
+    void (*swap)(void* a, void* b);
   };
   using RecordPtr = std::unique_ptr<void, void (*)(void*)>;
 
@@ -82,7 +82,9 @@ class RecordLayout {
   RecordPtr New() const { return RecordPtr(lifecycle_.create(), lifecycle_.destroy); }
   void Clear(void* record) const;
   void Copy(void* to, const void* from) const { lifecycle_.copy(to, from); }
-  void Move(void* to, void* from) const { lifecycle_.move(to, from); }
+  // Exchanges two records; each keeps the other's storage for texts, so a record read
+  // into again and again allocates nothing new.
+  void Swap(void* a, void* b) const { lifecycle_.swap(a, b); }
   // Field by field, texts without their trailing blanks.
   bool Equal(const void* a, const void* b) const;
 
