@@ -1,7 +1,7 @@
 // Reading rows through the data layer against the raw drivers doing the same work, on a
 // table of a million document headers: a fetch by primary key and a page of 50 rows in
-// key order through the file manager, and a fetch by key as SQL text through the
-// pass-through (the dialect layer), against the SQLite C API and libpq. Prints the
+// key order through the file manager, and the same two as the module's SQL text through
+// the pass-through (the dialect layer), against the SQLite C API and libpq. Prints the
 // ratios at the end (target: at most 1.5). PostgreSQL is measured when TORVA_TEST_PG
 // names a server (scripts/lib/postgres.sh starts one).
 
@@ -118,8 +118,32 @@ void FillTable(server::Engine engine) {
               took.count());
 }
 
+// The same reads written straight against a driver's C API: each gives the rows found.
+class RawDriver {
+ public:
+  virtual ~RawDriver() = default;
+  virtual int Fetch(const Key& key, std::vector<RawRow>& rows) = 0;
+  virtual int Page(const Key& key, std::vector<RawRow>& rows) = 0;
+  virtual int FetchText(const Key& key, std::vector<RawRow>& rows) = 0;
+  virtual int PageText(const Key& key, std::vector<RawRow>& rows) = 0;
+};
+
+// The text the module would send (owner DBA), or the same for the engine itself.
+std::string QueryText(const Key& key, bool owner, bool lowerCase = false) {
+  return "select " + ColumnList(lowerCase) + " from " + (owner ? "DBA." : "") + "RPTransHdr where SiteID = '" +
+         key.site + "' and Sys = " + std::to_string(key.sys);
+}
+
+// The module's text for a page of one site's documents from a number on ("top 50"), or
+// the same for the engine itself (LIMIT).
+std::string PageText(const Key& key, bool owner, bool lowerCase = false) {
+  return "select " + std::string(owner ? "top 50 " : "") + ColumnList(lowerCase) + " from " +
+         (owner ? "DBA." : "") + "RPTransHdr where SiteID = '" + key.site + "' and Sys >= " +
+         std::to_string(key.sys) + " order by SiteID, Sys" + (owner ? "" : " limit 50");
+}
+
 // The raw SQLite side: its own connection to the same file.
-class RawSqlite {
+class RawSqlite : public RawDriver {
  public:
   explicit RawSqlite(const std::string& path) {
     sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
@@ -129,7 +153,7 @@ class RawSqlite {
     sqlite3_prepare_v2(db_, (select + " WHERE (SiteID, Sys) >= (?, ?) ORDER BY SiteID, Sys LIMIT ?").c_str(), -1,
                        &page_, nullptr);
   }
-  ~RawSqlite() {
+  ~RawSqlite() override {
     sqlite3_finalize(fetch_);
     sqlite3_finalize(page_);
     sqlite3_close(db_);
@@ -155,19 +179,16 @@ class RawSqlite {
     }
   }
 
-  int Fetch(const Key& key, RawRow& row) {
+  int Fetch(const Key& key, std::vector<RawRow>& rows) override {
     sqlite3_bind_text(fetch_, 1, key.site.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(fetch_, 2, key.sys);
     int found = 0;
-    if (sqlite3_step(fetch_) == SQLITE_ROW) {
-      Read(fetch_, row);
-      found = 1;
-    }
+    if (sqlite3_step(fetch_) == SQLITE_ROW) Read(fetch_, rows[static_cast<size_t>(found++)]);
     sqlite3_reset(fetch_);
     return found;
   }
 
-  int Page(const Key& key, std::vector<RawRow>& rows) {
+  int Page(const Key& key, std::vector<RawRow>& rows) override {
     sqlite3_bind_text(page_, 1, key.site.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(page_, 2, key.sys);
     sqlite3_bind_int(page_, 3, kPage);
@@ -177,16 +198,22 @@ class RawSqlite {
     return n;
   }
 
-  int FetchText(const std::string& sql, RawRow& row) {
+  int FetchText(const Key& key, std::vector<RawRow>& rows) override {
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr);
+    sqlite3_prepare_v2(db_, QueryText(key, false).c_str(), -1, &s, nullptr);
     int found = 0;
-    if (sqlite3_step(s) == SQLITE_ROW) {
-      Read(s, row);
-      found = 1;
-    }
+    if (sqlite3_step(s) == SQLITE_ROW) Read(s, rows[static_cast<size_t>(found++)]);
     sqlite3_finalize(s);
     return found;
+  }
+
+  int PageText(const Key& key, std::vector<RawRow>& rows) override {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_, ::PageText(key, false).c_str(), -1, &s, nullptr);
+    int n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) Read(s, rows[static_cast<size_t>(n++)]);
+    sqlite3_finalize(s);
+    return n;
   }
 
  private:
@@ -196,7 +223,7 @@ class RawSqlite {
 };
 
 // The raw libpq side: its own connection to the same schema.
-class RawPostgres {
+class RawPostgres : public RawDriver {
  public:
   RawPostgres(const std::string& conninfo, const std::string& schema) {
     pg_ = PQconnectdb(conninfo.c_str());
@@ -206,7 +233,7 @@ class RawPostgres {
     PQclear(PQprepare(pg_, "page", (select + " WHERE (siteid, sys) >= ($1, $2) ORDER BY siteid, sys LIMIT $3").c_str(),
                       0, nullptr));
   }
-  ~RawPostgres() { PQfinish(pg_); }
+  ~RawPostgres() override { PQfinish(pg_); }
 
   static void Read(PGresult* result, int r, RawRow& row) {
     int columns = PQnfields(result);
@@ -237,29 +264,30 @@ class RawPostgres {
     return n;
   }
 
-  int Fetch(const Key& key, std::vector<RawRow>& rows) {
+  int Fetch(const Key& key, std::vector<RawRow>& rows) override {
     std::string sys = std::to_string(key.sys);
     const char* values[] = {key.site.c_str(), sys.c_str()};
     return Run(PQexecPrepared(pg_, "fetch", 2, values, nullptr, nullptr, 0), rows);
   }
 
-  int Page(const Key& key, std::vector<RawRow>& rows) {
+  int Page(const Key& key, std::vector<RawRow>& rows) override {
     std::string sys = std::to_string(key.sys), limit = std::to_string(kPage);
     const char* values[] = {key.site.c_str(), sys.c_str(), limit.c_str()};
     return Run(PQexecPrepared(pg_, "page", 3, values, nullptr, nullptr, 0), rows);
   }
 
-  int FetchText(const std::string& sql, std::vector<RawRow>& rows) { return Run(PQexec(pg_, sql.c_str()), rows); }
+  int FetchText(const Key& key, std::vector<RawRow>& rows) override {
+    return Run(PQexec(pg_, QueryText(key, false, true).c_str()), rows);
+  }
+
+  int PageText(const Key& key, std::vector<RawRow>& rows) override {
+    return Run(PQexec(pg_, ::PageText(key, false, true).c_str()), rows);
+  }
 
  private:
   PGconn* pg_ = nullptr;
 };
 
-// The text the module would send (owner DBA), or the same for the engine itself.
-std::string FetchText(const Key& key, bool owner, bool lowerCase = false) {
-  return "select " + ColumnList(lowerCase) + " from " + (owner ? "DBA." : "") + "RPTransHdr where SiteID = '" +
-         key.site + "' and Sys = " + std::to_string(key.sys);
-}
 
 // One operation at a key, through the data layer or raw; false when it found other rows
 // than it should.
@@ -315,8 +343,13 @@ bool PageThroughFileManager(const Key& key) {
 }
 
 bool FetchThroughPassThrough(const Key& key) {
-  auto rows = server::PassThrough::Query(FetchText(key, true));
+  auto rows = server::PassThrough::Query(QueryText(key, true));
   return rows && rows->rows.size() == 1;
+}
+
+bool PageThroughPassThrough(const Key& key) {
+  auto rows = server::PassThrough::Query(PageText(key, true));
+  return rows && !rows->rows.empty();
 }
 
 // Keeps the ratio of each pair.
@@ -362,23 +395,20 @@ int main(int argc, char** argv) {
     FillTable(engine);
     benchmark::ClearRegisteredBenchmarks();
     auto rows = std::make_shared<std::vector<RawRow>>(kPage, RawRow(quarn::LayoutOf<quarn::RPTransHdr>().Columns().size()));
+    std::shared_ptr<RawDriver> raw;
     if (engine == server::Engine::SQLite) {
-      auto raw = std::make_shared<RawSqlite>(database.Target().location);
-      Register(name + "/FetchByKey", &FetchThroughFileManager,
-               [raw, rows](const Key& key) { return raw->Fetch(key, (*rows)[0]) == 1; });
-      Register(name + "/PageOf50", &PageThroughFileManager,
-               [raw, rows](const Key& key) { return raw->Page(key, *rows) == kPage; });
-      Register(name + "/FetchByKeyAsText", &FetchThroughPassThrough,
-               [raw, rows](const Key& key) { return raw->FetchText(FetchText(key, false), (*rows)[0]) == 1; });
+      raw = std::make_shared<RawSqlite>(database.Target().location);
     } else {
-      auto raw = std::make_shared<RawPostgres>(database.Target().location, database.Target().schema);
-      Register(name + "/FetchByKey", &FetchThroughFileManager,
-               [raw, rows](const Key& key) { return raw->Fetch(key, *rows) == 1; });
-      Register(name + "/PageOf50", &PageThroughFileManager,
-               [raw, rows](const Key& key) { return raw->Page(key, *rows) == kPage; });
-      Register(name + "/FetchByKeyAsText", &FetchThroughPassThrough,
-               [raw, rows](const Key& key) { return raw->FetchText(FetchText(key, false, true), *rows) == 1; });
+      raw = std::make_shared<RawPostgres>(database.Target().location, database.Target().schema);
     }
+    Register(name + "/FetchByKey", &FetchThroughFileManager,
+             [raw, rows](const Key& key) { return raw->Fetch(key, *rows) == 1; });
+    Register(name + "/PageOf50", &PageThroughFileManager,
+             [raw, rows](const Key& key) { return raw->Page(key, *rows) == kPage; });
+    Register(name + "/FetchByKeyAsText", &FetchThroughPassThrough,
+             [raw, rows](const Key& key) { return raw->FetchText(key, *rows) == 1; });
+    Register(name + "/PageOf50AsText", &PageThroughPassThrough,
+             [raw, rows](const Key& key) { return raw->PageText(key, *rows) > 0; });
     benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   reporter.PrintRatios();

@@ -83,9 +83,13 @@ server::Connection* FileManager::Connect() {
   }
   server::Connection* connection = *opened;
   if (connection->Serial() != connectionSerial_) {
+    // A new connection (another database, or this thread's first): texts for its engine,
+    // and no row or reading position of the one before.
     sql_.emplace(layout_, *connection);
     fetchSql_.assign(layout_.Keys().size(), "");
     connectionSerial_ = connection->Serial();
+    position_.reset();
+    cursor_.filled = cursor_.next = 0;
   }
   return connection;
 }
@@ -100,6 +104,10 @@ int FileManager::Fail(int code, std::string message) {
   last_.code = code;
   last_.message = std::move(message);
   return code;
+}
+
+int FileManager::FailWith(const server::Status& error) {
+  return Fail(error.IsDuplicateKey() ? kDuplicateKey : kFileSystemError, error.Message());
 }
 
 int FileManager::Succeed() {
@@ -251,10 +259,7 @@ int FileManager::DoInsert(server::Connection& connection) {
   for (size_t c = 0; c < layout_.Columns().size(); ++c) {
     layout_.BindColumn(*statement, static_cast<int>(c) + 1, buffer, static_cast<int>(c));
   }
-  if (statement->Next() == server::Statement::Step::Error) {
-    const server::Status& error = statement->Error();
-    return Fail(error.IsDuplicateKey() ? kDuplicateKey : kFileSystemError, error.Message());
-  }
+  if (statement->Next() == server::Statement::Step::Error) return FailWith(statement->Error());
   KeepPosition();
   return Succeed();
 }
@@ -274,10 +279,7 @@ int FileManager::InsertNumbered(server::Connection& connection) {
       if (c != numbered) layout_.BindColumn(*statement, index++, buffer, c);
     }
     server::Statement::Step step = statement->Next();
-    if (step == server::Statement::Step::Error) {
-      const server::Status& error = statement->Error();
-      return Fail(error.IsDuplicateKey() ? kDuplicateKey : kFileSystemError, error.Message());
-    }
+    if (step == server::Statement::Step::Error) return FailWith(statement->Error());
     if (step == server::Statement::Step::Done) {  // the number was taken meanwhile
       WaitBeforeDrawingAgain(attempt);
       continue;
@@ -305,10 +307,7 @@ int FileManager::DoUpdate(server::Connection& connection) {
   int columns = static_cast<int>(layout_.Columns().size());
   for (int c = 0; c < columns; ++c) layout_.BindColumn(*statement, c + 1, buffer, c);
   for (size_t p = 0; p < parameters.size(); ++p) statement->Bind(columns + 1 + static_cast<int>(p), parameters[p]);
-  if (statement->Next() == server::Statement::Step::Error) {
-    const server::Status& error = statement->Error();
-    return Fail(error.IsDuplicateKey() ? kDuplicateKey : kFileSystemError, error.Message());
-  }
+  if (statement->Next() == server::Statement::Step::Error) return FailWith(statement->Error());
   if (statement->Changes() == 0) return Fail(kRecordNotFound, kNotFound);
   KeepPosition();
   return Succeed();

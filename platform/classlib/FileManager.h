@@ -114,6 +114,8 @@ class FileManager {
   server::Connection* Connect();
   const quarn::KeyInfo& KeyNamed(std::string_view name) const;
   int Fail(int code, std::string message);
+  // 40 for a duplicate key, else 90, with the driver's message.
+  int FailWith(const server::Status& error);
   int Succeed();
   int Reported(int code);
   std::vector<server::SqlValue> Values(const std::vector<int>& columns) const;

@@ -116,6 +116,8 @@ const std::map<std::string, Rewrite>& Rewrites() {
 
 }  // namespace
 
+bool HasFunctionRewrite(std::string_view name) { return Rewrites().count(core::Lower(name)) != 0; }
+
 std::optional<std::string> RewriteFunctionCall(std::string_view name, const std::vector<std::string>& arguments,
                                                Engine engine) {
   auto found = Rewrites().find(core::Lower(name));

@@ -11,6 +11,9 @@
 
 namespace server {
 
+// Whether calls of the function (any case) are spelt differently on some engine.
+bool HasFunctionRewrite(std::string_view name);
+
 // The call of function `name` (any case) with the arguments, already translated, as the
 // engine spells it; nothing when the engine takes the call as written.
 std::optional<std::string> RewriteFunctionCall(std::string_view name, const std::vector<std::string>& arguments,

@@ -169,7 +169,7 @@ class StatementTranslator {
       }
       if (what < end && tokens_[what].IsWord("error")) return NextSolid(what + 1, end);
     }
-    if (next < end && tokens_[next].IsSymbol("(")) {
+    if (next < end && tokens_[next].IsSymbol("(") && HasFunctionRewrite(t.text)) {
       size_t close = Close(next, end);
       std::vector<std::string> arguments;
       for (auto [from, to] : Arguments(next, close)) arguments.push_back(EmitTrimmed(from, to));

@@ -98,6 +98,11 @@ core::Result<QueryResult> Connection::QueryOnce(std::string_view sql,
   return Collect(*statement);
 }
 
+std::string Connection::NamedCheck(const ColumnSpec& column, const std::string& reason,
+                                   const std::string& condition) const {
+  return " CONSTRAINT " + QuoteIdentifier(column.name + ": " + reason) + " CHECK (" + condition + ")";
+}
+
 Status Connection::Begin() {
   Status status = depth_ == 0 ? Execute(BeginText()) : RunSavepointText("SAVEPOINT");
   if (status) ++depth_;

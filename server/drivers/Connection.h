@@ -77,6 +77,9 @@ class Connection {
  protected:
   virtual std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep, Status& error) = 0;
   virtual std::string_view BeginText() const = 0;
+  // " CONSTRAINT "<column>: <reason>" CHECK (<condition>)": a check whose name tells the
+  // user, in the engine's message, which field refused a value and why.
+  std::string NamedCheck(const ColumnSpec& column, const std::string& reason, const std::string& condition) const;
 
  private:
   struct TextHash {

@@ -47,8 +47,7 @@ std::string PostgresConnection::ColumnDefinition(const ColumnSpec& column) const
   std::string notNull = column.nullable ? "" : " NOT NULL DEFAULT 0";
   switch (column.kind) {
     case ColumnSpec::Kind::Byte:
-      return name + " smallint" + notNull + " CONSTRAINT " +
-             QuoteIdentifier(column.name + ": out of range") + " CHECK (" + name + " BETWEEN 0 AND 255)";
+      return name + " smallint" + notNull + NamedCheck(column, "out of range", name + " BETWEEN 0 AND 255");
     case ColumnSpec::Kind::SmallInteger:
       return name + " smallint" + notNull;
     case ColumnSpec::Kind::Integer:
@@ -62,9 +61,8 @@ std::string PostgresConnection::ColumnDefinition(const ColumnSpec& column) const
       // bpchar without a length keeps a value as written but ignores its trailing blanks
       // in comparisons and keys, as the runtime does; "C" orders as SQLite does.
       return name + " bpchar COLLATE \"C\"" + (column.nullable ? "" : " NOT NULL DEFAULT ''") +
-             " CONSTRAINT " +
-             QuoteIdentifier(column.name + ": up to " + std::to_string(column.length) + " characters") +
-             " CHECK (length(" + name + ") <= " + std::to_string(column.length) + ")";
+             NamedCheck(column, "up to " + std::to_string(column.length) + " characters",
+                        "length(" + name + ") <= " + std::to_string(column.length));
     case ColumnSpec::Kind::Date:
       return name + " date";
     case ColumnSpec::Kind::Time:

@@ -160,15 +160,17 @@ std::string SqliteConnection::QuoteIdentifier(std::string_view name) const {
 
 std::string SqliteConnection::ColumnDefinition(const ColumnSpec& column) const {
   std::string name = QuoteIdentifier(column.name);
-  std::string check = " CONSTRAINT " + QuoteIdentifier(column.name + ": out of range") + " CHECK (";
   std::string notNull = column.nullable ? "" : " NOT NULL DEFAULT 0";
+  auto range = [&](const char* from, const char* to) {
+    return NamedCheck(column, "out of range", name + " BETWEEN " + from + " AND " + to);
+  };
   switch (column.kind) {
     case ColumnSpec::Kind::Byte:
-      return name + " INTEGER" + notNull + check + name + " BETWEEN 0 AND 255)";
+      return name + " INTEGER" + notNull + range("0", "255");
     case ColumnSpec::Kind::SmallInteger:
-      return name + " INTEGER" + notNull + check + name + " BETWEEN -32768 AND 32767)";
+      return name + " INTEGER" + notNull + range("-32768", "32767");
     case ColumnSpec::Kind::Integer:
-      return name + " INTEGER" + notNull + check + name + " BETWEEN -2147483648 AND 2147483647)";
+      return name + " INTEGER" + notNull + range("-2147483648", "2147483647");
     case ColumnSpec::Kind::Real:
       return name + " REAL" + notNull;
     case ColumnSpec::Kind::Decimal:
@@ -181,9 +183,8 @@ std::string SqliteConnection::ColumnDefinition(const ColumnSpec& column) const {
       // Trailing blanks are padding, as the runtime sees them: 'AB' and 'AB   ' are one
       // key and compare equal.
       return name + " TEXT COLLATE RTRIM" + (column.nullable ? "" : " NOT NULL DEFAULT ''") +
-             " CONSTRAINT " +
-             QuoteIdentifier(column.name + ": up to " + std::to_string(column.length) + " characters") +
-             " CHECK (length(rtrim(" + name + ")) <= " + std::to_string(column.length) + ")";
+             NamedCheck(column, "up to " + std::to_string(column.length) + " characters",
+                        "length(rtrim(" + name + ")) <= " + std::to_string(column.length));
     case ColumnSpec::Kind::Date:
     case ColumnSpec::Kind::Time:
     case ColumnSpec::Kind::Timestamp:

@@ -11,16 +11,8 @@ namespace {
 using server::ColumnSpec;
 using server::SqlValue;
 
-class ConnectionTest : public ::testing::TestWithParam<server::Engine> {
+class ConnectionTest : public testsupport::DatabaseTest {
  protected:
-  void SetUp() override {
-    TORVA_REQUIRE_ENGINE(GetParam());
-    database_ = std::make_unique<server::TemporaryDatabase>(GetParam());
-    auto opened = server::Database::Open();
-    ASSERT_TRUE(opened) << opened.Error();
-    db_ = *opened;
-  }
-
   // A table "codes" with a text key of up to 5 characters and a few typed columns.
   void CreateCodes() {
     std::string sql = "CREATE TABLE codes (" +
@@ -32,9 +24,6 @@ class ConnectionTest : public ::testing::TestWithParam<server::Engine> {
                       ", PRIMARY KEY (" + db_->QuoteIdentifier("Code") + "))";
     ASSERT_TRUE(db_->ExecuteOnce(sql)) << sql;
   }
-
-  std::unique_ptr<server::TemporaryDatabase> database_;
-  server::Connection* db_ = nullptr;
 };
 
 TEST_P(ConnectionTest, BoundValuesComeBackAsWritten) {

@@ -12,14 +12,11 @@ namespace {
 
 using server::SqlValue;
 
-class CounterTest : public ::testing::TestWithParam<server::Engine> {
+class CounterTest : public testsupport::DatabaseTest {
  protected:
   void SetUp() override {
-    TORVA_REQUIRE_ENGINE(GetParam());
-    database_ = std::make_unique<server::TemporaryDatabase>(GetParam());
-    auto opened = server::Database::Open();
-    ASSERT_TRUE(opened) << opened.Error();
-    db_ = *opened;
+    DatabaseTest::SetUp();
+    if (!Ready()) return;
     using K = server::ColumnSpec::Kind;
     ASSERT_TRUE(db_->ExecuteOnce("CREATE TABLE counters (" + db_->ColumnDefinition({"TrType", K::Text, 5}) +
                                  ", " + db_->ColumnDefinition({"SeqSet", K::Text, 4}) + ", " +
@@ -28,8 +25,6 @@ class CounterTest : public ::testing::TestWithParam<server::Engine> {
                                  "))"));
   }
 
-  std::unique_ptr<server::TemporaryDatabase> database_;
-  server::Connection* db_ = nullptr;
   const server::CounterSpec counter_{"counters", "NextNo", {"TrType", "SeqSet"}};
 };
 

@@ -78,11 +78,13 @@ const server::RoutineRegistration kFailing({
     },
 });
 
-class PassThroughTest : public ::testing::TestWithParam<server::Engine> {
+class PassThroughTest : public testsupport::DatabaseTest {
  protected:
+  server::Database::Initializer Initializer() const override { return &CreateTables; }
+
   void SetUp() override {
-    TORVA_REQUIRE_ENGINE(GetParam());
-    database_ = std::make_unique<server::TemporaryDatabase>(GetParam(), &CreateTables);
+    DatabaseTest::SetUp();
+    if (!Ready()) return;
     for (const char* sql : {
              "insert into DBA.RPTransHdr values ('S1', 1, 'AB', 'AB001', 12.5)",
              "insert into DBA.RPTransHdr values ('S1', 2, 'AB', 'AB002', 20)",
@@ -110,8 +112,6 @@ class PassThroughTest : public ::testing::TestWithParam<server::Engine> {
     }
     return text;
   }
-
-  std::unique_ptr<server::TemporaryDatabase> database_;
 };
 
 TEST_P(PassThroughTest, QueriesOfTheModuleGiveTheSameRowsOnEitherEngine) {

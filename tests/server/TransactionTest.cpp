@@ -7,14 +7,11 @@
 
 namespace {
 
-class TransactionTest : public ::testing::TestWithParam<server::Engine> {
+class TransactionTest : public testsupport::DatabaseTest {
  protected:
   void SetUp() override {
-    TORVA_REQUIRE_ENGINE(GetParam());
-    database_ = std::make_unique<server::TemporaryDatabase>(GetParam());
-    auto opened = server::Database::Open();
-    ASSERT_TRUE(opened) << opened.Error();
-    db_ = *opened;
+    DatabaseTest::SetUp();
+    if (!Ready()) return;
     ASSERT_TRUE(db_->ExecuteOnce("CREATE TABLE t (" +
                                  db_->ColumnDefinition({"N", server::ColumnSpec::Kind::Integer}) + ")"));
   }
@@ -23,9 +20,6 @@ class TransactionTest : public ::testing::TestWithParam<server::Engine> {
     auto result = db_->Query("SELECT count(*) FROM t");
     return result ? result->rows[0][0].AsInteger() : -1;
   }
-
-  std::unique_ptr<server::TemporaryDatabase> database_;
-  server::Connection* db_ = nullptr;
 };
 
 TEST_P(TransactionTest, EndsInRollbackUnlessCommitted) {

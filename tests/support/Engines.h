@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "server/Database.h"
 #include "server/TemporaryDatabase.h"
 
 namespace server {
@@ -35,3 +36,28 @@ inline std::string EngineLabel(const ::testing::TestParamInfo<server::Engine>& i
   if (!server::TemporaryDatabase::Available(engine)) {                          \
     GTEST_SKIP() << server::TemporaryDatabase::kPostgresVariable << " is not set"; \
   }
+
+namespace testsupport {
+
+// A test on a fresh temporary database of its engine, made by Initializer(); db_ is this
+// thread's connection to it. A SetUp of a subclass calls this one first and returns when
+// it skipped or failed.
+class DatabaseTest : public ::testing::TestWithParam<server::Engine> {
+ protected:
+  virtual server::Database::Initializer Initializer() const { return {}; }
+
+  void SetUp() override {
+    TORVA_REQUIRE_ENGINE(GetParam());
+    database_ = std::make_unique<server::TemporaryDatabase>(GetParam(), Initializer());
+    auto opened = server::Database::Open();
+    ASSERT_TRUE(opened) << opened.Error();
+    db_ = *opened;
+  }
+
+  bool Ready() const { return !IsSkipped() && !HasFatalFailure(); }
+
+  std::unique_ptr<server::TemporaryDatabase> database_;
+  server::Connection* db_ = nullptr;
+};
+
+}  // namespace testsupport

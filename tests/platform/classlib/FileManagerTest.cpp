@@ -38,12 +38,9 @@ TestDated& TSD() {
 }
 const quarn::FileRegistration kTestFiles({quarn::DefineFile<TestDated, &TSD>("TESTDATED", "TSD")});
 
-class FileManagerTest : public ::testing::TestWithParam<server::Engine> {
+class FileManagerTest : public testsupport::DatabaseTest {
  protected:
-  void SetUp() override {
-    TORVA_REQUIRE_ENGINE(GetParam());
-    database_ = std::make_unique<server::TemporaryDatabase>(GetParam(), &quarn::CreateSchema);
-  }
+  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
 
   // Adds transaction types with the given code and kind, in that order.
   void AddTypes(std::vector<std::pair<const char*, int>> types) {
@@ -64,8 +61,6 @@ class FileManagerTest : public ::testing::TestWithParam<server::Engine> {
     EXPECT_EQ(file.ErrorCode(), classlib::kRecordNotAvailable) << file.ErrorMessage();
     return codes;
   }
-
-  std::unique_ptr<server::TemporaryDatabase> database_;
 };
 
 TEST_P(FileManagerTest, EveryFieldTypeComesBackAsWritten) {
@@ -295,11 +290,9 @@ TEST_P(FileManagerTest, DrawCounterCreatesAndRaisesTheCounterRow) {
 
 TEST_P(FileManagerTest, ARefusedWriteLeavesTheCallersTransactionUsable) {
   AddTypes({{"AB", 1}});
-  auto connection = server::Database::Open();
-  ASSERT_TRUE(connection);
   FileManager& file = FileManager::ForFile("RPTRTYPE");
   {
-    server::Transaction transaction(**connection);
+    server::Transaction transaction(*db_);
     file.PrimeRecord();
     quarn::RPT1().TrType = "AB";
     EXPECT_EQ(file.Insert(), classlib::kDuplicateKey);

@@ -9,18 +9,9 @@
 
 namespace {
 
-class SchemaTest : public ::testing::TestWithParam<server::Engine> {
+class SchemaTest : public testsupport::DatabaseTest {
  protected:
-  void SetUp() override {
-    TORVA_REQUIRE_ENGINE(GetParam());
-    database_ = std::make_unique<server::TemporaryDatabase>(GetParam(), &quarn::CreateSchema);
-    auto opened = server::Database::Open();
-    ASSERT_TRUE(opened) << opened.Error();
-    db_ = *opened;
-  }
-
-  std::unique_ptr<server::TemporaryDatabase> database_;
-  server::Connection* db_ = nullptr;
+  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
 };
 
 TEST_P(SchemaTest, MakesATableOrViewForEveryFile) {
