@@ -78,16 +78,21 @@ std::string ColumnList(bool lowerCase) {
 void FillTable(server::Engine engine) {
   auto start = std::chrono::steady_clock::now();
   std::string values =
-      "'S' || (i % 10), i, 112, 'E1', 'PI' || (100000000 + i), '2024-03-01', 'PI', 1, 'SUP' || (i % 500), "
-      "'IDR', i * 1.25, i * 0.1, i * 1.15, 'invoice of supplier ' || (i % 500), 'clerk', '2024-03-01 10:20:30'";
+      "'S' || (i % 10), i, 112, 'E1', 'PI' || (100000000 + i), '2024-03-01', 'PI', 1, 'SUP' || (i "
+      "% 500), "
+      "'IDR', i * 1.25, i * 0.1, i * 1.15, 'invoice of supplier ' || (i % 500), 'clerk', "
+      "'2024-03-01 10:20:30'";
   std::string columns =
-      "SiteID, Sys, PeriodID, EntityID, TrNo, TrDate, TrType, TransCode, SuppID, CurrencyID, Taxable, Tax, "
+      "SiteID, Sys, PeriodID, EntityID, TrNo, TrDate, TrType, TransCode, SuppID, CurrencyID, "
+      "Taxable, Tax, "
       "NetAmt, Note, Added_by, EntryTime";
   std::string sql = engine == server::Engine::SQLite
-                        ? "INSERT INTO RPTransHdr (" + columns + ") WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                          "SELECT i + 1 FROM n WHERE i < " + std::to_string(kRows) + ") SELECT " + values + " FROM n"
+                        ? "INSERT INTO RPTransHdr (" + columns +
+                              ") WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                              "SELECT i + 1 FROM n WHERE i < " +
+                              std::to_string(kRows) + ") SELECT " + values + " FROM n"
                         : "INSERT INTO RPTransHdr (" + columns + ") SELECT " + values +
-                          " FROM generate_series(1, " + std::to_string(kRows) + ") AS i";
+                              " FROM generate_series(1, " + std::to_string(kRows) + ") AS i";
   auto connection = server::Database::Open();
   if (!connection) {
     std::fprintf(stderr, "%s\n", connection.Error().c_str());
@@ -114,8 +119,8 @@ void FillTable(server::Engine engine) {
     std::exit(1);
   }
   std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  std::printf("%s: %d rows written in %.1f s\n", std::string(server::EngineName(engine)).c_str(), kRows,
-              took.count());
+  std::printf("%s: %d rows written in %.1f s\n", std::string(server::EngineName(engine)).c_str(),
+              kRows, took.count());
 }
 
 // The same reads written straight against a driver's C API: each gives the rows found.
@@ -130,16 +135,17 @@ class RawDriver {
 
 // The text the module would send (owner DBA), or the same for the engine itself.
 std::string QueryText(const Key& key, bool owner, bool lowerCase = false) {
-  return "select " + ColumnList(lowerCase) + " from " + (owner ? "DBA." : "") + "RPTransHdr where SiteID = '" +
-         key.site + "' and Sys = " + std::to_string(key.sys);
+  return "select " + ColumnList(lowerCase) + " from " + (owner ? "DBA." : "") +
+         "RPTransHdr where SiteID = '" + key.site + "' and Sys = " + std::to_string(key.sys);
 }
 
 // The module's text for a page of one site's documents from a number on ("top 50"), or
 // the same for the engine itself (LIMIT).
 std::string PageText(const Key& key, bool owner, bool lowerCase = false) {
   return "select " + std::string(owner ? "top 50 " : "") + ColumnList(lowerCase) + " from " +
-         (owner ? "DBA." : "") + "RPTransHdr where SiteID = '" + key.site + "' and Sys >= " +
-         std::to_string(key.sys) + " order by SiteID, Sys" + (owner ? "" : " limit 50");
+         (owner ? "DBA." : "") + "RPTransHdr where SiteID = '" + key.site +
+         "' and Sys >= " + std::to_string(key.sys) + " order by SiteID, Sys" +
+         (owner ? "" : " limit 50");
 }
 
 // The raw SQLite side: its own connection to the same file.
@@ -149,9 +155,11 @@ class RawSqlite : public RawDriver {
     sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_exec(db_, kSqliteMapping, nullptr, nullptr, nullptr);
     std::string select = "SELECT " + ColumnList(false) + " FROM RPTransHdr";
-    sqlite3_prepare_v2(db_, (select + " WHERE SiteID = ? AND Sys = ?").c_str(), -1, &fetch_, nullptr);
-    sqlite3_prepare_v2(db_, (select + " WHERE (SiteID, Sys) >= (?, ?) ORDER BY SiteID, Sys LIMIT ?").c_str(), -1,
-                       &page_, nullptr);
+    sqlite3_prepare_v2(db_, (select + " WHERE SiteID = ? AND Sys = ?").c_str(), -1, &fetch_,
+                       nullptr);
+    sqlite3_prepare_v2(
+        db_, (select + " WHERE (SiteID, Sys) >= (?, ?) ORDER BY SiteID, Sys LIMIT ?").c_str(), -1,
+        &page_, nullptr);
   }
   ~RawSqlite() override {
     sqlite3_finalize(fetch_);
@@ -170,8 +178,9 @@ class RawSqlite : public RawDriver {
           row.reals[static_cast<size_t>(c)] = sqlite3_column_double(s, c);
           break;
         case SQLITE_TEXT:
-          row.texts[static_cast<size_t>(c)].assign(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                                                    static_cast<size_t>(sqlite3_column_bytes(s, c)));
+          row.texts[static_cast<size_t>(c)].assign(
+              reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+              static_cast<size_t>(sqlite3_column_bytes(s, c)));
           break;
         default:
           break;
@@ -229,9 +238,12 @@ class RawPostgres : public RawDriver {
     pg_ = PQconnectdb(conninfo.c_str());
     PQclear(PQexec(pg_, ("SET search_path TO " + schema).c_str()));
     std::string select = "SELECT " + ColumnList(true) + " FROM rptranshdr";
-    PQclear(PQprepare(pg_, "fetch", (select + " WHERE siteid = $1 AND sys = $2").c_str(), 0, nullptr));
-    PQclear(PQprepare(pg_, "page", (select + " WHERE (siteid, sys) >= ($1, $2) ORDER BY siteid, sys LIMIT $3").c_str(),
-                      0, nullptr));
+    PQclear(
+        PQprepare(pg_, "fetch", (select + " WHERE siteid = $1 AND sys = $2").c_str(), 0, nullptr));
+    PQclear(PQprepare(
+        pg_, "page",
+        (select + " WHERE (siteid, sys) >= ($1, $2) ORDER BY siteid, sys LIMIT $3").c_str(), 0,
+        nullptr));
   }
   ~RawPostgres() override { PQfinish(pg_); }
 
@@ -252,7 +264,8 @@ class RawPostgres : public RawDriver {
           row.reals[static_cast<size_t>(c)] = std::strtod(text, nullptr);
           break;
         default:
-          row.texts[static_cast<size_t>(c)].assign(text, static_cast<size_t>(PQgetlength(result, r, c)));
+          row.texts[static_cast<size_t>(c)].assign(text,
+                                                   static_cast<size_t>(PQgetlength(result, r, c)));
       }
     }
   }
@@ -288,7 +301,6 @@ class RawPostgres : public RawDriver {
   PGconn* pg_ = nullptr;
 };
 
-
 // One operation at a key, through the data layer or raw; false when it found other rows
 // than it should.
 using Operation = std::function<bool(const Key& key)>;
@@ -308,7 +320,8 @@ void Paired(benchmark::State& state, const Operation& layer, const Operation& ra
       auto start = Clock::now();
       for (size_t k = 0; k < kTurn; ++k) {
         if (!operation(Keys()[(at + k) % Keys().size()])) {
-          state.SkipWithError(layerNow ? "the data layer failed" : "the raw driver found other rows");
+          state.SkipWithError(layerNow ? "the data layer failed"
+                                       : "the raw driver found other rows");
           return;
         }
       }
@@ -318,9 +331,12 @@ void Paired(benchmark::State& state, const Operation& layer, const Operation& ra
     ++turns;
   }
   double operations = static_cast<double>(turns * kTurn);
-  state.counters["layer_us"] = std::chrono::duration<double, std::micro>(layerTime).count() / operations;
-  state.counters["raw_us"] = std::chrono::duration<double, std::micro>(rawTime).count() / operations;
-  state.counters["ratio"] = std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(rawTime);
+  state.counters["layer_us"] =
+      std::chrono::duration<double, std::micro>(layerTime).count() / operations;
+  state.counters["raw_us"] =
+      std::chrono::duration<double, std::micro>(rawTime).count() / operations;
+  state.counters["ratio"] =
+      std::chrono::duration<double>(layerTime) / std::chrono::duration<double>(rawTime);
 }
 
 bool FetchThroughFileManager(const Key& key) {
@@ -359,7 +375,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       auto ratio = run.counters.find("ratio");
-      if (ratio != run.counters.end()) ratios_.emplace_back(run.benchmark_name(), ratio->second.value);
+      if (ratio != run.counters.end())
+        ratios_.emplace_back(run.benchmark_name(), ratio->second.value);
     }
   }
 
@@ -375,7 +392,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 void Register(const std::string& name, Operation layer, Operation raw) {
-  benchmark::RegisterBenchmark(name.c_str(), [layer, raw](benchmark::State& state) { Paired(state, layer, raw); })
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [layer, raw](benchmark::State& state) { Paired(state, layer, raw); })
       ->MinTime(2.0)
       ->Unit(benchmark::kMillisecond);
 }
@@ -387,14 +405,16 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   for (server::Engine engine : {server::Engine::SQLite, server::Engine::PostgreSQL}) {
     if (!server::TemporaryDatabase::Available(engine)) {
-      std::printf("PostgreSQL: not measured (%s is not set)\n", server::TemporaryDatabase::kPostgresVariable);
+      std::printf("PostgreSQL: not measured (%s is not set)\n",
+                  server::TemporaryDatabase::kPostgresVariable);
       continue;
     }
     std::string name(server::EngineName(engine));
     server::TemporaryDatabase database(engine, &quarn::CreateSchema);
     FillTable(engine);
     benchmark::ClearRegisteredBenchmarks();
-    auto rows = std::make_shared<std::vector<RawRow>>(kPage, RawRow(quarn::LayoutOf<quarn::RPTransHdr>().Columns().size()));
+    auto rows = std::make_shared<std::vector<RawRow>>(
+        kPage, RawRow(quarn::LayoutOf<quarn::RPTransHdr>().Columns().size()));
     std::shared_ptr<RawDriver> raw;
     if (engine == server::Engine::SQLite) {
       raw = std::make_shared<RawSqlite>(database.Target().location);

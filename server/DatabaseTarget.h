@@ -25,7 +25,8 @@ struct DatabaseTarget {
   // with or without a "sqlite:" in front.
   static core::Result<DatabaseTarget> Parse(std::string_view text);
   static DatabaseTarget Sqlite(std::string path);
-  static DatabaseTarget Postgres(std::string connectionString, std::string schema = std::string(kDefaultSchema));
+  static DatabaseTarget Postgres(std::string connectionString,
+                                 std::string schema = std::string(kDefaultSchema));
 };
 
 }  // namespace server

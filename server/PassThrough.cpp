@@ -85,7 +85,9 @@ Status PassThrough::Execute(std::string_view sql) {
   return result ? Status::Ok() : Status::Failure(result.Error());
 }
 
-core::Result<QueryResult> PassThrough::Query(std::string_view sql) { return Send(sql, true); }
+core::Result<QueryResult> PassThrough::Query(std::string_view sql) {
+  return Send(sql, true);
+}
 
 PassThrough::Observer PassThrough::SetObserver(Observer observer) {
   Observer previous = std::move(ThisThreadsObserver());

@@ -35,7 +35,8 @@ void RunOnServer(const std::string& sql) {
 TemporaryDatabase::TemporaryDatabase(Engine engine, Database::Initializer initializer) {
   if (engine == Engine::SQLite) {
     std::string pattern = (std::filesystem::temp_directory_path() / "torva-db.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for a test database");
+    if (!mkdtemp(pattern.data()))
+      throw std::runtime_error("cannot make a folder for a test database");
     folder_ = pattern;
     target_ = DatabaseTarget::Sqlite(folder_ + "/torva.db");
   } else {
@@ -51,7 +52,8 @@ TemporaryDatabase::TemporaryDatabase(Engine engine, Database::Initializer initia
 TemporaryDatabase::~TemporaryDatabase() {
   Database::Reset();
   try {
-    if (target_.engine == Engine::PostgreSQL) RunOnServer("DROP SCHEMA IF EXISTS " + target_.schema + " CASCADE");
+    if (target_.engine == Engine::PostgreSQL)
+      RunOnServer("DROP SCHEMA IF EXISTS " + target_.schema + " CASCADE");
   } catch (const std::exception&) {
     // A schema that cannot be dropped stays behind on the test server; the test's own
     // outcome stands.

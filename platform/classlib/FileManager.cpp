@@ -4,8 +4,8 @@
 #include <chrono>
 #include <mutex>
 #include <random>
-#include <thread>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/core/Text.h"
 #include "server/Database.h"
@@ -54,7 +54,8 @@ FileManager& FileManager::ForFile(std::string_view label) {
   auto found = managers.find(key);
   if (found != managers.end()) return *found->second;
   const quarn::FileDefinition* file = quarn::FindFile(label);
-  if (!file) throw std::invalid_argument("no file of the data module is labelled " + std::string(label));
+  if (!file)
+    throw std::invalid_argument("no file of the data module is labelled " + std::string(label));
   auto& slot = managers[key];
   slot = std::make_unique<FileManager>(*file);
   return *slot;
@@ -134,7 +135,8 @@ int FileManager::ReadRow(const server::Statement& statement, void* record) {
   std::string error;
   for (size_t c = 0; c < layout_.Columns().size(); ++c) {
     int column = static_cast<int>(c);
-    if (!layout_.ReadColumn(statement, column, record, column, error)) return Fail(kFileSystemError, error);
+    if (!layout_.ReadColumn(statement, column, record, column, error))
+      return Fail(kFileSystemError, error);
   }
   return kNoError;
 }
@@ -166,7 +168,8 @@ int FileManager::Open() {
   // A select of no rows tells whether the table (or view) answers.
   server::StatementLease probe = connection->Prepare(sql_->Select() + " WHERE 1 = 0");
   if (!probe.Ok()) return Fail(kFileSystemError, probe.Error().Message());
-  if (probe->Next() == server::Statement::Step::Error) return Fail(kFileSystemError, probe->Error().Message());
+  if (probe->Next() == server::Statement::Step::Error)
+    return Fail(kFileSystemError, probe->Error().Message());
   ++opened_;
   return Succeed();
 }
@@ -181,7 +184,9 @@ int FileManager::UseFile(int mode) {
   return Succeed();
 }
 
-int FileManager::Fetch(std::string_view key) { return Reported(TryFetch(key)); }
+int FileManager::Fetch(std::string_view key) {
+  return Reported(TryFetch(key));
+}
 
 int FileManager::TryFetch(std::string_view name) {
   const quarn::KeyInfo& key = KeyNamed(name);
@@ -190,18 +195,21 @@ int FileManager::TryFetch(std::string_view name) {
   void* buffer = Buffer();
   bool anyNull = false;
   for (int c : key.columns) anyNull = anyNull || layout_.ColumnIsNull(buffer, c);
-  std::string tail = key.unique ? "" : " ORDER BY " + sql_->OrderBy(KeyOrder(layout_, key), false) + " LIMIT 1";
+  std::string tail =
+      key.unique ? "" : " ORDER BY " + sql_->OrderBy(KeyOrder(layout_, key), false) + " LIMIT 1";
   std::vector<server::SqlValue> parameters;
   std::string built;
   const std::string* sql = &built;
   if (anyNull) {
-    built = sql_->Select() + " WHERE " + sql_->Equal(key.columns, Values(key.columns), parameters) + tail;
+    built = sql_->Select() + " WHERE " + sql_->Equal(key.columns, Values(key.columns), parameters) +
+            tail;
   } else {
     // The usual case: no empty date among the key values, one text per key, kept.
     std::string& kept = fetchSql_[static_cast<size_t>(&key - layout_.Keys().data())];
     if (kept.empty()) {
       std::vector<server::SqlValue> unused;
-      kept = sql_->Select() + " WHERE " + sql_->Equal(key.columns, Values(key.columns), unused) + tail;
+      kept =
+          sql_->Select() + " WHERE " + sql_->Equal(key.columns, Values(key.columns), unused) + tail;
     }
     sql = &kept;
   }
@@ -243,17 +251,30 @@ int FileManager::Write(int (FileManager::*operation)(server::Connection&)) {
   return committed ? code : Fail(kFileSystemError, committed.Message());
 }
 
-int FileManager::Insert() { return Reported(TryInsert()); }
-int FileManager::TryInsert() { return Write(&FileManager::DoInsert); }
-int FileManager::Update() { return Reported(TryUpdate()); }
-int FileManager::TryUpdate() { return Write(&FileManager::DoUpdate); }
-int FileManager::Delete() { return Reported(TryDelete()); }
-int FileManager::TryDelete() { return Write(&FileManager::DoDelete); }
+int FileManager::Insert() {
+  return Reported(TryInsert());
+}
+int FileManager::TryInsert() {
+  return Write(&FileManager::DoInsert);
+}
+int FileManager::Update() {
+  return Reported(TryUpdate());
+}
+int FileManager::TryUpdate() {
+  return Write(&FileManager::DoUpdate);
+}
+int FileManager::Delete() {
+  return Reported(TryDelete());
+}
+int FileManager::TryDelete() {
+  return Write(&FileManager::DoDelete);
+}
 
 int FileManager::DoInsert(server::Connection& connection) {
   void* buffer = Buffer();
   int numbered = layout_.AutoNumberColumn();
-  if (numbered >= 0 && layout_.ColumnValue(buffer, numbered).AsInteger() == 0) return InsertNumbered(connection);
+  if (numbered >= 0 && layout_.ColumnValue(buffer, numbered).AsInteger() == 0)
+    return InsertNumbered(connection);
   server::StatementLease statement = connection.Prepare(sql_->Insert());
   if (!statement.Ok()) return Fail(kFileSystemError, statement.Error().Message());
   for (size_t c = 0; c < layout_.Columns().size(); ++c) {
@@ -273,7 +294,8 @@ int FileManager::InsertNumbered(server::Connection& connection) {
     if (!statement.Ok()) return Fail(kFileSystemError, statement.Error().Message());
     int index = 1;
     for (size_t c = 0; c < layout_.Columns().size(); ++c) {
-      if (static_cast<int>(c) != numbered) layout_.BindColumn(*statement, index++, buffer, static_cast<int>(c));
+      if (static_cast<int>(c) != numbered)
+        layout_.BindColumn(*statement, index++, buffer, static_cast<int>(c));
     }
     for (int c : primary.columns) {
       if (c != numbered) layout_.BindColumn(*statement, index++, buffer, c);
@@ -285,10 +307,13 @@ int FileManager::InsertNumbered(server::Connection& connection) {
       continue;
     }
     long long number = statement->Integer(0);
-    const quarn::FieldInfo& field = layout_.Fields()[static_cast<size_t>(layout_.Columns()[static_cast<size_t>(numbered)].field)];
+    const quarn::FieldInfo& field =
+        layout_
+            .Fields()[static_cast<size_t>(layout_.Columns()[static_cast<size_t>(numbered)].field)];
     std::string error;
-    if (!field.ops->set(layout_.FieldAddress(buffer, layout_.Columns()[static_cast<size_t>(numbered)].field),
-                        core::Value(number), error)) {
+    if (!field.ops->set(
+            layout_.FieldAddress(buffer, layout_.Columns()[static_cast<size_t>(numbered)].field),
+            core::Value(number), error)) {
       return Fail(kFileSystemError, file_.prefix + ":" + field.name + ": " + error);
     }
     KeepPosition();
@@ -306,7 +331,8 @@ int FileManager::DoUpdate(server::Connection& connection) {
   void* buffer = Buffer();
   int columns = static_cast<int>(layout_.Columns().size());
   for (int c = 0; c < columns; ++c) layout_.BindColumn(*statement, c + 1, buffer, c);
-  for (size_t p = 0; p < parameters.size(); ++p) statement->Bind(columns + 1 + static_cast<int>(p), parameters[p]);
+  for (size_t p = 0; p < parameters.size(); ++p)
+    statement->Bind(columns + 1 + static_cast<int>(p), parameters[p]);
   if (statement->Next() == server::Statement::Step::Error) return FailWith(statement->Error());
   if (statement->Changes() == 0) return Fail(kRecordNotFound, kNotFound);
   KeepPosition();
@@ -340,12 +366,22 @@ void FileManager::SetFromBuffer(std::string_view key) {
   cursor_.last = Values(cursor_.key->columns);
 }
 
-void FileManager::SetReadAhead(int rows) { readAhead_ = std::clamp(rows, 1, kLargestPage); }
+void FileManager::SetReadAhead(int rows) {
+  readAhead_ = std::clamp(rows, 1, kLargestPage);
+}
 
-int FileManager::Next() { return Reported(TryNext()); }
-int FileManager::TryNext() { return Step(false); }
-int FileManager::Previous() { return Reported(TryPrevious()); }
-int FileManager::TryPrevious() { return Step(true); }
+int FileManager::Next() {
+  return Reported(TryNext());
+}
+int FileManager::TryNext() {
+  return Step(false);
+}
+int FileManager::Previous() {
+  return Reported(TryPrevious());
+}
+int FileManager::TryPrevious() {
+  return Step(true);
+}
 
 int FileManager::Step(bool descending) {
   if (!cursor_.key) return Fail(kRecordNotAvailable, kNotAvailable);
@@ -379,7 +415,8 @@ int FileManager::ReadPage(server::Connection& connection, bool descending) {
   std::string sql = sql_->Select();
   if (!cursor_.last.empty()) {
     const std::vector<int>& columns = cursor_.fromBuffer ? cursor_.key->columns : cursor_.order;
-    sql += " WHERE " + sql_->Beyond(columns, cursor_.last, descending, cursor_.fromBuffer, parameters);
+    sql +=
+        " WHERE " + sql_->Beyond(columns, cursor_.last, descending, cursor_.fromBuffer, parameters);
   }
   sql += " ORDER BY " + sql_->OrderBy(cursor_.order, descending) + " LIMIT ?";
   parameters.push_back(server::SqlValue::Integer(limit));
@@ -389,7 +426,8 @@ int FileManager::ReadPage(server::Connection& connection, bool descending) {
   cursor_.filled = cursor_.next = 0;
   while (true) {
     server::Statement::Step step = statement->Next();
-    if (step == server::Statement::Step::Error) return Fail(kFileSystemError, statement->Error().Message());
+    if (step == server::Statement::Step::Error)
+      return Fail(kFileSystemError, statement->Error().Message());
     if (step == server::Statement::Step::Done) break;
     if (page_.size() == cursor_.filled) page_.push_back(layout_.New());
     // Every column is read, so a record of an earlier page needs no clearing first.
@@ -411,14 +449,16 @@ int FileManager::DrawCounter(std::string_view counterField, long long& drawn) {
   }
   server::Connection* connection = Connect();
   if (!connection) return last_.code;
-  server::CounterSpec counter{layout_.Table(), layout_.Columns()[static_cast<size_t>(column)].name, {}};
-  for (int c : primary->columns) counter.keyColumns.push_back(layout_.Columns()[static_cast<size_t>(c)].name);
+  server::CounterSpec counter{
+      layout_.Table(), layout_.Columns()[static_cast<size_t>(column)].name, {}};
+  for (int c : primary->columns)
+    counter.keyColumns.push_back(layout_.Columns()[static_cast<size_t>(c)].name);
   auto value = server::DrawCounter(*connection, counter, Values(primary->columns), 1);
   if (!value) return Fail(kFileSystemError, value.Error());
   int field = layout_.Columns()[static_cast<size_t>(column)].field;
   std::string error;
   if (!layout_.Fields()[static_cast<size_t>(field)].ops->set(layout_.FieldAddress(Buffer(), field),
-                                                               core::Value(*value + 1), error)) {
+                                                             core::Value(*value + 1), error)) {
     return Fail(kFileSystemError, error);
   }
   drawn = *value;
@@ -431,7 +471,9 @@ int FileManager::PrimeRecord() {
   return Succeed();
 }
 
-void FileManager::ClearBuffer() { layout_.Clear(Buffer()); }
+void FileManager::ClearBuffer() {
+  layout_.Clear(Buffer());
+}
 
 int FileManager::SaveBuffer() {
   quarn::RecordLayout::RecordPtr copy = layout_.New();

@@ -137,7 +137,7 @@ class FileManager {
   FileError last_;
   uint64_t connectionSerial_ = 0;
   std::optional<RecordSql> sql_;
-  std::vector<std::string> fetchSql_;  // per key, for key values without nulls
+  std::vector<std::string> fetchSql_;                      // per key, for key values without nulls
   std::optional<std::vector<server::SqlValue>> position_;  // primary key of the current row
   Cursor cursor_;
   // The records a page is read into; kept from page to page.

@@ -2,7 +2,8 @@
 
 namespace classlib {
 
-RecordSql::RecordSql(const quarn::RecordLayout& layout, const server::Connection& connection) : layout_(layout) {
+RecordSql::RecordSql(const quarn::RecordLayout& layout, const server::Connection& connection)
+    : layout_(layout) {
   const auto& columns = layout.Columns();
   std::string list, marks;
   for (size_t i = 0; i < columns.size(); ++i) {
@@ -27,16 +28,18 @@ RecordSql::RecordSql(const quarn::RecordLayout& layout, const server::Connection
   for (size_t k = 0; k < primary.columns.size(); ++k) {
     conflict += (k ? ", " : "") + names_[static_cast<size_t>(primary.columns[k])];
     if (primary.columns[k] == numbered) continue;
-    within += (within.empty() ? "" : " AND ") + names_[static_cast<size_t>(primary.columns[k])] + " = ?";
+    within +=
+        (within.empty() ? "" : " AND ") + names_[static_cast<size_t>(primary.columns[k])] + " = ?";
   }
   const std::string& number = names_[static_cast<size_t>(numbered)];
   // One statement draws the number and adds the row, so that it is atomic on either
   // engine; a competitor who took the same number at the same moment makes it add
   // nothing, and the caller draws again. (The WHERE clause also keeps SQLite from reading
   // ON CONFLICT as a join.)
-  numberingInsert_ = "INSERT INTO " + table_ + " (" + others + number + ") SELECT " + values + "coalesce(max(" +
-                     number + "), 0) + 1 FROM " + table_ + " WHERE " + (within.empty() ? "1 = 1" : within) +
-                     " ON CONFLICT (" + conflict + ") DO NOTHING RETURNING " + number;
+  numberingInsert_ = "INSERT INTO " + table_ + " (" + others + number + ") SELECT " + values +
+                     "coalesce(max(" + number + "), 0) + 1 FROM " + table_ + " WHERE " +
+                     (within.empty() ? "1 = 1" : within) + " ON CONFLICT (" + conflict +
+                     ") DO NOTHING RETURNING " + number;
 }
 
 std::string RecordSql::Update(const std::string& where) const {
@@ -45,9 +48,12 @@ std::string RecordSql::Update(const std::string& where) const {
   return "UPDATE " + table_ + " SET " + sets + " WHERE " + where;
 }
 
-std::string RecordSql::Delete(const std::string& where) const { return "DELETE FROM " + table_ + " WHERE " + where; }
+std::string RecordSql::Delete(const std::string& where) const {
+  return "DELETE FROM " + table_ + " WHERE " + where;
+}
 
-std::string RecordSql::Equal(const std::vector<int>& columns, const std::vector<server::SqlValue>& values,
+std::string RecordSql::Equal(const std::vector<int>& columns,
+                             const std::vector<server::SqlValue>& values,
                              std::vector<server::SqlValue>& parameters) const {
   std::string where;
   for (size_t i = 0; i < columns.size(); ++i) {
@@ -63,8 +69,9 @@ std::string RecordSql::Equal(const std::vector<int>& columns, const std::vector<
   return where;
 }
 
-std::string RecordSql::Beyond(const std::vector<int>& columns, const std::vector<server::SqlValue>& values,
-                              bool descending, bool inclusive, std::vector<server::SqlValue>& parameters) const {
+std::string RecordSql::Beyond(const std::vector<int>& columns,
+                              const std::vector<server::SqlValue>& values, bool descending,
+                              bool inclusive, std::vector<server::SqlValue>& parameters) const {
   bool anyNullable = false;
   for (int c : columns) anyNullable = anyNullable || nullable_[static_cast<size_t>(c)];
   const char* strict = descending ? " < " : " > ";

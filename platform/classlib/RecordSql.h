@@ -35,8 +35,9 @@ class RecordSql {
                     std::vector<server::SqlValue>& parameters) const;
   // The rows after the values in the order of the columns (before them when descending),
   // or at them too when inclusive. Empty dates order first, as null sorts first.
-  std::string Beyond(const std::vector<int>& columns, const std::vector<server::SqlValue>& values, bool descending,
-                     bool inclusive, std::vector<server::SqlValue>& parameters) const;
+  std::string Beyond(const std::vector<int>& columns, const std::vector<server::SqlValue>& values,
+                     bool descending, bool inclusive,
+                     std::vector<server::SqlValue>& parameters) const;
   std::string OrderBy(const std::vector<int>& columns, bool descending) const;
 
  private:

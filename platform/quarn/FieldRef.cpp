@@ -12,7 +12,9 @@ std::optional<FieldRef> FieldRef::Find(std::string_view qualifiedName) {
   return FieldRef(*file, field);
 }
 
-core::Value FieldRef::Get() const { return Info().ops->get(Address()); }
+core::Value FieldRef::Get() const {
+  return Info().ops->get(Address());
+}
 
 bool FieldRef::Set(const core::Value& value, std::string& error) const {
   std::string why;

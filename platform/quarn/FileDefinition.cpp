@@ -13,7 +13,7 @@ namespace {
 struct Registry {
   std::mutex mutex;
   std::map<std::string, std::unique_ptr<FileDefinition>> byLabel;  // upper-case label
-  std::map<std::string, const FileDefinition*> byPrefix;          // upper-case prefix
+  std::map<std::string, const FileDefinition*> byPrefix;           // upper-case prefix
 };
 
 Registry& TheRegistry() {
@@ -39,7 +39,8 @@ void RegisterFiles(std::vector<FileDefinition> files) {
     std::string label = core::Upper(file.label);
     std::string prefix = core::Upper(file.prefix);
     if (registry.byLabel.count(label) || registry.byPrefix.count(prefix)) {
-      throw std::logic_error("file " + file.label + " or prefix " + file.prefix + " registered twice");
+      throw std::logic_error("file " + file.label + " or prefix " + file.prefix +
+                             " registered twice");
     }
     auto definition = std::make_unique<FileDefinition>(std::move(file));
     registry.byPrefix[prefix] = definition.get();

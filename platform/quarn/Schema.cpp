@@ -15,9 +15,12 @@ namespace {
 
 constexpr std::string_view kVersionTable = "SchemaVersion";
 
-std::string ColumnList(const server::Connection& db, const RecordLayout& layout, const std::vector<int>& columns) {
+std::string ColumnList(const server::Connection& db, const RecordLayout& layout,
+                       const std::vector<int>& columns) {
   std::string list;
-  for (int c : columns) list += (list.empty() ? "" : ", ") + db.QuoteIdentifier(layout.Columns()[static_cast<size_t>(c)].name);
+  for (int c : columns)
+    list += (list.empty() ? "" : ", ") +
+            db.QuoteIdentifier(layout.Columns()[static_cast<size_t>(c)].name);
   return list;
 }
 
@@ -42,9 +45,9 @@ server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {
       }
     }
     std::string index = db.QuoteIdentifier(core::Lower(layout.Table() + "_" + key.name));
-    std::string create = std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " IF NOT EXISTS " +
-                         index + " ON " + db.QuoteIdentifier(layout.Table()) + " (" +
-                         ColumnList(db, layout, columns) + ")";
+    std::string create = std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") +
+                         " IF NOT EXISTS " + index + " ON " + db.QuoteIdentifier(layout.Table()) +
+                         " (" + ColumnList(db, layout, columns) + ")";
     if (server::Status s = db.ExecuteOnce(create); !s) return s;
   }
   return server::Status::Ok();
@@ -67,7 +70,9 @@ server::Status CreateObjects(server::Connection& db) {
   // Views are made again, last ones first, so that each sees the tables as they are now.
   std::span<const server::ViewScript> views = server::ViewScripts();
   for (auto view = views.rbegin(); view != views.rend(); ++view) {
-    if (server::Status s = db.ExecuteOnce("DROP VIEW IF EXISTS " + db.QuoteIdentifier(view->name)); !s) return s;
+    if (server::Status s = db.ExecuteOnce("DROP VIEW IF EXISTS " + db.QuoteIdentifier(view->name));
+        !s)
+      return s;
   }
   for (const server::ViewScript& view : views) {
     if (server::Status s = db.ExecuteOnce(view.sql); !s) {
@@ -86,7 +91,8 @@ server::Status CreateSchema(server::Connection& db) {
   if (server::Status s = db.LockSchema(); !s) return s;
   std::string table = db.QuoteIdentifier(kVersionTable);
   std::string column = db.QuoteIdentifier("Version");
-  if (server::Status s = db.ExecuteOnce("CREATE TABLE IF NOT EXISTS " + table + " (" + column + " integer NOT NULL)");
+  if (server::Status s = db.ExecuteOnce("CREATE TABLE IF NOT EXISTS " + table + " (" + column +
+                                        " integer NOT NULL)");
       !s) {
     return s;
   }

@@ -56,7 +56,8 @@ std::optional<std::string> DateFormat(const Arguments& arguments, Engine engine)
   std::vector<std::string> pieces;
   std::string current;
   auto flush = [&] {
-    if (!current.empty()) pieces.push_back("strftime(" + core::SqlString(current) + ", " + value + ")");
+    if (!current.empty())
+      pieces.push_back("strftime(" + core::SqlString(current) + ", " + value + ")");
     current.clear();
   };
   std::string pg;
@@ -116,9 +117,12 @@ const std::map<std::string, Rewrite>& Rewrites() {
 
 }  // namespace
 
-bool HasFunctionRewrite(std::string_view name) { return Rewrites().count(core::Lower(name)) != 0; }
+bool HasFunctionRewrite(std::string_view name) {
+  return Rewrites().count(core::Lower(name)) != 0;
+}
 
-std::optional<std::string> RewriteFunctionCall(std::string_view name, const std::vector<std::string>& arguments,
+std::optional<std::string> RewriteFunctionCall(std::string_view name,
+                                               const std::vector<std::string>& arguments,
                                                Engine engine) {
   auto found = Rewrites().find(core::Lower(name));
   if (found == Rewrites().end()) return std::nullopt;

@@ -16,7 +16,8 @@ bool HasFunctionRewrite(std::string_view name);
 
 // The call of function `name` (any case) with the arguments, already translated, as the
 // engine spells it; nothing when the engine takes the call as written.
-std::optional<std::string> RewriteFunctionCall(std::string_view name, const std::vector<std::string>& arguments,
+std::optional<std::string> RewriteFunctionCall(std::string_view name,
+                                               const std::vector<std::string>& arguments,
                                                Engine engine);
 
 // The server's current date, time and timestamp ("current date" ...).

@@ -20,7 +20,8 @@ std::optional<SqlValue> SqlLiteral(std::string_view text) {
   if (tokens.size() != 1) return std::nullopt;
   const Token& token = tokens[0];
   if (token.kind == Token::Kind::String) {
-    std::string_view inner = token.text.substr(1, token.text.size() >= 2 ? token.text.size() - 2 : 0);
+    std::string_view inner =
+        token.text.substr(1, token.text.size() >= 2 ? token.text.size() - 2 : 0);
     std::string value;
     for (size_t i = 0; i < inner.size(); ++i) {
       value += inner[i];

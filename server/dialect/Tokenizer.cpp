@@ -14,9 +14,13 @@ bool IsWordPart(char c) {
   return IsWordStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '#' || c == '@';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
 
 // The end of a quoted run that starts at `at` (the opening quote); a doubled quote stands
 // for one quote inside. An unclosed run ends with the text, and the engine reports it.
@@ -59,7 +63,9 @@ bool Token::IsWord(std::string_view word) const {
   return kind == Kind::Word && core::EqualsIgnoreCase(text, word);
 }
 
-bool Token::IsSymbol(std::string_view symbol) const { return kind == Kind::Symbol && text == symbol; }
+bool Token::IsSymbol(std::string_view symbol) const {
+  return kind == Kind::Symbol && text == symbol;
+}
 
 std::string_view Token::Name() const {
   if (kind == Kind::QuotedName && text.size() >= 2) return text.substr(1, text.size() - 2);
@@ -99,7 +105,8 @@ std::vector<Token> Tokenize(std::string_view sql) {
       if (c == '.') end = std::max(end, i + 2);
     } else if (i + 1 < sql.size()) {
       std::string_view pair = sql.substr(i, 2);
-      if (pair == "<=" || pair == ">=" || pair == "<>" || pair == "!=" || pair == "||" || pair == "::") {
+      if (pair == "<=" || pair == ">=" || pair == "<>" || pair == "!=" || pair == "||" ||
+          pair == "::") {
         end = i + 2;
       }
     }

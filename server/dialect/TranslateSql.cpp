@@ -65,8 +65,10 @@ class StatementTranslator {
         start = i + 1;
       }
     }
-    if (close > open + 1 && (start < close - 1 || !ranges.empty())) ranges.push_back({start, close - 1});
-    if (ranges.size() == 1 && LastSolid(ranges[0].first, ranges[0].second) == SIZE_MAX) ranges.clear();
+    if (close > open + 1 && (start < close - 1 || !ranges.empty()))
+      ranges.push_back({start, close - 1});
+    if (ranges.size() == 1 && LastSolid(ranges[0].first, ranges[0].second) == SIZE_MAX)
+      ranges.clear();
     return ranges;
   }
 
@@ -117,7 +119,8 @@ class StatementTranslator {
       return i + 1;
     }
     // The owner DBA, quoted or not, is dropped: the connection's schema stands for it.
-    if (IsOwner(t) && i + 2 < end && tokens_[i + 1].IsSymbol(".") && IsName(tokens_[i + 2])) return i + 2;
+    if (IsOwner(t) && i + 2 < end && tokens_[i + 1].IsSymbol(".") && IsName(tokens_[i + 2]))
+      return i + 2;
     if (t.kind == Token::Kind::QuotedName) {
       // Names are case-insensitive on both engines; PostgreSQL's stored names are lower case.
       out += engine_ == Engine::PostgreSQL ? core::Lower(t.text) : std::string(t.text);
@@ -143,7 +146,8 @@ class StatementTranslator {
         return NextSolid(next + 1, end);
       }
       size_t count = NextSolid(next + 1, end);
-      if (tokens_[next].IsWord("top") && count < end && tokens_[count].kind == Token::Kind::Number) {
+      if (tokens_[next].IsWord("top") && count < end &&
+          tokens_[count].kind == Token::Kind::Number) {
         out += t.text;
         out += " ";
         tail += " LIMIT " + std::string(tokens_[count].text);
@@ -244,7 +248,8 @@ std::vector<TranslatedStatement> TranslateSql(std::string_view sql, Engine engin
     size_t second = translator.NextSolid(first + 1, tokens.size());
     if (tokens[first].IsWord("commit") &&
         (second == tokens.size() ||
-         (tokens[second].IsWord("work") && translator.NextSolid(second + 1, tokens.size()) == tokens.size()))) {
+         (tokens[second].IsWord("work") &&
+          translator.NextSolid(second + 1, tokens.size()) == tokens.size()))) {
       statement.kind = TranslatedStatement::Kind::Commit;
       translated.push_back(std::move(statement));
       continue;

@@ -11,9 +11,9 @@ struct ColumnSpec {
 
   std::string name;
   Kind kind = Kind::Integer;
-  int length = 0;     // Text: the most characters a value may hold
-  int precision = 0;  // Decimal
-  int scale = 0;      // Decimal
+  int length = 0;         // Text: the most characters a value may hold
+  int precision = 0;      // Decimal
+  int scale = 0;          // Decimal
   bool nullable = false;  // dates and times are null when empty; other columns default to 0 or ''
 };
 

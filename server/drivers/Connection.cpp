@@ -29,7 +29,8 @@ core::Result<QueryResult> Collect(Statement& statement) {
       return core::Result<QueryResult>::Failure(statement.Error().Message());
     }
     if (first) {
-      for (int c = 0; c < statement.ColumnCount(); ++c) result.columns.push_back(statement.ColumnName(c));
+      for (int c = 0; c < statement.ColumnCount(); ++c)
+        result.columns.push_back(statement.ColumnName(c));
       first = false;
     }
     if (step == Statement::Step::Done) return result;
@@ -58,7 +59,8 @@ StatementLease Connection::Prepare(std::string_view sql) {
   Status error;
   std::unique_ptr<Statement> statement = NewStatement(sql, true, error);
   if (!statement) return StatementLease(std::move(error));
-  auto [slot, inserted] = cache_.emplace(std::string(sql), CachedStatement{std::move(statement), false});
+  auto [slot, inserted] =
+      cache_.emplace(std::string(sql), CachedStatement{std::move(statement), false});
   return StatementLease(slot->second.statement.get(), &slot->second.busy);
 }
 
@@ -83,7 +85,8 @@ Status Connection::ExecuteOnce(std::string_view sql, std::span<const SqlValue> p
   return RunToEnd(*statement);
 }
 
-core::Result<QueryResult> Connection::Query(std::string_view sql, std::span<const SqlValue> parameters) {
+core::Result<QueryResult> Connection::Query(std::string_view sql,
+                                            std::span<const SqlValue> parameters) {
   StatementLease statement = Prepare(sql);
   if (!statement.Ok()) return core::Result<QueryResult>::Failure(statement.Error().Message());
   statement->BindAll(parameters);
@@ -100,7 +103,8 @@ core::Result<QueryResult> Connection::QueryOnce(std::string_view sql,
 
 std::string Connection::NamedCheck(const ColumnSpec& column, const std::string& reason,
                                    const std::string& condition) const {
-  return " CONSTRAINT " + QuoteIdentifier(column.name + ": " + reason) + " CHECK (" + condition + ")";
+  return " CONSTRAINT " + QuoteIdentifier(column.name + ": " + reason) + " CHECK (" + condition +
+         ")";
 }
 
 Status Connection::Begin() {

@@ -72,14 +72,17 @@ class Connection {
   // Makes a function callable from SQL text on this connection. Engines that keep their
   // functions in the database itself (PostgreSQL) take them from the schema bootstrap
   // instead, and this does nothing there.
-  virtual Status InstallFunction(const std::string& name, int argumentCount, SqlFunction function) = 0;
+  virtual Status InstallFunction(const std::string& name, int argumentCount,
+                                 SqlFunction function) = 0;
 
  protected:
-  virtual std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep, Status& error) = 0;
+  virtual std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep,
+                                                  Status& error) = 0;
   virtual std::string_view BeginText() const = 0;
   // " CONSTRAINT "<column>: <reason>" CHECK (<condition>)": a check whose name tells the
   // user, in the engine's message, which field refused a value and why.
-  std::string NamedCheck(const ColumnSpec& column, const std::string& reason, const std::string& condition) const;
+  std::string NamedCheck(const ColumnSpec& column, const std::string& reason,
+                         const std::string& condition) const;
 
  private:
   struct TextHash {

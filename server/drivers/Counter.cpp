@@ -30,7 +30,8 @@ core::Result<std::optional<long long>> RunReturning(Connection& connection, cons
 core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& counter,
                                     std::span<const SqlValue> key, long long first) {
   using R = core::Result<long long>;
-  if (key.size() != counter.keyColumns.size()) return R::Failure("counter key does not match its columns");
+  if (key.size() != counter.keyColumns.size())
+    return R::Failure("counter key does not match its columns");
   std::string table = connection.QuoteIdentifier(counter.table);
   std::string column = connection.QuoteIdentifier(counter.counterColumn);
   std::string where, names, marks;
@@ -40,8 +41,8 @@ core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& c
     names += name + ", ";
     marks += "?, ";
   }
-  std::string raise = "UPDATE " + table + " SET " + column + " = " + column + " + 1 WHERE " + where +
-                      " RETURNING " + column + " - 1";
+  std::string raise = "UPDATE " + table + " SET " + column + " = " + column + " + 1 WHERE " +
+                      where + " RETURNING " + column + " - 1";
   std::string conflict;
   for (size_t i = 0; i < counter.keyColumns.size(); ++i) {
     conflict += (i ? ", " : "") + connection.QuoteIdentifier(counter.keyColumns[i]);

@@ -6,8 +6,8 @@
 
 namespace server {
 
-core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(const std::string& connectionString,
-                                                                   const std::string& schema) {
+core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
+    const std::string& connectionString, const std::string& schema) {
   using R = core::Result<std::unique_ptr<Connection>>;
   PGconn* pg = PQconnectdb(connectionString.c_str());
   if (!pg || PQstatus(pg) != CONNECTION_OK) {
@@ -17,10 +17,10 @@ core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(const std::st
     return R::Failure("cannot connect to the PostgreSQL server: " + error.Message());
   }
   std::unique_ptr<PostgresConnection> connection(new PostgresConnection(pg, schema));
-  for (std::string setting : {"SET search_path TO " + connection->QuoteIdentifier(schema),
-                              std::string("SET DateStyle TO ISO, YMD"),
-                              std::string("SET client_min_messages TO warning"),
-                              std::string("SET client_encoding TO 'UTF8'")}) {
+  for (std::string setting :
+       {"SET search_path TO " + connection->QuoteIdentifier(schema),
+        std::string("SET DateStyle TO ISO, YMD"), std::string("SET client_min_messages TO warning"),
+        std::string("SET client_encoding TO 'UTF8'")}) {
     Status status = connection->ExecuteOnce(setting);
     if (!status) return R::Failure("cannot set up the PostgreSQL connection: " + status.Message());
   }
@@ -47,7 +47,8 @@ std::string PostgresConnection::ColumnDefinition(const ColumnSpec& column) const
   std::string notNull = column.nullable ? "" : " NOT NULL DEFAULT 0";
   switch (column.kind) {
     case ColumnSpec::Kind::Byte:
-      return name + " smallint" + notNull + NamedCheck(column, "out of range", name + " BETWEEN 0 AND 255");
+      return name + " smallint" + notNull +
+             NamedCheck(column, "out of range", name + " BETWEEN 0 AND 255");
     case ColumnSpec::Kind::SmallInteger:
       return name + " smallint" + notNull;
     case ColumnSpec::Kind::Integer:
@@ -55,8 +56,8 @@ std::string PostgresConnection::ColumnDefinition(const ColumnSpec& column) const
     case ColumnSpec::Kind::Real:
       return name + " double precision" + notNull;
     case ColumnSpec::Kind::Decimal:
-      return name + " numeric(" + std::to_string(column.precision) + "," + std::to_string(column.scale) +
-             ")" + notNull;
+      return name + " numeric(" + std::to_string(column.precision) + "," +
+             std::to_string(column.scale) + ")" + notNull;
     case ColumnSpec::Kind::Text:
       // bpchar without a length keeps a value as written but ignores its trailing blanks
       // in comparisons and keys, as the runtime does; "C" orders as SQLite does.

@@ -20,12 +20,15 @@ constexpr Oid kNumeric = 1700;
 
 }  // namespace
 
-PostgresStatement::~PostgresStatement() { PQclear(result_); }
+PostgresStatement::~PostgresStatement() {
+  PQclear(result_);
+}
 
 Status PostgresStatement::ErrorOf(PGconn* connection, const PGresult* result) {
   if (!result) {
     std::string message = PQerrorMessage(connection);
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+      message.pop_back();
     return Status::Failure(message);
   }
   const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
@@ -54,7 +57,9 @@ void PostgresStatement::BindNull(int index) {
   nulls_[static_cast<size_t>(index - 1)] = true;
 }
 
-void PostgresStatement::BindInteger(int index, long long value) { SetValue(index, std::to_string(value)); }
+void PostgresStatement::BindInteger(int index, long long value) {
+  SetValue(index, std::to_string(value));
+}
 
 void PostgresStatement::BindReal(int index, double value) {
   char buf[32];
@@ -62,7 +67,9 @@ void PostgresStatement::BindReal(int index, double value) {
   SetValue(index, buf);
 }
 
-void PostgresStatement::BindText(int index, std::string_view value) { SetValue(index, std::string(value)); }
+void PostgresStatement::BindText(int index, std::string_view value) {
+  SetValue(index, std::string(value));
+}
 
 void PostgresStatement::BindDecimal(int index, const core::Decimal& value) {
   SetValue(index, value.ToString());
@@ -72,9 +79,10 @@ bool PostgresStatement::Run() {
   std::vector<const char*> values(values_.size());
   for (size_t i = 0; i < values_.size(); ++i) values[i] = nulls_[i] ? nullptr : values_[i].c_str();
   int count = static_cast<int>(values.size());
-  result_ = name_.empty()
-                ? PQexecParams(connection_, sql_.c_str(), count, nullptr, values.data(), nullptr, nullptr, 0)
-                : PQexecPrepared(connection_, name_.c_str(), count, values.data(), nullptr, nullptr, 0);
+  result_ = name_.empty() ? PQexecParams(connection_, sql_.c_str(), count, nullptr, values.data(),
+                                         nullptr, nullptr, 0)
+                          : PQexecPrepared(connection_, name_.c_str(), count, values.data(),
+                                           nullptr, nullptr, 0);
   ExecStatusType status = result_ ? PQresultStatus(result_) : PGRES_FATAL_ERROR;
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
     error_ = ErrorOf(connection_, result_);
@@ -99,14 +107,18 @@ Statement::Step PostgresStatement::Next() {
   return Step::Done;
 }
 
-int PostgresStatement::ColumnCount() const { return result_ ? PQnfields(result_) : 0; }
+int PostgresStatement::ColumnCount() const {
+  return result_ ? PQnfields(result_) : 0;
+}
 
 std::string PostgresStatement::ColumnName(int column) const {
   const char* name = result_ ? PQfname(result_, column) : nullptr;
   return name ? name : "";
 }
 
-bool PostgresStatement::IsNull(int column) const { return PQgetisnull(result_, row_, column) != 0; }
+bool PostgresStatement::IsNull(int column) const {
+  return PQgetisnull(result_, row_, column) != 0;
+}
 
 std::string_view PostgresStatement::Text(int column) const {
   if (PQgetisnull(result_, row_, column)) return {};

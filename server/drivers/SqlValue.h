@@ -22,7 +22,9 @@ class SqlValue {
 
   Kind GetKind() const { return kind_; }
   bool IsNull() const { return kind_ == Kind::Null; }
-  bool IsNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Real || kind_ == Kind::Decimal; }
+  bool IsNumber() const {
+    return kind_ == Kind::Integer || kind_ == Kind::Real || kind_ == Kind::Decimal;
+  }
   bool IsText() const { return kind_ == Kind::Text; }
 
   // Conversions as the runtime makes them: null is 0 or empty, a text reads as the number

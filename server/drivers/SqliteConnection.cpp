@@ -79,7 +79,8 @@ void CallFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
 
 bool OnlyBlanksAndSemicolons(const char* text) {
   for (; text && *text; ++text) {
-    if (*text != ';' && *text != ' ' && *text != '\n' && *text != '\t' && *text != '\r') return false;
+    if (*text != ';' && *text != ' ' && *text != '\n' && *text != '\t' && *text != '\r')
+      return false;
   }
   return true;
 }
@@ -89,8 +90,8 @@ bool OnlyBlanksAndSemicolons(const char* text) {
 core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::string& path) {
   using R = core::Result<std::unique_ptr<Connection>>;
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(
+      path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -119,10 +120,12 @@ Status SqliteConnection::UseWriteAheadLog() {
   while (true) {
     auto mode = QueryOnce("PRAGMA journal_mode");
     Status status;
-    if (mode && !mode->rows.empty() && core::Lower(mode->rows[0][0].AsText()) == "wal") return Status::Ok();
+    if (mode && !mode->rows.empty() && core::Lower(mode->rows[0][0].AsText()) == "wal")
+      return Status::Ok();
     if (mode) {
       auto set = QueryOnce("PRAGMA journal_mode = WAL");
-      if (set && !set->rows.empty() && core::Lower(set->rows[0][0].AsText()) == "wal") return Status::Ok();
+      if (set && !set->rows.empty() && core::Lower(set->rows[0][0].AsText()) == "wal")
+        return Status::Ok();
       status = Status::Failure(set ? "the database cannot keep a write-ahead log" : set.Error());
     } else {
       status = Status::Failure(mode.Error());
@@ -212,10 +215,12 @@ std::unique_ptr<Statement> SqliteConnection::NewStatement(std::string_view sql, 
     error = Status::Failure(sqlite3_errmsg(db_));
     return nullptr;
   }
-  std::string rest(tail ? tail : "", tail ? static_cast<size_t>(sql.data() + sql.size() - tail) : 0);
+  std::string rest(tail ? tail : "",
+                   tail ? static_cast<size_t>(sql.data() + sql.size() - tail) : 0);
   if (!statement || !OnlyBlanksAndSemicolons(rest.c_str())) {
     sqlite3_finalize(statement);
-    error = Status::Failure(statement ? "only one statement can be sent at a time" : "empty statement");
+    error =
+        Status::Failure(statement ? "only one statement can be sent at a time" : "empty statement");
     return nullptr;
   }
   return std::make_unique<SqliteStatement>(db_, statement);

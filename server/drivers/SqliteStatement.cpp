@@ -4,15 +4,21 @@
 
 namespace server {
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(statement_);
+}
 
-void SqliteStatement::BindNull(int index) { sqlite3_bind_null(statement_, index); }
+void SqliteStatement::BindNull(int index) {
+  sqlite3_bind_null(statement_, index);
+}
 
 void SqliteStatement::BindInteger(int index, long long value) {
   sqlite3_bind_int64(statement_, index, value);
 }
 
-void SqliteStatement::BindReal(int index, double value) { sqlite3_bind_double(statement_, index, value); }
+void SqliteStatement::BindReal(int index, double value) {
+  sqlite3_bind_double(statement_, index, value);
+}
 
 void SqliteStatement::BindText(int index, std::string_view value) {
   // An empty view may carry no pointer, which SQLite would bind as null.
@@ -48,7 +54,9 @@ Statement::Step SqliteStatement::Next() {
   return Step::Error;
 }
 
-int SqliteStatement::ColumnCount() const { return sqlite3_column_count(statement_); }
+int SqliteStatement::ColumnCount() const {
+  return sqlite3_column_count(statement_);
+}
 
 std::string SqliteStatement::ColumnName(int column) const {
   const char* name = sqlite3_column_name(statement_, column);
@@ -59,9 +67,13 @@ bool SqliteStatement::IsNull(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
-long long SqliteStatement::Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+long long SqliteStatement::Integer(int column) const {
+  return sqlite3_column_int64(statement_, column);
+}
 
-double SqliteStatement::Real(int column) const { return sqlite3_column_double(statement_, column); }
+double SqliteStatement::Real(int column) const {
+  return sqlite3_column_double(statement_, column);
+}
 
 std::string_view SqliteStatement::Text(int column) const {
   const unsigned char* text = sqlite3_column_text(statement_, column);

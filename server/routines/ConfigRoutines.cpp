@@ -16,10 +16,12 @@ namespace {
 core::Result<SqlValue> GetConfig(RoutineCall& call) {
   using R = core::Result<SqlValue>;
   Connection& db = call.connection;
-  std::string sql = "SELECT " + db.QuoteIdentifier("Value") + " FROM " + db.QuoteIdentifier("PXConfig") +
-                    " WHERE " + db.QuoteIdentifier("Name") + " = ? AND " + db.QuoteIdentifier("Scope1") +
-                    " = ? AND " + db.QuoteIdentifier("Scope2") + " = ?";
-  std::vector<SqlValue> key{SqlValue::Text(call.Argument(0).AsText()), SqlValue::Text(call.Argument(1).AsText()),
+  std::string sql = "SELECT " + db.QuoteIdentifier("Value") + " FROM " +
+                    db.QuoteIdentifier("PXConfig") + " WHERE " + db.QuoteIdentifier("Name") +
+                    " = ? AND " + db.QuoteIdentifier("Scope1") + " = ? AND " +
+                    db.QuoteIdentifier("Scope2") + " = ?";
+  std::vector<SqlValue> key{SqlValue::Text(call.Argument(0).AsText()),
+                            SqlValue::Text(call.Argument(1).AsText()),
                             SqlValue::Text(call.Argument(2).AsText())};
   auto stored = db.Query(sql, key);
   if (!stored) return R::Failure(stored.Error());
@@ -30,7 +32,8 @@ core::Result<SqlValue> GetConfig(RoutineCall& call) {
   if (core::Trim(value).empty()) return R(fallback);
   std::optional<core::Decimal> number = core::Decimal::Parse(core::Trim(value));
   if (!number) {
-    return R::Failure("configuration " + key[0].AsText() + " holds '" + value + "', which is not a number");
+    return R::Failure("configuration " + key[0].AsText() + " holds '" + value +
+                      "', which is not a number");
   }
   return R(SqlValue::Number(*number));
 }

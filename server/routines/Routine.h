@@ -28,7 +28,7 @@ struct RoutineCall {
 using RoutineBody = std::function<core::Result<SqlValue>(RoutineCall& call)>;
 
 struct RoutineDefinition {
-  std::string name = {};                // "GetConfig", "RPCopyRPTrTypeUsers"
+  std::string name = {};                     // "GetConfig", "RPCopyRPTrTypeUsers"
   std::vector<std::string> parameters = {};  // in order
   RoutineBody body = {};
   // Also callable inside larger SQL text ("... where GetConfig('x','G','G',0)=1"): an

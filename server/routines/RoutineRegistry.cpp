@@ -24,9 +24,9 @@ Registry& TheRegistry() {
 core::Result<SqlValue> CheckedCall(const RoutineDefinition& routine, Connection& connection,
                                    std::span<const SqlValue> arguments) {
   if (arguments.size() != routine.parameters.size()) {
-    return core::Result<SqlValue>::Failure(
-        "wrong number of arguments to " + routine.name + ": " + std::to_string(arguments.size()) +
-        " given, " + std::to_string(routine.parameters.size()) + " expected");
+    return core::Result<SqlValue>::Failure("wrong number of arguments to " + routine.name + ": " +
+                                           std::to_string(arguments.size()) + " given, " +
+                                           std::to_string(routine.parameters.size()) + " expected");
   }
   RoutineCall call{connection, arguments};
   return routine.body(call);
@@ -74,9 +74,11 @@ Status RoutineRegistry::InstallFunctions(Connection& connection) {
   for (const RoutineDefinition* routine : All()) {
     if (!routine->callableInSql) continue;
     Connection* on = &connection;
-    Status status = connection.InstallFunction(
-        routine->name, static_cast<int>(routine->parameters.size()),
-        [routine, on](std::span<const SqlValue> arguments) { return CheckedCall(*routine, *on, arguments); });
+    Status status =
+        connection.InstallFunction(routine->name, static_cast<int>(routine->parameters.size()),
+                                   [routine, on](std::span<const SqlValue> arguments) {
+                                     return CheckedCall(*routine, *on, arguments);
+                                   });
     if (!status) return status;
   }
   return Status::Ok();

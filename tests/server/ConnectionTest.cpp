@@ -1,9 +1,8 @@
-#include "server/drivers/Connection.h"
-
 #include <gtest/gtest.h>
 
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
+#include "server/drivers/Connection.h"
 #include "tests/support/Engines.h"
 
 namespace {
@@ -17,8 +16,8 @@ class ConnectionTest : public testsupport::DatabaseTest {
   void CreateCodes() {
     std::string sql = "CREATE TABLE codes (" +
                       db_->ColumnDefinition({"Code", ColumnSpec::Kind::Text, 5}) + ", " +
-                      db_->ColumnDefinition({"Amount", ColumnSpec::Kind::Decimal, 0, 19, 4}) + ", " +
-                      db_->ColumnDefinition({"Rate", ColumnSpec::Kind::Real}) + ", " +
+                      db_->ColumnDefinition({"Amount", ColumnSpec::Kind::Decimal, 0, 19, 4}) +
+                      ", " + db_->ColumnDefinition({"Rate", ColumnSpec::Kind::Real}) + ", " +
                       db_->ColumnDefinition({"Quantity", ColumnSpec::Kind::Integer}) + ", " +
                       db_->ColumnDefinition({"Due", ColumnSpec::Kind::Date, 0, 0, 0, true}) +
                       ", PRIMARY KEY (" + db_->QuoteIdentifier("Code") + "))";
@@ -28,7 +27,8 @@ class ConnectionTest : public testsupport::DatabaseTest {
 
 TEST_P(ConnectionTest, BoundValuesComeBackAsWritten) {
   CreateCodes();
-  std::vector<SqlValue> row{SqlValue::Text("AB"), SqlValue::Number(*core::Decimal::Parse("12345678901.2345")),
+  std::vector<SqlValue> row{SqlValue::Text("AB"),
+                            SqlValue::Number(*core::Decimal::Parse("12345678901.2345")),
                             SqlValue::Real(0.000123456789), SqlValue::Integer(-2147483648LL),
                             SqlValue::Text("2024-02-29")};
   ASSERT_TRUE(db_->Execute("INSERT INTO codes VALUES (?, ?, ?, ?, ?)", row));
@@ -59,7 +59,8 @@ TEST_P(ConnectionTest, TooLongTextIsRefusedNamingTheColumn) {
   server::Status status = db_->Execute("INSERT INTO codes (code) VALUES ('ABCDEF')");
   EXPECT_EQ(status.Code(), server::Status::kServerError);
   EXPECT_NE(status.Message().find("up to 5 characters"), std::string::npos) << status.Message();
-  EXPECT_TRUE(db_->Execute("INSERT INTO codes (code) VALUES ('ABCDE   ')")) << "blanks past the limit are padding";
+  EXPECT_TRUE(db_->Execute("INSERT INTO codes (code) VALUES ('ABCDE   ')"))
+      << "blanks past the limit are padding";
 }
 
 TEST_P(ConnectionTest, FailuresCarryTheDriversMessageAndTheConnectionGoesOn) {

@@ -1,11 +1,10 @@
-#include "server/drivers/Counter.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <thread>
 
 #include "server/Database.h"
+#include "server/drivers/Counter.h"
 #include "tests/support/Engines.h"
 
 namespace {
@@ -18,11 +17,11 @@ class CounterTest : public testsupport::DatabaseTest {
     DatabaseTest::SetUp();
     if (!Ready()) return;
     using K = server::ColumnSpec::Kind;
-    ASSERT_TRUE(db_->ExecuteOnce("CREATE TABLE counters (" + db_->ColumnDefinition({"TrType", K::Text, 5}) +
-                                 ", " + db_->ColumnDefinition({"SeqSet", K::Text, 4}) + ", " +
-                                 db_->ColumnDefinition({"NextNo", K::Integer}) + ", PRIMARY KEY (" +
-                                 db_->QuoteIdentifier("TrType") + ", " + db_->QuoteIdentifier("SeqSet") +
-                                 "))"));
+    ASSERT_TRUE(db_->ExecuteOnce(
+        "CREATE TABLE counters (" + db_->ColumnDefinition({"TrType", K::Text, 5}) + ", " +
+        db_->ColumnDefinition({"SeqSet", K::Text, 4}) + ", " +
+        db_->ColumnDefinition({"NextNo", K::Integer}) + ", PRIMARY KEY (" +
+        db_->QuoteIdentifier("TrType") + ", " + db_->QuoteIdentifier("SeqSet") + "))"));
   }
 
   const server::CounterSpec counter_{"counters", "NextNo", {"TrType", "SeqSet"}};
@@ -37,7 +36,8 @@ TEST_P(CounterTest, FirstDrawCreatesTheRowAndLaterDrawsRaiseIt) {
   ASSERT_TRUE(second) << second.Error();
   EXPECT_EQ(*second, 2);
   // Another sequence set has a counter of its own.
-  auto other = server::DrawCounter(*db_, counter_, std::vector<SqlValue>{SqlValue::Text("AB"), SqlValue::Text("")});
+  auto other = server::DrawCounter(*db_, counter_,
+                                   std::vector<SqlValue>{SqlValue::Text("AB"), SqlValue::Text("")});
   ASSERT_TRUE(other) << other.Error();
   EXPECT_EQ(*other, 1);
   auto next = db_->Query("SELECT NextNo FROM counters WHERE SeqSet = '0112'");

@@ -1,6 +1,6 @@
-#include "server/DatabaseTarget.h"
-
 #include <gtest/gtest.h>
+
+#include "server/DatabaseTarget.h"
 
 namespace {
 
@@ -10,11 +10,14 @@ TEST(DatabaseTarget, TellsTheEngineFromTheText) {
     server::Engine engine;
     const char* location;
   } cases[] = {
-      {"/home/ann/.local/share/torva/torva.db", server::Engine::SQLite, "/home/ann/.local/share/torva/torva.db"},
+      {"/home/ann/.local/share/torva/torva.db", server::Engine::SQLite,
+       "/home/ann/.local/share/torva/torva.db"},
       {"sqlite:demo.db", server::Engine::SQLite, "demo.db"},
-      {"postgresql://ann@db.example/torva", server::Engine::PostgreSQL, "postgresql://ann@db.example/torva"},
+      {"postgresql://ann@db.example/torva", server::Engine::PostgreSQL,
+       "postgresql://ann@db.example/torva"},
       {"postgres://db/torva", server::Engine::PostgreSQL, "postgres://db/torva"},
-      {"host=/tmp/pg port=5432 dbname=torva", server::Engine::PostgreSQL, "host=/tmp/pg port=5432 dbname=torva"},
+      {"host=/tmp/pg port=5432 dbname=torva", server::Engine::PostgreSQL,
+       "host=/tmp/pg port=5432 dbname=torva"},
       {"  dbname=torva  ", server::Engine::PostgreSQL, "dbname=torva"},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "server/PassThrough.h"
-
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -7,6 +5,7 @@
 #include "platform/core/Date.h"
 #include "platform/core/SqlText.h"
 #include "server/Database.h"
+#include "server/PassThrough.h"
 #include "server/routines/RoutineRegistry.h"
 #include "tests/support/Engines.h"
 
@@ -19,7 +18,8 @@ using K = server::ColumnSpec::Kind;
 // A few tables of the suite's shape, made by hand so that these tests need nothing above
 // the server; GetConfig reads PXConfig.
 server::Status CreateTables(server::Connection& db) {
-  auto table = [&](const std::string& name, std::vector<ColumnSpec> columns, std::vector<std::string> key) {
+  auto table = [&](const std::string& name, std::vector<ColumnSpec> columns,
+                   std::vector<std::string> key) {
     std::string sql = "CREATE TABLE " + db.QuoteIdentifier(name) + " (";
     for (const ColumnSpec& c : columns) sql += db.ColumnDefinition(c) + ", ";
     sql += "PRIMARY KEY (";
@@ -28,13 +28,20 @@ server::Status CreateTables(server::Connection& db) {
   };
   for (server::Status s : {
            table("RPTransHdr",
-                 {{"SiteID", K::Text, 10}, {"Sys", K::Integer}, {"TrType", K::Text, 5}, {"TrNo", K::Text, 15},
+                 {{"SiteID", K::Text, 10},
+                  {"Sys", K::Integer},
+                  {"TrType", K::Text, 5},
+                  {"TrNo", K::Text, 15},
                   {"NetAmt", K::Decimal, 0, 19, 4}},
                  {"SiteID", "Sys"}),
            table("RPTRType", {{"TrType", K::Text, 5}, {"RP_", K::SmallInteger}}, {"TrType"}),
-           table("RPTrTypeUsers", {{"TrType", K::Text, 5}, {"LoginID", K::Text, 12}}, {"TrType", "LoginID"}),
+           table("RPTrTypeUsers", {{"TrType", K::Text, 5}, {"LoginID", K::Text, 12}},
+                 {"TrType", "LoginID"}),
            table("PXConfig",
-                 {{"Name", K::Text, 50}, {"Scope1", K::Text, 1}, {"Scope2", K::Text, 1}, {"Value", K::Text, 255}},
+                 {{"Name", K::Text, 50},
+                  {"Scope1", K::Text, 1},
+                  {"Scope2", K::Text, 1},
+                  {"Value", K::Text, 255}},
                  {"Name", "Scope1", "Scope2"}),
        }) {
     if (!s) return s;
@@ -50,12 +57,13 @@ server::Status CreateTables(server::Connection& db) {
 // Test routines: one that adds a type user, one that doubles a number, one that writes
 // and then fails.
 core::Result<server::SqlValue> AddUser(server::RoutineCall& call) {
-  server::Status s = call.connection.Execute("INSERT INTO RPTrTypeUsers (TrType, LoginID) VALUES (?, ?)",
-                                             call.arguments);
+  server::Status s = call.connection.Execute(
+      "INSERT INTO RPTrTypeUsers (TrType, LoginID) VALUES (?, ?)", call.arguments);
   if (!s) return core::Result<server::SqlValue>::Failure(s.Message());
   return server::SqlValue::Null();
 }
-const server::RoutineRegistration kAddUser({.name = "Test_AddUser", .parameters = {"TrType", "LoginID"},
+const server::RoutineRegistration kAddUser({.name = "Test_AddUser",
+                                            .parameters = {"TrType", "LoginID"},
                                             .body = &AddUser});
 const server::RoutineRegistration kDouble({
     .name = "Test_Double",
@@ -107,7 +115,9 @@ class PassThroughTest : public testsupport::DatabaseTest {
       if (r) text += ";";
       for (size_t c = 0; c < result->rows[r].size(); ++c) {
         const server::SqlValue& v = result->rows[r][c];
-        text += (c ? "|" : "") + (v.IsNull() ? std::string("null") : v.IsNumber() ? v.AsDecimal().ToString() : v.AsText());
+        text += (c ? "|" : "") + (v.IsNull()     ? std::string("null")
+                                  : v.IsNumber() ? v.AsDecimal().ToString()
+                                                 : v.AsText());
       }
     }
     return text;
@@ -119,17 +129,23 @@ TEST_P(PassThroughTest, QueriesOfTheModuleGiveTheSameRowsOnEitherEngine) {
     const char* sql;
     const char* rows;
   } cases[] = {
-      {"select if exists (select 1 from DBA.RPTransHdr where trtype='AB') then 1 else 0 endif", "1"},
-      {"select if exists (select 1 from DBA.RPTransHdr where trtype='XY') then 1 else 0 endif", "0"},
+      {"select if exists (select 1 from DBA.RPTransHdr where trtype='AB') then 1 else 0 endif",
+       "1"},
+      {"select if exists (select 1 from DBA.RPTransHdr where trtype='XY') then 1 else 0 endif",
+       "0"},
       {"Select 1 where exists(select * from DBA.RPTransHdr where TrNo='CD001')", "1"},
       {"Select 1 where exists(select * from DBA.RPTransHdr where TrNo='none')", ""},
       {"select isnull((select 1 from DBA.RPTransHdr where TrNo='AB002'),0)", "1"},
       {"select isnull((select 1 from DBA.RPTransHdr where TrNo='none'),0)", "0"},
-      {"select Count(*) from DBA.RPTransHdr a,DBA.RPTRType b where a.TRType=b.TRType and a.SiteID>='S1'", "2"},
+      {"select Count(*) from DBA.RPTransHdr a,DBA.RPTRType b where a.TRType=b.TRType and "
+       "a.SiteID>='S1'",
+       "2"},
       {"select Sum(NetAmt) from \"DBA\".RPTransHdr where NetAmt between 10 and 21", "32.5"},
       {"select Max(TrNo) from DBA.RPTransHdr where SiteID = 'S1'", "AB002"},
       {"select count(*) from DBA.RPTRType RPT1 where RPT1.\"RP_\" = 0", "1"},
-      {"select count(*) from DBA.RPTransHdr RPT where RPT.\"TRTYPE\" = 'AB   ' and rpt.\"SiteId\" = 'S1'", "2"},
+      {"select count(*) from DBA.RPTransHdr RPT where RPT.\"TRTYPE\" = 'AB   ' and rpt.\"SiteId\" "
+       "= 'S1'",
+       "2"},
       {"select locate('abcdef','cd')", "3"},
       {"select locate(TrNo,'0',3) from DBA.RPTransHdr where Sys=1 and SiteID='S1'", "3"},
       {"select first TrNo from DBA.RPTransHdr order by TrNo desc", "CD001"},
@@ -147,14 +163,16 @@ TEST_P(PassThroughTest, QueriesOfTheModuleGiveTheSameRowsOnEitherEngine) {
 
 TEST_P(PassThroughTest, ServerDateAndTimeComeAsText) {
   EXPECT_EQ(Rows("select current date"), core::Date::Today().ToIso());
-  EXPECT_TRUE(std::regex_match(Rows("select dateformat(now(*),'hh:nn:ss')"), std::regex(R"(\d\d:\d\d:\d\d)")));
+  EXPECT_TRUE(std::regex_match(Rows("select dateformat(now(*),'hh:nn:ss')"),
+                               std::regex(R"(\d\d:\d\d:\d\d)")));
   EXPECT_EQ(Rows("select dateformat('2024-03-07','yyyy/mm/dd yy')"), "2024/03/07 24");
 }
 
 TEST_P(PassThroughTest, StatementsOfTheModuleWriteOnEitherEngine) {
   // A login goes as the global holds it, padded to 12; it is the same key as the clipped one.
   for (const char* sql : {
-           "Insert Into DBA.RPTrTypeUsers(TrType,LoginID) on existing skip Values('AB   ','jdoe        ')",
+           "Insert Into DBA.RPTrTypeUsers(TrType,LoginID) on existing skip Values('AB   ','jdoe    "
+           "    ')",
            "Insert Into DBA.RPTrTypeUsers(TrType,LoginID) on existing skip Values('AB','jdoe')",
            "NoResultCall DBA.Test_AddUser('AB','ann')",
            "NoResultCall \"DBA\".Test_AddUser('CD','o''neil')",
@@ -174,9 +192,11 @@ TEST_P(PassThroughTest, QuotedValuesCannotChangeWhatAStatementDoes) {
   std::string evil = "x'); delete from DBA.RPTransHdr; --";
   ASSERT_TRUE(PassThrough::Execute("Insert Into DBA.RPTrTypeUsers(TrType,LoginID) Values('EV'," +
                                    core::SqlString(evil.substr(0, 12)) + ")"));
-  ASSERT_TRUE(PassThrough::Execute("NoResultCall DBA.Test_AddUser('EW'," + core::SqlString("a';--") + ")"));
-  EXPECT_EQ(Rows("select LoginID from DBA.RPTrTypeUsers where TrType in ('EV', 'EW') order by TrType"),
-            evil.substr(0, 12) + ";a';--");
+  ASSERT_TRUE(
+      PassThrough::Execute("NoResultCall DBA.Test_AddUser('EW'," + core::SqlString("a';--") + ")"));
+  EXPECT_EQ(
+      Rows("select LoginID from DBA.RPTrTypeUsers where TrType in ('EV', 'EW') order by TrType"),
+      evil.substr(0, 12) + ";a';--");
   EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr"), "3");
 }
 
@@ -217,7 +237,8 @@ TEST_P(PassThroughTest, TheObserverSeesEveryTextAsSent) {
   PassThrough::Query("select nothing from nowhere");
   PassThrough::SetObserver({});
   PassThrough::Query("select 1");
-  EXPECT_EQ(seen, (std::vector<std::string>{"NoResultCall DBA.Test_AddUser('AB','x')", "select nothing from nowhere"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"NoResultCall DBA.Test_AddUser('AB','x')",
+                                            "select nothing from nowhere"}));
 }
 
 TORVA_FOR_EACH_ENGINE(PassThroughTest);

@@ -1,8 +1,7 @@
-#include "server/drivers/Transaction.h"
-
 #include <gtest/gtest.h>
 
 #include "server/Database.h"
+#include "server/drivers/Transaction.h"
 #include "tests/support/Engines.h"
 
 namespace {
@@ -13,7 +12,8 @@ class TransactionTest : public testsupport::DatabaseTest {
     DatabaseTest::SetUp();
     if (!Ready()) return;
     ASSERT_TRUE(db_->ExecuteOnce("CREATE TABLE t (" +
-                                 db_->ColumnDefinition({"N", server::ColumnSpec::Kind::Integer}) + ")"));
+                                 db_->ColumnDefinition({"N", server::ColumnSpec::Kind::Integer}) +
+                                 ")"));
   }
 
   long long Rows() {

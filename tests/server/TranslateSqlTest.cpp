@@ -1,6 +1,6 @@
-#include "server/dialect/TranslateSql.h"
-
 #include <gtest/gtest.h>
+
+#include "server/dialect/TranslateSql.h"
 
 namespace {
 
@@ -9,7 +9,8 @@ using server::TranslatedStatement;
 
 std::string Sql(std::string_view text, Engine engine) {
   auto statements = server::TranslateSql(text, engine);
-  return statements.size() == 1 ? statements[0].sql : "<" + std::to_string(statements.size()) + " statements>";
+  return statements.size() == 1 ? statements[0].sql
+                                : "<" + std::to_string(statements.size()) + " statements>";
 }
 
 TEST(TranslateSql, RewritesTheShapesOfTheModule) {
@@ -20,22 +21,26 @@ TEST(TranslateSql, RewritesTheShapesOfTheModule) {
   } cases[] = {
       {"select 1 from DBA.RPTRType", "select 1 from RPTRType", "select 1 from RPTRType"},
       {"select 1 from \"DBA\".RPTRType RPT1 where RPT1.\"RP_\" = 0",
-       "select 1 from RPTRType RPT1 where RPT1.\"RP_\" = 0", "select 1 from RPTRType RPT1 where RPT1.\"rp_\" = 0"},
+       "select 1 from RPTRType RPT1 where RPT1.\"RP_\" = 0",
+       "select 1 from RPTRType RPT1 where RPT1.\"rp_\" = 0"},
       {"select if exists (select 1 from DBA.T where a='x') then 1 else 0 endif",
        "select CASE WHEN exists (select 1 from T where a='x') then 1 else 0 END",
        "select CASE WHEN exists (select 1 from T where a='x') then 1 else 0 END"},
       {"select isnull((select 1 from DBA.T),0)", "select coalesce((select 1 from T), 0)",
        "select coalesce((select 1 from T), 0)"},
       {"select current date", "select date('now', 'localtime')", "select current_date"},
-      {"select dateformat(now(*),'hh:nn:ss')", "select strftime('%H:%M:%S', datetime('now', 'localtime'))",
+      {"select dateformat(now(*),'hh:nn:ss')",
+       "select strftime('%H:%M:%S', datetime('now', 'localtime'))",
        "select to_char(CAST(localtimestamp(0) AS timestamp), 'HH24:MI:SS')"},
-      {"select locate(a,'x') from T", "select instr(a, 'x') from T", "select strpos(a, 'x') from T"},
+      {"select locate(a,'x') from T", "select instr(a, 'x') from T",
+       "select strpos(a, 'x') from T"},
       {"Insert Into DBA.U(TrType,LoginID) on existing skip Values('AB','jo')",
        "Insert Into U(TrType,LoginID) Values('AB','jo') ON CONFLICT DO NOTHING",
        "Insert Into U(TrType,LoginID) Values('AB','jo') ON CONFLICT DO NOTHING"},
       {"select first a from T order by a", "select a from T order by a LIMIT 1",
        "select a from T order by a LIMIT 1"},
-      {"select isnull((select first 1 from T where b=2),0)", "select coalesce((select 1 from T where b=2 LIMIT 1), 0)",
+      {"select isnull((select first 1 from T where b=2),0)",
+       "select coalesce((select 1 from T where b=2 LIMIT 1), 0)",
        "select coalesce((select 1 from T where b=2 LIMIT 1), 0)"},
       // Literals and comments are never looked into.
       {"select 'DBA.x isnull( current date endif' -- if now(*)",
@@ -76,7 +81,8 @@ TEST(TranslateSql, RecognisesCallsOfRoutines) {
 }
 
 TEST(TranslateSql, SplitsStatementsOutsideLiterals) {
-  auto statements = server::TranslateSql("delete from DBA.T where a = 'x;y'; commit", Engine::SQLite);
+  auto statements =
+      server::TranslateSql("delete from DBA.T where a = 'x;y'; commit", Engine::SQLite);
   ASSERT_EQ(statements.size(), 2u);
   EXPECT_EQ(statements[0].sql, "delete from T where a = 'x;y'");
   EXPECT_EQ(statements[1].kind, TranslatedStatement::Kind::Commit);

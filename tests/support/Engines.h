@@ -15,7 +15,9 @@
 namespace server {
 
 // Names the engine in test listings instead of its bytes.
-inline void PrintTo(Engine engine, std::ostream* out) { *out << EngineName(engine); }
+inline void PrintTo(Engine engine, std::ostream* out) {
+  *out << EngineName(engine);
+}
 
 }  // namespace server
 
@@ -32,8 +34,8 @@ inline std::string EngineLabel(const ::testing::TestParamInfo<server::Engine>& i
                            ::testing::Values(server::Engine::SQLite, server::Engine::PostgreSQL), \
                            testsupport::EngineLabel)
 
-#define TORVA_REQUIRE_ENGINE(engine)                                            \
-  if (!server::TemporaryDatabase::Available(engine)) {                          \
+#define TORVA_REQUIRE_ENGINE(engine)                                               \
+  if (!server::TemporaryDatabase::Available(engine)) {                             \
     GTEST_SKIP() << server::TemporaryDatabase::kPostgresVariable << " is not set"; \
   }
 

@@ -109,7 +109,8 @@ struct APSupplier {
     v.Field("TaxDescription1", TaxDescription1);
     v.Field("TaxDescription2", TaxDescription2);
     v.Field("TaxAddress", TaxAddress);
-    v.Timestamp("RegisterDate", "RegisterDate_Date", RegisterDate_Date, "RegisterDate_Time", RegisterDate_Time);
+    v.Timestamp("RegisterDate", "RegisterDate_Date", RegisterDate_Date, "RegisterDate_Time",
+                RegisterDate_Time);
     v.Field("LastTransDate", LastTransDate);
     v.Field("IgnoreCL_", IgnoreCL_);
     v.Field("ConsiderOverdueDays_", ConsiderOverdueDays_);

@@ -13,7 +13,8 @@ std::string Range(long long min, long long max) {
 
 }  // namespace
 
-bool SetInteger(const core::Value& value, long long min, long long max, long long& out, std::string& error) {
+bool SetInteger(const core::Value& value, long long min, long long max, long long& out,
+                std::string& error) {
   core::Decimal number = value.AsNumber();
   if (number.IntegerDigits() > 18 || number.ToInteger() < min || number.ToInteger() > max) {
     error = "value " + number.ToString() + " is not " + Range(min, max);
@@ -24,8 +25,8 @@ bool SetInteger(const core::Value& value, long long min, long long max, long lon
   return true;
 }
 
-bool ReadInteger(const server::Statement& statement, int column, long long min, long long max, long long& out,
-                 std::string& error) {
+bool ReadInteger(const server::Statement& statement, int column, long long min, long long max,
+                 long long& out, std::string& error) {
   if (statement.IsNull(column)) {
     out = 0;
     return true;
@@ -39,7 +40,8 @@ bool ReadInteger(const server::Statement& statement, int column, long long min, 
   return true;
 }
 
-bool SetDecimal(const core::Value& value, int precision, int scale, core::Decimal& out, std::string& error) {
+bool SetDecimal(const core::Value& value, int precision, int scale, core::Decimal& out,
+                std::string& error) {
   core::Decimal number = value.AsNumber();
   if (number.Round(scale).IntegerDigits() > precision - scale) {
     error = "value " + number.ToString() + " has more than " + std::to_string(precision - scale) +
@@ -50,8 +52,8 @@ bool SetDecimal(const core::Value& value, int precision, int scale, core::Decima
   return true;
 }
 
-bool ReadDecimal(const server::Statement& statement, int column, int precision, int scale, core::Decimal& out,
-                 std::string& error) {
+bool ReadDecimal(const server::Statement& statement, int column, int precision, int scale,
+                 core::Decimal& out, std::string& error) {
   std::optional<core::Decimal> number = statement.Decimal(column);
   if (!number) {
     error = "'" + std::string(statement.Text(column)) + "' is not a number";
@@ -62,7 +64,8 @@ bool ReadDecimal(const server::Statement& statement, int column, int precision, 
 
 bool SetText(std::string_view text, size_t limit, const FieldType& type, std::string& error) {
   if (text.size() > limit && core::Clip(text).size() > limit) {
-    error = "text of " + std::to_string(core::Clip(text).size()) + " characters does not fit " + type.Name();
+    error = "text of " + std::to_string(core::Clip(text).size()) + " characters does not fit " +
+            type.Name();
     return false;
   }
   return true;
@@ -155,7 +158,8 @@ std::string TimeText(core::Time time) {
 
 std::optional<core::Time> ParseTime(std::string_view text) {
   // The time part of a timestamp ('2024-03-01 10:20:30') is the time.
-  if (text.size() > 11 && text[4] == '-' && (text[10] == ' ' || text[10] == 'T')) text.remove_prefix(11);
+  if (text.size() > 11 && text[4] == '-' && (text[10] == ' ' || text[10] == 'T'))
+    text.remove_prefix(11);
   size_t point = text.find('.');
   if (point != std::string_view::npos && text.size() == point + 2) {
     return core::Time::FromIso(std::string(text) + "0");

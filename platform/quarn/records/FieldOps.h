@@ -32,12 +32,14 @@ struct FieldOps {
 // Helpers shared by the tables below.
 namespace fieldops {
 
-bool SetInteger(const core::Value& value, long long min, long long max, long long& out, std::string& error);
-bool ReadInteger(const server::Statement& statement, int column, long long min, long long max, long long& out,
-                 std::string& error);
-bool SetDecimal(const core::Value& value, int precision, int scale, core::Decimal& out, std::string& error);
-bool ReadDecimal(const server::Statement& statement, int column, int precision, int scale, core::Decimal& out,
-                 std::string& error);
+bool SetInteger(const core::Value& value, long long min, long long max, long long& out,
+                std::string& error);
+bool ReadInteger(const server::Statement& statement, int column, long long min, long long max,
+                 long long& out, std::string& error);
+bool SetDecimal(const core::Value& value, int precision, int scale, core::Decimal& out,
+                std::string& error);
+bool ReadDecimal(const server::Statement& statement, int column, int precision, int scale,
+                 core::Decimal& out, std::string& error);
 bool SetText(std::string_view text, size_t limit, const FieldType& type, std::string& error);
 bool ReadText(const server::Statement& statement, int column, size_t limit, const FieldType& type,
               std::string_view& out, std::string& error);
@@ -54,7 +56,7 @@ template <typename T>
 struct Traits;
 
 template <typename I>
-  requires std::is_integral_v<I>
+requires std::is_integral_v<I>
 struct Traits<I> {
   static FieldType Type() {
     if constexpr (std::is_same_v<I, core::BYTE>) return {FieldType::Kind::Byte};
@@ -64,14 +66,16 @@ struct Traits<I> {
   static core::Value Get(const I& v) { return core::Value(static_cast<long long>(v)); }
   static bool Set(I& field, const core::Value& value, std::string& error) {
     long long n = 0;
-    if (!SetInteger(value, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), n, error)) return false;
+    if (!SetInteger(value, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), n, error))
+      return false;
     field = static_cast<I>(n);
     return true;
   }
   static void Bind(server::Statement& s, int index, const I& v) { s.BindInteger(index, v); }
   static bool Read(const server::Statement& s, int column, I& field, std::string& error) {
     long long n = 0;
-    if (!ReadInteger(s, column, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), n, error)) {
+    if (!ReadInteger(s, column, std::numeric_limits<I>::min(), std::numeric_limits<I>::max(), n,
+                     error)) {
       return false;
     }
     field = static_cast<I>(n);
@@ -131,7 +135,9 @@ struct Traits<core::STRING<N>> {
     return true;
   }
   // Stored without its padding; trailing blanks do not count in the engines' comparisons.
-  static void Bind(server::Statement& s, int index, const F& v) { s.BindText(index, core::Clip(v.View())); }
+  static void Bind(server::Statement& s, int index, const F& v) {
+    s.BindText(index, core::Clip(v.View()));
+  }
   static bool Read(const server::Statement& s, int column, F& field, std::string& error) {
     std::string_view text;
     if (!ReadText(s, column, N, Type(), text, error)) return false;
@@ -165,7 +171,9 @@ struct Traits<core::CSTRING<N>> {
 template <>
 struct Traits<core::Date> {
   static FieldType Type() { return {FieldType::Kind::Date}; }
-  static core::Value Get(const core::Date& v) { return core::Value(static_cast<long long>(v.DayNumber())); }
+  static core::Value Get(const core::Date& v) {
+    return core::Value(static_cast<long long>(v.DayNumber()));
+  }
   static bool Set(core::Date& field, const core::Value& value, std::string& error) {
     return SetDate(value, field, error);
   }
@@ -188,7 +196,9 @@ struct Traits<core::Date> {
 template <>
 struct Traits<core::Time> {
   static FieldType Type() { return {FieldType::Kind::Time}; }
-  static core::Value Get(const core::Time& v) { return core::Value(static_cast<long long>(v.Value())); }
+  static core::Value Get(const core::Time& v) {
+    return core::Value(static_cast<long long>(v.Value()));
+  }
   static bool Set(core::Time& field, const core::Value& value, std::string& error) {
     return SetTime(value, field, error);
   }
@@ -217,11 +227,17 @@ const FieldOps& FieldOpsFor() {
       Tr::Type(),
       [](void* f) { *static_cast<T*>(f) = T{}; },
       // As the runtime compares: texts without their trailing blanks.
-      [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); },
+      [](const void* a, const void* b) {
+        return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+      },
       [](const void* f) { return Tr::Get(*static_cast<const T*>(f)); },
-      [](void* f, const core::Value& v, std::string& e) { return Tr::Set(*static_cast<T*>(f), v, e); },
+      [](void* f, const core::Value& v, std::string& e) {
+        return Tr::Set(*static_cast<T*>(f), v, e);
+      },
       [](server::Statement& s, int i, const void* f) { Tr::Bind(s, i, *static_cast<const T*>(f)); },
-      [](const server::Statement& s, int c, void* f, std::string& e) { return Tr::Read(s, c, *static_cast<T*>(f), e); },
+      [](const server::Statement& s, int c, void* f, std::string& e) {
+        return Tr::Read(s, c, *static_cast<T*>(f), e);
+      },
       [](const void* f) { return Tr::Sql(*static_cast<const T*>(f)); },
   };
   return ops;

@@ -14,8 +14,8 @@ std::string FieldType::Name() const {
       return "REAL";
     case Kind::Decimal:
     case Kind::PackedDecimal:
-      return std::string(kind == Kind::Decimal ? "DECIMAL(" : "PDECIMAL(") + std::to_string(precision) + "," +
-             std::to_string(scale) + ")";
+      return std::string(kind == Kind::Decimal ? "DECIMAL(" : "PDECIMAL(") +
+             std::to_string(precision) + "," + std::to_string(scale) + ")";
     case Kind::String:
       return "STRING(" + std::to_string(size) + ")";
     case Kind::CString:

@@ -4,8 +4,9 @@
 
 namespace quarn {
 
-KeyBuilder& KeyBuilder::Add(std::string_view name, std::initializer_list<std::string_view> components,
-                            bool primary, bool unique) {
+KeyBuilder& KeyBuilder::Add(std::string_view name,
+                            std::initializer_list<std::string_view> components, bool primary,
+                            bool unique) {
   KeyDeclaration key;
   key.name = std::string(name);
   for (std::string_view c : components) key.components.emplace_back(c);
@@ -15,20 +16,24 @@ KeyBuilder& KeyBuilder::Add(std::string_view name, std::initializer_list<std::st
   return *this;
 }
 
-KeyBuilder& KeyBuilder::Primary(std::string_view name, std::initializer_list<std::string_view> components) {
+KeyBuilder& KeyBuilder::Primary(std::string_view name,
+                                std::initializer_list<std::string_view> components) {
   return Add(name, components, true, true);
 }
 
-KeyBuilder& KeyBuilder::Unique(std::string_view name, std::initializer_list<std::string_view> components) {
+KeyBuilder& KeyBuilder::Unique(std::string_view name,
+                               std::initializer_list<std::string_view> components) {
   return Add(name, components, false, true);
 }
 
-KeyBuilder& KeyBuilder::Key(std::string_view name, std::initializer_list<std::string_view> components) {
+KeyBuilder& KeyBuilder::Key(std::string_view name,
+                            std::initializer_list<std::string_view> components) {
   return Add(name, components, false, false);
 }
 
 KeyBuilder& KeyBuilder::AutoNumbered() {
-  if (keys_.empty() || !keys_.back().primary) throw std::logic_error("AutoNumbered follows the primary key");
+  if (keys_.empty() || !keys_.back().primary)
+    throw std::logic_error("AutoNumbered follows the primary key");
   keys_.back().autoNumbered = true;
   return *this;
 }

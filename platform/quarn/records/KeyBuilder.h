@@ -31,8 +31,8 @@ class KeyBuilder {
   const std::vector<KeyDeclaration>& Declared() const { return keys_; }
 
  private:
-  KeyBuilder& Add(std::string_view name, std::initializer_list<std::string_view> components, bool primary,
-                  bool unique);
+  KeyBuilder& Add(std::string_view name, std::initializer_list<std::string_view> components,
+                  bool primary, bool unique);
   std::vector<KeyDeclaration> keys_;
 };
 

@@ -24,7 +24,8 @@ enum class FieldOption { None, Nullable };
 template <typename T>
 class LayoutBuilder {
  public:
-  LayoutBuilder(RecordLayout& layout, const T& prototype) : layout_(layout), prototype_(prototype) {}
+  LayoutBuilder(RecordLayout& layout, const T& prototype)
+      : layout_(layout), prototype_(prototype) {}
 
   template <typename F>
   void Field(std::string_view name, F& member, FieldOption option = FieldOption::None) {
@@ -34,7 +35,8 @@ class LayoutBuilder {
   // A timestamp column seen through a DATE and a TIME field over it.
   void Timestamp(std::string_view column, std::string_view dateName, core::Date& date,
                  std::string_view timeName, core::Time& time) {
-    layout_.AddTimestamp(std::string(column), Info(dateName, date, true), Info(timeName, time, true));
+    layout_.AddTimestamp(std::string(column), Info(dateName, date, true),
+                         Info(timeName, time, true));
   }
 
  private:

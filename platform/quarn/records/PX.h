@@ -163,7 +163,9 @@ struct LoginSites {
     v.Field("LoginID", LoginID);
     v.Field("SiteID", SiteID);
   }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"LoginID", "SiteID"}).Key("SiteID_", {"SiteID"}); }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"LoginID", "SiteID"}).Key("SiteID_", {"SiteID"});
+  }
 };
 
 // The entities a login may work in.
@@ -179,7 +181,9 @@ struct LoginEntities {
     v.Field("LoginID", LoginID);
     v.Field("EntityID", EntityID);
   }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"LoginID", "EntityID"}).Key("EntityID_", {"EntityID"}); }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"LoginID", "EntityID"}).Key("EntityID_", {"EntityID"});
+  }
 };
 
 // The one-row carrier of the SQL pass-through: statements are sent through it, and the

@@ -69,7 +69,9 @@ struct RPTrTypeUsers {
     v.Field("TrType", TrType);
     v.Field("LoginID", LoginID);
   }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"TrType", "LoginID"}).Key("TRTYPE_", {"TrType"}); }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"TrType", "LoginID"}).Key("TRTYPE_", {"TrType"});
+  }
 };
 
 // The counter of a transaction type's numbering, per sequence set.
@@ -366,7 +368,8 @@ struct RPTransTaxDtl {
     v.Field("TaxAmt", TaxAmt);
   }
   static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"SiteID", "Sys", "LineNo", "TypeID"}).Key("FK_RPTRANSDTL", {"SiteID", "Sys", "LineNo"});
+    k.Primary("KEY1", {"SiteID", "Sys", "LineNo", "TypeID"})
+        .Key("FK_RPTRANSDTL", {"SiteID", "Sys", "LineNo"});
   }
 };
 

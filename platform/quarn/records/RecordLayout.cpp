@@ -40,7 +40,8 @@ int RecordLayout::AutoNumberColumn() const {
 }
 
 void RecordLayout::Clear(void* record) const {
-  for (size_t i = 0; i < fields_.size(); ++i) fields_[i].ops->clear(FieldAddress(record, static_cast<int>(i)));
+  for (size_t i = 0; i < fields_.size(); ++i)
+    fields_[i].ops->clear(FieldAddress(record, static_cast<int>(i)));
 }
 
 bool RecordLayout::Equal(const void* a, const void* b) const {
@@ -66,28 +67,32 @@ server::ColumnSpec RecordLayout::ColumnSpec(int column) const {
   spec.length = type.TextLength();
   spec.precision = type.precision;
   spec.scale = type.scale;
-  spec.nullable = f.nullable || type.kind == FieldType::Kind::Date || type.kind == FieldType::Kind::Time;
+  spec.nullable =
+      f.nullable || type.kind == FieldType::Kind::Date || type.kind == FieldType::Kind::Time;
   return spec;
 }
 
-void RecordLayout::BindColumn(server::Statement& statement, int index, const void* record, int column) const {
+void RecordLayout::BindColumn(server::Statement& statement, int index, const void* record,
+                              int column) const {
   const ColumnInfo& c = columns_[static_cast<size_t>(column)];
   if (!c.IsTimestamp()) {
-    fields_[static_cast<size_t>(c.field)].ops->bind(statement, index, FieldAddress(record, c.field));
+    fields_[static_cast<size_t>(c.field)].ops->bind(statement, index,
+                                                    FieldAddress(record, c.field));
     return;
   }
   server::SqlValue value = ColumnValue(record, column);
   statement.Bind(index, value);
 }
 
-bool RecordLayout::ReadColumn(const server::Statement& statement, int index, void* record, int column,
-                              std::string& error) const {
+bool RecordLayout::ReadColumn(const server::Statement& statement, int index, void* record,
+                              int column, std::string& error) const {
   const ColumnInfo& c = columns_[static_cast<size_t>(column)];
   const FieldInfo& f = fields_[static_cast<size_t>(c.field)];
   std::string why;
   bool ok = f.ops->read(statement, index, FieldAddress(record, c.field), why);
   if (ok && c.IsTimestamp()) {
-    ok = fields_[static_cast<size_t>(c.timeField)].ops->read(statement, index, FieldAddress(record, c.timeField), why);
+    ok = fields_[static_cast<size_t>(c.timeField)].ops->read(
+        statement, index, FieldAddress(record, c.timeField), why);
   }
   if (!ok) error = prefix_ + ":" + c.name + ": " + why;
   return ok;
@@ -95,7 +100,8 @@ bool RecordLayout::ReadColumn(const server::Statement& statement, int index, voi
 
 server::SqlValue RecordLayout::ColumnValue(const void* record, int column) const {
   const ColumnInfo& c = columns_[static_cast<size_t>(column)];
-  server::SqlValue value = fields_[static_cast<size_t>(c.field)].ops->sql(FieldAddress(record, c.field));
+  server::SqlValue value =
+      fields_[static_cast<size_t>(c.field)].ops->sql(FieldAddress(record, c.field));
   if (!c.IsTimestamp() || value.IsNull()) return value;
   // The timestamp of a date and a time: 'yyyy-mm-dd hh:mm:ss[.cc]'.
   const auto* time = static_cast<const core::Time*>(FieldAddress(record, c.timeField));
@@ -111,9 +117,11 @@ bool RecordLayout::ColumnIsNull(const void* record, int column) const {
 }
 
 void RecordLayout::AddField(FieldInfo field, bool ownColumn) {
-  if (FindField(field.name) >= 0) throw std::logic_error(table_ + ": field " + field.name + " twice");
+  if (FindField(field.name) >= 0)
+    throw std::logic_error(table_ + ": field " + field.name + " twice");
   fields_.push_back(std::move(field));
-  if (ownColumn) columns_.push_back({fields_.back().name, static_cast<int>(fields_.size()) - 1, -1});
+  if (ownColumn)
+    columns_.push_back({fields_.back().name, static_cast<int>(fields_.size()) - 1, -1});
 }
 
 void RecordLayout::AddTimestamp(std::string column, FieldInfo date, FieldInfo time) {
@@ -132,12 +140,14 @@ void RecordLayout::AddKeys(const std::vector<KeyDeclaration>& keys) {
     key.autoNumbered = declared.autoNumbered;
     for (const std::string& component : declared.components) {
       int column = FindColumn(component);
-      if (column < 0) throw std::logic_error(table_ + ": key " + key.name + " names no column " + component);
+      if (column < 0)
+        throw std::logic_error(table_ + ": key " + key.name + " names no column " + component);
       key.columns.push_back(column);
     }
     if (key.autoNumbered) {
-      FieldType::Kind kind = fields_[static_cast<size_t>(columns_[static_cast<size_t>(key.columns.back())].field)]
-                                 .ops->type.kind;
+      FieldType::Kind kind =
+          fields_[static_cast<size_t>(columns_[static_cast<size_t>(key.columns.back())].field)]
+              .ops->type.kind;
       if (kind != FieldType::Kind::Long && kind != FieldType::Kind::Short) {
         throw std::logic_error(table_ + ": key " + key.name + " numbers a field that is no number");
       }

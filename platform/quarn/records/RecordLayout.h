@@ -19,7 +19,7 @@
 namespace quarn {
 
 struct FieldInfo {
-  std::string name;  // "TrType", as the layout spells it
+  std::string name;   // "TrType", as the layout spells it
   size_t offset = 0;  // of the member within the record
   const FieldOps* ops = nullptr;
   bool nullable = false;  // the column may hold null (read as 0 or blank)

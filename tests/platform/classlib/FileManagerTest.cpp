@@ -1,10 +1,9 @@
-#include "platform/classlib/FileManager.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <thread>
 
+#include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
 #include "platform/quarn/Schema.h"
 #include "platform/quarn/records/RP.h"
@@ -57,7 +56,8 @@ class FileManagerTest : public testsupport::DatabaseTest {
   // The type codes Next (or Previous) gives until the end.
   std::string Read(FileManager& file, bool backwards = false) {
     std::string codes;
-    while ((backwards ? file.Previous() : file.Next()) == 0) codes += quarn::RPT1().TrType.Str() + " ";
+    while ((backwards ? file.Previous() : file.Next()) == 0)
+      codes += quarn::RPT1().TrType.Str() + " ";
     EXPECT_EQ(file.ErrorCode(), classlib::kRecordNotAvailable) << file.ErrorMessage();
     return codes;
   }
@@ -182,8 +182,11 @@ TEST_P(FileManagerTest, EmptyDatesComeFirstInKeyOrder) {
   struct Row {
     int id;
     core::Date due;
-  } rows[] = {{1, *core::Date::FromYmd(2024, 5, 1)}, {2, core::Date()}, {3, *core::Date::FromYmd(2023, 1, 1)},
-              {4, core::Date()}, {5, *core::Date::FromYmd(2024, 5, 1)}};
+  } rows[] = {{1, *core::Date::FromYmd(2024, 5, 1)},
+              {2, core::Date()},
+              {3, *core::Date::FromYmd(2023, 1, 1)},
+              {4, core::Date()},
+              {5, *core::Date::FromYmd(2024, 5, 1)}};
   for (const Row& row : rows) {
     file.PrimeRecord();
     TSD().ID = row.id;
@@ -253,7 +256,8 @@ TEST_P(FileManagerTest, NumbersDrawnFromSeveralThreadsNeverRepeat) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
-      FileManager& headers = FileManager::ForFile("RPTRANSHDR");  // this thread's manager and buffer
+      FileManager& headers =
+          FileManager::ForFile("RPTRANSHDR");  // this thread's manager and buffer
       for (int i = 0; i < kRows && errors[t].empty(); ++i) {
         headers.PrimeRecord();
         quarn::RPT().SiteID = "S1";
@@ -310,25 +314,30 @@ TEST_P(FileManagerTest, ServerFailuresAreErrorNinetyWithTheDriversMessage) {
   ASSERT_TRUE(server::PassThrough::Execute("drop table DBA.RPTRType"));
   quarn::RPT1().TrType = "AB";
   EXPECT_EQ(file.TryFetch("PK"), classlib::kFileSystemError);
-  EXPECT_NE(core::Lower(file.ErrorMessage()).find("rptrtype"), std::string::npos) << file.ErrorMessage();
+  EXPECT_NE(core::Lower(file.ErrorMessage()).find("rptrtype"), std::string::npos)
+      << file.ErrorMessage();
   EXPECT_EQ(file.Open(), classlib::kFileSystemError);
   EXPECT_EQ(file.TryInsert(), classlib::kFileSystemError);
 }
 
 TEST_P(FileManagerTest, AValueTheFieldCannotHoldIsRefusedNamingTheField) {
-  if (GetParam() == server::Engine::PostgreSQL) GTEST_SKIP() << "the server itself refuses such a value";
+  if (GetParam() == server::Engine::PostgreSQL)
+    GTEST_SKIP() << "the server itself refuses such a value";
   // SQLite keeps any number in a decimal column; reading it refuses what DECIMAL(7,4) cannot hold.
-  ASSERT_TRUE(server::PassThrough::Execute("insert into DBA.RPTransHdr (SiteID, Sys, DISCPCT) values ('S1', 1, 123456.5)"));
+  ASSERT_TRUE(server::PassThrough::Execute(
+      "insert into DBA.RPTransHdr (SiteID, Sys, DISCPCT) values ('S1', 1, 123456.5)"));
   quarn::RPT().SiteID = "S1";
   quarn::RPT().Sys = 1;
   FileManager& file = FileManager::ForFile("RPTRANSHDR");
   EXPECT_EQ(file.Fetch("PK"), classlib::kFileSystemError);
-  EXPECT_EQ(file.ErrorMessage(), "RPT:DISCPCT: value 123456.5 has more than 3 digits before the point");
+  EXPECT_EQ(file.ErrorMessage(),
+            "RPT:DISCPCT: value 123456.5 has more than 3 digits before the point");
 }
 
 TEST_P(FileManagerTest, ErrorsGoToTheFilesErrorHandlerUnlessTried) {
   std::vector<int> reported;
-  classlib::SetFileErrorReporter([&](classlib::ErrorClass&, const classlib::FileError& e) { reported.push_back(e.code); });
+  classlib::SetFileErrorReporter(
+      [&](classlib::ErrorClass&, const classlib::FileError& e) { reported.push_back(e.code); });
   alignas(16) static char handler[64];
   FileManager& file = FileManager::ForFile("RPTRTYPE");
   file.SetErrors(reinterpret_cast<classlib::ErrorClass*>(handler));

@@ -1,7 +1,6 @@
-#include "platform/quarn/FieldRef.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/quarn/FieldRef.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/RP.h"
 
@@ -30,9 +29,12 @@ TEST(FieldRef, RefusesWhatDoesNotFitAndNamesTheField) {
     core::Value value;
     const char* reason;
   } cases[] = {
-      {"RPT1:TrType", core::Value("TOOLONG"), "RPT1:TrType: text of 7 characters does not fit CSTRING(6)"},
-      {"RPT:TrType", core::Value("ABCDEF"), "RPT:TrType: text of 6 characters does not fit STRING(5)"},
-      {"RPT:NetAmt", core::Value(*core::Decimal::Parse("1234567890123456")), "RPT:NetAmt: value 1234567890123456 has more than 15 digits before the point"},
+      {"RPT1:TrType", core::Value("TOOLONG"),
+       "RPT1:TrType: text of 7 characters does not fit CSTRING(6)"},
+      {"RPT:TrType", core::Value("ABCDEF"),
+       "RPT:TrType: text of 6 characters does not fit STRING(5)"},
+      {"RPT:NetAmt", core::Value(*core::Decimal::Parse("1234567890123456")),
+       "RPT:NetAmt: value 1234567890123456 has more than 15 digits before the point"},
       {"RPT:Posted", core::Value(40000), "RPT:Posted: value 40000 is not from -32768 to 32767"},
       {"RPT:TrDate", core::Value("2024-02-30"), "RPT:TrDate: '2024-02-30' is not a date"},
   };

@@ -1,11 +1,10 @@
-#include "platform/quarn/records/Record.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/quarn/records/Record.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "platform/quarn/records/RecordLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/quarn/FileDefinition.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/quarn/records/RecordLayout.h"
 
 namespace {
 
 std::vector<std::string> FieldNames(const quarn::RecordLayout& layout) {
   std::vector<std::string> names;
-  for (const quarn::FieldInfo& f : layout.Fields()) names.push_back(f.name + " " + f.ops->type.Name());
+  for (const quarn::FieldInfo& f : layout.Fields())
+    names.push_back(f.name + " " + f.ops->type.Name());
   return names;
 }
 
