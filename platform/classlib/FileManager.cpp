@@ -66,8 +66,12 @@ FileManager::FileManager(const quarn::FileDefinition& file) : file_(file), layou
 }
 
 void FileManager::SetErrors(ErrorClass* errors) {
+  SetErrorsFor(file_.label, errors);
+}
+
+void FileManager::SetErrorsFor(std::string_view label, ErrorClass* errors) {
   std::lock_guard lock(errorsMutex);
-  SharedErrors()[core::Upper(file_.label)] = errors;
+  SharedErrors()[core::Upper(label)] = errors;
 }
 
 ErrorClass* FileManager::Errors() const {
@@ -135,8 +139,9 @@ int FileManager::ReadRow(const server::Statement& statement, void* record) {
   std::string error;
   for (size_t c = 0; c < layout_.Columns().size(); ++c) {
     int column = static_cast<int>(c);
-    if (!layout_.ReadColumn(statement, column, record, column, error))
-      return Fail(kFileSystemError, error);
+    if (!layout_.ReadColumn(statement, column, record, column, error)) {
+      return Fail(kFileSystemError, file_.prefix + ":" + error);
+    }
   }
   return kNoError;
 }

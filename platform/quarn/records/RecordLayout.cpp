@@ -94,7 +94,7 @@ bool RecordLayout::ReadColumn(const server::Statement& statement, int index, voi
     ok = fields_[static_cast<size_t>(c.timeField)].ops->read(
         statement, index, FieldAddress(record, c.timeField), why);
   }
-  if (!ok) error = prefix_ + ":" + c.name + ": " + why;
+  if (!ok) error = c.name + ": " + why;
   return ok;
 }
 

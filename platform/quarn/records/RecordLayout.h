@@ -91,7 +91,8 @@ class RecordLayout {
   // What the engines store for a column.
   server::ColumnSpec ColumnSpec(int column) const;
   void BindColumn(server::Statement& statement, int index, const void* record, int column) const;
-  // False, with the reason naming the field, when the column's value does not fit it.
+  // False, with the reason naming the column ("DISCPCT: ..."), when its value does not
+  // fit the field.
   bool ReadColumn(const server::Statement& statement, int index, void* record, int column,
                   std::string& error) const;
   server::SqlValue ColumnValue(const void* record, int column) const;

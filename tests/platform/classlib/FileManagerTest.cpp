@@ -340,7 +340,7 @@ TEST_P(FileManagerTest, ErrorsGoToTheFilesErrorHandlerUnlessTried) {
       [&](classlib::ErrorClass&, const classlib::FileError& e) { reported.push_back(e.code); });
   alignas(16) static char handler[64];
   FileManager& file = FileManager::ForFile("RPTRTYPE");
-  file.SetErrors(reinterpret_cast<classlib::ErrorClass*>(handler));
+  FileManager::SetErrorsFor("rptrtype", reinterpret_cast<classlib::ErrorClass*>(handler));
   quarn::RPT1().TrType = "ZZ";
   file.TryFetch("PK");
   file.Fetch("PK");
