@@ -29,6 +29,14 @@ void ButtonView::ShowTexts() {
   ControlView::ShowTexts();
   button_->setText(ToQString(GetControl().ShownText()));
   button_->setIcon(Images().Icon(GetControl().Icon()));
+  // A button beside a field is as narrow as what it shows.
+  if (IsFieldButton()) {
+    button_->setFixedWidth(button_->fontMetrics().horizontalAdvance(button_->text()) +
+                           button_->iconSize().width() + button_->fontMetrics().height());
+  } else {
+    button_->setMinimumWidth(0);
+    button_->setMaximumWidth(QWIDGETSIZE_MAX);
+  }
 }
 
 }  // namespace gui

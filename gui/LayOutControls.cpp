@@ -42,9 +42,14 @@ class AreaLayout {
 
   void Add(const std::vector<Control*>& controls) {
     for (size_t i = 0; i < controls.size(); ++i) i = AddFrom(controls, i);
-    // Without anything to take the height, the fields stay at the top and the buttons
-    // at the bottom.
-    if (buttons_ != nullptr && !stretches_) column_->insertStretch(column_->indexOf(buttons_), 1);
+    // Without anything to take the height, the fields stay at the top and a last row
+    // of buttons at the bottom.
+    if (stretches_) return;
+    if (buttons_ != nullptr) {
+      column_->insertStretch(column_->indexOf(buttons_), 1);
+    } else {
+      column_->addStretch(1);
+    }
   }
 
  private:

@@ -1,11 +1,13 @@
 #include "gui/ListView.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 #include "gui/CellDelegate.h"
 #include "gui/QueueModel.h"
 #include "gui/QueueSortModel.h"
 #include "gui/WindowView.h"
+#include "platform/runtime/Keys.h"
 
 namespace gui {
 
@@ -34,12 +36,21 @@ ListView::ListView(runtime::Control& control, WindowView& window)
   QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
                    [this](const QModelIndex& current) {
                      size_t row = QueueRow(current);
-                     if (Applying() || row == 0 || row == GetControl().Selection()) return;
+                     if (Applying() || row == 0 || row == chosenRow_) return;
+                     chosenRow_ = row;
                      Act(runtime::UserAction::SelectRow(Number(), row));
                    });
   QObject::connect(view_, &QTreeView::doubleClicked, view_, [this](const QModelIndex& index) {
     size_t row = QueueRow(index);
-    if (!Applying() && row != 0) Act(runtime::UserAction::DoubleClick(Number(), row));
+    if (Applying() || row == 0) return;
+    // The click before the double-click chose the row already; what is left to send is
+    // the double-click itself.
+    if (row == chosenRow_) {
+      Act(runtime::UserAction::PressKey(runtime::key::kMouseLeft2, Number()));
+    } else {
+      chosenRow_ = row;
+      Act(runtime::UserAction::DoubleClick(Number(), row));
+    }
   });
 }
 
@@ -69,16 +80,22 @@ void ListView::SizeColumns() {
   int character = view_->fontMetrics().averageCharWidth();
   const auto& columns = GetControl().Format().Columns();
   bool headers = false;
+  int total = 0;
   for (size_t i = 0; i < columns.size(); ++i) {
-    view_->header()->resizeSection(static_cast<int>(i),
-                                   columns[i].width * character / 4 + character);
+    int width = columns[i].width * character / 4 + character;
+    view_->header()->resizeSection(static_cast<int>(i), width);
+    total += width;
     headers = headers || !columns[i].header.empty();
   }
   view_->setHeaderHidden(!headers);
+  // The window opens wide enough to show every column.
+  int frame = 2 * view_->frameWidth() + view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  view_->setMinimumWidth(total + frame);
 }
 
 void ListView::ShowSelection() {
-  QModelIndex index = IndexOfQueueRow(GetControl().Selection());
+  chosenRow_ = GetControl().Selection();
+  QModelIndex index = IndexOfQueueRow(chosenRow_);
   if (!index.isValid()) {
     view_->selectionModel()->clear();
     return;

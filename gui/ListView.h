@@ -36,6 +36,7 @@ class ListView : public ControlView {
   QueueModel* model_;
   QueueSortModel* sorted_;
   std::string sizedFormat_;  // the format the columns were last sized for
+  size_t chosenRow_ = 0;     // the row last shown or sent as chosen
 };
 
 }  // namespace gui

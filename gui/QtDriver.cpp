@@ -179,6 +179,7 @@ void QtDriver::WindowOpened(Window& window) {
     shown->move(below->frameGeometry().center() - shown->rect().center());
   }
   shown->show();
+  shown->activateWindow();
 }
 
 void QtDriver::WindowClosed(Window& window) {
@@ -193,6 +194,12 @@ void QtDriver::WindowClosed(Window& window) {
 }
 
 void QtDriver::WindowChanged(Window& window, runtime::WindowChange change) {
+  // The language is the process's: when one window shows new texts, the windows below
+  // it, which are not taking events now, show them too.
+  if (change == runtime::WindowChange::Texts) {
+    RefreshTexts();
+    return;
+  }
   if (WindowView* view = Find(&window)) view->ShowWindowChange(change);
 }
 

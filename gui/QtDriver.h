@@ -13,6 +13,7 @@
 
 #include "gui/ImageLibrary.h"
 #include "platform/runtime/UiDriver.h"
+#include "platform/runtime/Window.h"
 
 class QDialog;
 
