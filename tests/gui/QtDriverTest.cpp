@@ -344,6 +344,8 @@ struct Poster {
   void (*post)(Window& window);
 };
 
+void PrintTo(const Poster& p, std::ostream* out) { *out << p.name; }
+
 class QtDriverWake : public ::testing::TestWithParam<Poster> {};
 
 TEST_P(QtDriverWake, AnEventPostedWhileTheWindowWaitsIsTakenAtOnce) {
