@@ -5,6 +5,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -28,6 +30,7 @@
 #include "GuiFixtures.h"
 #include "TestTranslator.h"
 #include "UserPlay.h"
+#include "gui/QueueModel.h"
 #include "platform/runtime/Keys.h"
 
 using gui::QtDriver;
@@ -420,4 +423,85 @@ TEST(QtDriver, ASwitchOfLanguageShowsEveryOpenWindowInTheNewLanguage) {
     if (Is(w, event::kAccepted, "?Insert")) RunWindow(form.window);
     return !Is(w, event::kAccepted, "?Close");
   });
+}
+
+namespace {
+
+struct StateRow {
+  core::CSTRING<6> type;
+  core::LONG foreground = runtime::kColorNone, background = runtime::kColorNone;
+  core::LONG selectedForeground = runtime::kColorNone, selectedBackground = runtime::kColorNone;
+  core::CSTRING<11> state;
+  core::LONG icon = 0;
+};
+
+}  // namespace
+
+TEST(QtDriver, ListColoursIconsHeadersAndTheWindowSizeFollowTheModel) {
+  QTemporaryDir images;
+  QImage tick(16, 16, QImage::Format_ARGB32);
+  tick.fill(Qt::darkGreen);
+  ASSERT_TRUE(tick.save(images.filePath("Approved.png")));
+
+  QtDriver driver;
+  driver.Images().AddFolder(images.path().toStdString());
+  runtime::DriverScope scope(driver);
+  runtime::Queue<StateRow> rows{{{"Type", &StateRow::type},
+                                 {"Foreground", &StateRow::foreground},
+                                 {"Background", &StateRow::background},
+                                 {"SelectedForeground", &StateRow::selectedForeground},
+                                 {"SelectedBackground", &StateRow::selectedBackground},
+                                 {"State", &StateRow::state},
+                                 {"Icon", &StateRow::icon}}};
+  rows.Add({"INV", runtime::kColorRed, runtime::kColorWhite, runtime::kColorWhite,
+            runtime::kColorBlue, "Approved", 1});
+  rows.Add({"RET", runtime::kColorNone, runtime::kColorNone, runtime::kColorNone,
+            runtime::kColorNone, "Open", 0});
+  Window window("fixture$gui", "P1$STATEWINDOW");
+  window["?States"].SetFrom(rows);
+  window["?States"].SetIconName(1, "~Approved.png");
+  window.SetResizable(true, 300, 200);
+
+  UserPlay play(driver);
+  play.Then("states shown",
+            [&](QDialog& d) {
+              QAbstractItemModel& m = *WidgetOf<QTreeView>(d, "?States").model();
+              EXPECT_EQ(m.index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(),
+                        QColor(Qt::red));
+              EXPECT_EQ(m.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+                        QColor(Qt::white));
+              EXPECT_EQ(m.index(0, 0).data(gui::QueueModel::kSelectedBackgroundRole)
+                            .value<QBrush>()
+                            .color(),
+                        QColor(Qt::blue));
+              EXPECT_FALSE(m.index(1, 0).data(Qt::ForegroundRole).isValid());
+              EXPECT_FALSE(m.index(0, 1).data(Qt::DecorationRole).value<QIcon>().isNull());
+              EXPECT_FALSE(m.index(1, 1).data(Qt::DecorationRole).isValid());
+              EXPECT_GE(d.minimumWidth(), 300);
+              Click(WidgetOf<QPushButton>(d, "?Close"));
+            })
+      .Then("rows, header and size changed", [&](QDialog& d) {
+        QAbstractItemModel& m = *WidgetOf<QTreeView>(d, "?States").model();
+        EXPECT_EQ(m.rowCount(), 3);
+        EXPECT_EQ(m.index(2, 0).data().toString(), "ADJ");
+        EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), "Approval");
+        EXPECT_EQ(d.size(), QSize(640, 420));
+        d.resize(700, 480);
+      });
+
+  Events events = RunWindow(window, [&](Window& w) {
+    if (Is(w, event::kAccepted, "?Close")) {
+      rows.Add({"ADJ", runtime::kColorNone, runtime::kColorNone, runtime::kColorNone,
+                runtime::kColorNone, "Posted", 0});
+      w["?States"].SetHeader(2, "Approval");
+      w.SetSize(640, 420);
+      w.Display();
+    }
+    return !Is(w, event::kSized);
+  });
+  // The user's resize reaches the window as its new size.
+  EXPECT_EQ(window.Width(), 700);
+  EXPECT_EQ(window.Height(), 480);
+  EXPECT_EQ(WithoutFocusEvents(events),
+            (Events{"OpenWindow", "Accepted ?Close", runtime::EventName(event::kSized)}));
 }
