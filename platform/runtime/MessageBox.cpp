@@ -126,15 +126,19 @@ void Stop(std::string_view text) {
   if (driver.Stop(std::string(text), window)) throw ProgramStop(std::string(text));
 }
 
-int Popup(const std::vector<std::string>& entries) {
+int Popup(const std::vector<std::string>& entries, bool translate) {
   UiDriver& driver = DriverFor("a popup menu");
   Window* window = TopWindow();
   std::vector<std::string> shown;
-  for (const auto& e : entries) shown.push_back(Translated(window, e));
-  int choice = driver.Popup(shown, window);
-  if (choice < 1 || choice > static_cast<int>(entries.size()) || entries[choice - 1] == "-") {
-    return 0;
+  for (const auto& e : entries) {
+    bool off = !e.empty() && e[0] == '~';
+    std::string text = off ? e.substr(1) : e;
+    shown.push_back((off ? "~" : "") + (translate ? Translated(window, text) : text));
   }
+  int choice = driver.Popup(shown, window);
+  if (choice < 1 || choice > static_cast<int>(entries.size())) return 0;
+  const std::string& chosen = entries[static_cast<size_t>(choice - 1)];
+  if (chosen == "-" || (!chosen.empty() && chosen[0] == '~')) return 0;
   return choice;
 }
 

@@ -67,8 +67,10 @@ class ProgramStop : public std::runtime_error {
 // the work goes on) or raises ProgramStop (the user ends the program).
 void Stop(std::string_view text);
 
-// A popup menu of entries ('-' is a separator); returns the chosen entry's 1-based
-// number among all entries, or 0 when none was chosen.
-int Popup(const std::vector<std::string>& entries);
+// A popup menu of entries ('-' is a separator, a leading '~' marks an entry that cannot
+// be chosen); returns the chosen entry's 1-based number among all entries, or 0 when
+// none was chosen. The entries show through the top window's translator unless the
+// caller has translated them.
+int Popup(const std::vector<std::string>& entries, bool translate = true);
 
 }  // namespace runtime

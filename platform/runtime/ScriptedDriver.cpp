@@ -361,7 +361,13 @@ int ScriptedDriver::Popup(const std::vector<std::string>& entries, Window* windo
   Log("  " + s.source);
   if (s.value.empty()) return 0;
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (SameShown(entries[i], s.value)) return static_cast<int>(i + 1);
+    bool off = !entries[i].empty() && entries[i][0] == '~';
+    if (!SameShown(off ? entries[i].substr(1) : entries[i], s.value)) continue;
+    if (off) {
+      Fail(At(s) + "the popup entry " + Quoted(s.value) + " cannot be chosen");
+      return 0;
+    }
+    return static_cast<int>(i + 1);
   }
   Fail(At(s) + "the popup menu has no entry " + Quoted(s.value));
   return 0;

@@ -68,7 +68,7 @@ inline constexpr unsigned kList = 32;       // rows, columns, headers or icons o
 inline constexpr unsigned kSelection = 64;  // selected row, chosen tab
 }  // namespace change
 
-enum class WindowChange { Caption, Icon, Size, Focus, Texts };
+enum class WindowChange { Caption, Icon, Size, Focus, Texts, Toolbar };
 
 class UiDriver {
  public:

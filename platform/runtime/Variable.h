@@ -4,6 +4,8 @@
 // outlive the reference; the reference itself is a small value. Not thread-safe beyond
 // the variable's own rules.
 
+#include <cstddef>
+
 #include "platform/core/Result.h"
 #include "platform/core/Value.h"
 #include "platform/runtime/ValueAccess.h"
@@ -25,6 +27,13 @@ class Variable {
   }
 
   bool IsBound() const { return address_ != nullptr; }
+  // The variable of the same type that lies `offset` bytes away: the same field of
+  // another record of one layout (a record's saved copy).
+  Variable Moved(std::ptrdiff_t offset) const {
+    Variable v = *this;
+    v.address_ = static_cast<char*>(address_) + offset;
+    return v;
+  }
   bool IsNumeric() const { return numeric_; }
   const void* Address() const { return address_; }
   core::Value Get() const { return get_(address_); }

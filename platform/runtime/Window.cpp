@@ -143,6 +143,12 @@ void Window::SetResizable(bool resizable, int minWidth, int minHeight) {
   NotifyWindow(WindowChange::Size);
 }
 
+void Window::SetToolbarButtons(std::vector<int> buttons) {
+  if (buttons == toolbarButtons_) return;
+  toolbarButtons_ = std::move(buttons);
+  NotifyWindow(WindowChange::Toolbar);
+}
+
 Control& Window::At(int number) const {
   Control* c = FindNumber(number);
   if (c == nullptr) {
@@ -487,6 +493,11 @@ std::optional<std::string> Window::Apply(const UserAction& a) {
     case Kind::Toolbar:
       if (!toolbar::IsToolbarButton(a.control)) {
         return std::to_string(a.control) + " is not a toolbar button";
+      }
+      if (std::find(toolbarButtons_.begin(), toolbarButtons_.end(), a.control) ==
+          toolbarButtons_.end()) {
+        return "the toolbar button " + std::string(ToolbarButtonName(a.control)) +
+               " is not in use in this window";
       }
       Enqueue(WindowEvent{event::kAccepted, a.control, 0, false});
       return std::nullopt;

@@ -71,6 +71,9 @@ class Window {
   void SetResizable(bool resizable, int minWidth = 0, int minHeight = 0);
   int MinWidth() const { return minWidth_; }
   int MinHeight() const { return minHeight_; }
+  // The frame's toolbar buttons (runtime/ToolbarButtons.h) that this window uses.
+  const std::vector<int>& ToolbarButtons() const { return toolbarButtons_; }
+  void SetToolbarButtons(std::vector<int> buttons);
 
   // Controls by number (1-based, in resource order) or by equate ("?OK"). An unknown
   // equate or number is a programming error.
@@ -163,6 +166,7 @@ class Window {
   int width_ = 0, height_ = 0;
   bool resizable_ = false;
   int minWidth_ = 0, minHeight_ = 0;
+  std::vector<int> toolbarButtons_;
 };
 
 }  // namespace runtime

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 #include "FixtureWindow.h"
@@ -214,19 +215,26 @@ window "Runtime Fixture"
   wait
   close
 )");
+  // The other thread posts once the loop has gone to wait for the user.
+  std::promise<void> waiting;
+  driver.SetLog([&](const std::string& line) {
+    if (line.find("wait") != std::string::npos) waiting.set_value();
+  });
+  std::thread poster([&] {
+    waiting.get_future().wait();
+    auto handle = runtime::FindOpenWindow("Runtime Fixture");
+    ASSERT_TRUE(handle);
+    EXPECT_TRUE(handle->Post(runtime::event::kBrowseRefresh));
+  });
   runtime::DriverScope scope(driver);
   FixtureWindow f;
-  std::thread poster([] {
-    for (;;) {
-      auto handle = runtime::FindOpenWindow("Runtime Fixture");
-      if (handle && handle->IsOpen()) {
-        handle->Post(runtime::event::kBrowseRefresh);
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  });
-  Events events = f.Run();
+  Events events;
+  try {
+    events = f.Run();
+  } catch (...) {
+    poster.join();
+    throw;
+  }
   poster.join();
   EXPECT_EQ(events, (Events{"OpenWindow", "GainFocus", "1023", "CloseWindow"}));
   EXPECT_FALSE(runtime::FindOpenWindow("Runtime Fixture"));
