@@ -20,11 +20,6 @@ bool ButtonView::IsFieldButton() const {
   return text == QStringLiteral("...") || (text.isEmpty() && !GetControl().Icon().empty());
 }
 
-void ButtonView::ShowState() {
-  ControlView::ShowState();
-  button_->setFocusPolicy(GetControl().Skip() ? Qt::ClickFocus : Qt::StrongFocus);
-}
-
 void ButtonView::ShowTexts() {
   ControlView::ShowTexts();
   button_->setText(ToQString(GetControl().ShownText()));

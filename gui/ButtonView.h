@@ -18,7 +18,6 @@ class ButtonView : public ControlView {
   bool IsFieldButton() const;
 
  protected:
-  void ShowState() override;
   void ShowTexts() override;
 
  private:

@@ -19,8 +19,7 @@ void CheckView::ShowState() {
   ControlView::ShowState();
   // A read-only check shows its state but takes no click.
   check_->setAttribute(Qt::WA_TransparentForMouseEvents, GetControl().ReadOnly());
-  check_->setFocusPolicy(GetControl().ReadOnly() || GetControl().Skip() ? Qt::ClickFocus
-                                                                         : Qt::StrongFocus);
+  if (GetControl().ReadOnly()) check_->setFocusPolicy(Qt::ClickFocus);
 }
 
 void CheckView::ShowTexts() {

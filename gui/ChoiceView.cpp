@@ -73,7 +73,6 @@ void ChoiceView::ShowEditText() {
 void ChoiceView::ShowState() {
   ControlView::ShowState();
   if (combo_->lineEdit() != nullptr) combo_->lineEdit()->setReadOnly(GetControl().ReadOnly());
-  combo_->setFocusPolicy(GetControl().Skip() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void ChoiceView::ShowTexts() {

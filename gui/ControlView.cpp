@@ -11,6 +11,7 @@ ControlView::ControlView(runtime::Control& control, WindowView& window)
 void ControlView::SetWidget(QWidget* widget) {
   widget_ = widget;
   widget_->setObjectName(ToQString(control_.Equate()));
+  focusPolicy_ = widget_->focusPolicy();
 }
 
 void ControlView::Act(const runtime::UserAction& action) const { window_.Act(action); }
@@ -37,6 +38,10 @@ void ControlView::TakeFocus() {
 void ControlView::ShowState() {
   widget_->setEnabled(!control_.Disabled());
   widget_->setHidden(control_.Hidden());
+  // A skipped control is left out of the Tab order; a click still reaches it.
+  if (focusPolicy_ & Qt::TabFocus) {
+    widget_->setFocusPolicy(control_.Skip() ? Qt::ClickFocus : focusPolicy_);
+  }
 }
 
 void ControlView::ShowTexts() { widget_->setToolTip(ToQString(control_.ShownTip())); }

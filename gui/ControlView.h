@@ -56,7 +56,7 @@ class ControlView {
   virtual void ShowPicture() {}
   virtual void ShowValue() {}
   virtual void ShowSelection() {}
-  // Enabled and hidden; subclasses add read-only and skip where the widget has them.
+  // Enabled, hidden and skipped; subclasses add read-only where the widget has it.
   virtual void ShowState();
   // The tip; subclasses add their captions.
   virtual void ShowTexts();
@@ -66,6 +66,7 @@ class ControlView {
   runtime::Control& control_;
   WindowView& window_;
   QWidget* widget_ = nullptr;
+  Qt::FocusPolicy focusPolicy_ = Qt::NoFocus;  // the widget's own, which skip narrows
 };
 
 }  // namespace gui

@@ -50,7 +50,6 @@ void EntryView::ShowValue() {
 void EntryView::ShowState() {
   ControlView::ShowState();
   edit_->setReadOnly(GetControl().ReadOnly());
-  edit_->setFocusPolicy(GetControl().Skip() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 }  // namespace gui

@@ -15,7 +15,10 @@ int ShowPopup(const std::vector<std::string>& entries, QWidget* parent) {
       menu.addSeparator();
       continue;
     }
-    QAction* action = menu.addAction(ToQString(entries[i]));
+    // A leading '~' marks an entry shown but not to be chosen.
+    bool off = !entries[i].empty() && entries[i].front() == '~';
+    QAction* action = menu.addAction(ToQString(off ? entries[i].substr(1) : entries[i]));
+    action->setEnabled(!off);
     action->setData(static_cast<int>(i) + 1);
   }
   QAction* chosen = menu.exec(QCursor::pos());

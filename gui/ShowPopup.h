@@ -1,5 +1,6 @@
 #pragma once
-// A runtime popup menu as a QMenu at the mouse: its entries in order, '-' a separator.
+// A runtime popup menu as a QMenu at the mouse: its entries in order, '-' a separator,
+// an entry that starts with '~' shown but not to be chosen.
 // GUI thread only.
 
 #include <QWidget>

@@ -38,7 +38,6 @@ void SpinView::ShowState() {
   spin_->setRange(GetControl().Low(), GetControl().High());
   spin_->setSingleStep(GetControl().Step());
   spin_->setReadOnly(GetControl().ReadOnly());
-  spin_->setFocusPolicy(GetControl().Skip() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 }  // namespace gui

@@ -26,7 +26,6 @@ void TextBoxView::ShowValue() {
 void TextBoxView::ShowState() {
   ControlView::ShowState();
   edit_->setReadOnly(GetControl().ReadOnly());
-  edit_->setFocusPolicy(GetControl().Skip() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 }  // namespace gui

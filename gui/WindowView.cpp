@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,11 +17,26 @@
 #include "gui/QtText.h"
 #include "gui/RuntimeKey.h"
 #include "platform/runtime/Keys.h"
+#include "platform/runtime/ToolbarButtons.h"
 
 namespace gui {
 
 namespace key = runtime::key;
 using runtime::UserAction;
+
+namespace {
+
+// "PageUp" reads "Page Up" on its button.
+std::string ToolbarButtonText(std::string_view name) {
+  std::string text;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && name[i] >= 'A' && name[i] <= 'Z') text += ' ';
+    text += name[i];
+  }
+  return text;
+}
+
+}  // namespace
 
 // Marks the time the model's changes are shown, so that the signals the widgets emit
 // meanwhile are not taken for the user's input.
@@ -41,8 +57,11 @@ WindowView::WindowView(runtime::Window& window, const ImageLibrary& images)
   // The window that called this one waits for it, as the runtime's windows do.
   setWindowModality(Qt::ApplicationModal);
   content_ = new QWidget(this);
+  toolbar_ = new QToolBar(this);
+  toolbar_->setObjectName(QStringLiteral("Toolbar"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
+  outer->setMenuBar(toolbar_);
   outer->addWidget(content_);
 
   ApplyingScope applying(*this);
@@ -55,6 +74,7 @@ WindowView::WindowView(runtime::Window& window, const ImageLibrary& images)
   LayOutControls(*this, *content_, topLevel);
   for (const auto& view : views_) view->Show(~0u);
   ShowCaption();
+  ShowToolbar();
   ShowSize();
 }
 
@@ -120,12 +140,16 @@ void WindowView::ShowWindowChange(runtime::WindowChange change) {
     case runtime::WindowChange::Texts:
       ShowTexts();
       break;
+    case runtime::WindowChange::Toolbar:
+      ShowToolbar();
+      break;
   }
 }
 
 void WindowView::ShowTexts() {
   ApplyingScope applying(*this);
   ShowCaption();
+  ShowToolbar();
   for (const auto& view : views_) view->Show(runtime::change::kText);
 }
 
@@ -143,6 +167,20 @@ void WindowView::Refused(const UserAction& action) {
 void WindowView::ShowCaption() {
   setWindowTitle(ToQString(window_.ShownCaption()));
   setWindowIcon(images_.Icon(window_.Icon()));
+}
+
+void WindowView::ShowToolbar() {
+  toolbar_->clear();
+  for (int button : window_.ToolbarButtons()) {
+    std::string_view name = runtime::ToolbarButtonName(button);
+    QAction* action = toolbar_->addAction(images_.Icon(name),
+                                          ToQString(window_.Translate(ToolbarButtonText(name))));
+    action->setObjectName(ToQString(name));
+    connect(action, &QAction::triggered, this, [this, button] {
+      if (!Applying()) Act(UserAction::ToolbarButton(button));
+    });
+  }
+  toolbar_->setVisible(!window_.ToolbarButtons().empty());
 }
 
 void WindowView::ShowSize() {

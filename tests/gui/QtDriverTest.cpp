@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include "UserPlay.h"
 #include "gui/QueueModel.h"
 #include "platform/runtime/Keys.h"
+#include "platform/runtime/ToolbarButtons.h"
 
 using gui::QtDriver;
 using gui::testing::BrowseFixture;
@@ -504,4 +506,28 @@ TEST(QtDriver, ListColoursIconsHeadersAndTheWindowSizeFollowTheModel) {
   EXPECT_EQ(window.Height(), 480);
   EXPECT_EQ(WithoutFocusEvents(events),
             (Events{"OpenWindow", "Accepted ?Close", runtime::EventName(event::kSized)}));
+}
+
+TEST(QtDriver, TheToolbarShowsTheFramesButtonsTheWindowUses) {
+  QtDriver driver;
+  runtime::DriverScope scope(driver);
+  BrowseFixture f;
+  AddTypes(f);
+  UserPlay play(driver);
+  play.Then("toolbar shown", [&](QDialog& d) {
+    auto& toolbar = WidgetOf<QToolBar>(d, "Toolbar");
+    QStringList texts;
+    for (QAction* a : toolbar.actions()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Top", "Page Down", "Insert"}));
+    Click(*toolbar.widgetForAction(toolbar.actions()[2]));
+  });
+  Events events = RunWindow(f.window, [](Window& w) {
+    if (Is(w, event::kOpenWindow)) {
+      namespace toolbar = runtime::toolbar;
+      w.SetToolbarButtons({toolbar::kTop, toolbar::kPageDown, toolbar::kInsert});
+    }
+    return !Is(w, event::kAccepted);
+  });
+  EXPECT_EQ(WithoutFocusEvents(events),
+            (Events{"OpenWindow", "Accepted " + std::to_string(runtime::toolbar::kInsert)}));
 }

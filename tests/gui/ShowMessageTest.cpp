@@ -113,12 +113,15 @@ TEST(ShowMessage, TheStopPromptEndsTheProgramOnlyWhenTheUserAborts) {
 TEST(ShowMessage, APopupMenuGivesTheNumberOfTheEntryChosen) {
   gui::QtDriver driver;
   runtime::DriverScope scope(driver);
-  const std::vector<std::string> entries{"&Insert", "-", "&Change", "&Delete"};
+  const std::vector<std::string> entries{"&Insert", "-", "&Change", "~&Delete"};
 
   WhenShown<QMenu>([](QMenu& menu) {
     Snapshot(menu, "popup");
     ASSERT_EQ(menu.actions().size(), 4);
     EXPECT_TRUE(menu.actions()[1]->isSeparator());
+    // An entry that cannot be chosen shows greyed, without its mark.
+    EXPECT_EQ(menu.actions()[3]->text(), "&Delete");
+    EXPECT_FALSE(menu.actions()[3]->isEnabled());
     menu.setActiveAction(menu.actions()[2]);
     QTest::keyClick(&menu, Qt::Key_Return);
   });
