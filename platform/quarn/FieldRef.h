@@ -1,0 +1,41 @@
+#pragma once
+// A field of this thread's record buffer reached by its name with prefix ("RPN:NextNo",
+// "RPT1:TrType"), for the generic code that names fields as texts: browse columns,
+// filters bound for the expression evaluator, pass-through views. A reference belongs to
+// the thread that found it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Value.h"
+#include "platform/quarn/FileDefinition.h"
+
+namespace quarn {
+
+class FieldRef {
+ public:
+  // Names are compared without regard to case; nothing when no file has the prefix or its
+  // layout has no such field.
+  static std::optional<FieldRef> Find(std::string_view qualifiedName);
+
+  FieldRef(const FileDefinition& file, int field) : file_(&file), field_(field) {}
+
+  const FileDefinition& File() const { return *file_; }
+  const FieldInfo& Info() const { return file_->layout->Fields()[static_cast<size_t>(field_)]; }
+  // "RPN:NextNo", as the layout spells it.
+  std::string QualifiedName() const { return file_->prefix + ":" + Info().name; }
+
+  core::Value Get() const;
+  // False, with the reason naming the field, when the value does not fit it; the field is
+  // then unchanged.
+  bool Set(const core::Value& value, std::string& error) const;
+
+ private:
+  void* Address() const { return file_->layout->FieldAddress(file_->buffer(), field_); }
+
+  const FileDefinition* file_;
+  int field_;
+};
+
+}  // namespace quarn

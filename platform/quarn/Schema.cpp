@@ -1,0 +1,121 @@
+#include "platform/quarn/Schema.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/Text.h"
+#include "platform/quarn/FileDefinition.h"
+#include "server/Database.h"
+#include "server/drivers/Transaction.h"
+#include "server/routines/RoutineRegistry.h"
+#include "server/schema/ViewScripts.h"
+
+namespace quarn {
+namespace {
+
+constexpr std::string_view kVersionTable = "SchemaVersion";
+
+std::string ColumnList(const server::Connection& db, const RecordLayout& layout,
+                       const std::vector<int>& columns) {
+  std::string list;
+  for (int c : columns)
+    list += (list.empty() ? "" : ", ") +
+            db.QuoteIdentifier(layout.Columns()[static_cast<size_t>(c)].name);
+  return list;
+}
+
+server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {
+  std::string sql = "CREATE TABLE IF NOT EXISTS " + db.QuoteIdentifier(layout.Table()) + " (";
+  for (size_t c = 0; c < layout.Columns().size(); ++c) {
+    sql += (c ? ", " : "") + db.ColumnDefinition(layout.ColumnSpec(static_cast<int>(c)));
+  }
+  if (const KeyInfo* primary = layout.PrimaryKey()) {
+    sql += ", PRIMARY KEY (" + ColumnList(db, layout, primary->columns) + ")";
+  }
+  if (server::Status s = db.ExecuteOnce(sql + ")"); !s) return s;
+  const KeyInfo* primary = layout.PrimaryKey();
+  for (const KeyInfo& key : layout.Keys()) {
+    if (key.primary) continue;
+    // An index that ends in the primary key serves reading in key order as the file
+    // manager reads: equal key values in primary key order.
+    std::vector<int> columns = key.columns;
+    if (!key.unique && primary) {
+      for (int c : primary->columns) {
+        if (std::find(columns.begin(), columns.end(), c) == columns.end()) columns.push_back(c);
+      }
+    }
+    std::string index = db.QuoteIdentifier(core::Lower(layout.Table() + "_" + key.name));
+    std::string create = std::string(key.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") +
+                         " IF NOT EXISTS " + index + " ON " + db.QuoteIdentifier(layout.Table()) +
+                         " (" + ColumnList(db, layout, columns) + ")";
+    if (server::Status s = db.ExecuteOnce(create); !s) return s;
+  }
+  return server::Status::Ok();
+}
+
+server::Status CreateObjects(server::Connection& db) {
+  // One table per layout: the second handles of a table share its layout.
+  std::set<const RecordLayout*> made;
+  for (const FileDefinition* file : AllFiles()) {
+    if (file->layout->IsView() || !made.insert(file->layout).second) continue;
+    if (server::Status s = CreateTable(db, *file->layout); !s) {
+      return server::Status::Failure(file->layout->Table() + ": " + s.Message());
+    }
+  }
+  if (db.GetEngine() == server::Engine::PostgreSQL) {
+    for (const std::string& function : server::RoutineRegistry::PostgresFunctions()) {
+      if (server::Status s = db.ExecuteOnce(function); !s) return s;
+    }
+  }
+  // Views are made again, last ones first, so that each sees the tables as they are now.
+  std::span<const server::ViewScript> views = server::ViewScripts();
+  for (auto view = views.rbegin(); view != views.rend(); ++view) {
+    if (server::Status s = db.ExecuteOnce("DROP VIEW IF EXISTS " + db.QuoteIdentifier(view->name));
+        !s)
+      return s;
+  }
+  for (const server::ViewScript& view : views) {
+    if (server::Status s = db.ExecuteOnce(view.sql); !s) {
+      return server::Status::Failure(std::string(view.name) + ": " + s.Message());
+    }
+  }
+  return server::Status::Ok();
+}
+
+}  // namespace
+
+server::Status CreateSchema(server::Connection& db) {
+  if (server::Status s = db.EnsureNamespace(); !s) return s;
+  server::Transaction transaction(db);
+  if (!transaction.Started()) return transaction.Started();
+  if (server::Status s = db.LockSchema(); !s) return s;
+  std::string table = db.QuoteIdentifier(kVersionTable);
+  std::string column = db.QuoteIdentifier("Version");
+  if (server::Status s = db.ExecuteOnce("CREATE TABLE IF NOT EXISTS " + table + " (" + column +
+                                        " integer NOT NULL)");
+      !s) {
+    return s;
+  }
+  auto found = db.QueryOnce("SELECT max(" + column + ") FROM " + table);
+  if (!found) return server::Status::Failure(found.Error());
+  long long version = found->rows.empty() ? 0 : found->rows[0][0].AsInteger();
+  if (version == kSchemaVersion) return transaction.Commit();
+  if (version > kSchemaVersion) {
+    return server::Status::Failure("the database has schema version " + std::to_string(version) +
+                                   ", newer than this program's " + std::to_string(kSchemaVersion));
+  }
+  if (server::Status s = CreateObjects(db); !s) return s;
+  if (server::Status s = db.ExecuteOnce("DELETE FROM " + table); !s) return s;
+  std::vector<server::SqlValue> row{server::SqlValue::Integer(kSchemaVersion)};
+  if (server::Status s = db.ExecuteOnce("INSERT INTO " + table + " VALUES (?)", row); !s) return s;
+  return transaction.Commit();
+}
+
+server::Status UseDatabase(std::string_view text) {
+  auto target = server::DatabaseTarget::Parse(text);
+  if (!target) return server::Status::Failure(target.Error());
+  server::Database::Configure(*target, &CreateSchema);
+  return server::Status::Ok();
+}
+
+}  // namespace quarn

@@ -1,0 +1,26 @@
+#pragma once
+// The database's schema, made from the record layouts of the data module: a table per
+// layout with its primary key and an index per other key, the views of server/schema,
+// the database's functions (PostgreSQL), and the schema version. Stateless; thread-safe.
+
+#include <string_view>
+
+#include "server/drivers/Connection.h"
+#include "server/drivers/Status.h"
+
+namespace quarn {
+
+// Raised whenever a table, a key or a view is added, so that a database made by an
+// earlier build gets what it lacks.
+inline constexpr int kSchemaVersion = 1;
+
+// Creates what the database lacks, in one transaction, and records the version; a
+// database at this version is left as it is, one of a later version is refused. Tables
+// that exist are kept as they are (a changed layout needs a new table or a migration).
+server::Status CreateSchema(server::Connection& connection);
+
+// Makes the target ("postgresql://...", a key=value connection string, or an SQLite
+// file) the process's database, its schema created on first use.
+server::Status UseDatabase(std::string_view target);
+
+}  // namespace quarn

@@ -1,0 +1,136 @@
+#pragma once
+// Record layouts of the AP area and this thread's record buffers of them. The supplier
+// has two handles: APSupplier under APS4 and APSupplier2 under APS1, one layout, two
+// buffers. Buffers belong to the calling thread.
+
+#include <string_view>
+
+#include "platform/core/FieldTypes.h"
+#include "platform/quarn/records/KeyBuilder.h"
+
+namespace quarn {
+
+// The supplier master. The columns the module only carries are not carried.
+struct APSupplier {
+  static constexpr std::string_view kTable = "APSupplier";
+  static constexpr std::string_view kPrefix = "APS4";
+
+  core::CSTRING<11> SuppID;
+  core::CSTRING<201> SuppName;
+  core::STRING<3> CurrencyID;
+  core::CSTRING<501> Address;
+  core::CSTRING<26> City;
+  core::CSTRING<26> State;
+  core::CSTRING<26> Phones;
+  core::CSTRING<26> Fax;
+  core::CSTRING<41> Email;
+  core::CSTRING<26> Telex;
+  core::STRING<2> CountryID;
+  core::CSTRING<11> PostCode;
+  core::CSTRING<41> Contact_Sales;
+  core::CSTRING<41> Contact_Acc;
+  core::SHORT SuppStatus = 0;
+  core::LONG GroupA_ID = 0;
+  core::LONG GroupB_ID = 0;
+  core::CSTRING<11> GL_GroupID;
+  core::CSTRING<11> PriceGroupID;
+  core::SHORT Affiliate_ = 0;
+  core::PDECIMAL<19, 4> CreditLimit;
+  core::SHORT CreditStatus = 0;
+  core::SHORT BlockAP_ = 0;
+  core::SHORT BlockReceive_ = 0;
+  core::SHORT BlockPurchase_ = 0;
+  core::CSTRING<11> FormSetID;
+  core::CSTRING<11> AutoIDCode;
+  core::CSTRING<11> ParentID;
+  core::CSTRING<11> DispatchID;
+  core::CSTRING<11> ForwarderID;
+  core::CSTRING<11> TOP_ID;
+  core::CSTRING<26> Our_ID;
+  core::CSTRING<11> DeliveryMtdID;
+  core::CSTRING<11> WarehouseID;
+  core::CSTRING<26> TaxID;
+  core::CSTRING<201> TaxName;
+  core::CSTRING<26> TaxDescription1;
+  core::CSTRING<26> TaxDescription2;
+  core::CSTRING<501> TaxAddress;
+  core::DATE RegisterDate_Date;  // the two parts of the RegisterDate timestamp
+  core::TIME RegisterDate_Time;
+  core::DATE LastTransDate;
+  core::SHORT IgnoreCL_ = 0;
+  core::SHORT ConsiderOverdueDays_ = 0;
+  core::SHORT CreditDays = 0;
+  core::CSTRING<3> InvTaxCode;
+  core::CSTRING<13> AddedBy;
+  core::CSTRING<13> ChangedBy;
+  core::CSTRING<11> ExtraField1;
+  core::CSTRING<11> ExtraField2;
+  core::CSTRING<11> ExtraField3;
+  core::CSTRING<11> ExtraField4;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SuppID", SuppID);
+    v.Field("SuppName", SuppName);
+    v.Field("CurrencyID", CurrencyID);
+    v.Field("Address", Address);
+    v.Field("City", City);
+    v.Field("State", State);
+    v.Field("Phones", Phones);
+    v.Field("Fax", Fax);
+    v.Field("Email", Email);
+    v.Field("Telex", Telex);
+    v.Field("CountryID", CountryID);
+    v.Field("PostCode", PostCode);
+    v.Field("Contact_Sales", Contact_Sales);
+    v.Field("Contact_Acc", Contact_Acc);
+    v.Field("SuppStatus", SuppStatus);
+    v.Field("GroupA_ID", GroupA_ID);
+    v.Field("GroupB_ID", GroupB_ID);
+    v.Field("GL_GroupID", GL_GroupID);
+    v.Field("PriceGroupID", PriceGroupID);
+    v.Field("Affiliate_", Affiliate_);
+    v.Field("CreditLimit", CreditLimit);
+    v.Field("CreditStatus", CreditStatus);
+    v.Field("BlockAP_", BlockAP_);
+    v.Field("BlockReceive_", BlockReceive_);
+    v.Field("BlockPurchase_", BlockPurchase_);
+    v.Field("FormSetID", FormSetID);
+    v.Field("AutoIDCode", AutoIDCode);
+    v.Field("ParentID", ParentID);
+    v.Field("DispatchID", DispatchID);
+    v.Field("ForwarderID", ForwarderID);
+    v.Field("TOP_ID", TOP_ID);
+    v.Field("Our_ID", Our_ID);
+    v.Field("DeliveryMtdID", DeliveryMtdID);
+    v.Field("WarehouseID", WarehouseID);
+    v.Field("TaxID", TaxID);
+    v.Field("TaxName", TaxName);
+    v.Field("TaxDescription1", TaxDescription1);
+    v.Field("TaxDescription2", TaxDescription2);
+    v.Field("TaxAddress", TaxAddress);
+    v.Timestamp("RegisterDate", "RegisterDate_Date", RegisterDate_Date, "RegisterDate_Time",
+                RegisterDate_Time);
+    v.Field("LastTransDate", LastTransDate);
+    v.Field("IgnoreCL_", IgnoreCL_);
+    v.Field("ConsiderOverdueDays_", ConsiderOverdueDays_);
+    v.Field("CreditDays", CreditDays);
+    v.Field("InvTaxCode", InvTaxCode);
+    v.Field("AddedBy", AddedBy);
+    v.Field("ChangedBy", ChangedBy);
+    v.Field("ExtraField1", ExtraField1);
+    v.Field("ExtraField2", ExtraField2);
+    v.Field("ExtraField3", ExtraField3);
+    v.Field("ExtraField4", ExtraField4);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"SuppID"})
+        .Key("FK_APSUPPLIER_REF_PXCURRENCY", {"CurrencyID"})
+        .Key("FK_PriceID", {"PriceGroupID"});
+  }
+};
+
+APSupplier& APS4();  // APSUPPLIER
+APSupplier& APS1();  // APSUPPLIER2: the second supplier buffer
+
+}  // namespace quarn

@@ -1,0 +1,67 @@
+#include "platform/quarn/records/PX.h"
+
+#include "platform/quarn/FileDefinition.h"
+
+namespace quarn {
+
+PXPeriod& PXP() {
+  thread_local PXPeriod buffer;
+  return buffer;
+}
+
+PXTrType& PXT() {
+  thread_local PXTrType buffer;
+  return buffer;
+}
+
+PXNUMBERING& PXN() {
+  thread_local PXNUMBERING buffer;
+  return buffer;
+}
+
+PXConfig& PXCF() {
+  thread_local PXConfig buffer;
+  return buffer;
+}
+
+PXEntConfig& PXEC() {
+  thread_local PXEntConfig buffer;
+  return buffer;
+}
+
+PXPreserved& PXPV() {
+  thread_local PXPreserved buffer;
+  return buffer;
+}
+
+LoginSites& LGS() {
+  thread_local LoginSites buffer;
+  return buffer;
+}
+
+LoginEntities& LGE() {
+  thread_local LoginEntities buffer;
+  return buffer;
+}
+
+DummyTotals& DUM() {
+  thread_local DummyTotals buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kFiles({
+    DefineFile<PXPeriod, &PXP>("PXPERIOD", "PXP"),
+    DefineFile<PXTrType, &PXT>("PXTRTYPE", "PXT"),
+    DefineFile<PXNUMBERING, &PXN>("PXNUMBERING", "PXN"),
+    DefineFile<PXConfig, &PXCF>("PXCONFIG", "PXCF"),
+    DefineFile<PXEntConfig, &PXEC>("PXENTCONFIG", "PXEC"),
+    DefineFile<PXPreserved, &PXPV>("PXPRESERVED", "PXPV"),
+    DefineFile<LoginSites, &LGS>("LOGINSITES", "LGS"),
+    DefineFile<LoginEntities, &LGE>("LOGINENTITIES", "LGE"),
+    DefineFile<DummyTotals, &DUM>("DUMMYTOTALS", "DUM"),
+});
+
+}  // namespace
+}  // namespace quarn

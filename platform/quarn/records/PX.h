@@ -1,0 +1,225 @@
+#pragma once
+// Record layouts of the suite's own tables (PX area: periods, suite transaction types,
+// configuration, preserved values, login sites and entities, the pass-through carrier)
+// and this thread's record buffers of them, one function per record prefix. Buffers
+// belong to the calling thread.
+
+#include <string_view>
+
+#include "platform/core/FieldTypes.h"
+#include "platform/quarn/records/KeyBuilder.h"
+
+namespace quarn {
+
+// An accounting period: its dates, its status per application (0 open, 1 closed, 2
+// closed permanently), the opening-balance flag and its closing-rate period.
+struct PXPeriod {
+  static constexpr std::string_view kTable = "PXPeriod";
+  static constexpr std::string_view kPrefix = "PXP";
+
+  core::LONG PeriodID = 0;
+  core::CSTRING<26> Description;
+  core::DATE StartDate;
+  core::DATE EndDate;
+  core::SHORT GL_Status = 0;
+  core::SHORT CA_Status = 0;
+  core::SHORT AR_Status = 0;
+  core::SHORT AP_Status = 0;
+  core::SHORT IN_Status = 0;
+  core::SHORT Year = 0;
+  core::SHORT Month = 0;
+  core::SHORT BeginningPeriod = 0;  // 1 = the opening-balance period
+  core::LONG ClosingRateID = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("PeriodID", PeriodID);
+    v.Field("Description", Description);
+    v.Field("StartDate", StartDate);
+    v.Field("EndDate", EndDate);
+    v.Field("GL_Status", GL_Status);
+    v.Field("CA_Status", CA_Status);
+    v.Field("AR_Status", AR_Status);
+    v.Field("AP_Status", AP_Status);
+    v.Field("IN_Status", IN_Status);
+    v.Field("Year", Year);
+    v.Field("Month", Month);
+    v.Field("BeginningPeriod", BeginningPeriod);
+    v.Field("ClosingRateID", ClosingRateID);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"PeriodID"}).Key("FK_PXPERIOD_REF_PXYEAR", {"Year", "Month"});
+  }
+};
+
+// A transaction type of the suite (inventory and other modules).
+struct PXTrType {
+  static constexpr std::string_view kTable = "PXTrType";
+  static constexpr std::string_view kPrefix = "PXT";
+
+  core::CSTRING<6> TrType;
+  core::CSTRING<41> Description;
+  core::STRING<1> Numbering;
+  core::SHORT TransCode = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("TrType", TrType);
+    v.Field("Description", Description);
+    v.Field("Numbering", Numbering);
+    v.Field("TransCode", TransCode);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType"}); }
+};
+
+// The counters of the suite's transaction types.
+struct PXNUMBERING {
+  static constexpr std::string_view kTable = "PXNUMBERING";
+  static constexpr std::string_view kPrefix = "PXN";
+
+  core::STRING<5> TrType;
+  core::STRING<4> SeqSet;
+  core::LONG NextNo = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("TrType", TrType);
+    v.Field("SeqSet", SeqSet);
+    v.Field("NextNo", NextNo);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType", "SeqSet"}); }
+};
+
+// A company setting: its key, two scope letters and its value, as text.
+struct PXConfig {
+  static constexpr std::string_view kTable = "PXConfig";
+  static constexpr std::string_view kPrefix = "PXCF";
+
+  core::CSTRING<51> Name;
+  core::STRING<1> Scope1;
+  core::STRING<1> Scope2;
+  core::CSTRING<256> Value;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("Name", Name);
+    v.Field("Scope1", Scope1);
+    v.Field("Scope2", Scope2);
+    v.Field("Value", Value);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"Name", "Scope1", "Scope2"}); }
+};
+
+// A setting kept per entity.
+struct PXEntConfig {
+  static constexpr std::string_view kTable = "PXEntConfig";
+  static constexpr std::string_view kPrefix = "PXEC";
+
+  core::CSTRING<11> EntityID;
+  core::CSTRING<51> Name;
+  core::CSTRING<256> Value;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("EntityID", EntityID);
+    v.Field("Name", Name);
+    v.Field("Value", Value);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"EntityID", "Name"}); }
+};
+
+// A preference kept per login: module ("AP", "IN"), login, section and key.
+struct PXPreserved {
+  static constexpr std::string_view kTable = "PXPreserved";
+  static constexpr std::string_view kPrefix = "PXPV";
+
+  core::CSTRING<11> Module;
+  core::CSTRING<13> LoginID;
+  core::CSTRING<41> Section;
+  core::CSTRING<81> Name;
+  core::CSTRING<256> Value;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("Module", Module);
+    v.Field("LoginID", LoginID);
+    v.Field("Section", Section);
+    v.Field("Name", Name);
+    v.Field("Value", Value);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"Module", "LoginID", "Section", "Name"}); }
+};
+
+// The sites a login may work in.
+struct LoginSites {
+  static constexpr std::string_view kTable = "LoginSites";
+  static constexpr std::string_view kPrefix = "LGS";
+
+  core::CSTRING<13> LoginID;
+  core::CSTRING<11> SiteID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("LoginID", LoginID);
+    v.Field("SiteID", SiteID);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"LoginID", "SiteID"}).Key("SiteID_", {"SiteID"});
+  }
+};
+
+// The entities a login may work in.
+struct LoginEntities {
+  static constexpr std::string_view kTable = "LoginEntities";
+  static constexpr std::string_view kPrefix = "LGE";
+
+  core::CSTRING<13> LoginID;
+  core::CSTRING<11> EntityID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("LoginID", LoginID);
+    v.Field("EntityID", EntityID);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"LoginID", "EntityID"}).Key("EntityID_", {"EntityID"});
+  }
+};
+
+// The one-row carrier of the SQL pass-through: statements are sent through it, and the
+// views over it receive a query's values (a count in Long1, a text in String1, a number
+// in Decimal1; Long2, Real1 and Date1 for the rarer results).
+struct DummyTotals {
+  static constexpr std::string_view kTable = "DummyTotals";
+  static constexpr std::string_view kPrefix = "DUM";
+
+  core::LONG Long1 = 0;
+  core::LONG Long2 = 0;
+  core::REAL Real1 = 0;
+  core::DATE Date1;
+  core::CSTRING<255> String1;
+  core::DECIMAL<19, 4> Decimal1;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("Long1", Long1);
+    v.Field("Long2", Long2);
+    v.Field("Real1", Real1);
+    v.Field("Date1", Date1);
+    v.Field("String1", String1);
+    v.Field("Decimal1", Decimal1);
+  }
+  static void Keys(KeyBuilder&) {}
+};
+
+PXPeriod& PXP();
+PXTrType& PXT();
+PXNUMBERING& PXN();
+PXConfig& PXCF();
+PXEntConfig& PXEC();
+PXPreserved& PXPV();
+LoginSites& LGS();
+LoginEntities& LGE();
+DummyTotals& DUM();
+
+}  // namespace quarn

@@ -1,0 +1,67 @@
+#include "platform/quarn/records/RP.h"
+
+#include "platform/quarn/FileDefinition.h"
+
+namespace quarn {
+
+RPTRType& RPT1() {
+  thread_local RPTRType buffer;
+  return buffer;
+}
+
+RPTrTypeUsers& RPU() {
+  thread_local RPTrTypeUsers buffer;
+  return buffer;
+}
+
+RPNumbering& RPN() {
+  thread_local RPNumbering buffer;
+  return buffer;
+}
+
+RPTransHdr& RPT() {
+  thread_local RPTransHdr buffer;
+  return buffer;
+}
+
+RPTransHdr& RPT5() {
+  thread_local RPTransHdr buffer;
+  return buffer;
+}
+
+RPTransHdr& RPTA() {
+  thread_local RPTransHdr buffer;
+  return buffer;
+}
+
+RPTransDtl& RPT4() {
+  thread_local RPTransDtl buffer;
+  return buffer;
+}
+
+RPTransTaxDtl& RPT6() {
+  thread_local RPTransTaxDtl buffer;
+  return buffer;
+}
+
+vSumRPTransDtl& VSUMRP() {
+  thread_local vSumRPTransDtl buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kFiles({
+    DefineFile<RPTRType, &RPT1>("RPTRTYPE", "RPT1"),
+    DefineFile<RPTrTypeUsers, &RPU>("RPTRTYPEUSERS", "RPU"),
+    DefineFile<RPNumbering, &RPN>("RPNUMBERING", "RPN"),
+    DefineFile<RPTransHdr, &RPT>("RPTRANSHDR", "RPT"),
+    DefineFile<RPTransHdr, &RPT5>("RPTRANSHDR2", "RPT5"),
+    DefineFile<RPTransHdr, &RPTA>("RPTRANSHDRALIAS", "RPTA"),
+    DefineFile<RPTransDtl, &RPT4>("RPTRANSDTL", "RPT4"),
+    DefineFile<RPTransTaxDtl, &RPT6>("RPTRANSTAXDTL", "RPT6"),
+    DefineFile<vSumRPTransDtl, &VSUMRP>("VSUMRPTRANSDTL", "VSUMRP"),
+});
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,409 @@
+#pragma once
+// Record layouts of the RP area (AP and AR documents and their types) and this thread's
+// record buffers of them, one function per record prefix. Buffers belong to the calling
+// thread.
+
+#include <string_view>
+
+#include "platform/core/FieldTypes.h"
+#include "platform/quarn/records/KeyBuilder.h"
+
+namespace quarn {
+
+// A transaction type of the AP side (RP_ 0) or the AR side (RP_ 1).
+struct RPTRType {
+  static constexpr std::string_view kTable = "RPTRType";
+  static constexpr std::string_view kPrefix = "RPT1";
+
+  core::CSTRING<6> TrType;
+  core::CSTRING<11> SiteID;
+  core::CSTRING<41> Description;
+  core::STRING<1> Numbering;  // '1' manual, '2' continuous, '3' periodic, '4' YYMM, '5' YYYY
+  core::SHORT TransCode = 0;
+  core::STRING<1> DrCr;
+  core::SHORT RP_ = 0;
+  core::CSTRING<11> AppSetID;
+  core::SHORT System_ = 0;
+  core::STRING<5> XRType;
+  core::STRING<5> XRTypeTax;
+  core::SHORT UseOrder = 0;
+  core::LONG CL = 0;  // counter length
+  core::STRING<1> TaxCalc;
+  core::SHORT UseProject = 0;
+  core::CSTRING<11> EntityID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("TrType", TrType);
+    v.Field("SiteID", SiteID);
+    v.Field("Description", Description);
+    v.Field("Numbering", Numbering);
+    v.Field("TransCode", TransCode);
+    v.Field("DrCr", DrCr);
+    v.Field("RP_", RP_);
+    v.Field("AppSetID", AppSetID);
+    v.Field("System_", System_);
+    v.Field("XRType", XRType);
+    v.Field("XRTypeTax", XRTypeTax);
+    v.Field("UseOrder", UseOrder);
+    v.Field("CL", CL);
+    v.Field("TaxCalc", TaxCalc);
+    v.Field("UseProject", UseProject);
+    v.Field("EntityID", EntityID);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"TrType"}).Key("Code", {"TransCode"}).Key("FK_EntityID", {"EntityID"});
+  }
+};
+
+// A login allowed to use a transaction type.
+struct RPTrTypeUsers {
+  static constexpr std::string_view kTable = "RPTrTypeUsers";
+  static constexpr std::string_view kPrefix = "RPU";
+
+  core::CSTRING<6> TrType;
+  core::CSTRING<13> LoginID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("TrType", TrType);
+    v.Field("LoginID", LoginID);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"TrType", "LoginID"}).Key("TRTYPE_", {"TrType"});
+  }
+};
+
+// The counter of a transaction type's numbering, per sequence set.
+struct RPNumbering {
+  static constexpr std::string_view kTable = "RPNumbering";
+  static constexpr std::string_view kPrefix = "RPN";
+
+  core::CSTRING<6> TrType;
+  core::CSTRING<5> SeqSet;
+  core::LONG NextNo = 0;  // the value the next draw hands out
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("TrType", TrType);
+    v.Field("SeqSet", SeqSet);
+    v.Field("NextNo", NextNo);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"TrType", "SeqSet"}); }
+};
+
+// The header of every AP document. The columns the module neither reads nor writes are
+// not carried.
+struct RPTransHdr {
+  static constexpr std::string_view kTable = "RPTransHdr";
+  static constexpr std::string_view kPrefix = "RPT";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;  // given by the record layer when the header is added
+  core::LONG PeriodID = 0;
+  core::CSTRING<11> EntityID;
+  core::LONG XRPeriod = 0;
+  core::LONG XRPeriodTax = 0;
+  core::CSTRING<16> TrNo;
+  core::CSTRING<26> TrManualRef;
+  core::CSTRING<26> TrManualRef2;
+  core::DATE TrDate;
+  core::STRING<5> TrType;
+  core::SHORT TransCode = 0;
+  core::CSTRING<11> SuppID;
+  core::SHORT TOP_days = 0;
+  core::CSTRING<2> TaxCalc;
+  core::CSTRING<51> TaxInvoiceNo;
+  core::DATE TaxInvoiceDate;
+  core::DATE TaxSubmitDate;
+  core::CSTRING<4> CurrencyID;
+  core::PDECIMAL<19, 4> Taxable;
+  core::PDECIMAL<19, 4> Tax;
+  core::PDECIMAL<19, 4> NetAmt;
+  core::CSTRING<501> Note;
+  core::DATE EntryTime_DATE;  // the two parts of the EntryTime timestamp
+  core::TIME EntryTime_TIME;
+  core::CSTRING<13> Added_by;
+  core::CSTRING<13> Changed_by;
+  core::SHORT Posted = 0;
+  core::SHORT Approved = 0;
+  core::BYTE InterEntity = 0;
+  core::BYTE TAXPMT = 0;
+  core::LONG COAID = 0;
+  core::CSTRING<16> OrderNo;
+  core::CSTRING<11> TOP_ID;
+  core::CSTRING<11> PriceID;
+  core::SHORT DISCPCT_ = 0;
+  core::DECIMAL<7, 4> DISCPCT;
+  core::DECIMAL<7, 4> DISCPCT2;
+  core::DECIMAL<7, 4> DISCPCT3;
+  core::DECIMAL<7, 4> DISCPCT4;
+  core::DECIMAL<7, 4> DISCPCT5;
+  core::PDECIMAL<19, 4> DISCAMT;
+  core::CSTRING<11> CustSellTo;
+  core::SHORT LockedHeader = 0;
+  core::BYTE Printed = 0;
+  core::BYTE Void_ = 0;
+  core::CSTRING<11> ProjectID;
+  core::CSTRING<81> STRING1;
+  core::CSTRING<81> STRING2;
+  core::CSTRING<81> STRING3;
+  core::CSTRING<81> STRING4;
+  core::REAL NUMERIC1 = 0;
+  core::CSTRING<11> ContraListID;
+  core::SHORT TaxCancel = 0;
+  core::CSTRING<16> FromInvoiceNo;
+  core::CSTRING<51> TAXDEDUCTIONSLIP;
+  core::DATE DEDUCTIONSLIPDATE;
+  core::CSTRING<11> SUPPTAXTO;
+  core::CSTRING<26> Remarks;
+  core::SHORT TaxAdjCreated = 0;
+  core::SHORT BUDGETEXCEPTION = 0;
+  core::DATE Date1;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("PeriodID", PeriodID);
+    v.Field("EntityID", EntityID);
+    v.Field("XRPeriod", XRPeriod);
+    v.Field("XRPeriodTax", XRPeriodTax);
+    v.Field("TrNo", TrNo);
+    v.Field("TrManualRef", TrManualRef);
+    v.Field("TrManualRef2", TrManualRef2);
+    v.Field("TrDate", TrDate);
+    v.Field("TrType", TrType);
+    v.Field("TransCode", TransCode);
+    v.Field("SuppID", SuppID);
+    v.Field("TOP_days", TOP_days);
+    v.Field("TaxCalc", TaxCalc);
+    v.Field("TaxInvoiceNo", TaxInvoiceNo);
+    v.Field("TaxInvoiceDate", TaxInvoiceDate);
+    v.Field("TaxSubmitDate", TaxSubmitDate);
+    v.Field("CurrencyID", CurrencyID);
+    v.Field("Taxable", Taxable);
+    v.Field("Tax", Tax);
+    v.Field("NetAmt", NetAmt);
+    v.Field("Note", Note);
+    v.Timestamp("EntryTime", "EntryTime_DATE", EntryTime_DATE, "EntryTime_TIME", EntryTime_TIME);
+    v.Field("Added_by", Added_by);
+    v.Field("Changed_by", Changed_by);
+    v.Field("Posted", Posted);
+    v.Field("Approved", Approved);
+    v.Field("InterEntity", InterEntity);
+    v.Field("TAXPMT", TAXPMT);
+    v.Field("COAID", COAID);
+    v.Field("OrderNo", OrderNo);
+    v.Field("TOP_ID", TOP_ID);
+    v.Field("PriceID", PriceID);
+    v.Field("DISCPCT_", DISCPCT_);
+    v.Field("DISCPCT", DISCPCT);
+    v.Field("DISCPCT2", DISCPCT2);
+    v.Field("DISCPCT3", DISCPCT3);
+    v.Field("DISCPCT4", DISCPCT4);
+    v.Field("DISCPCT5", DISCPCT5);
+    v.Field("DISCAMT", DISCAMT);
+    v.Field("CustSellTo", CustSellTo);
+    v.Field("LockedHeader", LockedHeader);
+    v.Field("Printed", Printed);
+    v.Field("Void_", Void_);
+    v.Field("ProjectID", ProjectID);
+    v.Field("STRING1", STRING1);
+    v.Field("STRING2", STRING2);
+    v.Field("STRING3", STRING3);
+    v.Field("STRING4", STRING4);
+    v.Field("NUMERIC1", NUMERIC1);
+    v.Field("ContraListID", ContraListID);
+    v.Field("TaxCancel", TaxCancel);
+    v.Field("FromInvoiceNo", FromInvoiceNo);
+    v.Field("TAXDEDUCTIONSLIP", TAXDEDUCTIONSLIP);
+    v.Field("DEDUCTIONSLIPDATE", DEDUCTIONSLIPDATE);
+    v.Field("SUPPTAXTO", SUPPTAXTO);
+    v.Field("Remarks", Remarks);
+    v.Field("TaxAdjCreated", TaxAdjCreated);
+    v.Field("BUDGETEXCEPTION", BUDGETEXCEPTION);
+    v.Field("Date1", Date1);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"SiteID", "Sys"})
+        .AutoNumbered()
+        .Key("No_", {"TrNo"})
+        .Key("Supplier_", {"SuppID"})
+        .Key("Type_", {"TrType"})
+        .Key("XRPeriod_", {"XRPeriod"})
+        .Key("XRPeriod2_", {"XRPeriodTax"})
+        .Key("KEY_OrderNo", {"OrderNo"})
+        .Key("Key_Project", {"ProjectID"});
+  }
+};
+
+// An item line of an AP document. The columns the module neither reads nor writes are
+// not carried.
+struct RPTransDtl {
+  static constexpr std::string_view kTable = "RPTransDtl";
+  static constexpr std::string_view kPrefix = "RPT4";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG LineNo = 0;  // given by the record layer when the line is added
+  core::SHORT TransCode = 0;
+  core::CSTRING<31> ItemID;
+  core::LONG PeriodID = 0;
+  core::CSTRING<11> LocationID;
+  core::CSTRING<11> ProjectID;
+  core::PDECIMAL<19, 4> QT;
+  core::CSTRING<6> UnitID;
+  core::PDECIMAL<19, 4> Qty;
+  core::PDECIMAL<19, 4> QTY2;
+  core::CSTRING<1001> Description;
+  core::CSTRING<101> Remarks;
+  core::PDECIMAL<19, 4> LENGTH_;
+  core::PDECIMAL<19, 4> WIDTH_;
+  core::PDECIMAL<19, 4> HEIGHT;
+  core::PDECIMAL<19, 4> DIAMETER;
+  core::PDECIMAL<19, 4> UnitPrice;
+  core::DECIMAL<7, 4> DiscPct;
+  core::PDECIMAL<19, 4> GrossAmt;
+  core::PDECIMAL<19, 4> DiscAmt;
+  core::PDECIMAL<19, 4> Taxable;
+  core::PDECIMAL<19, 4> TaxAmt;
+  core::PDECIMAL<19, 4> Rounding;
+  core::PDECIMAL<19, 4> NetAmt;
+  core::CSTRING<16> OrderNo;
+  core::LONG ORDERLINENO = 0;
+  core::PDECIMAL<19, 4> DISCPCT2;
+  core::PDECIMAL<19, 4> DISCPCT3;
+  core::PDECIMAL<19, 4> DISCPCT4;
+  core::PDECIMAL<19, 4> DISCPCT5;
+  core::SHORT DISCPCT_ = 0;
+  core::PDECIMAL<19, 4> INVDISCAMT;
+  core::CSTRING<2> LineType;  // 'N' normal, 'T' trailer
+  core::CSTRING<16> ShipmentTRNo;
+  core::LONG ShipmentLineNo = 0;
+  core::CSTRING<81> STRING1;
+  core::REAL NUMERIC1 = 0;
+  core::CSTRING<11> ALLOCATESUPPID;
+  core::CSTRING<16> ALLOCATETRNO;
+  core::SHORT ALLOCATEBASEDON = 0;
+  core::LONG ALLOCATELINENO = 0;
+  core::CSTRING<81> STRING2;
+  core::CSTRING<81> STRING3;
+  core::CSTRING<81> STRING4;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("LineNo", LineNo);
+    v.Field("TransCode", TransCode);
+    v.Field("ItemID", ItemID);
+    v.Field("PeriodID", PeriodID);
+    v.Field("LocationID", LocationID);
+    v.Field("ProjectID", ProjectID);
+    v.Field("QT", QT);
+    v.Field("UnitID", UnitID);
+    v.Field("Qty", Qty);
+    v.Field("QTY2", QTY2);
+    v.Field("Description", Description);
+    v.Field("Remarks", Remarks);
+    v.Field("LENGTH_", LENGTH_);
+    v.Field("WIDTH_", WIDTH_);
+    v.Field("HEIGHT", HEIGHT);
+    v.Field("DIAMETER", DIAMETER);
+    v.Field("UnitPrice", UnitPrice);
+    v.Field("DiscPct", DiscPct);
+    v.Field("GrossAmt", GrossAmt);
+    v.Field("DiscAmt", DiscAmt);
+    v.Field("Taxable", Taxable);
+    v.Field("TaxAmt", TaxAmt);
+    v.Field("Rounding", Rounding);
+    v.Field("NetAmt", NetAmt);
+    v.Field("OrderNo", OrderNo);
+    v.Field("ORDERLINENO", ORDERLINENO);
+    v.Field("DISCPCT2", DISCPCT2);
+    v.Field("DISCPCT3", DISCPCT3);
+    v.Field("DISCPCT4", DISCPCT4);
+    v.Field("DISCPCT5", DISCPCT5);
+    v.Field("DISCPCT_", DISCPCT_);
+    v.Field("INVDISCAMT", INVDISCAMT);
+    v.Field("LineType", LineType);
+    v.Field("ShipmentTRNo", ShipmentTRNo);
+    v.Field("ShipmentLineNo", ShipmentLineNo);
+    v.Field("STRING1", STRING1);
+    v.Field("NUMERIC1", NUMERIC1);
+    v.Field("ALLOCATESUPPID", ALLOCATESUPPID);
+    v.Field("ALLOCATETRNO", ALLOCATETRNO);
+    v.Field("ALLOCATEBASEDON", ALLOCATEBASEDON);
+    v.Field("ALLOCATELINENO", ALLOCATELINENO);
+    v.Field("STRING2", STRING2);
+    v.Field("STRING3", STRING3);
+    v.Field("STRING4", STRING4);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("RPTransDtl", {"SiteID", "Sys", "LineNo"})
+        .AutoNumbered()
+        .Key("KEY_ITEM", {"ItemID"})
+        .Key("FK_RPTRANSDTL_REF_RPTRANSHDR", {"SiteID", "Sys"});
+  }
+};
+
+// One tax amount per tax type of a document line.
+struct RPTransTaxDtl {
+  static constexpr std::string_view kTable = "RPTransTaxDtl";
+  static constexpr std::string_view kPrefix = "RPT6";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG LineNo = 0;
+  core::CSTRING<11> TypeID;
+  core::PDECIMAL<19, 4> TaxAmt;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("LineNo", LineNo);
+    v.Field("TypeID", TypeID);
+    v.Field("TaxAmt", TaxAmt);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"SiteID", "Sys", "LineNo", "TypeID"})
+        .Key("FK_RPTRANSDTL", {"SiteID", "Sys", "LineNo"});
+  }
+};
+
+// The line totals of each document header (a view): the gross amount, and what lies
+// between it and the net (discounts, the header discount share and the rounding), so
+// that gross - DiscRnd + tax = net.
+struct vSumRPTransDtl {
+  static constexpr std::string_view kTable = "vSumRPTransDtl";
+  static constexpr std::string_view kPrefix = "VSUMRP";
+  static constexpr bool kView = true;
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::PDECIMAL<19, 4> GrossAmt;
+  core::PDECIMAL<19, 4> DiscRnd;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("GrossAmt", GrossAmt);
+    v.Field("DiscRnd", DiscRnd);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK_", {"SiteID", "Sys"}); }
+};
+
+RPTRType& RPT1();
+RPTrTypeUsers& RPU();
+RPNumbering& RPN();
+RPTransHdr& RPT();
+RPTransHdr& RPT5();  // RPTRANSHDR2: a second header beside the one in RPT
+RPTransHdr& RPTA();  // RPTRANSHDRALIAS
+RPTransDtl& RPT4();
+RPTransTaxDtl& RPT6();
+vSumRPTransDtl& VSUMRP();
+
+}  // namespace quarn

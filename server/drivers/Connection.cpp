@@ -1,0 +1,144 @@
+#include "server/drivers/Connection.h"
+
+#include <atomic>
+
+namespace server {
+namespace {
+
+std::atomic<uint64_t> nextSerial{1};
+
+Status RunToEnd(Statement& statement) {
+  while (true) {
+    switch (statement.Next()) {
+      case Statement::Step::Row:
+        continue;
+      case Statement::Step::Done:
+        return Status::Ok();
+      case Statement::Step::Error:
+        return statement.Error();
+    }
+  }
+}
+
+core::Result<QueryResult> Collect(Statement& statement) {
+  QueryResult result;
+  bool first = true;
+  while (true) {
+    Statement::Step step = statement.Next();
+    if (step == Statement::Step::Error) {
+      return core::Result<QueryResult>::Failure(statement.Error().Message());
+    }
+    if (first) {
+      for (int c = 0; c < statement.ColumnCount(); ++c)
+        result.columns.push_back(statement.ColumnName(c));
+      first = false;
+    }
+    if (step == Statement::Step::Done) return result;
+    SqlRow row;
+    row.reserve(result.columns.size());
+    for (int c = 0; c < statement.ColumnCount(); ++c) row.push_back(statement.Value(c));
+    result.rows.push_back(std::move(row));
+  }
+}
+
+}  // namespace
+
+Connection::Connection() : serial_(nextSerial++) {}
+
+Connection::~Connection() = default;
+
+StatementLease Connection::Prepare(std::string_view sql) {
+  auto found = cache_.find(sql);
+  if (found != cache_.end()) {
+    // A statement already lent out (a routine called from inside the statement that uses
+    // the same text) gets a twin for this use.
+    if (found->second.busy) return PrepareOnce(sql);
+    return StatementLease(found->second.statement.get(), &found->second.busy);
+  }
+  if (cache_.size() >= kCacheLimit) return PrepareOnce(sql);
+  Status error;
+  std::unique_ptr<Statement> statement = NewStatement(sql, true, error);
+  if (!statement) return StatementLease(std::move(error));
+  auto [slot, inserted] =
+      cache_.emplace(std::string(sql), CachedStatement{std::move(statement), false});
+  return StatementLease(slot->second.statement.get(), &slot->second.busy);
+}
+
+StatementLease Connection::PrepareOnce(std::string_view sql) {
+  Status error;
+  std::unique_ptr<Statement> statement = NewStatement(sql, false, error);
+  if (!statement) return StatementLease(std::move(error));
+  return StatementLease(std::move(statement));
+}
+
+Status Connection::Execute(std::string_view sql, std::span<const SqlValue> parameters) {
+  StatementLease statement = Prepare(sql);
+  if (!statement.Ok()) return statement.Error();
+  statement->BindAll(parameters);
+  return RunToEnd(*statement);
+}
+
+Status Connection::ExecuteOnce(std::string_view sql, std::span<const SqlValue> parameters) {
+  StatementLease statement = PrepareOnce(sql);
+  if (!statement.Ok()) return statement.Error();
+  statement->BindAll(parameters);
+  return RunToEnd(*statement);
+}
+
+core::Result<QueryResult> Connection::Query(std::string_view sql,
+                                            std::span<const SqlValue> parameters) {
+  StatementLease statement = Prepare(sql);
+  if (!statement.Ok()) return core::Result<QueryResult>::Failure(statement.Error().Message());
+  statement->BindAll(parameters);
+  return Collect(*statement);
+}
+
+core::Result<QueryResult> Connection::QueryOnce(std::string_view sql,
+                                                std::span<const SqlValue> parameters) {
+  StatementLease statement = PrepareOnce(sql);
+  if (!statement.Ok()) return core::Result<QueryResult>::Failure(statement.Error().Message());
+  statement->BindAll(parameters);
+  return Collect(*statement);
+}
+
+std::string Connection::NamedCheck(const ColumnSpec& column, const std::string& reason,
+                                   const std::string& condition) const {
+  return " CONSTRAINT " + QuoteIdentifier(column.name + ": " + reason) + " CHECK (" + condition +
+         ")";
+}
+
+Status Connection::Begin() {
+  Status status = depth_ == 0 ? Execute(BeginText()) : RunSavepointText("SAVEPOINT");
+  if (status) ++depth_;
+  return status;
+}
+
+Status Connection::Commit() {
+  if (depth_ == 0) return Status::Failure("commit without a transaction");
+  Status status = depth_ == 1 ? Execute("COMMIT") : RunSavepointText("RELEASE SAVEPOINT");
+  // A failed COMMIT leaves the transaction open; the caller's Rollback then ends it.
+  if (status) --depth_;
+  return status;
+}
+
+Status Connection::Rollback() {
+  if (depth_ == 0) return Status::Failure("rollback without a transaction");
+  Status status;
+  if (depth_ == 1) {
+    status = Execute("ROLLBACK");
+  } else {
+    status = RunSavepointText("ROLLBACK TO SAVEPOINT");
+    if (status) status = RunSavepointText("RELEASE SAVEPOINT");
+  }
+  // Whatever the engine answered, this level is over for the caller.
+  --depth_;
+  return status;
+}
+
+Status Connection::RunSavepointText(std::string_view verb) {
+  // The savepoint of level n is named after n, so nested levels never clash.
+  int level = verb == "SAVEPOINT" ? depth_ : depth_ - 1;
+  return Execute(std::string(verb) + " torva_level" + std::to_string(level));
+}
+
+}  // namespace server

@@ -1,0 +1,105 @@
+#pragma once
+// One open connection to the database, the interface both drivers implement: prepared
+// statements with bound parameters (kept in a cache by their text), transactions that
+// nest as savepoints, and the engine's spelling of identifiers and column types. A
+// connection belongs to one thread (the database hands each thread its own).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/core/Result.h"
+#include "server/drivers/ColumnSpec.h"
+#include "server/drivers/Engine.h"
+#include "server/drivers/QueryResult.h"
+#include "server/drivers/SqlValue.h"
+#include "server/drivers/StatementLease.h"
+#include "server/drivers/Status.h"
+
+namespace server {
+
+// A function the engine calls from inside SQL text, with the values of its arguments.
+using SqlFunction = std::function<core::Result<SqlValue>(std::span<const SqlValue> arguments)>;
+
+class Connection {
+ public:
+  Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  virtual ~Connection();
+
+  virtual Engine GetEngine() const = 0;
+  // Unique among the connections this process has opened.
+  uint64_t Serial() const { return serial_; }
+
+  // A statement for the text, with '?' marking its parameters on either engine. Prepare
+  // keeps the prepared statement for the next use of the same text; PrepareOnce does not
+  // (for texts that are seldom sent twice).
+  StatementLease Prepare(std::string_view sql);
+  StatementLease PrepareOnce(std::string_view sql);
+
+  Status Execute(std::string_view sql, std::span<const SqlValue> parameters = {});
+  Status ExecuteOnce(std::string_view sql, std::span<const SqlValue> parameters = {});
+  core::Result<QueryResult> Query(std::string_view sql, std::span<const SqlValue> parameters = {});
+  core::Result<QueryResult> QueryOnce(std::string_view sql,
+                                      std::span<const SqlValue> parameters = {});
+
+  // Transactions: the outermost Begin starts one, inner ones set savepoints, so that a
+  // routine called from inside another routine's transaction stays atomic on its own.
+  Status Begin();
+  Status Commit();
+  Status Rollback();
+  int TransactionDepth() const { return depth_; }
+
+  // The engine's spelling of a table or column name: quoted, so that a name which is a
+  // keyword still works, and lower case on PostgreSQL, where unquoted names fold to it.
+  virtual std::string QuoteIdentifier(std::string_view name) const = 0;
+  // The column's definition for CREATE TABLE: type, default and the length check, whose
+  // name says which field refused a value that is too long.
+  virtual std::string ColumnDefinition(const ColumnSpec& column) const = 0;
+  // True when a failed statement spoils the rest of the open transaction (PostgreSQL), so
+  // that callers who expect a refusal put a savepoint around the statement.
+  virtual bool AbortsTransactionOnError() const = 0;
+  // Creates the namespace the connection keeps its tables in, where the engine has one.
+  virtual Status EnsureNamespace() = 0;
+  // Inside a transaction: waits until no other connection changes the schema, until the
+  // transaction ends (two programs starting on a new database create it once).
+  virtual Status LockSchema() = 0;
+  // Makes a function callable from SQL text on this connection. Engines that keep their
+  // functions in the database itself (PostgreSQL) take them from the schema bootstrap
+  // instead, and this does nothing there.
+  virtual Status InstallFunction(const std::string& name, int argumentCount,
+                                 SqlFunction function) = 0;
+
+ protected:
+  virtual std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep,
+                                                  Status& error) = 0;
+  virtual std::string_view BeginText() const = 0;
+  // " CONSTRAINT "<column>: <reason>" CHECK (<condition>)": a check whose name tells the
+  // user, in the engine's message, which field refused a value and why.
+  std::string NamedCheck(const ColumnSpec& column, const std::string& reason,
+                         const std::string& condition) const;
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  struct CachedStatement {
+    std::unique_ptr<Statement> statement;
+    bool busy = false;
+  };
+  static constexpr size_t kCacheLimit = 4096;
+
+  Status RunSavepointText(std::string_view verb);
+
+  uint64_t serial_;
+  int depth_ = 0;
+  std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
+};
+
+}  // namespace server

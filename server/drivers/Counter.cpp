@@ -1,0 +1,66 @@
+#include "server/drivers/Counter.h"
+
+#include "server/drivers/Statement.h"
+
+namespace server {
+namespace {
+
+// A draw meets a missing row at most once per competitor that creates it; this bounds
+// the loop should the row vanish again and again between the two statements.
+constexpr int kAttempts = 100;
+
+// Runs a statement that returns at most one value; nothing when it returned no row.
+core::Result<std::optional<long long>> RunReturning(Connection& connection, const std::string& sql,
+                                                    std::span<const SqlValue> parameters) {
+  using R = core::Result<std::optional<long long>>;
+  StatementLease statement = connection.Prepare(sql);
+  if (!statement.Ok()) return R::Failure(statement.Error().Message());
+  statement->BindAll(parameters);
+  std::optional<long long> value;
+  while (true) {
+    Statement::Step step = statement->Next();
+    if (step == Statement::Step::Error) return R::Failure(statement->Error().Message());
+    if (step == Statement::Step::Done) return R(value);
+    value = statement->Integer(0);
+  }
+}
+
+}  // namespace
+
+core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& counter,
+                                    std::span<const SqlValue> key, long long first) {
+  using R = core::Result<long long>;
+  if (key.size() != counter.keyColumns.size())
+    return R::Failure("counter key does not match its columns");
+  std::string table = connection.QuoteIdentifier(counter.table);
+  std::string column = connection.QuoteIdentifier(counter.counterColumn);
+  std::string where, names, marks;
+  for (size_t i = 0; i < counter.keyColumns.size(); ++i) {
+    std::string name = connection.QuoteIdentifier(counter.keyColumns[i]);
+    where += (i ? " AND " : "") + name + " = ?";
+    names += name + ", ";
+    marks += "?, ";
+  }
+  std::string raise = "UPDATE " + table + " SET " + column + " = " + column + " + 1 WHERE " +
+                      where + " RETURNING " + column + " - 1";
+  std::string conflict;
+  for (size_t i = 0; i < counter.keyColumns.size(); ++i) {
+    conflict += (i ? ", " : "") + connection.QuoteIdentifier(counter.keyColumns[i]);
+  }
+  std::string create = "INSERT INTO " + table + " (" + names + column + ") VALUES (" + marks +
+                       "?) ON CONFLICT (" + conflict + ") DO NOTHING RETURNING " + column + " - 1";
+  std::vector<SqlValue> createValues(key.begin(), key.end());
+  createValues.push_back(SqlValue::Integer(first + 1));
+
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    auto raised = RunReturning(connection, raise, key);
+    if (!raised) return R::Failure(raised.Error());
+    if (raised->has_value()) return R(**raised);
+    auto created = RunReturning(connection, create, createValues);
+    if (!created) return R::Failure(created.Error());
+    if (created->has_value()) return R(**created);
+  }
+  return R::Failure("the counter row of " + counter.table + " could not be drawn from");
+}
+
+}  // namespace server

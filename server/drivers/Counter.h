@@ -1,0 +1,29 @@
+#pragma once
+// The counter primitive of numbering: hands out the value of a counter row and raises it
+// in one statement, so that two clerks drawing from one row at the same moment never get
+// the same number, on either engine. Stateless; each thread uses its own connection.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/Result.h"
+#include "server/drivers/Connection.h"
+#include "server/drivers/SqlValue.h"
+
+namespace server {
+
+struct CounterSpec {
+  std::string table;                    // "RPNumbering"
+  std::string counterColumn;            // "NextNo": the value the next draw hands out
+  std::vector<std::string> keyColumns;  // the row's unique key: "TrType", "SeqSet"
+};
+
+// Hands out the counter of the row whose key columns hold `key` and leaves it one
+// higher. A missing row is created holding first + 1, and first is handed out; when two
+// connections create it at the same moment, the second one draws from the first one's
+// row. The key columns must form a unique key of the table.
+core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& counter,
+                                    std::span<const SqlValue> key, long long first = 1);
+
+}  // namespace server

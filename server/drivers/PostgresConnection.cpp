@@ -1,0 +1,100 @@
+#include "server/drivers/PostgresConnection.h"
+
+#include "platform/core/Text.h"
+#include "server/dialect/Placeholders.h"
+#include "server/drivers/PostgresStatement.h"
+
+namespace server {
+
+core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
+    const std::string& connectionString, const std::string& schema) {
+  using R = core::Result<std::unique_ptr<Connection>>;
+  PGconn* pg = PQconnectdb(connectionString.c_str());
+  if (!pg || PQstatus(pg) != CONNECTION_OK) {
+    // The connection string may hold a password: the message names the server's answer only.
+    Status error = PostgresStatement::ErrorOf(pg, nullptr);
+    PQfinish(pg);
+    return R::Failure("cannot connect to the PostgreSQL server: " + error.Message());
+  }
+  std::unique_ptr<PostgresConnection> connection(new PostgresConnection(pg, schema));
+  for (std::string setting :
+       {"SET search_path TO " + connection->QuoteIdentifier(schema),
+        std::string("SET DateStyle TO ISO, YMD"), std::string("SET client_min_messages TO warning"),
+        std::string("SET client_encoding TO 'UTF8'")}) {
+    Status status = connection->ExecuteOnce(setting);
+    if (!status) return R::Failure("cannot set up the PostgreSQL connection: " + status.Message());
+  }
+  return R(std::unique_ptr<Connection>(std::move(connection)));
+}
+
+PostgresConnection::~PostgresConnection() {
+  // Statements hold results of this connection; the base class frees them after this
+  // body, and PQfinish does not touch them.
+  PQfinish(connection_);
+}
+
+std::string PostgresConnection::QuoteIdentifier(std::string_view name) const {
+  std::string quoted = "\"";
+  for (char c : core::Lower(name)) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string PostgresConnection::ColumnDefinition(const ColumnSpec& column) const {
+  std::string name = QuoteIdentifier(column.name);
+  std::string notNull = column.nullable ? "" : " NOT NULL DEFAULT 0";
+  switch (column.kind) {
+    case ColumnSpec::Kind::Byte:
+      return name + " smallint" + notNull +
+             NamedCheck(column, "out of range", name + " BETWEEN 0 AND 255");
+    case ColumnSpec::Kind::SmallInteger:
+      return name + " smallint" + notNull;
+    case ColumnSpec::Kind::Integer:
+      return name + " integer" + notNull;
+    case ColumnSpec::Kind::Real:
+      return name + " double precision" + notNull;
+    case ColumnSpec::Kind::Decimal:
+      return name + " numeric(" + std::to_string(column.precision) + "," +
+             std::to_string(column.scale) + ")" + notNull;
+    case ColumnSpec::Kind::Text:
+      // bpchar without a length keeps a value as written but ignores its trailing blanks
+      // in comparisons and keys, as the runtime does; "C" orders as SQLite does.
+      return name + " bpchar COLLATE \"C\"" + (column.nullable ? "" : " NOT NULL DEFAULT ''") +
+             NamedCheck(column, "up to " + std::to_string(column.length) + " characters",
+                        "length(" + name + ") <= " + std::to_string(column.length));
+    case ColumnSpec::Kind::Date:
+      return name + " date";
+    case ColumnSpec::Kind::Time:
+      return name + " time(2)";
+    case ColumnSpec::Kind::Timestamp:
+      return name + " timestamp(2)";
+  }
+  return name;
+}
+
+Status PostgresConnection::EnsureNamespace() {
+  return ExecuteOnce("CREATE SCHEMA IF NOT EXISTS " + QuoteIdentifier(schema_));
+}
+
+Status PostgresConnection::LockSchema() {
+  // One lock number for every program that creates or changes the schema; held until the
+  // transaction ends.
+  return ExecuteOnce("SELECT pg_advisory_xact_lock(7410253)");
+}
+
+std::unique_ptr<Statement> PostgresConnection::NewStatement(std::string_view sql, bool keep,
+                                                            Status& error) {
+  std::string numbered = NumberPlaceholders(sql);
+  if (!keep) return std::make_unique<PostgresStatement>(connection_, std::move(numbered), "");
+  std::string name = "torva_" + std::to_string(++preparedCount_);
+  PGresult* result = PQprepare(connection_, name.c_str(), numbered.c_str(), 0, nullptr);
+  bool ok = result && PQresultStatus(result) == PGRES_COMMAND_OK;
+  if (!ok) error = PostgresStatement::ErrorOf(connection_, result);
+  PQclear(result);
+  if (!ok) return nullptr;
+  return std::make_unique<PostgresStatement>(connection_, std::move(numbered), std::move(name));
+}
+
+}  // namespace server

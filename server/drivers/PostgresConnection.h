@@ -1,0 +1,44 @@
+#pragma once
+// The PostgreSQL driver (libpq), for several users on one database: a connection string
+// or postgresql:// address, and the schema that holds the suite's tables, views and
+// functions (set as the connection's search path). Belongs to one thread.
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Result.h"
+#include "server/drivers/Connection.h"
+
+namespace server {
+
+class PostgresConnection : public Connection {
+ public:
+  static core::Result<std::unique_ptr<Connection>> Open(const std::string& connectionString,
+                                                        const std::string& schema);
+  ~PostgresConnection() override;
+
+  Engine GetEngine() const override { return Engine::PostgreSQL; }
+  std::string QuoteIdentifier(std::string_view name) const override;
+  std::string ColumnDefinition(const ColumnSpec& column) const override;
+  bool AbortsTransactionOnError() const override { return true; }
+  Status EnsureNamespace() override;
+  Status LockSchema() override;
+  // The server's functions come from the schema bootstrap; nothing to install here.
+  Status InstallFunction(const std::string&, int, SqlFunction) override { return Status::Ok(); }
+
+ protected:
+  std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep, Status& error) override;
+  std::string_view BeginText() const override { return "BEGIN"; }
+
+ private:
+  PostgresConnection(PGconn* connection, std::string schema)
+      : connection_(connection), schema_(std::move(schema)) {}
+
+  PGconn* connection_;
+  std::string schema_;
+  int preparedCount_ = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,229 @@
+#include "server/drivers/SqliteConnection.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+#include "platform/core/Text.h"
+#include "server/drivers/SqliteStatement.h"
+
+namespace server {
+namespace {
+
+// How long a statement waits for another connection's write lock before it fails with
+// the engine's "database is locked".
+constexpr auto kBusyTimeout = std::chrono::seconds(30);
+
+SqlValue ArgumentValue(sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+      return SqlValue::Integer(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+      return SqlValue::Real(sqlite3_value_double(value));
+    case SQLITE_NULL:
+      return SqlValue::Null();
+    default: {
+      const unsigned char* text = sqlite3_value_text(value);
+      return SqlValue::Text(text ? std::string(reinterpret_cast<const char*>(text),
+                                               static_cast<size_t>(sqlite3_value_bytes(value)))
+                                 : std::string());
+    }
+  }
+}
+
+void SetResult(sqlite3_context* context, const SqlValue& value) {
+  switch (value.GetKind()) {
+    case SqlValue::Kind::Null:
+      sqlite3_result_null(context);
+      break;
+    case SqlValue::Kind::Integer:
+      sqlite3_result_int64(context, value.AsInteger());
+      break;
+    case SqlValue::Kind::Real:
+      sqlite3_result_double(context, value.AsReal());
+      break;
+    case SqlValue::Kind::Decimal: {
+      core::Decimal d = value.AsDecimal();
+      if (d == d.Round(0) && d.IntegerDigits() <= 18) {
+        sqlite3_result_int64(context, d.ToInteger());
+      } else {
+        sqlite3_result_double(context, d.ToDouble());
+      }
+      break;
+    }
+    case SqlValue::Kind::Text: {
+      std::string text = value.AsText();
+      sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+      break;
+    }
+  }
+}
+
+void CallFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  auto* function = static_cast<SqlFunction*>(sqlite3_user_data(context));
+  std::vector<SqlValue> arguments;
+  arguments.reserve(static_cast<size_t>(argc));
+  for (int i = 0; i < argc; ++i) arguments.push_back(ArgumentValue(argv[i]));
+  // No exception may cross back into the engine.
+  try {
+    core::Result<SqlValue> result = (*function)(arguments);
+    if (result) {
+      SetResult(context, *result);
+    } else {
+      sqlite3_result_error(context, result.Error().c_str(), -1);
+    }
+  } catch (const std::exception& e) {
+    sqlite3_result_error(context, e.what(), -1);
+  }
+}
+
+bool OnlyBlanksAndSemicolons(const char* text) {
+  for (; text && *text; ++text) {
+    if (*text != ';' && *text != ' ' && *text != '\n' && *text != '\t' && *text != '\r')
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::string& path) {
+  using R = core::Result<std::unique_ptr<Connection>>;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(
+      path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    return R::Failure("cannot open database " + path + ": " + message);
+  }
+  sqlite3_extended_result_codes(db, 1);
+  // A double-quoted name that matches no column is an error, never a string literal.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db));
+  sqlite3_busy_handler(db, &SqliteConnection::WaitWhileBusy, connection.get());
+  for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
+    Status status = connection->ExecuteOnce(pragma);
+    if (!status) return R::Failure("cannot open database " + path + ": " + status.Message());
+  }
+  Status wal = connection->UseWriteAheadLog();
+  if (!wal) return R::Failure("cannot open database " + path + ": " + wal.Message());
+  return R(std::unique_ptr<Connection>(std::move(connection)));
+}
+
+Status SqliteConnection::UseWriteAheadLog() {
+  // The mode stays with the file, so only the connection that makes the file sets it;
+  // connections opened at the same moment may find the file locked meanwhile, and ask
+  // again (the busy handler does not cover a change of journal mode).
+  auto start = std::chrono::steady_clock::now();
+  while (true) {
+    auto mode = QueryOnce("PRAGMA journal_mode");
+    Status status;
+    if (mode && !mode->rows.empty() && core::Lower(mode->rows[0][0].AsText()) == "wal")
+      return Status::Ok();
+    if (mode) {
+      auto set = QueryOnce("PRAGMA journal_mode = WAL");
+      if (set && !set->rows.empty() && core::Lower(set->rows[0][0].AsText()) == "wal")
+        return Status::Ok();
+      status = Status::Failure(set ? "the database cannot keep a write-ahead log" : set.Error());
+    } else {
+      status = Status::Failure(mode.Error());
+    }
+    if (std::chrono::steady_clock::now() - start > kBusyTimeout) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+SqliteConnection::~SqliteConnection() {
+  // Cached statements must be finalized before the database closes; sqlite3_close_v2
+  // defers the close until the last of them is gone.
+  sqlite3_close_v2(db_);
+}
+
+int SqliteConnection::WaitWhileBusy(void* data, int attempt) {
+  auto* self = static_cast<SqliteConnection*>(data);
+  auto now = std::chrono::steady_clock::now();
+  if (attempt == 0) self->busySince_ = now;
+  if (now - self->busySince_ > kBusyTimeout) return 0;
+  // Short waits first: in one process the lock is usually free again within microseconds.
+  auto wait = std::chrono::microseconds(std::min(2000, 20 << std::min(attempt, 7)));
+  std::this_thread::sleep_for(wait);
+  return 1;
+}
+
+std::string SqliteConnection::QuoteIdentifier(std::string_view name) const {
+  std::string quoted = "\"";
+  for (char c : name) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string SqliteConnection::ColumnDefinition(const ColumnSpec& column) const {
+  std::string name = QuoteIdentifier(column.name);
+  std::string notNull = column.nullable ? "" : " NOT NULL DEFAULT 0";
+  auto range = [&](const char* from, const char* to) {
+    return NamedCheck(column, "out of range", name + " BETWEEN " + from + " AND " + to);
+  };
+  switch (column.kind) {
+    case ColumnSpec::Kind::Byte:
+      return name + " INTEGER" + notNull + range("0", "255");
+    case ColumnSpec::Kind::SmallInteger:
+      return name + " INTEGER" + notNull + range("-32768", "32767");
+    case ColumnSpec::Kind::Integer:
+      return name + " INTEGER" + notNull + range("-2147483648", "2147483647");
+    case ColumnSpec::Kind::Real:
+      return name + " REAL" + notNull;
+    case ColumnSpec::Kind::Decimal:
+      // SQLite has no exact decimal type. NUMERIC affinity stores whole amounts as
+      // integers and the others as reals, exact to fifteen significant digits; every read
+      // goes through the field's DECIMAL(p,s) rounding, so a value comes back exactly as
+      // it was written as long as it has at most fifteen significant digits.
+      return name + " NUMERIC" + notNull;
+    case ColumnSpec::Kind::Text:
+      // Trailing blanks are padding, as the runtime sees them: 'AB' and 'AB   ' are one
+      // key and compare equal.
+      return name + " TEXT COLLATE RTRIM" + (column.nullable ? "" : " NOT NULL DEFAULT ''") +
+             NamedCheck(column, "up to " + std::to_string(column.length) + " characters",
+                        "length(rtrim(" + name + ")) <= " + std::to_string(column.length));
+    case ColumnSpec::Kind::Date:
+    case ColumnSpec::Kind::Time:
+    case ColumnSpec::Kind::Timestamp:
+      return name + " TEXT";
+  }
+  return name;
+}
+
+Status SqliteConnection::InstallFunction(const std::string& name, int argumentCount,
+                                         SqlFunction function) {
+  functions_.push_back(std::move(function));
+  int rc = sqlite3_create_function_v2(db_, name.c_str(), argumentCount, SQLITE_UTF8,
+                                      &functions_.back(), &CallFunction, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Status::Failure(sqlite3_errmsg(db_));
+  return Status::Ok();
+}
+
+std::unique_ptr<Statement> SqliteConnection::NewStatement(std::string_view sql, bool keep,
+                                                          Status& error) {
+  sqlite3_stmt* statement = nullptr;
+  const char* tail = nullptr;
+  int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()),
+                              keep ? SQLITE_PREPARE_PERSISTENT : 0, &statement, &tail);
+  if (rc != SQLITE_OK) {
+    error = Status::Failure(sqlite3_errmsg(db_));
+    return nullptr;
+  }
+  std::string rest(tail ? tail : "",
+                   tail ? static_cast<size_t>(sql.data() + sql.size() - tail) : 0);
+  if (!statement || !OnlyBlanksAndSemicolons(rest.c_str())) {
+    sqlite3_finalize(statement);
+    error =
+        Status::Failure(statement ? "only one statement can be sent at a time" : "empty statement");
+    return nullptr;
+  }
+  return std::make_unique<SqliteStatement>(db_, statement);
+}
+
+}  // namespace server

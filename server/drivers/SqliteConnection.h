@@ -1,0 +1,48 @@
+#pragma once
+// The SQLite driver: one database file in WAL mode, shared by the threads and processes
+// that open it, each through a connection of its own. Belongs to one thread.
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "platform/core/Result.h"
+#include "server/drivers/Connection.h"
+
+namespace server {
+
+class SqliteConnection : public Connection {
+ public:
+  // Opens (and creates) the database file.
+  static core::Result<std::unique_ptr<Connection>> Open(const std::string& path);
+  ~SqliteConnection() override;
+
+  Engine GetEngine() const override { return Engine::SQLite; }
+  std::string QuoteIdentifier(std::string_view name) const override;
+  std::string ColumnDefinition(const ColumnSpec& column) const override;
+  bool AbortsTransactionOnError() const override { return false; }
+  Status EnsureNamespace() override { return Status::Ok(); }
+  // A write transaction (BEGIN IMMEDIATE) already keeps every other writer out.
+  Status LockSchema() override { return Status::Ok(); }
+  Status InstallFunction(const std::string& name, int argumentCount, SqlFunction function) override;
+
+ protected:
+  std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep, Status& error) override;
+  // A write transaction takes the write lock at once, so that two transactions never
+  // deadlock upgrading their read locks; the busy handler waits for the lock.
+  std::string_view BeginText() const override { return "BEGIN IMMEDIATE"; }
+
+ private:
+  explicit SqliteConnection(sqlite3* db) : db_(db) {}
+  static int WaitWhileBusy(void* connection, int attempt);
+  Status UseWriteAheadLog();
+
+  sqlite3* db_;
+  std::chrono::steady_clock::time_point busySince_;
+  std::list<SqlFunction> functions_;
+};
+
+}  // namespace server

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "server/Database.h"
+#include "server/drivers/Counter.h"
+#include "tests/support/Engines.h"
+
+namespace {
+
+using server::SqlValue;
+
+class CounterTest : public testsupport::DatabaseTest {
+ protected:
+  void SetUp() override {
+    DatabaseTest::SetUp();
+    if (!Ready()) return;
+    using K = server::ColumnSpec::Kind;
+    ASSERT_TRUE(db_->ExecuteOnce(
+        "CREATE TABLE counters (" + db_->ColumnDefinition({"TrType", K::Text, 5}) + ", " +
+        db_->ColumnDefinition({"SeqSet", K::Text, 4}) + ", " +
+        db_->ColumnDefinition({"NextNo", K::Integer}) + ", PRIMARY KEY (" +
+        db_->QuoteIdentifier("TrType") + ", " + db_->QuoteIdentifier("SeqSet") + "))"));
+  }
+
+  const server::CounterSpec counter_{"counters", "NextNo", {"TrType", "SeqSet"}};
+};
+
+TEST_P(CounterTest, FirstDrawCreatesTheRowAndLaterDrawsRaiseIt) {
+  std::vector<SqlValue> key{SqlValue::Text("AB"), SqlValue::Text("0112")};
+  auto first = server::DrawCounter(*db_, counter_, key);
+  ASSERT_TRUE(first) << first.Error();
+  EXPECT_EQ(*first, 1);
+  auto second = server::DrawCounter(*db_, counter_, key);
+  ASSERT_TRUE(second) << second.Error();
+  EXPECT_EQ(*second, 2);
+  // Another sequence set has a counter of its own.
+  auto other = server::DrawCounter(*db_, counter_,
+                                   std::vector<SqlValue>{SqlValue::Text("AB"), SqlValue::Text("")});
+  ASSERT_TRUE(other) << other.Error();
+  EXPECT_EQ(*other, 1);
+  auto next = db_->Query("SELECT NextNo FROM counters WHERE SeqSet = '0112'");
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->rows[0][0].AsInteger(), 3);
+}
+
+TEST_P(CounterTest, SixteenThreadsNeverDrawTheSameValue) {
+  constexpr int kThreads = 16;
+  constexpr int kDraws = 1000;
+  std::vector<std::vector<long long>> drawn(kThreads);
+  std::vector<std::string> errors(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      auto connection = server::Database::Open();  // each thread has its own
+      if (!connection) {
+        errors[t] = connection.Error();
+        return;
+      }
+      std::vector<SqlValue> key{SqlValue::Text("AB"), SqlValue::Text("")};
+      for (int i = 0; i < kDraws; ++i) {
+        auto value = server::DrawCounter(**connection, counter_, key);
+        if (!value) {
+          errors[t] = value.Error();
+          return;
+        }
+        drawn[t].push_back(*value);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  std::set<long long> distinct;
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(errors[t], "") << "thread " << t;
+    distinct.insert(drawn[t].begin(), drawn[t].end());
+  }
+  EXPECT_EQ(distinct.size(), static_cast<size_t>(kThreads * kDraws));
+  EXPECT_EQ(*distinct.begin(), 1);
+  EXPECT_EQ(*distinct.rbegin(), kThreads * kDraws);
+}
+
+TORVA_FOR_EACH_ENGINE(CounterTest);
+
+}  // namespace
