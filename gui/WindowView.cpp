@@ -82,6 +82,7 @@ WindowView::~WindowView() {
   // The widgets go first, while their views still exist; nothing they signal on the way
   // out is taken for input.
   closing_ = true;
+  delete toolbar_;
   delete content_;
   views_.clear();
 }
