@@ -26,7 +26,7 @@ using gui::testing::Snapshot;
 
 namespace {
 
-// A report of `pages` A4 pages, each naming its number in large letters.
+// A report of `pages` A4 pages, each naming its number in large letters above a bar.
 QByteArray ReportPdf(int pages) {
   QByteArray bytes;
   {
@@ -42,6 +42,9 @@ QByteArray ReportPdf(int pages) {
       if (page > 1) writer.newPage();
       painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter,
                        QStringLiteral("Page %1").arg(page));
+      // A bar that shows on paper whatever fonts the machine has.
+      painter.fillRect(QRect(0, writer.height() / 3, writer.width(), writer.height() / 20),
+                       Qt::black);
     }
   }
   return bytes;
