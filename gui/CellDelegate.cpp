@@ -1,7 +1,6 @@
 #include "gui/CellDelegate.h"
 
 #include <QBrush>
-
 #include <cstdlib>
 
 #include "gui/QueueModel.h"

@@ -13,7 +13,9 @@ CheckView::CheckView(runtime::Control& control, WindowView& window)
   });
 }
 
-void CheckView::ShowValue() { check_->setChecked(GetControl().Checked()); }
+void CheckView::ShowValue() {
+  check_->setChecked(GetControl().Checked());
+}
 
 void CheckView::ShowState() {
   ControlView::ShowState();

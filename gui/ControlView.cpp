@@ -14,11 +14,17 @@ void ControlView::SetWidget(QWidget* widget) {
   focusPolicy_ = widget_->focusPolicy();
 }
 
-void ControlView::Act(const runtime::UserAction& action) const { window_.Act(action); }
+void ControlView::Act(const runtime::UserAction& action) const {
+  window_.Act(action);
+}
 
-bool ControlView::Applying() const { return window_.Applying(); }
+bool ControlView::Applying() const {
+  return window_.Applying();
+}
 
-const ImageLibrary& ControlView::Images() const { return window_.Images(); }
+const ImageLibrary& ControlView::Images() const {
+  return window_.Images();
+}
 
 void ControlView::Show(unsigned changes) {
   using namespace runtime::change;
@@ -44,7 +50,9 @@ void ControlView::ShowState() {
   }
 }
 
-void ControlView::ShowTexts() { widget_->setToolTip(ToQString(control_.ShownTip())); }
+void ControlView::ShowTexts() {
+  widget_->setToolTip(ToQString(control_.ShownTip()));
+}
 
 void ControlView::ShowColours() {
   // Only the roles the program colours are set; every other role, and every role once

@@ -37,7 +37,8 @@ void EntryView::ShowPicture() {
   const core::Picture* picture = GetControl().GetPicture();
   FitToPicture(*edit_, picture);
   bool number = picture != nullptr && picture->GetKind() == core::Picture::Kind::Number;
-  edit_->setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  edit_->setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
+                             : Qt::AlignLeft | Qt::AlignVCenter);
   bool text = picture != nullptr && picture->GetKind() == core::Picture::Kind::String;
   edit_->setMaxLength(text ? std::max(picture->Width(), 1) : 32767);
 }

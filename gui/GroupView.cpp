@@ -6,8 +6,7 @@
 
 namespace gui {
 
-GroupView::GroupView(runtime::Control& control, WindowView& window)
-    : ControlView(control, window) {
+GroupView::GroupView(runtime::Control& control, WindowView& window) : ControlView(control, window) {
   if (control.Kind() == runtime::ControlKind::Group) {
     box_ = new QGroupBox;
     SetWidget(box_);

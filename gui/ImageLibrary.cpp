@@ -1,7 +1,6 @@
 #include "gui/ImageLibrary.h"
 
 #include <QFileInfo>
-
 #include <array>
 
 namespace gui {

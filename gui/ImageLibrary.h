@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
-
 #include <filesystem>
 #include <map>
 #include <string>

@@ -21,7 +21,9 @@ void LabelView::SetBuddy(QWidget* field) {
   ShowContent();
 }
 
-void LabelView::ShowValue() { ShowContent(); }
+void LabelView::ShowValue() {
+  ShowContent();
+}
 
 void LabelView::ShowTexts() {
   ControlView::ShowTexts();

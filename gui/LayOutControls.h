@@ -5,7 +5,6 @@
 // and groups across the whole width. GUI thread only.
 
 #include <QWidget>
-
 #include <vector>
 
 #include "platform/runtime/Control.h"
@@ -15,6 +14,7 @@ namespace gui {
 class WindowView;
 
 // Every control's view exists; containers lay out their own children in turn.
-void LayOutControls(WindowView& window, QWidget& area, const std::vector<runtime::Control*>& controls);
+void LayOutControls(WindowView& window, QWidget& area,
+                    const std::vector<runtime::Control*>& controls);
 
 }  // namespace gui

@@ -6,7 +6,6 @@
 // are always sent by their position in the queue. GUI thread only.
 
 #include <QTreeView>
-
 #include <string>
 
 #include "gui/ControlView.h"

@@ -4,7 +4,6 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-
 #include <vector>
 
 #include "gui/ControlView.h"

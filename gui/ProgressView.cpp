@@ -12,8 +12,8 @@ ProgressView::ProgressView(runtime::Control& control, WindowView& window)
 void ProgressView::ShowValue() {
   bar_->setRange(GetControl().Low(), GetControl().High());
   long long value = GetControl().Value().AsNumber().ToInteger();
-  bar_->setValue(static_cast<int>(
-      std::clamp<long long>(value, GetControl().Low(), GetControl().High())));
+  bar_->setValue(
+      static_cast<int>(std::clamp<long long>(value, GetControl().Low(), GetControl().High())));
 }
 
 void ProgressView::ShowState() {

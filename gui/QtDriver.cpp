@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QThread>
 #include <QWindow>
-
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -70,7 +69,9 @@ QWidget* QtDriver::ParentFor(const Window* window) const {
   return QApplication::activeWindow();
 }
 
-QDialog* QtDriver::DialogOf(const Window& window) const { return Find(&window); }
+QDialog* QtDriver::DialogOf(const Window& window) const {
+  return Find(&window);
+}
 
 void QtDriver::RefreshTexts() {
   for (WindowView* view : stack_) view->ShowTexts();
@@ -95,8 +96,8 @@ UserAction QtDriver::NextAction(Window& window) {
     view->SetWaitingLoop(&loop);
     // An event posted on this thread while the loop runs (by a timer, by the host)
     // wakes no driver: it is seen before the loop goes to sleep.
-    auto idle = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                        &loop, [this, &window] {
+    auto idle = connect(QAbstractEventDispatcher::instance(),
+                        &QAbstractEventDispatcher::aboutToBlock, &loop, [this, &window] {
                           WindowView* waiting = Find(&window);
                           if (waiting != nullptr && window.WaitForPostedEvent(kNoWait)) {
                             waiting->WakeUp();

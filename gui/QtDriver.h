@@ -7,7 +7,6 @@
 // and used there; only Wake may be called from other threads.
 
 #include <QObject>
-
 #include <map>
 #include <memory>
 

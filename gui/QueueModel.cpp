@@ -21,8 +21,7 @@ Qt::Alignment ColumnAlignment(char alignment) {
   }
 }
 
-QueueModel::QueueModel(const runtime::Control& control, const ImageLibrary& images,
-                       QObject* parent)
+QueueModel::QueueModel(const runtime::Control& control, const ImageLibrary& images, QObject* parent)
     : QAbstractTableModel(parent), control_(control), images_(images) {
   rows_ = static_cast<int>(control_.Rows());
   columns_ = static_cast<int>(control_.Format().Columns().size());
@@ -39,7 +38,9 @@ void QueueModel::HeadersChanged() {
   if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
 }
 
-int QueueModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int QueueModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
 
 int QueueModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : columns_;
@@ -56,8 +57,9 @@ int QueueModel::Compare(const QModelIndex& left, const QModelIndex& right) const
       control_.Format().Columns()[static_cast<size_t>(left.column())];
   const runtime::QueueBase& queue = *control_.From();
   if (format.valueField == 0 || format.valueField > queue.FieldCount()) return 0;
-  return runtime::CompareValues(queue.Field(static_cast<size_t>(left.row()) + 1, format.valueField),
-                                queue.Field(static_cast<size_t>(right.row()) + 1, format.valueField));
+  return runtime::CompareValues(
+      queue.Field(static_cast<size_t>(left.row()) + 1, format.valueField),
+      queue.Field(static_cast<size_t>(right.row()) + 1, format.valueField));
 }
 
 QVariant QueueModel::data(const QModelIndex& index, int role) const {
@@ -90,8 +92,7 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
       return colour(control_.CellColour(row, column).selectedBackground);
     case kTreeLevelRole:
       if (format.treeField == 0 || format.treeField > control_.From()->FieldCount()) return 0;
-      return static_cast<int>(
-          control_.From()->Field(row, format.treeField).AsNumber().ToInteger());
+      return static_cast<int>(control_.From()->Field(row, format.treeField).AsNumber().ToInteger());
     case Qt::ToolTipRole:
       if (format.tipField == 0 || format.tipField > control_.From()->FieldCount()) return {};
       return ToQString(core::Trim(control_.From()->Field(row, format.tipField).AsText()));

@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "gui/QtText.h"
@@ -110,9 +109,13 @@ QString ReportPreview::Shown(const char* text) const {
   return ToQString(translator_ != nullptr ? translator_->Translate(text) : std::string(text));
 }
 
-int ReportPreview::PageCount() const { return document_.pageCount(); }
+int ReportPreview::PageCount() const {
+  return document_.pageCount();
+}
 
-int ReportPreview::CurrentPage() const { return view_->pageNavigator()->currentPage(); }
+int ReportPreview::CurrentPage() const {
+  return view_->pageNavigator()->currentPage();
+}
 
 void ReportPreview::ShowPage(int page) {
   if (page < 0 || page >= PageCount()) return;
@@ -128,18 +131,26 @@ void ReportPreview::ShowPosition() {
   next_->setEnabled(CurrentPage() + 1 < count);
 }
 
-qreal ReportPreview::Zoom() const { return view_->zoomFactor(); }
+qreal ReportPreview::Zoom() const {
+  return view_->zoomFactor();
+}
 
 void ReportPreview::SetZoom(qreal zoom) {
   view_->setZoomMode(QPdfView::ZoomMode::Custom);
   view_->setZoomFactor(std::clamp(zoom, kLeastZoom, kMostZoom));
 }
 
-void ReportPreview::ZoomIn() { SetZoom(Zoom() * kZoomStep); }
+void ReportPreview::ZoomIn() {
+  SetZoom(Zoom() * kZoomStep);
+}
 
-void ReportPreview::ZoomOut() { SetZoom(Zoom() / kZoomStep); }
+void ReportPreview::ZoomOut() {
+  SetZoom(Zoom() / kZoomStep);
+}
 
-void ReportPreview::FitToWidth() { view_->setZoomMode(QPdfView::ZoomMode::FitToWidth); }
+void ReportPreview::FitToWidth() {
+  view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+}
 
 core::Result<bool> ReportPreview::PrintTo(QPrinter& printer) {
   int count = PageCount();

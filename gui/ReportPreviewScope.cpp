@@ -36,6 +36,8 @@ ReportPreviewScope::ReportPreviewScope(const runtime::TextTranslator* translator
       [translator](const report::OutputRecord& record) { ShowPreview(record, translator); });
 }
 
-ReportPreviewScope::~ReportPreviewScope() { report::ReportOutput::Shared().SetPreviewHandler({}); }
+ReportPreviewScope::~ReportPreviewScope() {
+  report::ReportOutput::Shared().SetPreviewHandler({});
+}
 
 }  // namespace gui

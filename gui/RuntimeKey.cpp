@@ -16,15 +16,24 @@ struct KeyPair {
 namespace key = runtime::key;
 
 constexpr std::array kNamedKeys{
-    KeyPair{Qt::Key_Backspace, key::kBackspace}, KeyPair{Qt::Key_Tab, key::kTab},
-    KeyPair{Qt::Key_Backtab, key::kTab},         KeyPair{Qt::Key_Return, key::kEnter},
-    KeyPair{Qt::Key_Enter, key::kEnter},         KeyPair{Qt::Key_Escape, key::kEsc},
-    KeyPair{Qt::Key_Space, key::kSpace},         KeyPair{Qt::Key_PageUp, key::kPageUp},
-    KeyPair{Qt::Key_PageDown, key::kPageDown},   KeyPair{Qt::Key_End, key::kEnd},
-    KeyPair{Qt::Key_Home, key::kHome},           KeyPair{Qt::Key_Left, key::kLeft},
-    KeyPair{Qt::Key_Up, key::kUp},               KeyPair{Qt::Key_Right, key::kRight},
-    KeyPair{Qt::Key_Down, key::kDown},           KeyPair{Qt::Key_Insert, key::kInsert},
-    KeyPair{Qt::Key_Delete, key::kDelete},       KeyPair{Qt::Key_Apostrophe, key::kQuote},
+    KeyPair{Qt::Key_Backspace, key::kBackspace},
+    KeyPair{Qt::Key_Tab, key::kTab},
+    KeyPair{Qt::Key_Backtab, key::kTab},
+    KeyPair{Qt::Key_Return, key::kEnter},
+    KeyPair{Qt::Key_Enter, key::kEnter},
+    KeyPair{Qt::Key_Escape, key::kEsc},
+    KeyPair{Qt::Key_Space, key::kSpace},
+    KeyPair{Qt::Key_PageUp, key::kPageUp},
+    KeyPair{Qt::Key_PageDown, key::kPageDown},
+    KeyPair{Qt::Key_End, key::kEnd},
+    KeyPair{Qt::Key_Home, key::kHome},
+    KeyPair{Qt::Key_Left, key::kLeft},
+    KeyPair{Qt::Key_Up, key::kUp},
+    KeyPair{Qt::Key_Right, key::kRight},
+    KeyPair{Qt::Key_Down, key::kDown},
+    KeyPair{Qt::Key_Insert, key::kInsert},
+    KeyPair{Qt::Key_Delete, key::kDelete},
+    KeyPair{Qt::Key_Apostrophe, key::kQuote},
 };
 
 std::optional<int> BaseCode(int qtKey) {

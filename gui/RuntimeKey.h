@@ -3,7 +3,6 @@
 // Ctrl and Alt added as the runtime counts them (Ctrl+F8 is 631). Stateless; thread-safe.
 
 #include <Qt>
-
 #include <optional>
 
 namespace gui {

@@ -2,7 +2,6 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <map>
 
 #include "gui/QtText.h"

@@ -4,7 +4,6 @@
 // GUI thread only.
 
 #include <QWidget>
-
 #include <string>
 #include <vector>
 

@@ -20,7 +20,9 @@ void TabView::AddToSheet() {
   if (sheet_ != nullptr) sheet_->addTab(page_, ToQString(GetControl().ShownText()));
 }
 
-int TabView::Index() const { return sheet_ != nullptr ? sheet_->indexOf(page_) : -1; }
+int TabView::Index() const {
+  return sheet_ != nullptr ? sheet_->indexOf(page_) : -1;
+}
 
 void TabView::ShowState() {
   // The tab widget shows and hides its pages itself; the tab bar shows the state.

@@ -6,7 +6,6 @@
 #include <QLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <utility>
 
@@ -111,14 +110,18 @@ std::optional<UserAction> WindowView::TakeAction() {
   return action;
 }
 
-void WindowView::DropPendingActions() { pending_.clear(); }
+void WindowView::DropPendingActions() {
+  pending_.clear();
+}
 
 void WindowView::WakeUp() {
   woken_ = true;
   if (loop_ != nullptr) loop_->quit();
 }
 
-bool WindowView::TakeWake() { return std::exchange(woken_, false); }
+bool WindowView::TakeWake() {
+  return std::exchange(woken_, false);
+}
 
 void WindowView::ShowControl(runtime::Control& control, unsigned changes) {
   ApplyingScope applying(*this);
@@ -266,7 +269,9 @@ void WindowView::closeEvent(QCloseEvent* event) {
   Act(UserAction::CloseWindow());
 }
 
-void WindowView::reject() { Act(UserAction::CloseWindow()); }
+void WindowView::reject() {
+  Act(UserAction::CloseWindow());
+}
 
 void WindowView::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -1,12 +1,11 @@
 #pragma once
 // One open window of the runtime shown as a Qt dialog: the control views laid out from
-// the window's resource under the toolbar buttons the window uses, the actions the user took that the window's event loop has not
-// yet taken, and the model's changes shown again. Made, fed and destroyed by QtDriver on
-// the GUI thread.
+// the window's resource under the toolbar buttons the window uses, the actions the user took that
+// the window's event loop has not yet taken, and the model's changes shown again. Made, fed and
+// destroyed by QtDriver on the GUI thread.
 
 #include <QDialog>
 #include <QEventLoop>
-
 #include <deque>
 #include <memory>
 #include <optional>
@@ -79,7 +78,7 @@ class WindowView : public QDialog {
   runtime::Window& window_;
   const ImageLibrary& images_;
   QWidget* content_ = nullptr;
-  QToolBar* toolbar_ = nullptr;  // the frame's record buttons the window uses
+  QToolBar* toolbar_ = nullptr;                      // the frame's record buttons the window uses
   std::vector<std::unique_ptr<ControlView>> views_;  // by control number - 1
   std::deque<runtime::UserAction> pending_;
   bool woken_ = false;

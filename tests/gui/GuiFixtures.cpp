@@ -4,7 +4,9 @@
 
 namespace gui::testing {
 
-BrowseFixture::BrowseFixture() { window["?List"].SetFrom(rows); }
+BrowseFixture::BrowseFixture() {
+  window["?List"].SetFrom(rows);
+}
 
 FormFixture::FormFixture() {
   window.Bind("LOC:Type", type);

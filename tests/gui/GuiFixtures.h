@@ -22,8 +22,9 @@ struct TypeRow {
 struct BrowseFixture {
   BrowseFixture();
 
-  runtime::Queue<TypeRow> rows{
-      {{"Type", &TypeRow::type}, {"Description", &TypeRow::description}, {"Amount", &TypeRow::amount}}};
+  runtime::Queue<TypeRow> rows{{{"Type", &TypeRow::type},
+                                {"Description", &TypeRow::description},
+                                {"Amount", &TypeRow::amount}}};
   runtime::Window window{"fixture$gui", "P1$BROWSEWINDOW"};
 };
 

@@ -1,10 +1,9 @@
 // The QApplication every GUI test runs in, made once for the test program on Qt's
 // offscreen platform (the tests' environment names it; a run by hand gets it too).
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <memory>
 
 namespace {

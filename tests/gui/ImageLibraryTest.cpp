@@ -1,10 +1,10 @@
-#include "gui/ImageLibrary.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "gui/ImageLibrary.h"
 
 TEST(ImageLibrary, FindsAnImageByItsNameInTheFoldersOnly) {
   QTemporaryDir outside;
@@ -24,9 +24,10 @@ TEST(ImageLibrary, FindsAnImageByItsNameInTheFoldersOnly) {
     bool found;
   };
   std::string escape = "../" + QDir(outside.path()).dirName().toStdString() + "/Secret.png";
-  for (const Case& c : {Case{"Insert.png", true}, Case{"~Insert.png", true}, Case{"Insert", true},
-                        Case{"Delete", true}, Case{"Change.png", false}, Case{"", false},
-                        Case{escape, false}, Case{outside.filePath("Secret.png").toStdString(), false}}) {
+  for (const Case& c :
+       {Case{"Insert.png", true}, Case{"~Insert.png", true}, Case{"Insert", true},
+        Case{"Delete", true}, Case{"Change.png", false}, Case{"", false}, Case{escape, false},
+        Case{outside.filePath("Secret.png").toStdString(), false}}) {
     EXPECT_EQ(!images.Pixmap(c.name).isNull(), c.found) << c.name;
     EXPECT_EQ(!images.Icon(c.name).isNull(), c.found) << c.name;
   }

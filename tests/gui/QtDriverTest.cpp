@@ -4,6 +4,8 @@
 // under a modal one does not take it.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
@@ -23,9 +25,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
-
-#include <gtest/gtest.h>
-
 #include <thread>
 
 #include "GuiFixtures.h"
@@ -48,7 +47,9 @@ namespace event = runtime::event;
 
 namespace {
 
-core::Decimal Amount(const char* text) { return *core::Decimal::Parse(text); }
+core::Decimal Amount(const char* text) {
+  return *core::Decimal::Parse(text);
+}
 
 void AddTypes(BrowseFixture& f) {
   f.rows.Add({"INV", "Purchase invoice", Amount("1500.5")});
@@ -60,7 +61,9 @@ QPoint RowCentre(QTreeView& view, int row) {
   return view.visualRect(view.model()->index(row, 0)).center();
 }
 
-void Click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton); }
+void Click(QWidget& widget) {
+  QTest::mouseClick(&widget, Qt::LeftButton);
+}
 
 void DoubleClickRow(QTreeView& view, int row) {
   QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, RowCentre(view, row));
@@ -77,7 +80,9 @@ bool Is(const Window& w, int eventNumber, const char* equate = nullptr) {
   return w.Event() == eventNumber && (equate == nullptr || w.Field() == w.Equate(equate));
 }
 
-QString Text(QDialog& d, const char* equate) { return WidgetOf<QLineEdit>(d, equate).text(); }
+QString Text(QDialog& d, const char* equate) {
+  return WidgetOf<QLineEdit>(d, equate).text();
+}
 
 }  // namespace
 
@@ -120,8 +125,9 @@ TEST(QtDriver, ListShowsItsQueueAndSendsTheRowsTheUserChooses) {
             [&](QDialog& d) {
               auto& view = WidgetOf<QTreeView>(d, "?List");
               QHeaderView& header = *view.header();
-              QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
-                                QPoint(header.sectionViewportPosition(1) + 10, header.height() / 2));
+              QTest::mouseClick(
+                  header.viewport(), Qt::LeftButton, {},
+                  QPoint(header.sectionViewportPosition(1) + 10, header.height() / 2));
               // Sorted by description, the second row shown is the queue's first.
               EXPECT_EQ(view.model()->index(0, 1).data().toString(), "Adjustment");
               QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, RowCentre(view, 1));
@@ -198,7 +204,8 @@ TEST(QtDriver, ModelChangesReachTheWidgets) {
     }
     return !Is(w, event::kCloseWindow);
   });
-  EXPECT_EQ(WithoutFocusEvents(events), (Events{"OpenWindow", "Accepted ?LookupType", "CloseWindow"}));
+  EXPECT_EQ(WithoutFocusEvents(events),
+            (Events{"OpenWindow", "Accepted ?LookupType", "CloseWindow"}));
 }
 
 TEST(QtDriver, TypedTextIsSentWhenTheFieldIsLeftOrEnterPressed) {
@@ -262,18 +269,18 @@ TEST(QtDriver, ChecksRadiosDropListsTabsAndSpinsSendWhatTheUserChose) {
               TypeInto(WidgetOf<QSpinBox>(d, "?Days"), "45");
               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             })
-      .Then("days typed",
-            [&](QDialog& d) {
-              EXPECT_EQ(f.days, 45);
-              auto& note = WidgetOf<QPlainTextEdit>(d, "?Note");
-              TypeInto(note, "Line one");
-              // Enter breaks the line in a text box rather than pressing OK.
-              QTest::keyClick(&note, Qt::Key_Return);
-              QTest::keyClicks(&note, "Line two");
-              QTest::keyClick(&note, Qt::Key_F5);
-            });
+      .Then("days typed", [&](QDialog& d) {
+        EXPECT_EQ(f.days, 45);
+        auto& note = WidgetOf<QPlainTextEdit>(d, "?Note");
+        TypeInto(note, "Line one");
+        // Enter breaks the line in a text box rather than pressing OK.
+        QTest::keyClick(&note, Qt::Key_Return);
+        QTest::keyClicks(&note, "Line two");
+        QTest::keyClick(&note, Qt::Key_F5);
+      });
 
-  Events events = RunWindow(f.window, [](Window& w) { return !Is(w, event::kAccepted, "?Cancel"); });
+  Events events =
+      RunWindow(f.window, [](Window& w) { return !Is(w, event::kAccepted, "?Cancel"); });
   EXPECT_EQ(std::string(f.note), "Line one\nLine two");
   EXPECT_EQ(WithoutFocusEvents(events),
             (Events{"OpenWindow", "Accepted ?Blocked", "Accepted ?TaxCalc", "NewSelection ?Kind",
@@ -292,9 +299,8 @@ TEST(QtDriver, TheCloseBoxAndEscapeAskTheWindowWhichDecides) {
         d.close();
       });
   int closes = 0;
-  Events events = RunWindow(f.window, [&](Window& w) {
-    return !(Is(w, event::kCloseWindow) && ++closes == 2);
-  });
+  Events events = RunWindow(
+      f.window, [&](Window& w) { return !(Is(w, event::kCloseWindow) && ++closes == 2); });
   EXPECT_EQ(WithoutFocusEvents(events), (Events{"OpenWindow", "CloseWindow", "CloseWindow"}));
   EXPECT_EQ(driver.DialogOf(f.window), nullptr);
 }
@@ -340,7 +346,8 @@ TEST(QtDriver, ALookupOpenedFromAFormNestsAndBlocksTheForm) {
   });
   EXPECT_EQ(WithoutFocusEvents(lookupEvents),
             (Events{"OpenWindow", "NewSelection ?List", "Accepted ?List"}));
-  EXPECT_EQ(WithoutFocusEvents(events), (Events{"OpenWindow", "Accepted ?LookupType", "CloseWindow"}));
+  EXPECT_EQ(WithoutFocusEvents(events),
+            (Events{"OpenWindow", "Accepted ?LookupType", "CloseWindow"}));
 }
 
 // Who posts the refresh while the list waits for the user.
@@ -349,7 +356,9 @@ struct Poster {
   void (*post)(Window& window);
 };
 
-void PrintTo(const Poster& p, std::ostream* out) { *out << p.name; }
+void PrintTo(const Poster& p, std::ostream* out) {
+  *out << p.name;
+}
 
 class QtDriverWake : public ::testing::TestWithParam<Poster> {};
 
@@ -364,20 +373,21 @@ TEST_P(QtDriverWake, AnEventPostedWhileTheWindowWaitsIsTakenAtOnce) {
             (Events{"OpenWindow", runtime::EventName(event::kBrowseRefresh)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Posters, QtDriverWake,
-    ::testing::Values(Poster{"AnotherThread",
-                             [](Window& w) {
-                               std::thread other([handle = w.Handle()] {
-                                 handle.Post(event::kBrowseRefresh);
-                               });
-                               other.join();
-                             }},
-                      Poster{"ATimerOfThisThread",
-                             [](Window& w) {
-                               QTimer::singleShot(20, [&w] { w.Post(event::kBrowseRefresh); });
-                             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Posters, QtDriverWake,
+                         ::testing::Values(Poster{"AnotherThread",
+                                                  [](Window& w) {
+                                                    std::thread other([handle = w.Handle()] {
+                                                      handle.Post(event::kBrowseRefresh);
+                                                    });
+                                                    other.join();
+                                                  }},
+                                           Poster{"ATimerOfThisThread",
+                                                  [](Window& w) {
+                                                    QTimer::singleShot(20, [&w] {
+                                                      w.Post(event::kBrowseRefresh);
+                                                    });
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QtDriver, ASwitchOfLanguageShowsEveryOpenWindowInTheNewLanguage) {
   gui::testing::TestTranslator translator({{"Fixture Types", "Jenis Transaksi"},
@@ -472,7 +482,8 @@ TEST(QtDriver, ListColoursIconsHeadersAndTheWindowSizeFollowTheModel) {
                         QColor(Qt::red));
               EXPECT_EQ(m.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
                         QColor(Qt::white));
-              EXPECT_EQ(m.index(0, 0).data(gui::QueueModel::kSelectedBackgroundRole)
+              EXPECT_EQ(m.index(0, 0)
+                            .data(gui::QueueModel::kSelectedBackgroundRole)
                             .value<QBrush>()
                             .color(),
                         QColor(Qt::blue));

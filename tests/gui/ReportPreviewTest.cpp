@@ -1,4 +1,4 @@
-#include "gui/ReportPreview.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,12 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
 #include "UserPlay.h"
+#include "gui/ReportPreview.h"
 #include "gui/ReportPreviewScope.h"
 #include "platform/report/ReportOutput.h"
 
@@ -115,7 +113,8 @@ TEST(ReportPreview, PrintsEveryPageOrTheRangeTheUserAsked) {
     int from, to, pages;
   };
   for (Range range : {Range{0, 0, 3}, Range{2, 3, 2}, Range{3, 9, 1}}) {
-    QString printed = dir.filePath(QStringLiteral("printed-%1-%2.pdf").arg(range.from).arg(range.to));
+    QString printed =
+        dir.filePath(QStringLiteral("printed-%1-%2.pdf").arg(range.from).arg(range.to));
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
@@ -136,8 +135,9 @@ TEST(ReportPreview, SaysWhyAFileCannotBeShown) {
     QString file;
     const char* why;
   };
-  for (const Case& c : {Case{dir.filePath("missing.pdf"), "the file does not exist"},
-                        Case{WriteFile(dir, "notes.pdf", "plain text"), "the file is not a PDF document"}}) {
+  for (const Case& c :
+       {Case{dir.filePath("missing.pdf"), "the file does not exist"},
+        Case{WriteFile(dir, "notes.pdf", "plain text"), "the file is not a PDF document"}}) {
     ReportPreview preview(c.file, "Transaction Types");
     EXPECT_EQ(preview.LoadError().toStdString(), c.why);
     EXPECT_EQ(preview.PageCount(), 0);
@@ -156,15 +156,14 @@ TEST(ReportPreviewScope, ShowsEveryPreviewWhileItLives) {
   {
     gui::ReportPreviewScope scope;
     int shownPages = 0;
-    gui::testing::WhenShown(
-        [](QWidget& w) { return w.objectName() == "ReportPreview"; },
-        [&](QWidget& w) {
-          auto& preview = dynamic_cast<ReportPreview&>(w);
-          Snapshot(preview, "preview");
-          shownPages = preview.PageCount();
-          EXPECT_EQ(preview.windowTitle(), "Type List");
-          QTest::mouseClick(&ButtonReading(preview, "&Close"), Qt::LeftButton);
-        });
+    gui::testing::WhenShown([](QWidget& w) { return w.objectName() == "ReportPreview"; },
+                            [&](QWidget& w) {
+                              auto& preview = dynamic_cast<ReportPreview&>(w);
+                              Snapshot(preview, "preview");
+                              shownPages = preview.PageCount();
+                              EXPECT_EQ(preview.windowTitle(), "Type List");
+                              QTest::mouseClick(&ButtonReading(preview, "&Close"), Qt::LeftButton);
+                            });
     auto record = output.Preview(rendered, "Type List");
     ASSERT_TRUE(record.Ok()) << record.Error();
     EXPECT_EQ(shownPages, 2);

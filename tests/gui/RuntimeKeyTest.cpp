@@ -1,7 +1,6 @@
-#include "gui/RuntimeKey.h"
-
 #include <gtest/gtest.h>
 
+#include "gui/RuntimeKey.h"
 #include "platform/runtime/Keys.h"
 
 namespace {

@@ -1,17 +1,15 @@
-#include "gui/ShowMessage.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-
 #include <ostream>
-
-#include <gtest/gtest.h>
 
 #include "UserPlay.h"
 #include "gui/QtDriver.h"
+#include "gui/ShowMessage.h"
 #include "platform/runtime/MessageBox.h"
 
 using gui::testing::Snapshot;
@@ -40,7 +38,9 @@ struct Answer {
   const char* defaultText;  // the button that shows as the default
 };
 
-void PrintTo(const Answer& a, std::ostream* out) { *out << a.name; }
+void PrintTo(const Answer& a, std::ostream* out) {
+  *out << a.name;
+}
 
 class ShowMessageAnswer : public ::testing::TestWithParam<Answer> {};
 
@@ -70,7 +70,7 @@ TEST_P(ShowMessageAnswer, ReturnsTheButtonTheUserChose) {
   EXPECT_EQ(text, "The type INV is used by 3 documents.\nDelete it all the same?");
   EXPECT_EQ(title, "Delete Type");
   EXPECT_EQ(shownIcon, std::string(a.icon) == runtime::icon::kQuestion ? QMessageBox::Question
-                                                                      : QMessageBox::Warning);
+                                                                       : QMessageBox::Warning);
   EXPECT_EQ(defaultText.toStdString(), a.defaultText);
 }
 

@@ -1,12 +1,11 @@
 #include "UserPlay.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <map>
 
@@ -26,8 +25,8 @@ constexpr std::chrono::milliseconds kPoll{10};
 
 std::string TestName() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = info != nullptr ? std::string(info->test_suite_name()) + "." + info->name()
-                                     : "gui";
+  std::string name =
+      info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "gui";
   return FileNamePart(name);
 }
 

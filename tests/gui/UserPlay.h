@@ -8,17 +8,18 @@
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
-
 #include <deque>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "gui/QtDriver.h"
 
 // Qt texts in test failures as the text they hold.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace gui::testing {
 
