@@ -291,23 +291,82 @@ void QRBSQL1::ApplySort() {
   query_.SetOrder(std::move(order), descending_);
 }
 
-QRBSQL1::Row QRBSQL1::ReadRow(const server::Statement& statement) {
-  const auto& columns = query_.Columns();
-  Row row;
-  row.values.reserve(columns.size());
-  for (size_t c = 0; c < columns.size(); ++c) {
-    const FieldRef& field = columns[c].field;
-    void* address = Address(field);
-    std::string error;
-    if (!field.Info().ops->read(statement, static_cast<int>(c), address, error)) {
-      field.Info().ops->clear(address);
-    }
-    row.values.push_back(field.Info().ops->get(address));
+// Where this thread's buffers keep each select column, found once for a page.
+void QRBSQL1::PrepareSlots() {
+  slots_.clear();
+  for (const BrowseQuery::Column& c : query_.Columns()) {
+    slots_.push_back({Address(c.field), c.field.Info().ops, c.nullable});
   }
-  for (int c : query_.Order()) row.position.push_back(statement.Value(c));
-  for (int c : primaryColumns_) row.key.push_back(statement.Value(c));
+}
+
+// The rows go, their storage is kept for the next page.
+void QRBSQL1::ReleaseRows() {
+  for (Row& row : rows_) {
+    row.values.clear();
+    spare_.push_back(std::move(row.values));
+  }
+  rows_.clear();
+}
+
+QRBSQL1::Row QRBSQL1::ReadRow(const server::Statement& statement) {
+  Row row;
+  if (!spare_.empty()) {
+    row.values = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  row.values.reserve(slots_.size());
+  std::string error;
+  for (size_t c = 0; c < slots_.size(); ++c) {
+    const Slot& slot = slots_[c];
+    int column = static_cast<int>(c);
+    if (slot.nullable && statement.IsNull(column)) row.nulls.set(c);
+    if (!slot.ops->read(statement, column, slot.address, error)) slot.ops->clear(slot.address);
+    row.values.push_back(slot.ops->get(slot.address));
+  }
   ++fetched_;
   return row;
+}
+
+SqlValue QRBSQL1::SqlValueOf(const Row& row, int column) const {
+  size_t c = static_cast<size_t>(column);
+  if (row.nulls.test(c)) return SqlValue::Null();
+  const core::Value& value = row.values[c];
+  switch (query_.Columns()[c].field.Info().ops->type.kind) {
+    case FieldType::Kind::Byte:
+    case FieldType::Kind::Short:
+    case FieldType::Kind::Long:
+      return SqlValue::Integer(value.AsNumber().ToInteger());
+    case FieldType::Kind::Real:
+      return SqlValue::Real(value.AsNumber().ToDouble());
+    case FieldType::Kind::Decimal:
+    case FieldType::Kind::PackedDecimal:
+      return SqlValue::Number(value.AsNumber());
+    case FieldType::Kind::Date: {
+      core::Date date(static_cast<int32_t>(value.AsNumber().ToInteger()));
+      return date.IsEmpty() ? SqlValue::Null() : SqlValue::Text(date.ToIso());
+    }
+    case FieldType::Kind::Time: {
+      core::Time time(static_cast<int32_t>(value.AsNumber().ToInteger()));
+      return time.IsEmpty() ? SqlValue::Null() : SqlValue::Text(fieldops::TimeText(time));
+    }
+    case FieldType::Kind::String:
+      return SqlValue::Text(std::string(core::Clip(value.AsText())));
+    case FieldType::Kind::CString:
+      break;
+  }
+  return SqlValue::Text(value.AsText());
+}
+
+std::vector<SqlValue> QRBSQL1::Position(const Row& row) const {
+  std::vector<SqlValue> position;
+  for (int c : query_.Order()) position.push_back(SqlValueOf(row, c));
+  return position;
+}
+
+std::vector<SqlValue> QRBSQL1::SqlKey(const Row& row) const {
+  std::vector<SqlValue> key;
+  for (int c : primaryColumns_) key.push_back(SqlValueOf(row, c));
+  return key;
 }
 
 std::vector<core::Value> QRBSQL1::KeyOf(const Row& row) const {
@@ -347,7 +406,9 @@ void QRBSQL1::AddToQueue(Row row) {
   size_t position = queue_->AddEmpty();
   if (positionField_ != 0) {
     std::string key;
-    for (const SqlValue& v : row.key) key += (key.empty() ? "" : "|") + v.AsText();
+    for (int c : primaryColumns_) {
+      key += (key.empty() ? "" : "|") + row.values[static_cast<size_t>(c)].AsText();
+    }
     queue_->SetField(position, positionField_, core::Value(key));
   }
   if (markField_ != 0) queue_->SetField(position, markField_, core::Value(0));
@@ -378,6 +439,7 @@ bool QRBSQL1::Query(From from, std::span<const SqlValue> position, size_t limit,
     return false;
   }
   bool reading = from == From::Before || from == From::End;
+  PrepareSlots();
   auto read = query_.Read(**connection, from, position, limit, [&](const server::Statement& s) {
     Row row = ReadRow(s);
     if (reading) {
@@ -398,7 +460,7 @@ void QRBSQL1::Load(From from, std::vector<SqlValue> position, size_t rows) {
   loaded_ = true;
   pending_ = false;
   queue_->Free();
-  rows_.clear();
+  ReleaseRows();
   selected_ = 0;
   std::vector<Row> backward;
   bool ok = Query(from, position, rows, backward);
@@ -421,7 +483,7 @@ bool QRBSQL1::Append(size_t rows) {
   if (atEnd_ || rows_.empty()) return false;
   size_t before = rows_.size();
   std::vector<Row> unused;
-  std::vector<SqlValue> position = rows_.back().position;
+  std::vector<SqlValue> position = Position(rows_.back());
   if (!Query(From::After, position, rows, unused)) return false;
   size_t added = rows_.size() - before;
   atEnd_ = added < rows;
@@ -440,7 +502,7 @@ bool QRBSQL1::Append(size_t rows) {
 bool QRBSQL1::Prepend(size_t rows) {
   if (atStart_ || rows_.empty()) return false;
   std::vector<Row> backward;
-  std::vector<SqlValue> position = rows_.front().position;
+  std::vector<SqlValue> position = Position(rows_.front());
   if (!Query(From::Before, position, rows, backward)) return false;
   atStart_ = backward.size() < rows;
   if (backward.empty()) return false;
@@ -479,7 +541,7 @@ void QRBSQL1::ResetQueue() {
   if (rows_.empty() || atStart_) {
     Load(From::Start, {}, rows);
   } else {
-    Load(From::AtOrAfter, rows_.front().position, rows);
+    Load(From::AtOrAfter, Position(rows_.front()), rows);
     if (rows_.empty()) Load(From::Start, {}, rows);
   }
   SelectRow(std::min(std::max<size_t>(row, 1), rows_.size()));
@@ -575,12 +637,13 @@ int QRBSQL1::Insert() {
   if (found == 0) {
     auto connection = server::Database::Open();
     std::vector<Row> row;
+    PrepareSlots();
     if (connection) {
       (void)query_.ReadRow(**connection, bound,
                            [&](const server::Statement& s) { row.push_back(ReadRow(s)); });
     }
     if (!row.empty()) {
-      Load(From::AtOrAfter, row.front().position, pageRows);
+      Load(From::AtOrAfter, Position(row.front()), pageRows);
       found = FindRow(key);
     }
   }
@@ -617,7 +680,8 @@ void QRBSQL1::RefreshSelectedRow() {
     return;
   }
   std::vector<Row> fresh;
-  auto read = query_.ReadRow(**connection, rows_[selected_ - 1].key,
+  PrepareSlots();
+  auto read = query_.ReadRow(**connection, SqlKey(rows_[selected_ - 1]),
                              [&](const server::Statement& s) { fresh.push_back(ReadRow(s)); });
   if (!read) {
     Fail(read.Error());

@@ -11,6 +11,7 @@
 // A window procedure declares one per list and overrides its hooks locally. Used on the
 // window's thread.
 
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -145,6 +146,11 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   // alias."Column" of a select field ("PXX4."XRPeriod""), or "" for a field not selected.
   std::string GetFieldSQLName(std::string_view field) const;
 
+  // Shows the rows from the first one whose sort column reaches the text, as the locator
+  // does when the user types it; a text no row reaches shows the last rows, an empty one
+  // the first.
+  void Locate(const std::string& text);
+
   // The rows the next reload keeps (the list's count after a change).
   void SetRows(size_t rows) { rowsWanted_ = rows; }
   // Reads the rows again from the first one shown; the row number stays selected.
@@ -193,14 +199,22 @@ class QRBSQL1 : public classlib::ToolbarTarget {
     int queryColumn;
     size_t queueField;
   };
-  // One row read: the value of every select column, and its order columns as the
-  // database gave them (nulls kept) for the next page's position.
+  // One row read: the value of every select column, and which of them the database
+  // gave as null (an outer join's missing row, an empty date), so that the row's place in
+  // the order can be asked for again as the database holds it.
+  static constexpr size_t kMostColumns = 256;
   struct Row {
     std::vector<core::Value> values;
-    std::vector<server::SqlValue> position;
-    std::vector<server::SqlValue> key;  // the table's primary key
+    std::bitset<kMostColumns> nulls;
   };
   class CloseHandler;
+  struct Slot {
+    void* address;
+    const FieldOps* ops;
+    bool nullable;
+  };
+  void PrepareSlots();
+  void ReleaseRows();
 
   void Load(BrowseQuery::From from, std::vector<server::SqlValue> position, size_t rows);
   bool Append(size_t rows);
@@ -214,13 +228,17 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   void Reload();
   void Move(long long rows);
   void ShowSelection();
-  void Locate(const std::string& text);
   bool PrepareRecord();
   void Act(QRBBUTTONS::Action action, bool byKey);
   void Fail(const std::string& message) const;
   // The primary key of a row, and of the row in the table's buffer, compared as the
   // runtime compares values.
   std::vector<core::Value> KeyOf(const Row& row) const;
+  // The values of the query columns of a row as the database takes them: its place in the
+  // order, and its primary key.
+  server::SqlValue SqlValueOf(const Row& row, int column) const;
+  std::vector<server::SqlValue> Position(const Row& row) const;
+  std::vector<server::SqlValue> SqlKey(const Row& row) const;
   std::vector<core::Value> BufferKey() const;
   size_t FindRow(const std::vector<core::Value>& key) const;
   void TakeCloseEvent();
@@ -256,7 +274,9 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   std::unique_ptr<CloseHandler> closeHandler_;
   std::function<void()> updateForm_;
 
+  std::vector<Slot> slots_;
   std::vector<Row> rows_;
+  std::vector<std::vector<core::Value>> spare_;
   size_t selected_ = 0;
   size_t rowsWanted_ = 0;
   bool loaded_ = false;
