@@ -1,0 +1,61 @@
+#pragma once
+// Globals by name ("GLO:CurrentLogin", "GlobalRequest"), read and written as text, so
+// that scenario files and tools can set and check them. Names compare without regard to
+// case. Registration and look-up are thread-safe; a getter or setter reaches the calling
+// thread's copy of a per-thread global.
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Result.h"
+#include "platform/runtime/Variable.h"
+
+namespace runtime {
+
+class NamedGlobals {
+ public:
+  using Getter = std::function<core::Value()>;
+  using Setter = std::function<core::Result<bool>(const core::Value&)>;
+
+  static NamedGlobals& Instance();
+
+  // A later registration of the same name replaces the earlier one.
+  void Register(std::string_view name, Getter getter, Setter setter);
+  // A global reached through an accessor such as GlobalRequest() or GLO_CurrentLogin().
+  template <typename T>
+  void Register(std::string_view name, T& (*accessor)()) {
+    Register(
+        name, [accessor] { return ReadValue(accessor()); },
+        [accessor](const core::Value& v) { return AssignValue(accessor(), v); });
+  }
+
+  bool Has(std::string_view name) const;
+  std::optional<core::Value> Get(std::string_view name) const;
+  // The text is taken as a number for a numeric global.
+  core::Result<bool> Set(std::string_view name, std::string_view text);
+  std::vector<std::string> Names() const;
+
+  // A static object of this type registers a global while its library loads.
+  struct Registration {
+    template <typename T>
+    Registration(std::string_view name, T& (*accessor)()) {
+      Instance().Register(name, accessor);
+    }
+  };
+
+ private:
+  struct Entry {
+    std::string name;
+    Getter get;
+    Setter set;
+  };
+  mutable std::mutex mutex_;
+  std::map<std::string, Entry> entries_;  // by upper-case name
+};
+
+}  // namespace runtime

@@ -1,0 +1,329 @@
+#include "platform/runtime/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "FixtureWindow.h"
+#include "platform/runtime/Keys.h"
+#include "platform/runtime/MessageBox.h"
+#include "platform/runtime/ScriptedDriver.h"
+#include "platform/runtime/TextTranslator.h"
+
+using runtime::ScriptedDriver;
+using runtime::Window;
+using runtime::testing::FixtureWindow;
+using Events = std::vector<std::string>;
+
+namespace {
+
+ScriptedDriver Driver(const char* text) {
+  auto script = runtime::Script::Parse(text);
+  EXPECT_TRUE(script.Ok()) << script.Error();
+  return ScriptedDriver(script.Ok() ? std::move(script).Value() : runtime::Script());
+}
+
+// Starts the accept-all pass when OK is pressed, as a form's window manager does.
+bool PassOnOk(Window& w) {
+  if (w.Event() == runtime::event::kAccepted && w.Field() == w.Equate("?OK") && !w.AcceptAll()) {
+    w.StartAcceptAll();
+  }
+  return w.Event() != runtime::event::kCompleted;
+}
+
+TEST(Window, TypedTextReachesTheVariablesAfterTheFocusMovesThere) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  set ?Name "ACME"
+  set ?Amount "1234.5"
+  set ?Date "05-03-2024"
+  expect ?Amount "1,234.50"
+  close
+)");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  Events events = f.Run();
+  EXPECT_EQ(events, (Events{"OpenWindow", "GainFocus", "Selected ?Name", "Accepted ?Name",
+                            "Selected ?Amount", "Accepted ?Amount", "Selected ?Date",
+                            "Accepted ?Date", "CloseWindow"}));
+  EXPECT_EQ(f.name, "ACME");
+  EXPECT_EQ(core::Decimal(f.amount), *core::Decimal::Parse("1234.50"));
+  EXPECT_EQ(f.date, *core::Date::FromYmd(2024, 3, 5));
+  EXPECT_EQ(driver.Finish(), std::vector<std::string>{});
+}
+
+TEST(Window, TextThatDoesNotReadUnderThePictureIsRejectedAndKept) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  set ?Amount "12x"
+  expect ?Amount "12x"
+  set ?Days "200"
+  close
+)");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  f.amount = 7;
+  Events events = f.Run();
+  EXPECT_EQ(events[3], "Rejected ?Amount");
+  EXPECT_EQ(events[5], "Rejected ?Days");  // outside the spin's range
+  EXPECT_EQ(core::Decimal(f.amount), core::Decimal(7));
+  EXPECT_EQ(f.days, 0);
+  EXPECT_EQ(driver.Finish(), std::vector<std::string>{});
+}
+
+TEST(Window, ChoicesSetTheirVariablesAtOnce) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  set ?Blocked on
+  set ?TaxCalc "Include"
+  set ?Kind "Return"
+  expect ?Kind "Return"
+  tab ?Sheet "Lines"
+  choose ?List "B2"
+  doubleclick ?List 1
+  expect ?List selected 1
+  expect ?List row 2 "B2" "20.00"
+  expect ?Sheet tab "Lines"
+  close
+)");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  f.lines.Add({"A1", 10});
+  f.lines.Add({"B2", 20});
+  Events events = f.Run();
+  EXPECT_EQ(events, (Events{"OpenWindow", "GainFocus", "Selected ?Blocked", "Accepted ?Blocked",
+                            "Selected ?TaxCalc", "Accepted ?TaxCalc", "Selected ?Kind",
+                            "NewSelection ?Kind", "Accepted ?Kind", "NewSelection ?Sheet",
+                            "Selected ?List", "NewSelection ?List", "NewSelection ?List",
+                            "AlertKey ?List MouseLeft2", "CloseWindow"}));
+  EXPECT_EQ(f.blocked, 1);
+  EXPECT_EQ(f.taxCalc, "I");
+  EXPECT_EQ(f.kind, 2);
+  EXPECT_EQ(driver.Finish(), std::vector<std::string>{});
+}
+
+TEST(Window, KeysGoToAlertsHotKeysAndTheDefaultButton) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  key Ctrl+F8
+  key F5
+  key Enter
+  key Insert ?List
+  key F9
+  key Esc
+)");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  Events events = f.Run();
+  EXPECT_EQ(events, (Events{"OpenWindow", "GainFocus", "AlertKey Ctrl+F8", "Accepted ?Cancel",
+                            "Accepted ?OK", "AlertKey ?List Insert", "CloseWindow"}));
+}
+
+TEST(Window, AcceptAllPassStopsAtAnEmptyRequiredFieldAndCompletesOtherwise) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  press ?OK
+  set ?Name "ACME"
+  press ?OK
+)");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  f.window["?Amount"].Disable();
+  f.window["?Blocked"].Hide();
+  Events events = f.Run(PassOnOk);
+  EXPECT_EQ(events, (Events{"OpenWindow", "GainFocus", "Selected ?OK", "Accepted ?OK",
+                            "Selected ?Name", "Accepted ?Name", "Selected ?OK", "Accepted ?OK",
+                            "Accepted ?Name", "Accepted ?Date", "Accepted ?TaxCalc",
+                            "Accepted ?Kind", "Accepted ?Note", "Accepted ?Days", "Completed"}));
+}
+
+TEST(Window, SelectingAFieldEndsThePassAndBringsItsTabToTheFront) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  set ?Name "ACME"
+  press ?OK
+  close
+)");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  f.window["?Sheet"].SetChoice(2);
+  Events events = f.Run([&](Window& w) {
+    PassOnOk(w);
+    // A check of the note refuses it, as a form's check selects the offending field.
+    if (w.Event() == runtime::event::kAccepted && w.Field() == w.Equate("?Note") && w.AcceptAll()) {
+      w.Select(w.Equate("?Note"));
+    }
+    return true;
+  });
+  EXPECT_EQ(f.window["?Sheet"].Choice(), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Completed"), 0);
+  EXPECT_EQ(events.back(), "CloseWindow");
+  EXPECT_EQ(events[events.size() - 2], "Selected ?Note");
+}
+
+TEST(Window, ActionsOnDisabledHiddenOrReadOnlyControlsAreRefused) {
+  struct Case {
+    const char* step;
+    const char* why;
+  } cases[] = {
+      {"set ?Amount \"1\"", "?Amount is disabled"},
+      {"set ?Note \"x\"", "?Note is hidden"},
+      {"set ?Name \"x\"", "?Name is read-only"},
+      {"press ?Name", "?Name is a entry, not a button"},
+      {"choose ?List 3", "?List has no row 3 (it shows 0)"},
+  };
+  for (const auto& c : cases) {
+    std::string text = std::string("window \"Runtime Fixture\"\n  tab ?Sheet \"Lines\"\n  ") + c.step;
+    ScriptedDriver driver = Driver(text.c_str());
+    runtime::DriverScope scope(driver);
+    FixtureWindow f;
+    f.window["?Amount"].Disable();
+    f.window["?Tab:General"].Hide();
+    f.window["?Name"].SetReadOnly(true);
+    try {
+      f.Run();
+      ADD_FAILURE() << c.step << " was played";
+    } catch (const runtime::ScriptAbort& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("line 3: ") + c.step +
+                    ": window \"Runtime Fixture\" (fixture$runtime P1$WINDOW) refused the action: " +
+                    c.why);
+    }
+  }
+}
+
+TEST(Window, DisplayShowsTheVariablesButKeepsTextNotYetTaken) {
+  ScriptedDriver driver = Driver("window \"Runtime Fixture\"\n close");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  f.window.Open();
+  f.name = "NEW";
+  EXPECT_EQ(f.window["?Name"].ScreenText(), "");
+  f.window.Display();
+  EXPECT_EQ(f.window["?Name"].ScreenText(), "NEW");
+  f.amount = 5;
+  f.window.Display(f.window.Equate("?Amount"));
+  EXPECT_EQ(core::Trim(f.window["?Amount"].ScreenText()), "5.00");
+  f.window["?Amount"].SetPicture("@n-12.4");
+  EXPECT_EQ(core::Trim(f.window["?Amount"].ScreenText()), "5.0000");
+}
+
+TEST(Window, AnEventPostedFromAnotherThreadWakesTheWaitingLoop) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  wait
+  close
+)");
+  // The other thread posts once the loop has gone to wait for the user.
+  std::promise<void> waiting;
+  driver.SetLog([&](const std::string& line) {
+    if (line.find("wait") != std::string::npos) waiting.set_value();
+  });
+  std::thread poster([&] {
+    waiting.get_future().wait();
+    auto handle = runtime::FindOpenWindow("Runtime Fixture");
+    ASSERT_TRUE(handle);
+    EXPECT_TRUE(handle->Post(runtime::event::kBrowseRefresh));
+  });
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  Events events;
+  try {
+    events = f.Run();
+  } catch (...) {
+    poster.join();
+    throw;
+  }
+  poster.join();
+  EXPECT_EQ(events, (Events{"OpenWindow", "GainFocus", "1023", "CloseWindow"}));
+  EXPECT_FALSE(runtime::FindOpenWindow("Runtime Fixture"));
+  EXPECT_FALSE(f.window.Handle().Post(runtime::event::kBrowseRefresh));
+}
+
+TEST(Window, ClosingANestedWindowGivesTheFocusBack) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  press ?Cancel
+window "Child Fixture"
+  press ?Close
+window "Runtime Fixture"
+  close
+)");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  Events childEvents;
+  Events events = f.Run([&](Window& w) {
+    if (w.Event() == runtime::event::kAccepted && w.Field() == w.Equate("?Cancel")) {
+      Window child("fixture$runtime", "P1$CHILD");
+      child.Open();
+      EXPECT_EQ(runtime::TopWindow(), &child);
+      while (child.Accept()) {
+        childEvents.push_back(runtime::testing::EventText(child));
+        if (child.Event() == runtime::event::kAccepted) break;
+      }
+    }
+    return true;
+  });
+  EXPECT_EQ(childEvents, (Events{"OpenWindow", "GainFocus", "Selected ?Close", "Accepted ?Close"}));
+  EXPECT_EQ(events, (Events{"OpenWindow", "GainFocus", "Selected ?Cancel", "Accepted ?Cancel",
+                            "GainFocus", "CloseWindow"}));
+  EXPECT_EQ(driver.Windows().size(), 2u);
+  EXPECT_EQ(driver.Windows()[1].caption, "Child Fixture");
+}
+
+// A translator of a few texts, switched on and off.
+class SmallTranslator : public runtime::TextTranslator {
+ public:
+  std::string Translate(std::string_view text) const override {
+    if (!on) return std::string(text);
+    for (const auto& [from, to] : pairs) {
+      if (from == text) return to;
+    }
+    return std::string(text);
+  }
+  uint64_t Generation() const override { return generation; }
+
+  bool on = true;
+  uint64_t generation = 1;
+  std::vector<std::pair<std::string, std::string>> pairs{
+      {"Runtime Fixture", "Fixture Runtime"}, {"Name:", "Nama:"}, {"Code", "Kode"},
+      {"Lines", "Baris"}, {"Saved", "Tersimpan"}, {"Done", "Selesai"}, {"Cancel", "Batal"}};
+};
+
+TEST(Window, TextsAndMessagesShowThroughTheWindowsTranslator) {
+  ScriptedDriver driver = Driver(R"(
+window "Fixture Runtime"
+  expect ?Name:Prompt "Nama:"
+  expect ?List header 1 "Kode"
+  tab ?Sheet "Baris"
+  press ?OK
+  message "Selesai" "Tersimpan|Saved twice" -> Cancel
+  press ?OK
+window "Runtime Fixture"
+  expect ?Name:Prompt "Name:"
+  close
+)");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  SmallTranslator translator;
+  f.window.SetTranslator(&translator);
+  f.Run([&](Window& w) {
+    if (w.Event() == runtime::event::kAccepted && w.Field() == w.Equate("?OK")) {
+      if (driver.Messages().empty()) {
+        EXPECT_EQ(runtime::Message("Saved|Saved twice", "Done", runtime::icon::kAsterisk,
+                                   runtime::button::kOk | runtime::button::kCancel),
+                  runtime::button::kCancel);
+        EXPECT_EQ(driver.Messages().back().text, "Tersimpan|Saved twice");
+      } else {
+        // Back to the design language: the window shows its texts again.
+        translator.on = false;
+        translator.generation++;
+      }
+    }
+    return true;
+  });
+  EXPECT_EQ(driver.Finish(), std::vector<std::string>{});
+}
+
+}  // namespace
