@@ -49,6 +49,16 @@ DummyTotals& DUM() {
   return buffer;
 }
 
+PX_PrintButtonReportFile& PXPBF() {
+  thread_local PX_PrintButtonReportFile buffer;
+  return buffer;
+}
+
+PX_PrintButtonParameter& PXPBP() {
+  thread_local PX_PrintButtonParameter buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kFiles({
@@ -61,6 +71,8 @@ const FileRegistration kFiles({
     DefineFile<LoginSites, &LGS>("LOGINSITES", "LGS"),
     DefineFile<LoginEntities, &LGE>("LOGINENTITIES", "LGE"),
     DefineFile<DummyTotals, &DUM>("DUMMYTOTALS", "DUM"),
+    DefineFile<PX_PrintButtonReportFile, &PXPBF>("PX_PRINTBUTTONREPORTFILE", "PXPBF"),
+    DefineFile<PX_PrintButtonParameter, &PXPBP>("PX_PRINTBUTTONPARAMETER", "PXPBP"),
 });
 
 }  // namespace
