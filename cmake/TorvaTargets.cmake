@@ -29,14 +29,15 @@ function(torva_platform_library name)
   set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_LIBS ${ARG_LIBS})
 endfunction()
 
-# torva_test(name SOURCES ... [LIBS ...])
-# One GoogleTest program; each of its tests becomes a CTest test.
+# torva_test(name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...])
+# One GoogleTest program; each of its tests becomes a CTest test, run with the extra
+# environment given.
 function(torva_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE torva_options torva_platform ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "TORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "TORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENVIRONMENT}")
 endfunction()
 
 # torva_bench(name SOURCES ... [LIBS ...])

@@ -26,6 +26,7 @@ inline constexpr int kRecordNotFound = 7;
 inline constexpr int kRecordChanged = 8;  // another user changed the row meanwhile
 inline constexpr int kConfirmDelete = 9;
 inline constexpr int kFieldNotInRange = 10;
+inline constexpr int kFilterError = 11;  // a list's filter cannot be evaluated
 }  // namespace msg
 
 class ErrorClass {
@@ -39,6 +40,9 @@ class ErrorClass {
   };
 
   ErrorClass();
+
+  // The manager the class library uses where a window or file was given none.
+  static ErrorClass& Standard();
 
   // The status of the thread that starts the manager; every other thread keeps its own.
   void Init(ErrorStatusClass& status);

@@ -14,6 +14,8 @@ void ErrorStatusClass::SetError(int id, std::string file, std::string message, s
   shown_ = std::move(shown);
 }
 
-void ErrorStatusClass::Clear() { SetError(0, "", "", ""); }
+void ErrorStatusClass::Clear() {
+  SetError(0, "", "", "");
+}
 
 }  // namespace classlib

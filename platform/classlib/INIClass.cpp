@@ -51,7 +51,8 @@ bool IsEntry(std::string_view line, std::string_view* name, std::string_view* va
 }
 
 // The lines of the section, [begin, end) after its header; begin is npos when absent.
-std::pair<size_t, size_t> FindSection(const std::vector<std::string>& lines, std::string_view section) {
+std::pair<size_t, size_t> FindSection(const std::vector<std::string>& lines,
+                                      std::string_view section) {
   size_t begin = std::string::npos;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string_view name;
@@ -115,7 +116,8 @@ std::filesystem::path INIClass::Path() const {
   return path;
 }
 
-std::optional<std::string> INIClass::TryFetch(std::string_view section, std::string_view entry) const {
+std::optional<std::string> INIClass::TryFetch(std::string_view section,
+                                              std::string_view entry) const {
   std::lock_guard lock(mutex_);
   std::vector<std::string> lines = ReadLines(Path());
   auto [begin, end] = FindSection(lines, section);

@@ -18,9 +18,13 @@ std::string NameOf(std::string_view text) {
 }
 }  // namespace
 
-void PopupClass::Init() { items_.clear(); }
+void PopupClass::Init() {
+  items_.clear();
+}
 
-void PopupClass::Kill() { items_.clear(); }
+void PopupClass::Kill() {
+  items_.clear();
+}
 
 void PopupClass::AddItem(std::string text, std::string name) {
   Item item;

@@ -38,7 +38,8 @@ void ToolbarClass::SetTarget(int control) {
 bool ToolbarClass::TakeEvent() {
   if (window_ == nullptr) return false;
   if (window_->Event() == runtime::event::kSelected) SetTarget(window_->Field());
-  if (window_->Event() != runtime::event::kAccepted || !runtime::toolbar::IsToolbarButton(window_->Field())) {
+  if (window_->Event() != runtime::event::kAccepted ||
+      !runtime::toolbar::IsToolbarButton(window_->Field())) {
     return false;
   }
   if (current_ != nullptr) current_->TakeToolbar(window_->Field());
@@ -46,7 +47,8 @@ bool ToolbarClass::TakeEvent() {
 }
 
 void ToolbarClass::DisplayButtons() {
-  if (window_ != nullptr) window_->SetToolbarButtons(current_ ? current_->ToolbarButtons() : std::vector<int>{});
+  if (window_ != nullptr)
+    window_->SetToolbarButtons(current_ ? current_->ToolbarButtons() : std::vector<int>{});
 }
 
 }  // namespace classlib

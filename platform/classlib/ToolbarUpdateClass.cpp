@@ -12,20 +12,30 @@ namespace {
 int VcrRequestOf(int button) {
   using namespace runtime::toolbar;
   switch (button) {
-    case kTop: return runtime::kVcrFirst;
-    case kPageUp: return runtime::kVcrPageBackward;
-    case kUp: return runtime::kVcrBackward;
-    case kDown: return runtime::kVcrForward;
-    case kPageDown: return runtime::kVcrPageForward;
-    case kBottom: return runtime::kVcrLast;
-    case kInsert: return runtime::kVcrInsert;
-    default: return runtime::kVcrNone;
+    case kTop:
+      return runtime::kVcrFirst;
+    case kPageUp:
+      return runtime::kVcrPageBackward;
+    case kUp:
+      return runtime::kVcrBackward;
+    case kDown:
+      return runtime::kVcrForward;
+    case kPageDown:
+      return runtime::kVcrPageForward;
+    case kBottom:
+      return runtime::kVcrLast;
+    case kInsert:
+      return runtime::kVcrInsert;
+    default:
+      return runtime::kVcrNone;
   }
 }
 
 }  // namespace
 
-void ToolbarUpdateClass::Init(WindowManager& manager) { manager_ = &manager; }
+void ToolbarUpdateClass::Init(WindowManager& manager) {
+  manager_ = &manager;
+}
 
 bool ToolbarUpdateClass::TakeToolbar(int button) {
   if (manager_ == nullptr) return false;

@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "platform/classlib/ErrorClass.h"
+#include "platform/classlib/FileManager.h"
 #include "platform/classlib/INIClass.h"
 #include "platform/classlib/ToolbarClass.h"
 #include "platform/classlib/TranslatorClass.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 
 namespace classlib {
@@ -21,6 +24,7 @@ int WindowManager::Init() {
 int WindowManager::Kill() {
   if (!initialised_) return level::kNotify;
   initialised_ = false;
+  UndoUnfinishedWork();
   for (WindowComponent* c : components_) c->Kill();
   if (window_ != nullptr) {
     if (iniMgr != nullptr && !procedureName.empty()) iniMgr->Update(procedureName, *window_);
@@ -35,7 +39,9 @@ int WindowManager::Run() {
   return response;
 }
 
-int WindowManager::Run(int /*number*/, int /*request*/) { return runtime::kRequestCancelled; }
+int WindowManager::Run(int /*number*/, int /*request*/) {
+  return runtime::kRequestCancelled;
+}
 
 void WindowManager::Ask() {
   if (!initialised_ || window_ == nullptr || !window_->IsOpen()) return;
@@ -95,13 +101,26 @@ int WindowManager::TakeEvent() {
   }
   int result = level::kBenign;
   switch (GetWindow().Event()) {
-    case runtime::event::kAccepted: result = TakeAccepted(); break;
-    case runtime::event::kRejected: result = TakeRejected(); break;
-    case runtime::event::kSelected: result = TakeSelected(); break;
-    case runtime::event::kNewSelection: result = TakeNewSelection(); break;
-    case runtime::event::kCompleted: result = TakeCompleted(); break;
-    case runtime::event::kCloseWindow: result = TakeCloseEvent(); break;
-    default: break;
+    case runtime::event::kAccepted:
+      result = TakeAccepted();
+      break;
+    case runtime::event::kRejected:
+      result = TakeRejected();
+      break;
+    case runtime::event::kSelected:
+      result = TakeSelected();
+      break;
+    case runtime::event::kNewSelection:
+      result = TakeNewSelection();
+      break;
+    case runtime::event::kCompleted:
+      result = TakeCompleted();
+      break;
+    case runtime::event::kCloseWindow:
+      result = TakeCloseEvent();
+      break;
+    default:
+      break;
   }
   if (result != level::kBenign) return result;
   return GetWindow().Field() != 0 ? TakeFieldEvent() : TakeWindowEvent();
@@ -132,9 +151,13 @@ int WindowManager::TakeRejected() {
   return level::kNotify;
 }
 
-int WindowManager::TakeSelected() { return level::kBenign; }
+int WindowManager::TakeSelected() {
+  return level::kBenign;
+}
 
-int WindowManager::TakeNewSelection() { return level::kBenign; }
+int WindowManager::TakeNewSelection() {
+  return level::kBenign;
+}
 
 int WindowManager::TakeFieldEvent() {
   runtime::Window& w = GetWindow();
@@ -160,33 +183,123 @@ int WindowManager::TakeWindowEvent() {
 }
 
 int WindowManager::TakeCompleted() {
+  if (updateFile_ != nullptr) {
+    Update();
+    int code = kNoError;
+    if (request == runtime::kInsertRecord) {
+      code = provisionalRow_ != 0 ? updateFile_->Update() : updateFile_->Insert();
+    } else if (request == runtime::kChangeRecord && changeAction != kChangeNone) {
+      code = WriteChange();
+    }
+    // The file's error handler has shown why; the user may correct the row or cancel.
+    if (code != kNoError) return level::kNotify;
+    updateFile_->RestoreBuffer(provisionalRow_, false);
+    updateFile_->RestoreBuffer(originalRow_, false);
+    provisionalRow_ = originalRow_ = 0;
+  }
   response = runtime::kRequestCompleted;
   SaveHistory();
   if (BatchMode()) {
-    PrimeFields();
+    if (PrimeUpdate() != level::kBenign) return level::kFatal;
     Reset(true);
     return level::kBenign;
   }
   return level::kFatal;
 }
 
-int WindowManager::TakeCloseEvent() { return level::kBenign; }
+int WindowManager::WriteChange() {
+  FileManager& file = *updateFile_;
+  const quarn::KeyInfo* key = file.File().layout->PrimaryKey();
+  if (originalRow_ != 0 && key != nullptr) {
+    // The write goes over the row the form opened with, whatever else the form read from
+    // the file meanwhile, and even when the user changed its key.
+    int edited = file.SaveBuffer();
+    file.RestoreBuffer(originalRow_);
+    originalRow_ = file.SaveBuffer();
+    file.TryFetch(key->name);
+    file.RestoreBuffer(edited);
+  }
+  return file.Update();
+}
+
+void WindowManager::UndoUnfinishedWork() {
+  if (updateFile_ == nullptr || response == runtime::kRequestCompleted) return;
+  FileManager& file = *updateFile_;
+  if (provisionalRow_ != 0) {
+    // A cancelled insert leaves no row behind.
+    file.RestoreBuffer(provisionalRow_);
+    if (const quarn::KeyInfo* key = file.File().layout->PrimaryKey()) {
+      if (file.TryFetch(key->name) == kNoError) file.Delete();
+    }
+    file.ClearBuffer();
+  }
+  // A cancelled change leaves the buffer as the caller handed it over.
+  file.RestoreBuffer(originalRow_);
+  provisionalRow_ = originalRow_ = 0;
+}
+
+int WindowManager::TakeCloseEvent() {
+  return level::kBenign;
+}
 
 void WindowManager::PrimeFields() {}
 
 int WindowManager::PrimeUpdate() {
-  if (request == runtime::kInsertRecord) PrimeFields();
-  return level::kBenign;
+  if (updateFile_ == nullptr) {
+    if (request == runtime::kInsertRecord) PrimeFields();
+    return level::kBenign;
+  }
+  FileManager& file = *updateFile_;
+  switch (request) {
+    case runtime::kInsertRecord:
+      if (insertAction == kInsertNone) return level::kNotify;
+      file.PrimeRecord();
+      PrimeFields();
+      if (file.File().layout->AutoNumberColumn() >= 0) {
+        if (file.Insert() != kNoError) return level::kNotify;
+        provisionalRow_ = file.SaveBuffer();
+      }
+      return level::kBenign;
+    case runtime::kChangeRecord:
+      originalRow_ = file.SaveBuffer();
+      return level::kBenign;
+    case runtime::kDeleteRecord:
+      if (deleteAction == kDeleteNone) return level::kNotify;
+      if (deleteAction == kDeleteWarn &&
+          Errors().Ask(msg::kConfirmDelete, runtime::button::kYes | runtime::button::kNo,
+                       runtime::button::kNo) != runtime::button::kYes) {
+        response = runtime::kRequestCancelled;
+        return level::kNotify;
+      }
+      // The row goes without a window; the response tells the list whether it went.
+      response =
+          file.Delete() == kNoError ? runtime::kRequestCompleted : runtime::kRequestCancelled;
+      return level::kNotify;
+    default:
+      return level::kBenign;
+  }
 }
 
-void WindowManager::AddItem(WindowComponent& component) { components_.push_back(&component); }
+void WindowManager::AddUpdateFile(FileManager& file) {
+  updateFile_ = &file;
+}
+
+ErrorClass& WindowManager::Errors() const {
+  return errors != nullptr ? *errors : ErrorClass::Standard();
+}
+
+void WindowManager::AddItem(WindowComponent& component) {
+  components_.push_back(&component);
+}
 
 void WindowManager::AddItem(TranslatorClass& t) {
   translator = &t;
   if (window_ != nullptr) window_->SetTranslator(&t);
 }
 
-void WindowManager::AddItem(ToolbarClass& toolbar) { toolbar_ = &toolbar; }
+void WindowManager::AddItem(ToolbarClass& toolbar) {
+  toolbar_ = &toolbar;
+}
 
 void WindowManager::AddItem(int control, int closingResponse) {
   closingButtons_.push_back({control, closingResponse});

@@ -24,7 +24,9 @@ class Window;
 namespace classlib {
 
 class ErrorClass;
+class FileManager;
 class INIClass;
+class RelationManager;
 class ToolbarClass;
 class TranslatorClass;
 
@@ -51,7 +53,8 @@ class WindowManager {
   virtual int Kill();
   virtual int Run();
   // Calls the n-th window the procedure opens (its lookups) with the request; the
-  // manager itself opens none and answers that nothing was chosen.
+  // manager itself opens none and answers that nothing was chosen. A window that
+  // overrides it keeps Run() in view with `using WindowManager::Run;`.
   virtual int Run(int number, int request);
   virtual void Ask();
 
@@ -80,9 +83,18 @@ class WindowManager {
   virtual int TakeCloseEvent();
 
   // Update forms: the defaults of a new row, and the preparation of the row for the
-  // request (a delete asks and deletes here); a non-zero level keeps the window shut.
+  // request; a non-zero level keeps the window shut. With an update file an insert clears
+  // the buffer, primes it and, when the file numbers its rows itself, adds the row at once
+  // so that its number stands for the form's lists (a cancelled form removes it again); a
+  // delete asks (the manager's own confirmation) and deletes here, without a window.
   virtual void PrimeFields();
   virtual int PrimeUpdate();
+  // The file the form writes on completion (an insert, or a change of the row it opened
+  // with); errors are shown by the file's error handler and keep the form open.
+  void AddUpdateFile(FileManager& file);
+  FileManager* UpdateFile() const { return updateFile_; }
+  // The error manager of the window, or the class library's standard one.
+  ErrorClass& Errors() const;
 
   void AddItem(WindowComponent& component);
   void AddItem(TranslatorClass& translator);
@@ -124,10 +136,14 @@ class WindowManager {
   // Where the window's placement is kept, under the procedure's name.
   INIClass* iniMgr = nullptr;
   std::string procedureName;
+  // The relation of the form's table (the module opens and closes it).
+  RelationManager* primary = nullptr;
 
   bool Dead() const { return !initialised_; }
   // An insert form that primes the next row after each completed insert.
-  bool BatchMode() const { return request == runtime::kInsertRecord && insertAction == kInsertBatch; }
+  bool BatchMode() const {
+    return request == runtime::kInsertRecord && insertAction == kInsertBatch;
+  }
 
  private:
   struct HistoryField {
@@ -136,6 +152,8 @@ class WindowManager {
     runtime::Variable saved;  // the field in the save area, once the window is known
   };
   void ResolveHistoryFields();
+  int WriteChange();
+  void UndoUnfinishedWork();
   struct ClosingButton {
     int control;
     int response;
@@ -153,6 +171,9 @@ class WindowManager {
   std::function<void()> saveHistory_;
   bool historySaved_ = false;
   std::vector<HistoryField> historyFields_;
+  FileManager* updateFile_ = nullptr;
+  int originalRow_ = 0;     // the saved copy of the row a change opened with
+  int provisionalRow_ = 0;  // the saved copy of the row an insert added at once
 };
 
 }  // namespace classlib

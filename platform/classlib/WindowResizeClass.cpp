@@ -8,7 +8,8 @@
 
 namespace classlib {
 
-void WindowResizeClass::Init(runtime::Window& window, int strategy, int setMinSize, int /*setMaxSize*/) {
+void WindowResizeClass::Init(runtime::Window& window, int strategy, int setMinSize,
+                             int /*setMaxSize*/) {
   window_ = &window;
   strategy_ = strategy;
   window.SetResizable(true, setMinSize ? window.Width() : 0, setMinSize ? window.Height() : 0);
@@ -22,6 +23,8 @@ int WindowResizeClass::TakeEvent() {
   return level::kBenign;
 }
 
-void WindowResizeClass::Kill() { window_ = nullptr; }
+void WindowResizeClass::Kill() {
+  window_ = nullptr;
+}
 
 }  // namespace classlib

@@ -66,8 +66,8 @@ Control::Control(Window& window, int number, const ControlDefinition& d)
       high_(d.high),
       step_(d.step) {
   if (!d.picture.empty()) picture_ = core::Picture::Of(d.picture);
-  bool listLike = kind_ == ControlKind::List || kind_ == ControlKind::DropList ||
-                  kind_ == ControlKind::Combo;
+  bool listLike =
+      kind_ == ControlKind::List || kind_ == ControlKind::DropList || kind_ == ControlKind::Combo;
   if (listLike) {
     SetFormat(d.format.empty() ? "80L@s255@" : d.format);
     if (!d.from.empty()) {
@@ -81,7 +81,9 @@ Control::Control(Window& window, int number, const ControlDefinition& d)
   screenText_ = FormatForScreen(Value());
 }
 
-void Control::Notify(unsigned changes) { window_->Notify(*this, changes); }
+void Control::Notify(unsigned changes) {
+  window_->Notify(*this, changes);
+}
 
 void Control::SetText(std::string text) {
   if (text == text_) return;
@@ -89,7 +91,9 @@ void Control::SetText(std::string text) {
   Notify(change::kText);
 }
 
-std::string Control::ShownText() const { return window_->Translate(text_); }
+std::string Control::ShownText() const {
+  return window_->Translate(text_);
+}
 
 void Control::SetTip(std::string tip) {
   if (tip == tip_) return;
@@ -97,7 +101,9 @@ void Control::SetTip(std::string tip) {
   Notify(change::kText);
 }
 
-std::string Control::ShownTip() const { return window_->Translate(tip_); }
+std::string Control::ShownTip() const {
+  return window_->Translate(tip_);
+}
 
 void Control::SetIcon(std::string icon) {
   if (icon == icon_) return;
@@ -121,7 +127,9 @@ void Control::Bind(Variable variable) {
   Refresh();
 }
 
-core::Value Control::Value() const { return use_.IsBound() ? use_.Get() : ownValue_; }
+core::Value Control::Value() const {
+  return use_.IsBound() ? use_.Get() : ownValue_;
+}
 
 core::Result<bool> Control::SetValue(const core::Value& value) {
   if (use_.IsBound()) {
@@ -291,7 +299,9 @@ void Control::Alert(int key) {
   if (!IsAlerted(key)) alerts_.push_back(key);
 }
 
-void Control::RemoveAlert(int key) { std::erase(alerts_, key); }
+void Control::RemoveAlert(int key) {
+  std::erase(alerts_, key);
+}
 
 bool Control::IsAlerted(int key) const {
   for (int k : alerts_) {
@@ -300,7 +310,9 @@ bool Control::IsAlerted(int key) const {
   return false;
 }
 
-bool Control::Checked() const { return SameValue(Value(), core::Value(trueValue_)); }
+bool Control::Checked() const {
+  return SameValue(Value(), core::Value(trueValue_));
+}
 
 Control* Control::ChosenRadio() const {
   core::Value v = Value();
@@ -342,9 +354,9 @@ void Control::SetFormat(std::string_view format) {
   format_ = std::move(parsed).Value();
   columnPictures_.clear();
   for (const auto& column : format_.Columns()) {
-    columnPictures_.push_back(column.picture.empty()
-                                  ? std::nullopt
-                                  : std::optional<core::Picture>(core::Picture::Of(column.picture)));
+    columnPictures_.push_back(
+        column.picture.empty() ? std::nullopt
+                               : std::optional<core::Picture>(core::Picture::Of(column.picture)));
   }
   Notify(change::kList);
 }

@@ -41,8 +41,8 @@ std::string EventName(int number);
 // One event as the window loop hands it out.
 struct WindowEvent {
   int number = 0;
-  int control = 0;  // 0 for a window event
-  int keyCode = 0;  // the key of an alert-key event
+  int control = 0;             // 0 for a window event
+  int keyCode = 0;             // the key of an alert-key event
   bool acceptAllPass = false;  // an accepted event of the accept-all pass
 };
 

@@ -15,16 +15,26 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys{
-    NamedKey{key::kMouseLeft, "MouseLeft"},   NamedKey{key::kMouseRight, "MouseRight"},
-    NamedKey{key::kMouseLeft2, "MouseLeft2"}, NamedKey{key::kMouseRight2, "MouseRight2"},
-    NamedKey{key::kBackspace, "Backspace"},   NamedKey{key::kTab, "Tab"},
-    NamedKey{key::kEnter, "Enter"},           NamedKey{key::kEsc, "Esc"},
-    NamedKey{key::kSpace, "Space"},           NamedKey{key::kPageUp, "PageUp"},
-    NamedKey{key::kPageDown, "PageDown"},     NamedKey{key::kEnd, "End"},
-    NamedKey{key::kHome, "Home"},             NamedKey{key::kLeft, "Left"},
-    NamedKey{key::kUp, "Up"},                 NamedKey{key::kRight, "Right"},
-    NamedKey{key::kDown, "Down"},             NamedKey{key::kInsert, "Insert"},
-    NamedKey{key::kDelete, "Delete"},         NamedKey{key::kQuote, "'"},
+    NamedKey{key::kMouseLeft, "MouseLeft"},
+    NamedKey{key::kMouseRight, "MouseRight"},
+    NamedKey{key::kMouseLeft2, "MouseLeft2"},
+    NamedKey{key::kMouseRight2, "MouseRight2"},
+    NamedKey{key::kBackspace, "Backspace"},
+    NamedKey{key::kTab, "Tab"},
+    NamedKey{key::kEnter, "Enter"},
+    NamedKey{key::kEsc, "Esc"},
+    NamedKey{key::kSpace, "Space"},
+    NamedKey{key::kPageUp, "PageUp"},
+    NamedKey{key::kPageDown, "PageDown"},
+    NamedKey{key::kEnd, "End"},
+    NamedKey{key::kHome, "Home"},
+    NamedKey{key::kLeft, "Left"},
+    NamedKey{key::kUp, "Up"},
+    NamedKey{key::kRight, "Right"},
+    NamedKey{key::kDown, "Down"},
+    NamedKey{key::kInsert, "Insert"},
+    NamedKey{key::kDelete, "Delete"},
+    NamedKey{key::kQuote, "'"},
 };
 
 std::string BaseName(int code) {
@@ -32,7 +42,8 @@ std::string BaseName(int code) {
     if (k.code == code) return k.name;
   }
   if (code >= key::kF1 && code < key::kF1 + 12) return "F" + std::to_string(code - key::kF1 + 1);
-  if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return std::string(1, char(code));
+  if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+    return std::string(1, char(code));
   return std::to_string(code);
 }
 
@@ -69,6 +80,8 @@ std::string KeyName(int code) {
 std::optional<int> ParseKey(std::string_view name) {
   name = core::Trim(name);
   if (name.empty()) return std::nullopt;
+  // A single character is its key ("9" is the digit, not the code 9).
+  if (name.size() == 1) return ParseBase(name);
   int number = 0;
   auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
   if (ec == std::errc() && end == name.data() + name.size()) return number;

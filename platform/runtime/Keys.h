@@ -37,13 +37,14 @@ inline constexpr int kDelete = 46;
 inline constexpr int kF1 = 112;  // F1 to F12 are 112 to 123
 inline constexpr int kQuote = 222;
 
-inline constexpr int kCtrlF8 = kCtrl + kF1 + 7;  // 631: opens the rights editor
+inline constexpr int kCtrlF8 = kCtrl + kF1 + 7;    // 631: opens the rights editor
 inline constexpr int kCtrlQuote = kCtrl + kQuote;  // 734: the history (ditto) key
 }  // namespace key
 
 // "Ctrl+F8", "Insert", "A", "MouseLeft2"; a code without a name is its number.
 std::string KeyName(int code);
-// The reverse of KeyName, case-insensitive; a plain number is taken as the code.
+// The reverse of KeyName, case-insensitive; a number of two or more digits is taken as the
+// code, a single character as its key.
 std::optional<int> ParseKey(std::string_view name);
 
 }  // namespace runtime

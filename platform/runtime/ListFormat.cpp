@@ -7,7 +7,9 @@ namespace runtime {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 class FormatReader {
  public:
@@ -28,25 +30,60 @@ class FormatReader {
       while (pos_ < text_.size() && !IsDigit(text_[pos_])) {
         char c = text_[pos_];
         switch (Upper(c)) {
-          case '|': column.rightBorder = true; ++pos_; break;
-          case 'M': column.resizable = true; ++pos_; break;
-          case 'F': column.fixed = true; ++pos_; break;
-          case '_': column.underline = true; ++pos_; break;
-          case '*': column.colours = true; ++pos_; break;
-          case 'I': column.icon = true; ++pos_; break;
-          case 'J': column.icon = column.transparentIcon = true; ++pos_; break;
-          case 'T': column.tree = true; ++pos_; break;
-          case 'Y': column.style = true; ++pos_; break;
-          case 'P': column.tip = true; ++pos_; break;
-          case '?': column.locator = true; ++pos_; break;
-          case '/': ++pos_; break;
+          case '|':
+            column.rightBorder = true;
+            ++pos_;
+            break;
+          case 'M':
+            column.resizable = true;
+            ++pos_;
+            break;
+          case 'F':
+            column.fixed = true;
+            ++pos_;
+            break;
+          case '_':
+            column.underline = true;
+            ++pos_;
+            break;
+          case '*':
+            column.colours = true;
+            ++pos_;
+            break;
+          case 'I':
+            column.icon = true;
+            ++pos_;
+            break;
+          case 'J':
+            column.icon = column.transparentIcon = true;
+            ++pos_;
+            break;
+          case 'T':
+            column.tree = true;
+            ++pos_;
+            break;
+          case 'Y':
+            column.style = true;
+            ++pos_;
+            break;
+          case 'P':
+            column.tip = true;
+            ++pos_;
+            break;
+          case '?':
+            column.locator = true;
+            ++pos_;
+            break;
+          case '/':
+            ++pos_;
+            break;
           case '~': {
             size_t end = text_.find('~', pos_ + 1);
             if (end == std::string_view::npos) return Fail("unclosed header");
             column.header = std::string(text_.substr(pos_ + 1, end - pos_ - 1));
             pos_ = end + 1;
-            if (pos_ < text_.size() && std::string_view("LRCD").find(Upper(text_[pos_])) !=
-                                           std::string_view::npos) {
+            if (pos_ < text_.size() &&
+                std::string_view("LRCD").find(Upper(text_[pos_])) != std::string_view::npos) {
               column.headerAlignment = Upper(text_[pos_]);
               ++pos_;
               int headerIndent = 0;
@@ -99,7 +136,9 @@ class FormatReader {
   }
 
  private:
-  static char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+  static char Upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
 
   bool ReadNumber(int& n) {
     size_t start = pos_;

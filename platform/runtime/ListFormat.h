@@ -24,13 +24,13 @@ struct ListColumn {
   bool resizable = false;    // 'M'
   bool fixed = false;        // 'F'
   bool underline = false;    // '_'
-  bool colours = false;      // '*': foreground, background, selected foreground, selected background
-  bool icon = false;         // 'I' or 'J'
+  bool colours = false;  // '*': foreground, background, selected foreground, selected background
+  bool icon = false;     // 'I' or 'J'
   bool transparentIcon = false;  // 'J'
-  bool tree = false;         // 'T'
-  bool style = false;        // 'Y'
-  bool tip = false;          // 'P'
-  bool locator = false;      // '?'
+  bool tree = false;             // 'T'
+  bool style = false;            // 'Y'
+  bool tip = false;              // 'P'
+  bool locator = false;          // '?'
   // 1-based queue field numbers; 0 where the column has no such field.
   size_t valueField = 0;
   size_t colourField = 0;  // the first of the four

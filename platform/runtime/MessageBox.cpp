@@ -95,8 +95,8 @@ std::vector<int> MessageBox::Buttons() const {
   return values;
 }
 
-int Message(std::string_view text, std::string_view caption, std::string_view iconName,
-            int buttons, int defaultButton) {
+int Message(std::string_view text, std::string_view caption, std::string_view iconName, int buttons,
+            int defaultButton) {
   UiDriver& driver = DriverFor("the message \"" + std::string(text) + "\"");
   Window* window = TopWindow();
   MessageBox box;

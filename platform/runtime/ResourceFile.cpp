@@ -1,7 +1,6 @@
 #include "platform/runtime/ResourceFile.h"
 
 #include <nlohmann/json.hpp>
-
 #include <set>
 
 #include "platform/core/Picture.h"
@@ -135,9 +134,10 @@ class ResourceReader {
     auto kind = ParseControlKind(kindName);
     if (!kind) Fail("unknown control kind \"" + kindName + "\"");
     d.kind = *kind;
-    CheckKeys(c, {"kind", "equate", "text", "picture", "use", "tip", "icon", "format", "from",
-                  "keys", "alerts", "values", "value", "range", "step", "disabled", "hidden",
-                  "readonly", "required", "skip", "default", "controls"});
+    CheckKeys(
+        c, {"kind",   "equate",   "text",     "picture", "use",     "tip",     "icon", "format",
+            "from",   "keys",     "alerts",   "values",  "value",   "range",   "step", "disabled",
+            "hidden", "readonly", "required", "skip",    "default", "controls"});
     if (!d.equate.empty()) {
       if (d.equate[0] != '?') Fail("an equate starts with '?'");
       if (!equates_.insert(core::Upper(d.equate)).second) Fail("duplicate equate " + d.equate);
@@ -172,7 +172,8 @@ class ResourceReader {
     }
   }
 
-  void ReadKindParts(const Json& c, ControlDefinition& d, int parent, const WindowDefinition& window) {
+  void ReadKindParts(const Json& c, ControlDefinition& d, int parent,
+                     const WindowDefinition& window) {
     bool listLike = d.kind == ControlKind::List || d.kind == ControlKind::DropList ||
                     d.kind == ControlKind::Combo;
     d.format = Text(c, "format");
@@ -241,7 +242,8 @@ class ResourceReader {
 std::string ResourceName(std::string_view fileName) {
   size_t slash = fileName.find_last_of("/\\");
   if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
-  if (fileName.size() > 5 && core::EqualsIgnoreCase(fileName.substr(fileName.size() - 5), ".json")) {
+  if (fileName.size() > 5 &&
+      core::EqualsIgnoreCase(fileName.substr(fileName.size() - 5), ".json")) {
     fileName.remove_suffix(5);
   }
   return std::string(fileName);

@@ -22,7 +22,9 @@ std::optional<int> Number(const ScriptToken& t) {
   return n;
 }
 
-bool IsEquate(const ScriptToken& t) { return !t.quoted && !t.text.empty() && t.text[0] == '?'; }
+bool IsEquate(const ScriptToken& t) {
+  return !t.quoted && !t.text.empty() && t.text[0] == '?';
+}
 
 bool Is(const ScriptToken& t, std::string_view word) {
   return !t.quoted && core::EqualsIgnoreCase(t.text, word);
@@ -156,7 +158,8 @@ class LineReader {
       return std::nullopt;
     }
     if ((Is(what, "rows") || Is(what, "selected")) && t_.size() == 4 && Number(t_[3])) {
-      step_.expect = Is(what, "rows") ? ScriptStep::ExpectKind::Rows : ScriptStep::ExpectKind::Selected;
+      step_.expect =
+          Is(what, "rows") ? ScriptStep::ExpectKind::Rows : ScriptStep::ExpectKind::Selected;
       step_.row = static_cast<size_t>(*Number(t_[3]));
       return std::nullopt;
     }
@@ -183,7 +186,8 @@ class LineReader {
     if (at == t_.size()) {
       return required ? std::optional<std::string>("an answer (-> ...) is expected") : std::nullopt;
     }
-    if (at + 2 != t_.size() || !Is(t_[at], "->")) return std::string("an answer is written -> Button");
+    if (at + 2 != t_.size() || !Is(t_[at], "->"))
+      return std::string("an answer is written -> Button");
     step_.answer = t_[at + 1].text;
     return std::nullopt;
   }
@@ -214,7 +218,8 @@ class LineReader {
   std::optional<std::string> ReadPopup() {
     step_.kind = ScriptStep::Kind::Popup;
     if (auto e = Count(2)) return e;
-    if (!t_[1].quoted && !Is(t_[1], "none")) return std::string("popup takes an entry, quoted, or none");
+    if (!t_[1].quoted && !Is(t_[1], "none"))
+      return std::string("popup takes an entry, quoted, or none");
     step_.value = t_[1].quoted ? t_[1].text : "";
     return std::nullopt;
   }
@@ -227,16 +232,13 @@ class LineReader {
 
 core::Result<Script> Script::Parse(std::string_view text) {
   Script script;
-  int lineNumber = 0;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    ++lineNumber;
-    auto r = script.AddLine(text.substr(start, end - start), lineNumber);
-    if (!r) return core::Result<Script>::Failure(r.Error());
-    start = end + 1;
-  }
+  auto fault =
+      ForEachScriptLine(text, [&](std::string_view line, int number) -> std::optional<std::string> {
+        auto added = script.AddLine(line, number);
+        if (!added) return added.Error();
+        return std::nullopt;
+      });
+  if (fault) return core::Result<Script>::Failure(fault->why);
   return script;
 }
 

@@ -42,10 +42,10 @@ struct ScriptStep {
   int line = 0;
   std::string source;  // the line as written, for reports
 
-  std::string control;           // "?OK"
-  std::string value;             // text to set, expected text, message text, popup entry
+  std::string control;             // "?OK"
+  std::string value;               // text to set, expected text, message text, popup entry
   std::vector<std::string> cells;  // expected cells of a row
-  size_t row = 0;                // row number, 0 when chosen by text
+  size_t row = 0;                  // row number, 0 when chosen by text
   int key = 0;
   int width = 0, height = 0;
   ExpectKind expect = ExpectKind::Value;

@@ -36,4 +36,18 @@ core::Result<std::vector<ScriptToken>> TokenizeScriptLine(std::string_view line)
   return tokens;
 }
 
+std::optional<LineFault> ForEachScriptLine(
+    std::string_view text,
+    const std::function<std::optional<std::string>(std::string_view, int)>& reader) {
+  int number = 0;
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    ++number;
+    if (auto why = reader(text.substr(start, end - start), number)) return LineFault{number, *why};
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace runtime

@@ -21,11 +21,17 @@ std::string Plain(std::string_view text) {
   return std::string(core::Trim(plain));
 }
 
-bool SameShown(std::string_view a, std::string_view b) { return Plain(a) == Plain(b); }
+bool SameShown(std::string_view a, std::string_view b) {
+  return Plain(a) == Plain(b);
+}
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
-std::string At(const ScriptStep& step) { return "line " + std::to_string(step.line) + ": "; }
+std::string At(const ScriptStep& step) {
+  return "line " + std::to_string(step.line) + ": ";
+}
 
 bool Matches(const Window& window, const std::string& name) {
   return window.ShownCaption() == name || core::EqualsIgnoreCase(window.Label(), name) ||
@@ -40,7 +46,8 @@ std::string ShownValue(const Control& c) {
       return c.Checked() ? "on" : "off";
     case ControlKind::Option: {
       const Control* radio = c.ChosenRadio();
-      return radio != nullptr ? Plain(radio->ShownText()) : std::string(core::Trim(c.Value().AsText()));
+      return radio != nullptr ? Plain(radio->ShownText())
+                              : std::string(core::Trim(c.Value().AsText()));
     }
     case ControlKind::Sheet: {
       auto tabs = c.Tabs();
@@ -236,8 +243,8 @@ std::optional<std::string> ScriptedDriver::Check(Window& window, const ScriptSte
   }
   const Control* c = window.Find(s.control);
   if (c == nullptr) return "window " + WindowName(window) + " has no control " + s.control;
-  auto differs = [&](const std::string& what, const std::string& shown, const std::string& wanted)
-      -> std::optional<std::string> {
+  auto differs = [&](const std::string& what, const std::string& shown,
+                     const std::string& wanted) -> std::optional<std::string> {
     if (core::Trim(shown) == core::Trim(wanted)) return std::nullopt;
     return s.control + " " + what + Quoted(shown) + ", not " + Quoted(wanted);
   };
@@ -348,7 +355,8 @@ int ScriptedDriver::Message(const MessageBox& box) {
 bool ScriptedDriver::Stop(const std::string& text, Window* window) {
   const ScriptStep& s = TakeQuestionStep(Kind::Stop, "stop prompt " + Quoted(text), window);
   if (s.value != text) {
-    Fail(At(s) + "the stop prompt reads " + Quoted(text) + ", the script expects " + Quoted(s.value));
+    Fail(At(s) + "the stop prompt reads " + Quoted(text) + ", the script expects " +
+         Quoted(s.value));
   }
   bool abort = !core::EqualsIgnoreCase(s.answer, "ignore");
   messages_.push_back({"Stop", text, abort ? button::kAbort : button::kIgnore});

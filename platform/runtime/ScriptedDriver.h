@@ -64,7 +64,8 @@ class ScriptedDriver : public UiDriver {
  private:
   const ScriptStep* Next() const;
   // Takes the step a message, prompt or popup needs; aborts when it is not next.
-  const ScriptStep& TakeQuestionStep(ScriptStep::Kind kind, const std::string& what, Window* window);
+  const ScriptStep& TakeQuestionStep(ScriptStep::Kind kind, const std::string& what,
+                                     Window* window);
   [[noreturn]] void Abort(const std::string& failure);
   void Fail(const std::string& failure);
   void Log(const std::string& line) const;

@@ -8,7 +8,7 @@ namespace runtime {
 
 namespace {
 constexpr std::array<std::string_view, toolbar::kLast - toolbar::kFirst + 1> kNames{
-    "Top", "PageUp", "Up", "Locate", "Down", "PageDown", "Bottom",
+    "Top",    "PageUp", "Up",     "Locate", "Down",    "PageDown", "Bottom",
     "Select", "Insert", "Change", "Delete", "History", "Help"};
 }  // namespace
 

@@ -25,7 +25,9 @@ inline constexpr int kHistory = kFirst + 11;
 inline constexpr int kHelp = kFirst + 12;
 inline constexpr int kLast = kHelp;
 
-inline bool IsToolbarButton(int control) { return control >= kFirst && control <= kLast; }
+inline bool IsToolbarButton(int control) {
+  return control >= kFirst && control <= kLast;
+}
 }  // namespace toolbar
 
 // "Top", "Insert" ...; "" when the number is not a toolbar button.

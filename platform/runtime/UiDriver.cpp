@@ -21,7 +21,9 @@ UserAction UserAction::TypeText(int control, std::string text) {
   a.text = std::move(text);
   return a;
 }
-UserAction UserAction::PressButton(int control) { return Make(Kind::Press, control); }
+UserAction UserAction::PressButton(int control) {
+  return Make(Kind::Press, control);
+}
 UserAction UserAction::PressKey(int key, int control) {
   UserAction a = Make(Kind::Key, control);
   a.key = key;
@@ -42,27 +44,43 @@ UserAction UserAction::SelectEntry(int drop, size_t row) {
   a.row = row;
   return a;
 }
-UserAction UserAction::SelectTab(int tab) { return Make(Kind::ChooseTab, tab); }
+UserAction UserAction::SelectTab(int tab) {
+  return Make(Kind::ChooseTab, tab);
+}
 UserAction UserAction::Check(int control, bool on) {
   UserAction a = Make(Kind::SetCheck, control);
   a.on = on;
   return a;
 }
-UserAction UserAction::SelectRadio(int radio) { return Make(Kind::ChooseRadio, radio); }
-UserAction UserAction::FocusOn(int control) { return Make(Kind::Focus, control); }
-UserAction UserAction::CloseWindow() { return Make(Kind::Close, 0); }
+UserAction UserAction::SelectRadio(int radio) {
+  return Make(Kind::ChooseRadio, radio);
+}
+UserAction UserAction::FocusOn(int control) {
+  return Make(Kind::Focus, control);
+}
+UserAction UserAction::CloseWindow() {
+  return Make(Kind::Close, 0);
+}
 UserAction UserAction::ResizeTo(int width, int height) {
   UserAction a = Make(Kind::Resize, 0);
   a.width = width;
   a.height = height;
   return a;
 }
-UserAction UserAction::ToolbarButton(int button) { return Make(Kind::Toolbar, button); }
+UserAction UserAction::ToolbarButton(int button) {
+  return Make(Kind::Toolbar, button);
+}
 
-UiDriver* CurrentDriver() { return ThreadDriver(); }
+UiDriver* CurrentDriver() {
+  return ThreadDriver();
+}
 
-DriverScope::DriverScope(UiDriver& driver) : previous_(ThreadDriver()) { ThreadDriver() = &driver; }
+DriverScope::DriverScope(UiDriver& driver) : previous_(ThreadDriver()) {
+  ThreadDriver() = &driver;
+}
 
-DriverScope::~DriverScope() { ThreadDriver() = previous_; }
+DriverScope::~DriverScope() {
+  ThreadDriver() = previous_;
+}
 
 }  // namespace runtime

@@ -59,9 +59,9 @@ struct UserAction {
 
 // What a change notice tells about a control (several may be set at once).
 namespace change {
-inline constexpr unsigned kValue = 1;      // the shown value or text
-inline constexpr unsigned kState = 2;      // enabled, hidden, read-only, required, skip
-inline constexpr unsigned kText = 4;       // caption, tip or icon
+inline constexpr unsigned kValue = 1;  // the shown value or text
+inline constexpr unsigned kState = 2;  // enabled, hidden, read-only, required, skip
+inline constexpr unsigned kText = 4;   // caption, tip or icon
 inline constexpr unsigned kPicture = 8;
 inline constexpr unsigned kColour = 16;
 inline constexpr unsigned kList = 32;       // rows, columns, headers or icons of a list

@@ -59,7 +59,8 @@ core::Result<bool> AssignValue(T& variable, const core::Value& value) {
   if constexpr (std::is_same_v<T, core::Decimal>) {
     variable = number;
   } else if constexpr (IsDecimalField<T>::value) {
-    if (!T::Fits(number)) return Fail::Failure(number.ToString() + " does not fit " + T::TypeName());
+    if (!T::Fits(number))
+      return Fail::Failure(number.ToString() + " does not fit " + T::TypeName());
     variable = number;
   } else if constexpr (std::is_same_v<T, core::Date> || std::is_same_v<T, core::Time>) {
     constexpr int32_t kLast =

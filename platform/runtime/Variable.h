@@ -22,7 +22,9 @@ class Variable {
     v.address_ = &variable;
     v.numeric_ = IsNumericVariable<T>();
     v.get_ = [](const void* a) { return ReadValue(*static_cast<const T*>(a)); };
-    v.set_ = [](void* a, const core::Value& value) { return AssignValue(*static_cast<T*>(a), value); };
+    v.set_ = [](void* a, const core::Value& value) {
+      return AssignValue(*static_cast<T*>(a), value);
+    };
     return v;
   }
 

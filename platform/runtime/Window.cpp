@@ -50,10 +50,18 @@ bool WindowHandle::Post(int event, int control) const {
   return queue_ && queue_->Post(WindowEvent{event, control, 0, false});
 }
 
-bool WindowHandle::IsOpen() const { return queue_ && queue_->IsOpen(); }
-std::string WindowHandle::Caption() const { return queue_ ? queue_->Caption() : ""; }
-std::string WindowHandle::Label() const { return queue_ ? queue_->Label() : ""; }
-std::string WindowHandle::Resource() const { return queue_ ? queue_->Resource() : ""; }
+bool WindowHandle::IsOpen() const {
+  return queue_ && queue_->IsOpen();
+}
+std::string WindowHandle::Caption() const {
+  return queue_ ? queue_->Caption() : "";
+}
+std::string WindowHandle::Label() const {
+  return queue_ ? queue_->Label() : "";
+}
+std::string WindowHandle::Resource() const {
+  return queue_ ? queue_->Resource() : "";
+}
 
 std::vector<WindowHandle> OpenWindows() {
   OpenRegistry& r = Registry();
@@ -98,7 +106,9 @@ Window::Window(const WindowDefinition& definition)
 Window::Window(std::string_view resource, std::string_view label)
     : Window(ResourceLibrary::Instance().Window(resource, label)) {}
 
-Window::~Window() { Close(); }
+Window::~Window() {
+  Close();
+}
 
 void Window::CollectControls(const WindowDefinition& definition) {
   controls_.reserve(definition.controls.size());
@@ -121,7 +131,9 @@ void Window::SetCaption(std::string caption) {
   NotifyWindow(WindowChange::Caption);
 }
 
-std::string Window::ShownCaption() const { return Translate(caption_); }
+std::string Window::ShownCaption() const {
+  return Translate(caption_);
+}
 
 void Window::SetIcon(std::string icon) {
   if (icon == icon_) return;
@@ -188,8 +200,8 @@ void Window::BindVariable(std::string_view use, const Variable& variable) {
     }
   }
   if (!bound) {
-    throw std::invalid_argument("window " + label_ + " of " + resource_ +
-                                " has no control using " + std::string(use));
+    throw std::invalid_argument("window " + label_ + " of " + resource_ + " has no control using " +
+                                std::string(use));
   }
 }
 
@@ -209,9 +221,9 @@ void Window::Open() {
   open_ = true;
   ThreadWindows().push_back(this);
   queue_->SetCaption(ShownCaption());
-  queue_->Open(*this, *driver_,
-               {WindowEvent{event::kOpenWindow, 0, 0, false},
-                WindowEvent{event::kGainFocus, 0, 0, false}});
+  queue_->Open(
+      *this, *driver_,
+      {WindowEvent{event::kOpenWindow, 0, 0, false}, WindowEvent{event::kGainFocus, 0, 0, false}});
   {
     OpenRegistry& r = Registry();
     std::lock_guard lock(r.mutex);
@@ -242,7 +254,9 @@ void Window::Post(int eventNumber, int control) {
   queue_->Post(WindowEvent{eventNumber, control, 0, false});
 }
 
-void Window::Enqueue(WindowEvent e) { queue_->Post(e); }
+void Window::Enqueue(WindowEvent e) {
+  queue_->Post(e);
+}
 
 bool Window::WaitForPostedEvent(std::chrono::milliseconds timeout) const {
   return queue_->WaitForEvent(timeout);
@@ -295,7 +309,9 @@ void Window::StartAcceptAll() {
   acceptAllNext_ = 0;
 }
 
-void Window::EndAcceptAll() { acceptAll_ = false; }
+void Window::EndAcceptAll() {
+  acceptAll_ = false;
+}
 
 void Window::Display(int control) {
   if (control == 0) {
@@ -351,7 +367,9 @@ void Window::Alert(int key) {
   if (!IsAlerted(key)) alerts_.push_back(key);
 }
 
-void Window::RemoveAlert(int key) { std::erase(alerts_, key); }
+void Window::RemoveAlert(int key) {
+  std::erase(alerts_, key);
+}
 
 bool Window::IsAlerted(int key) const {
   return std::find(alerts_.begin(), alerts_.end(), key) != alerts_.end();

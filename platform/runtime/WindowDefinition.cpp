@@ -9,15 +9,24 @@ namespace runtime {
 
 namespace {
 constexpr std::array<std::pair<ControlKind, std::string_view>, 18> kKindNames{{
-    {ControlKind::Prompt, "prompt"},     {ControlKind::String, "string"},
-    {ControlKind::Entry, "entry"},       {ControlKind::Text, "text"},
-    {ControlKind::Spin, "spin"},         {ControlKind::Check, "check"},
-    {ControlKind::Option, "option"},     {ControlKind::Radio, "radio"},
-    {ControlKind::DropList, "droplist"}, {ControlKind::Combo, "combo"},
-    {ControlKind::List, "list"},         {ControlKind::Button, "button"},
-    {ControlKind::Image, "image"},       {ControlKind::Sheet, "sheet"},
-    {ControlKind::Tab, "tab"},           {ControlKind::Group, "group"},
-    {ControlKind::Region, "region"},     {ControlKind::Progress, "progress"},
+    {ControlKind::Prompt, "prompt"},
+    {ControlKind::String, "string"},
+    {ControlKind::Entry, "entry"},
+    {ControlKind::Text, "text"},
+    {ControlKind::Spin, "spin"},
+    {ControlKind::Check, "check"},
+    {ControlKind::Option, "option"},
+    {ControlKind::Radio, "radio"},
+    {ControlKind::DropList, "droplist"},
+    {ControlKind::Combo, "combo"},
+    {ControlKind::List, "list"},
+    {ControlKind::Button, "button"},
+    {ControlKind::Image, "image"},
+    {ControlKind::Sheet, "sheet"},
+    {ControlKind::Tab, "tab"},
+    {ControlKind::Group, "group"},
+    {ControlKind::Region, "region"},
+    {ControlKind::Progress, "progress"},
 }};
 }  // namespace
 

@@ -46,11 +46,11 @@ struct ControlDefinition {
   std::string picture;  // "@s15", "@n-14"; "" for none
   std::string use;      // the use variable's name ("RPT:TrNo"); "" for none
   std::string tip;
-  std::string icon;     // image of a button or an image control
-  std::string format;   // list and drop-list columns
+  std::string icon;               // image of a button or an image control
+  std::string format;             // list and drop-list columns
   std::vector<std::string> from;  // fixed entries of a drop list: "Exclude|#E" gives text and value
-  std::vector<int> keys;    // keys that press the control
-  std::vector<int> alerts;  // keys alerted on the control
+  std::vector<int> keys;          // keys that press the control
+  std::vector<int> alerts;        // keys alerted on the control
   std::string trueValue = "1", falseValue = "0";  // check box
   std::string value;                              // radio
   int low = 0, high = 100, step = 1;              // spin and progress range

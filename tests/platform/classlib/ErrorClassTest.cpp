@@ -1,9 +1,8 @@
-#include "platform/classlib/ErrorClass.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "platform/classlib/ErrorClass.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/ScriptedDriver.h"
 

@@ -1,6 +1,6 @@
-#include "platform/classlib/FuzzyClass.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/classlib/FuzzyClass.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/classlib/INIClass.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+
+#include "platform/classlib/INIClass.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ TEST_F(INIClassTest, WritingCreatesTheFileTheSectionAndTheEntry) {
   ASSERT_TRUE(ini.Update("Preserved", "Entity", "E1"));
   ASSERT_TRUE(ini.Update("AP Report Setting", "Order", "2"));
   ASSERT_TRUE(ini.Update("preserved", "trtype", "PI3"));
-  EXPECT_EQ(Read("AP.INI"), "[Preserved]\r\nTrType=PI3\r\nEntity=E1\r\n\r\n[AP Report Setting]\r\nOrder=2\r\n");
+  EXPECT_EQ(Read("AP.INI"),
+            "[Preserved]\r\nTrType=PI3\r\nEntity=E1\r\n\r\n[AP Report Setting]\r\nOrder=2\r\n");
   EXPECT_EQ(ini.Fetch("PRESERVED", "ENTITY"), "E1");
   ASSERT_TRUE(ini.DeleteEntry("Preserved", "Entity"));
   EXPECT_FALSE(ini.TryFetch("Preserved", "Entity"));
@@ -57,7 +58,8 @@ TEST_F(INIClassTest, AFileInAnotherCaseIsFoundAndItsOtherLinesKept) {
   EXPECT_EQ(ini.Fetch("window", "height"), "300");
   ASSERT_TRUE(ini.Update("Window", "Width", "640"));
   EXPECT_EQ(Read("TORVA.ini"),
-            "; settings of the module\r\n[Window]\r\nHeight = 300\r\nWidth=640\r\n\r\n[Other]\r\nA=1\r\n");
+            "; settings of the module\r\n[Window]\r\nHeight = "
+            "300\r\nWidth=640\r\n\r\n[Other]\r\nA=1\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "torva.INI"));
 }
 

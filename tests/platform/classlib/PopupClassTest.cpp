@@ -1,8 +1,7 @@
-#include "platform/classlib/PopupClass.h"
-
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
+#include "platform/classlib/PopupClass.h"
 #include "platform/classlib/TranslatorClass.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/ScriptedDriver.h"

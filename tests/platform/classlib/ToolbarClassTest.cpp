@@ -1,8 +1,7 @@
-#include "platform/classlib/ToolbarClass.h"
-
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
+#include "platform/classlib/ToolbarClass.h"
 #include "platform/classlib/ToolbarUpdateClass.h"
 #include "platform/classlib/WindowResizeClass.h"
 #include "platform/runtime/ScriptedDriver.h"

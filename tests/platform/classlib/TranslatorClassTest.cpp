@@ -1,8 +1,7 @@
-#include "platform/classlib/TranslatorClass.h"
-
 #include <gtest/gtest.h>
 
 #include "DialogFixture.h"
+#include "platform/classlib/TranslatorClass.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/ScriptedDriver.h"
 
@@ -33,10 +32,16 @@ std::vector<std::byte> Table(const std::vector<std::pair<std::string, std::strin
 }
 
 const std::vector<std::pair<std::string, std::string>> kPairs{
-    {" Grouping", " Pengelompokan"}, {"&Insert", "&Tambah"}, {"Cancel", "Batal"},
-    {"Copy AP Transaction type users", "Salin user jenis transaksi AP"}, {"Copy from:", "Salin dari:"},
-    {"Description", "Keterangan"}, {"Grouping", "Pengelompokan"}, {"OK", "OK"},
-    {"Select Supplier", "Pilih Supplier"}, {"Warning", "Peringatan"}};
+    {" Grouping", " Pengelompokan"},
+    {"&Insert", "&Tambah"},
+    {"Cancel", "Batal"},
+    {"Copy AP Transaction type users", "Salin user jenis transaksi AP"},
+    {"Copy from:", "Salin dari:"},
+    {"Description", "Keterangan"},
+    {"Grouping", "Pengelompokan"},
+    {"OK", "OK"},
+    {"Select Supplier", "Pilih Supplier"},
+    {"Warning", "Peringatan"}};
 
 TEST(TranslatorClass, TheTableAddsItsPairsAndKeysKeepTheirBlanks) {
   TranslatorClass t;

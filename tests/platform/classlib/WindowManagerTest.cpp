@@ -1,5 +1,3 @@
-#include "platform/classlib/WindowManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 
 #include "DialogFixture.h"
 #include "platform/classlib/INIClass.h"
+#include "platform/classlib/WindowManager.h"
 #include "platform/runtime/ScriptedDriver.h"
 
 using classlib::testing::DialogFixture;
@@ -40,7 +39,8 @@ window "Copy AP Transaction type users"
 
 TEST(WindowManager, CancelAndTheCloseBoxEndWithTheCancelledResponse) {
   for (const char* step : {"press ?Cancel", "close", "key Esc"}) {
-    std::string text = std::string("window \"Copy AP Transaction type users\"\n  set ?LOC:Name \"X\"\n  ") + step;
+    std::string text =
+        std::string("window \"Copy AP Transaction type users\"\n  set ?LOC:Name \"X\"\n  ") + step;
     ScriptedDriver driver = Driver(text.c_str());
     runtime::DriverScope scope(driver);
     DialogFixture dialog;
@@ -111,7 +111,8 @@ TEST(WindowManager, AnInitThatRefusesShowsNoWindowAndKillSaysSo) {
 }
 
 TEST(WindowManager, ThePlacementIsSavedOnKillAndRestoredOnOpen) {
-  auto folder = std::filesystem::temp_directory_path() / ("torva-placement-" + std::to_string(::getpid()));
+  auto folder =
+      std::filesystem::temp_directory_path() / ("torva-placement-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   classlib::INIClass::SetFolder(folder);
   classlib::INIClass ini;

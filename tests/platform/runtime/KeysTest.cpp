@@ -1,6 +1,6 @@
-#include "platform/runtime/Keys.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/runtime/Keys.h"
 
 namespace {
 
@@ -9,9 +9,9 @@ TEST(Keys, NamesAndCodesMatchBothWays) {
     const char* name;
     int code;
   } cases[] = {
-      {"Ctrl+F8", 631}, {"Ctrl+'", 734}, {"Insert", 45},      {"Delete", 46},
-      {"Enter", 13},    {"Esc", 27},     {"MouseLeft2", 5},   {"F1", 112},
-      {"F12", 123},     {"A", 65},       {"Shift+Tab", 265},  {"Ctrl+Alt+Delete", 0x600 + 46},
+      {"Ctrl+F8", 631}, {"Ctrl+'", 734}, {"Insert", 45},     {"Delete", 46},
+      {"Enter", 13},    {"Esc", 27},     {"MouseLeft2", 5},  {"F1", 112},
+      {"F12", 123},     {"A", 65},       {"Shift+Tab", 265}, {"Ctrl+Alt+Delete", 0x600 + 46},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(runtime::ParseKey(c.name), c.code) << c.name;
@@ -19,6 +19,7 @@ TEST(Keys, NamesAndCodesMatchBothWays) {
   }
   EXPECT_EQ(runtime::ParseKey("ctrl+f8"), 631);
   EXPECT_EQ(runtime::ParseKey("631"), 631);
+  EXPECT_EQ(runtime::ParseKey("9"), '9');
   EXPECT_EQ(runtime::ParseKey("+"), std::nullopt);
   for (const char* bad : {"", "F13", "Hyper+A", "Ctrl+", "Enterr"}) {
     EXPECT_EQ(runtime::ParseKey(bad), std::nullopt) << bad;

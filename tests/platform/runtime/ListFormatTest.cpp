@@ -1,14 +1,15 @@
-#include "platform/runtime/ListFormat.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/runtime/ListFormat.h"
 
 using runtime::ListFormat;
 
 namespace {
 
 TEST(ListFormat, ColumnsReadTheirFieldsInOrder) {
-  auto f = ListFormat::Parse("40L(2)|M~Type~@s5@80R(2)|M*~Amount~C(0)@n-21.2@20L(2)I~Ok~@s1@"
-                             "30L#9#~Sys~@n-14@");
+  auto f = ListFormat::Parse(
+      "40L(2)|M~Type~@s5@80R(2)|M*~Amount~C(0)@n-21.2@20L(2)I~Ok~@s1@"
+      "30L#9#~Sys~@n-14@");
   ASSERT_TRUE(f.Ok()) << f.Error();
   const auto& c = f->Columns();
   ASSERT_EQ(c.size(), 4u);

@@ -1,11 +1,10 @@
-#include "platform/runtime/NamedGlobals.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "platform/core/FieldTypes.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/NamedGlobals.h"
 
 namespace {
 

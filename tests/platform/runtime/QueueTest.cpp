@@ -1,8 +1,7 @@
-#include "platform/runtime/Queue.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/runtime/Queue.h"
 
 namespace {
 
@@ -13,7 +12,8 @@ struct Row {
 };
 
 runtime::Queue<Row> MakeQueue() {
-  return runtime::Queue<Row>({{"Code", &Row::code}, {"Amount", &Row::amount}, {"Kind", &Row::kind}});
+  return runtime::Queue<Row>(
+      {{"Code", &Row::code}, {"Amount", &Row::amount}, {"Kind", &Row::kind}});
 }
 
 std::string Codes(const runtime::Queue<Row>& q) {

@@ -1,8 +1,7 @@
-#include "platform/runtime/ResourceFile.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Keys.h"
+#include "platform/runtime/ResourceFile.h"
 #include "platform/runtime/ResourceLibrary.h"
 
 using runtime::ResourceFile;
@@ -34,7 +33,8 @@ TEST(ResourceFile, LoadsWindowsWithNestedControlsInOrder) {
   EXPECT_EQ(w->controls[2].parent, 1);
   EXPECT_EQ(w->controls[1].parent, 0);
   EXPECT_TRUE(w->controls[2].required);
-  EXPECT_EQ(w->controls[3].alerts, (std::vector<int>{runtime::key::kEnter, runtime::key::kMouseLeft2}));
+  EXPECT_EQ(w->controls[3].alerts,
+            (std::vector<int>{runtime::key::kEnter, runtime::key::kMouseLeft2}));
   EXPECT_EQ(w->controls[4].trueValue, "Y");
   EXPECT_EQ(w->controls[5].keys, std::vector<int>{runtime::key::kInsert});
   EXPECT_TRUE(w->controls[5].disabled);
@@ -61,7 +61,8 @@ TEST(ResourceFile, FaultsNameTheFileTheWindowAndTheControl) {
       {R"({"kind": "option", "equate": "?O", "controls": [{"kind": "entry", "equate": "?E"}]},
           {"kind": "radio", "equate": "?R"})",
        at + "control 3 (?R): a radio lies inside an option"},
-      {R"({"kind": "entry", "equate": "?E", "colour": 3})", at + "control 1 (?E): unknown property \"colour\""},
+      {R"({"kind": "entry", "equate": "?E", "colour": 3})",
+       at + "control 1 (?E): unknown property \"colour\""},
       {R"({"kind": "entry", "equate": "E"})", at + "control 1 (E): an equate starts with '?'"},
       {R"({"kind": "button", "equate": "?B", "controls": []})",
        at + "control 1 (?B): a button holds no controls"},
@@ -75,9 +76,9 @@ TEST(ResourceFile, FaultsNameTheFileTheWindowAndTheControl) {
     EXPECT_EQ(file.Error().substr(0, c.error.size()), c.error);
   }
   auto notJson = ResourceFile::Load("torva$torva999.json", "{\"windows\": [");
-  EXPECT_EQ(notJson.Error().rfind("torva$torva999.json: not valid JSON: ", 0), 0u) << notJson.Error();
-  auto twice = ResourceFile::Load(
-      "x.json", R"({"windows": [{"label": "A"}, {"label": "a"}]})");
+  EXPECT_EQ(notJson.Error().rfind("torva$torva999.json: not valid JSON: ", 0), 0u)
+      << notJson.Error();
+  auto twice = ResourceFile::Load("x.json", R"({"windows": [{"label": "A"}, {"label": "a"}]})");
   EXPECT_EQ(twice.Error(), "x.json: window a: the label is used twice");
 }
 
@@ -88,12 +89,14 @@ TEST(ResourceLibrary, EmbeddedFilesOpenByNameAndBadOnesSayWhy) {
   EXPECT_THROW(library.Window("fixture$runtime", "P1$NONE"), runtime::ResourceError);
   EXPECT_THROW(library.Window("fixture$none", "P1$WINDOW"), runtime::ResourceError);
 
-  library.Add("broken$one.json", R"({"windows": [{"label": "W", "controls": [{"kind": "grid"}]}]})");
+  library.Add("broken$one.json",
+              R"({"windows": [{"label": "W", "controls": [{"kind": "grid"}]}]})");
   try {
     library.Window("broken$one", "W");
     ADD_FAILURE() << "a broken resource opened";
   } catch (const runtime::ResourceError& e) {
-    EXPECT_EQ(std::string(e.what()), "broken$one.json: window W, control 1: unknown control kind \"grid\"");
+    EXPECT_EQ(std::string(e.what()),
+              "broken$one.json: window W, control 1: unknown control kind \"grid\"");
   }
   auto errors = library.Check();
   ASSERT_EQ(errors.size(), 1u);

@@ -1,6 +1,6 @@
-#include "platform/runtime/Script.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/runtime/Script.h"
 
 using runtime::Script;
 using runtime::ScriptStep;

@@ -1,9 +1,8 @@
-#include "platform/runtime/ScriptedDriver.h"
-
 #include <gtest/gtest.h>
 
 #include "FixtureWindow.h"
 #include "platform/runtime/MessageBox.h"
+#include "platform/runtime/ScriptedDriver.h"
 
 using runtime::ScriptedDriver;
 using runtime::Window;
@@ -25,9 +24,9 @@ std::string Play(ScriptedDriver& driver) {
     f.Run([](Window& w) {
       if (w.Event() != runtime::event::kAccepted) return true;
       if (w.Field() == w.Equate("?OK")) {
-        int answer = runtime::Message("Save the record?|It is new.", "Confirm",
-                                      runtime::icon::kQuestion,
-                                      runtime::button::kYes | runtime::button::kNo, runtime::button::kNo);
+        int answer =
+            runtime::Message("Save the record?|It is new.", "Confirm", runtime::icon::kQuestion,
+                             runtime::button::kYes | runtime::button::kNo, runtime::button::kNo);
         w["?Name:Prompt"].SetText(std::string(runtime::ButtonName(answer)));
       } else if (w.Field() == w.Equate("?Cancel")) {
         runtime::Stop("Cannot open DummyTotals");
@@ -83,7 +82,8 @@ TEST(ScriptedDriver, TheUnexpectedEndsThePlayNamingWhatWasExpected) {
        "unexpected window " + fixture + ": the script expects message \"A\" \"B\" (line 2)"},
       {"window \"Runtime Fixture\"\n  press ?Nothing",
        "line 2: window " + fixture + " has no control ?Nothing"},
-      {"window \"Runtime Fixture\"\n  set ?TaxCalc \"Both\"", "line 2: ?TaxCalc has no radio \"Both\""},
+      {"window \"Runtime Fixture\"\n  set ?TaxCalc \"Both\"",
+       "line 2: ?TaxCalc has no radio \"Both\""},
   };
   for (const auto& c : cases) {
     ScriptedDriver driver = Driver(c.script);
@@ -110,8 +110,9 @@ window "Runtime Fixture"
                 "line 5: the caption is \"Runtime Fixture\", not \"Something Else\"",
                 "line 7: the message \"Confirm\" \"Save the record?|It is new.\" is shown, the "
                 "script expects \"Confirm\" \"Save it?\"",
-                "line 7: the message has no button Retry", "line 9: step not reached: window "
-                                                           "\"Runtime Fixture\": close"}));
+                "line 7: the message has no button Retry",
+                "line 9: step not reached: window "
+                "\"Runtime Fixture\": close"}));
 }
 
 TEST(ScriptedDriver, AStopAnsweredWithAbortEndsTheProgram) {

@@ -1,9 +1,8 @@
-#include "platform/runtime/ValueAccess.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/FieldTypes.h"
 #include "platform/runtime/FieldText.h"
+#include "platform/runtime/ValueAccess.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "platform/runtime/Window.h"
-
 #include <gtest/gtest.h>
 
 #include <future>
@@ -10,6 +8,7 @@
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/ScriptedDriver.h"
 #include "platform/runtime/TextTranslator.h"
+#include "platform/runtime/Window.h"
 
 using runtime::ScriptedDriver;
 using runtime::Window;
@@ -174,7 +173,8 @@ TEST(Window, ActionsOnDisabledHiddenOrReadOnlyControlsAreRefused) {
       {"choose ?List 3", "?List has no row 3 (it shows 0)"},
   };
   for (const auto& c : cases) {
-    std::string text = std::string("window \"Runtime Fixture\"\n  tab ?Sheet \"Lines\"\n  ") + c.step;
+    std::string text =
+        std::string("window \"Runtime Fixture\"\n  tab ?Sheet \"Lines\"\n  ") + c.step;
     ScriptedDriver driver = Driver(text.c_str());
     runtime::DriverScope scope(driver);
     FixtureWindow f;
@@ -185,10 +185,11 @@ TEST(Window, ActionsOnDisabledHiddenOrReadOnlyControlsAreRefused) {
       f.Run();
       ADD_FAILURE() << c.step << " was played";
     } catch (const runtime::ScriptAbort& e) {
-      EXPECT_EQ(std::string(e.what()),
-                std::string("line 3: ") + c.step +
-                    ": window \"Runtime Fixture\" (fixture$runtime P1$WINDOW) refused the action: " +
-                    c.why);
+      EXPECT_EQ(
+          std::string(e.what()),
+          std::string("line 3: ") + c.step +
+              ": window \"Runtime Fixture\" (fixture$runtime P1$WINDOW) refused the action: " +
+              c.why);
     }
   }
 }
@@ -286,9 +287,13 @@ class SmallTranslator : public runtime::TextTranslator {
 
   bool on = true;
   uint64_t generation = 1;
-  std::vector<std::pair<std::string, std::string>> pairs{
-      {"Runtime Fixture", "Fixture Runtime"}, {"Name:", "Nama:"}, {"Code", "Kode"},
-      {"Lines", "Baris"}, {"Saved", "Tersimpan"}, {"Done", "Selesai"}, {"Cancel", "Batal"}};
+  std::vector<std::pair<std::string, std::string>> pairs{{"Runtime Fixture", "Fixture Runtime"},
+                                                         {"Name:", "Nama:"},
+                                                         {"Code", "Kode"},
+                                                         {"Lines", "Baris"},
+                                                         {"Saved", "Tersimpan"},
+                                                         {"Done", "Selesai"},
+                                                         {"Cancel", "Batal"}};
 };
 
 TEST(Window, TextsAndMessagesShowThroughTheWindowsTranslator) {

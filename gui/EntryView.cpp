@@ -1,0 +1,56 @@
+#include "gui/EntryView.h"
+
+#include <algorithm>
+
+#include "gui/QtText.h"
+#include "platform/core/Text.h"
+
+namespace gui {
+
+namespace {
+constexpr int kNarrowest = 4;
+constexpr int kWidest = 60;
+}  // namespace
+
+void FitToPicture(QWidget& field, const core::Picture* picture) {
+  if (picture == nullptr) return;
+  int characters = std::clamp(picture->Width(), kNarrowest, kWidest);
+  int margins = field.fontMetrics().averageCharWidth() * 3;
+  field.setFixedWidth(field.fontMetrics().averageCharWidth() * characters + margins);
+}
+
+EntryView::EntryView(runtime::Control& control, WindowView& window)
+    : ControlView(control, window), edit_(new QLineEdit) {
+  SetWidget(edit_);
+  QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] {
+    if (!Applying()) CommitInput();
+  });
+}
+
+void EntryView::CommitInput() {
+  if (edit_->text() == shown_) return;
+  shown_ = edit_->text();
+  Act(runtime::UserAction::TypeText(Number(), ToStdString(shown_)));
+}
+
+void EntryView::ShowPicture() {
+  const core::Picture* picture = GetControl().GetPicture();
+  FitToPicture(*edit_, picture);
+  bool number = picture != nullptr && picture->GetKind() == core::Picture::Kind::Number;
+  edit_->setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
+                             : Qt::AlignLeft | Qt::AlignVCenter);
+  bool text = picture != nullptr && picture->GetKind() == core::Picture::Kind::String;
+  edit_->setMaxLength(text ? std::max(picture->Width(), 1) : 32767);
+}
+
+void EntryView::ShowValue() {
+  shown_ = ToQString(core::Trim(GetControl().ScreenText()));
+  edit_->setText(shown_);
+}
+
+void EntryView::ShowState() {
+  ControlView::ShowState();
+  edit_->setReadOnly(GetControl().ReadOnly());
+}
+
+}  // namespace gui

@@ -1,0 +1,99 @@
+// torva-play: plays scenario files against the module (or a module named with --module)
+// and ends with the line "N passed, N failed".
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/ModuleLibrary.h"
+#include "host/play/ProcedureCall.h"
+#include "host/play/Scenario.h"
+#include "host/play/ScenarioPlayer.h"
+#include "platform/quarn/Schema.h"
+
+namespace {
+
+void PrintUsage() {
+  std::cout
+      << "usage: torva-play [--module PATH] [--db TARGET] FILE...\n"
+         "  --module PATH  the module library to load (default: libtorva.so beside torva-play)\n"
+         "  --db TARGET    play on this database (an SQLite file or postgresql://...);\n"
+         "                 without it each scenario gets a fresh database made from the schema\n";
+}
+
+// Starts or stops the module as the host does, when it exports the procedure.
+void CallIfExported(const core::ExportTable& module, const char* name) {
+  if (module.Find(name) == nullptr) return;
+  auto r = host::play::CallProcedure(module, name, {});
+  if (!r) std::cerr << "torva-play: " << name << ": " << r.Error() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string modulePath = host::ModuleLibrary::DefaultPath();
+  std::optional<std::string> database;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if ((arg == "--module" || arg == "--db") && i + 1 < argc) {
+      (arg == "--module" ? modulePath : database.emplace()) = argv[++i];
+    } else if (arg == "--help") {
+      PrintUsage();
+      return 0;
+    } else if (!arg.empty() && arg[0] == '-') {
+      std::cerr << "torva-play: unknown option " << arg << "\n";
+      PrintUsage();
+      return 2;
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.empty()) {
+    PrintUsage();
+    return 2;
+  }
+
+  std::vector<host::play::Scenario> scenarios;
+  int unreadable = 0;
+  for (const std::string& file : files) {
+    std::ifstream in(file);
+    if (!in) {
+      std::cout << file << ": cannot be read\n";
+      ++unreadable;
+      continue;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = host::play::ParseScenarios(text.str(), file);
+    if (!parsed) {
+      std::cout << parsed.Error() << "\n";
+      ++unreadable;
+      continue;
+    }
+    for (auto& s : *parsed) scenarios.push_back(s);
+  }
+
+  auto module = host::ModuleLibrary::Load(modulePath);
+  if (!module) {
+    std::cerr << "torva-play: " << module.Error() << "\n";
+    return 1;
+  }
+  const core::ExportTable& exports = (*module)->Exports();
+  if (database) {
+    if (auto used = quarn::UseDatabase(*database); !used) {
+      std::cerr << "torva-play: " << used.Message() << "\n";
+      return 1;
+    }
+  }
+  CallIfExported(exports, "TORVA:INIT");
+  host::play::ScenarioPlayer player(exports, std::cout, database);
+  for (const auto& scenario : scenarios) player.Play(scenario);
+  CallIfExported(exports, "TORVA:KILL");
+
+  int failed = player.Failed() + unreadable;
+  std::cout << player.Passed() << " passed, " << failed << " failed\n";
+  return failed == 0 ? 0 : 1;
+}

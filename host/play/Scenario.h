@@ -1,0 +1,49 @@
+#pragma once
+// Scenarios as scenario files write them (docs/scenarios.md): set-up rows in SQL, globals,
+// calls of the module's exported procedures each with the user's actions in the windows
+// it opens, and checks of the database, the globals, the result and the SQL sent
+// afterwards. A plain value type.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Result.h"
+#include "platform/runtime/Script.h"
+
+namespace host::play {
+
+struct ScenarioStep {
+  enum class Kind {
+    Sql,           // sql "statement": run through the pass-through, its failure fails the scenario
+    SetGlobal,     // set GLO:CurrentLogin "ADMIN"
+    Call,          // call TRPTRTYPE_MASTER "A" 3, then the windows it opens
+    CheckSql,      // check sql "query" = "value" | check sql "query" rows 2
+    CheckGlobal,   // check GLO:CurrentLogin = "ADMIN"
+    CheckResult,   // check result = "PI-0001"
+    CheckSent,     // check sent "SQL text"
+    CheckNotSent,  // check not sent "SQL text"
+  };
+
+  Kind kind = Kind::Sql;
+  int line = 0;
+  std::string source;  // the line as written
+  std::string name;    // procedure or global
+  std::string text;    // the SQL, or the expected value
+  std::vector<std::string> arguments;
+  long long rows = -1;     // check sql ... rows N
+  runtime::Script script;  // the windows of a call
+};
+
+struct Scenario {
+  std::string file;
+  std::string name;
+  int line = 0;
+  std::vector<ScenarioStep> steps;
+};
+
+// Reads every scenario of a file; a fault names the file and the line.
+core::Result<std::vector<Scenario>> ParseScenarios(std::string_view text,
+                                                   std::string_view fileName);
+
+}  // namespace host::play

@@ -1,0 +1,43 @@
+#pragma once
+// Plays scenarios against a module: each on a fresh database made from the schema (or on
+// the one the options name), printing each step as it goes; a call's windows are played by
+// the scripted driver, and every SQL text the calls send is kept for the checks. The
+// globals a scenario sets get their earlier values back when it ends, and GlobalRequest
+// and GlobalResponse start at 0. One player on one thread.
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/play/Scenario.h"
+#include "platform/core/Exports.h"
+
+namespace host::play {
+
+class ScenarioPlayer {
+ public:
+  // With a database named (an SQLite file or a PostgreSQL address) every scenario runs on
+  // it; without one each runs on a fresh database of its own.
+  ScenarioPlayer(const core::ExportTable& module, std::ostream& out,
+                 std::optional<std::string> database = std::nullopt);
+
+  // True when the scenario passed.
+  bool Play(const Scenario& scenario);
+  int Passed() const { return passed_; }
+  int Failed() const { return failed_; }
+
+ private:
+  struct Run;
+  void PlayStep(const ScenarioStep& step, Run& run);
+  void PlayCall(const ScenarioStep& step, Run& run);
+  void Check(const ScenarioStep& step, Run& run);
+
+  const core::ExportTable& module_;
+  std::ostream& out_;
+  std::optional<std::string> database_;
+  int passed_ = 0;
+  int failed_ = 0;
+};
+
+}  // namespace host::play

@@ -1,0 +1,10 @@
+#include "platform/runtime/BoundNames.h"
+
+namespace runtime {
+
+core::Bindings& BoundNames() {
+  thread_local core::Bindings names;
+  return names;
+}
+
+}  // namespace runtime
