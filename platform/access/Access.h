@@ -1,13 +1,14 @@
 #pragma once
 // The access-control library as the module calls it: the rights mask of the current
 // login for a window key, the rights editor, the login's level and name, the list of
-// users, the library's messages, its settings and the closing of its tables. Every call
-// answers for the login in the AppNumQueue handle handed to it. Used on the calling
-// window's thread; the settings are shared by all threads.
+// users, the library's messages, its settings and the closing of its tables. The calls
+// that answer for a login take the handle of its session (the data module's AppNumQueue,
+// which LogIn filled). Used on the calling window's thread; the settings are shared by
+// all threads.
 
+#include <string>
 #include <string_view>
 
-#include "platform/access/AppNumQueue.h"
 #include "platform/access/UsersQueue.h"
 #include "platform/core/FieldTypes.h"
 
@@ -17,18 +18,18 @@ namespace accesslib {
 // the right at position n of the window's list. A supervisor holds every right; nobody
 // logged in, an unknown or disabled login, or a key without rights for the login holds
 // none. The options word is 0 for the mask itself, the only form the module asks for.
-core::LONG ds_Allowed(const LoginHandle& handle, std::string_view key, core::LONG options);
+core::LONG ds_Allowed(core::LONG appNumQueue, std::string_view key, core::LONG options);
 
 // The rights editor for the key, its rights list naming the positions (32 positions
 // separated by '|'); returns when the editor closes. Only a supervisor may open it: any
 // other login gets the library's "SupervisorOnly" message and no editor.
-void ds_SetAccess(const LoginHandle& handle, std::string_view key, std::string_view rightsList);
+void ds_SetAccess(core::LONG appNumQueue, std::string_view key, std::string_view rightsList);
 
 // The login's level as it stands now (3 is the supervisor); 0 when nobody is logged in.
-core::LONG ds_CurrentLevel(const LoginHandle& handle);
+core::LONG ds_CurrentLevel(core::LONG appNumQueue);
 // The login's name, first and last name parts with a blank between; the login itself
 // when its row has no names.
-std::string ds_CurrentName(const LoginHandle& handle);
+std::string ds_CurrentName(core::LONG appNumQueue);
 
 // Fills the queue with every login of the library, freeing what it held; the number of
 // entries.

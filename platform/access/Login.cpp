@@ -2,8 +2,8 @@
 
 #include "platform/access/AccessRows.h"
 #include "platform/access/AccessTables.h"
-#include "platform/access/AppNumQueue.h"
 #include "platform/access/PasswordHash.h"
+#include "platform/access/Sessions.h"
 #include "platform/classlib/FileManager.h"
 
 namespace accesslib {
@@ -18,18 +18,17 @@ void SpendAsMuchAsAVerification(std::string_view password) {
 
 }  // namespace
 
-server::Status LogIn(std::string_view login, std::string_view password) {
-  LogOut();
+core::Result<core::LONG> LogIn(std::string_view login, std::string_view password) {
+  using R = core::Result<core::LONG>;
   std::string error;
   int found = FetchUser(login, error);
-  if (found == classlib::kFileSystemError) return server::Status::Failure(error);
+  if (found == classlib::kFileSystemError) return R::Failure(error);
   if (found != classlib::kNoError || DSU().PasswordHash.IsBlank()) {
     SpendAsMuchAsAVerification(password);
-    return server::Status::Failure(std::string(kLoginRefused));
+    return R::Failure(std::string(kLoginRefused));
   }
-  bool verified = VerifyPassword(DSU().PasswordHash.View(), password);
-  if (!verified || DSU().Disabled != 0) {
-    return server::Status::Failure(std::string(kLoginRefused));
+  if (!VerifyPassword(DSU().PasswordHash.View(), password) || DSU().Disabled != 0) {
+    return R::Failure(std::string(kLoginRefused));
   }
   if (HashNeedsRenewal(DSU().PasswordHash.View())) {
     // Best effort: the login goes on with the old hash when the new one cannot be stored.
@@ -38,16 +37,11 @@ server::Status LogIn(std::string_view login, std::string_view password) {
       classlib::FileManager::ForFile(kUsersFile).TryUpdate();
     }
   }
-  LoginHandle& handle = AppNumQueue();
-  handle.loginID = DSU().LoginID.Str();
-  handle.firstName = DSU().FirstName.Str();
-  handle.lastName = DSU().LastName.Str();
-  handle.level = DSU().Level;
-  return server::Status::Ok();
+  return R(OpenSession(DSU().LoginID.Str()));
 }
 
-void LogOut() {
-  AppNumQueue() = LoginHandle{};
+void LogOut(core::LONG appNumQueue) {
+  CloseSession(appNumQueue);
 }
 
 }  // namespace accesslib

@@ -10,8 +10,8 @@
 
 namespace accesslib {
 
-RightsEditor::RightsEditor(const LoginHandle& handle, std::string key, std::string_view rightsList)
-    : handle_(handle), key_(std::move(key)), list_(RightsList::Parse(rightsList)) {
+RightsEditor::RightsEditor(core::LONG appNumQueue, std::string key, std::string_view rightsList)
+    : appNumQueue_(appNumQueue), key_(std::move(key)), list_(RightsList::Parse(rightsList)) {
   window_.Bind("LOC:Key", keyShown_);
   for (size_t i = 0; i < kRightPositions; ++i) {
     window_.Bind("LOC:Right" + std::to_string(i), held_[i]);
@@ -79,7 +79,7 @@ void RightsEditor::ShowChosen() {
 void RightsEditor::SaveChange(size_t position) {
   size_t chosen = window_["?Users"].Selection();
   if (chosen == 0) return;
-  if (ds_CurrentLevel(handle_) != kSupervisorLevel) {
+  if (ds_CurrentLevel(appNumQueue_) != kSupervisorLevel) {
     // The login lost its supervisor level while the editor was open.
     ds_SecwinMessage(kSupervisorOnly);
     ShowChosen();

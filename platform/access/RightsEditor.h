@@ -9,7 +9,6 @@
 #include <array>
 #include <string>
 
-#include "platform/access/AppNumQueue.h"
 #include "platform/access/RightsList.h"
 #include "platform/classlib/WindowManager.h"
 #include "platform/core/FieldTypes.h"
@@ -20,8 +19,8 @@ namespace accesslib {
 
 class RightsEditor : public classlib::WindowManager {
  public:
-  // The editor works for the login of the handle, which must outlive it.
-  RightsEditor(const LoginHandle& handle, std::string key, std::string_view rightsList);
+  // The editor works for the login of the session handle.
+  RightsEditor(core::LONG appNumQueue, std::string key, std::string_view rightsList);
 
   int Init() override;
   int TakeAccepted() override;
@@ -41,7 +40,7 @@ class RightsEditor : public classlib::WindowManager {
   void SaveChange(size_t position);
   int CheckControl(size_t position) const;
 
-  const LoginHandle& handle_;
+  core::LONG appNumQueue_;
   runtime::Window window_{"access$rights", "P1$RIGHTSWINDOW"};
   std::string key_;
   RightsList list_;

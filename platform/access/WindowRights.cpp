@@ -41,8 +41,8 @@ void PutInEffect(runtime::Control& control, RightEffect effect, bool on) {
 
 }  // namespace
 
-WindowRights::WindowRights(std::string key, std::string rightsList)
-    : key_(std::move(key)), list_(std::move(rightsList)) {}
+WindowRights::WindowRights(std::string key, std::string rightsList, const core::LONG& appNumQueue)
+    : key_(std::move(key)), list_(std::move(rightsList)), appNumQueue_(&appNumQueue) {}
 
 bool WindowRights::Holds(size_t position) const {
   return position < kRightPositions && (mask_ & RightBit(position)) != 0;
@@ -57,7 +57,7 @@ void WindowRights::Govern(int control, size_t position, RightEffect effect) {
 }
 
 core::LONG WindowRights::Read() {
-  mask_ = ds_Allowed(AppNumQueue(), key_, 0);
+  mask_ = ds_Allowed(*appNumQueue_, key_, 0);
   return mask_;
 }
 
@@ -97,7 +97,7 @@ void WindowRights::TakeEditorKey(runtime::Window& window) const {
       window.Keycode() != runtime::key::kCtrlF8) {
     return;
   }
-  ds_SetAccess(AppNumQueue(), key_, list_);
+  ds_SetAccess(*appNumQueue_, key_, list_);
   window.SetKeycode(0);
 }
 

@@ -31,7 +31,9 @@ enum class RightEffect { Disabled, Hidden, ReadOnly };
 
 class WindowRights {
  public:
-  WindowRights(std::string key, std::string rightsList);
+  // The session handle is read at each use (the data module's AppNumQueue, which outlives
+  // the window).
+  WindowRights(std::string key, std::string rightsList, const core::LONG& appNumQueue);
 
   const std::string& Key() const { return key_; }
   const std::string& List() const { return list_; }
@@ -42,7 +44,7 @@ class WindowRights {
   // The control loses its use (the effect) while the right at the position is not held.
   void Govern(int control, size_t position, RightEffect effect);
 
-  // The get-rights routine: the mask of the login in AppNumQueue for the key.
+  // The get-rights routine: the mask of the session's login for the key.
   core::LONG Read();
   // Without the Access right: the library's "AccessRestricted" message and the cancelled
   // response; true when the window must not open.
@@ -74,6 +76,7 @@ class WindowRights {
 
   std::string key_;
   std::string list_;
+  const core::LONG* appNumQueue_;
   core::LONG mask_ = 0;
   std::vector<Governed> governed_;
 };

@@ -5,12 +5,12 @@
 
 namespace accesslib {
 
-void ds_SetAccess(const LoginHandle& handle, std::string_view key, std::string_view rightsList) {
-  if (ds_CurrentLevel(handle) != kSupervisorLevel) {
+void ds_SetAccess(core::LONG appNumQueue, std::string_view key, std::string_view rightsList) {
+  if (ds_CurrentLevel(appNumQueue) != kSupervisorLevel) {
     ds_SecwinMessage(kSupervisorOnly);
     return;
   }
-  RightsEditor editor{handle, std::string(key), rightsList};
+  RightsEditor editor{appNumQueue, std::string(key), rightsList};
   editor.Run();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Record layouts of the suite's own tables (PX area: periods, suite transaction types,
-// configuration, preserved values, login sites and entities, the pass-through carrier,
-// the print buttons' reports and their parameters) and this thread's record buffers of
-// them, one function per record prefix. Buffers belong to the calling thread.
+// configuration, preserved values, login sites and entities, the pass-through carrier)
+// and this thread's record buffers of them, one function per record prefix. Buffers
+// belong to the calling thread.
 
 #include <string_view>
 
@@ -261,6 +261,9 @@ struct PX_PrintButtonParameter {
   }
 };
 
+PX_PrintButtonReportFile& PXPBF();
+PX_PrintButtonParameter& PXPBP();
+
 PXPeriod& PXP();
 PXTrType& PXT();
 PXNUMBERING& PXN();
@@ -270,7 +273,5 @@ PXPreserved& PXPV();
 LoginSites& LGS();
 LoginEntities& LGE();
 DummyTotals& DUM();
-PX_PrintButtonReportFile& PXPBF();
-PX_PrintButtonParameter& PXPBP();
 
 }  // namespace quarn

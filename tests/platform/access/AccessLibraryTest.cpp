@@ -34,22 +34,22 @@ TEST_P(AccessLibraryTest, TheMaskIsTheLoginsOwnAndASupervisorHoldsEveryRight) {
                  Case{"ann", "fAPPurchaseInvoice", 0}, Case{"zed", "TAPPurchaseInvoice", 1},
                  Case{"boss", "TAPPurchaseInvoice", -1}, Case{"boss", "anything", -1},
                  Case{"", "TAPPurchaseInvoice", 0}}) {
-    LogOut();
+    Nobody();
     if (*c.login != '\0') ActAs(c.login);
-    EXPECT_EQ(ds_Allowed(AppNumQueue(), c.key, 0), c.mask) << c.login << " " << c.key;
+    EXPECT_EQ(ds_Allowed(appNumQueue_, c.key, 0), c.mask) << c.login << " " << c.key;
   }
 }
 
 TEST_P(AccessLibraryTest, ALevelChangedOrALoginDisabledCountsAtOnce) {
   Grant("TAPPurchaseInvoice", "ann", 1);
   ActAs("ann");
-  EXPECT_EQ(ds_CurrentLevel(AppNumQueue()), 2);
+  EXPECT_EQ(ds_CurrentLevel(appNumQueue_), 2);
   ASSERT_TRUE(SaveUser({"ann", "Ann", "Lee", kSupervisorLevel, false}));
-  EXPECT_EQ(ds_CurrentLevel(AppNumQueue()), kSupervisorLevel);
-  EXPECT_EQ(ds_Allowed(AppNumQueue(), "TAPPurchaseInvoice", 0), -1);
+  EXPECT_EQ(ds_CurrentLevel(appNumQueue_), kSupervisorLevel);
+  EXPECT_EQ(ds_Allowed(appNumQueue_, "TAPPurchaseInvoice", 0), -1);
   ASSERT_TRUE(SaveUser({"ann", "Ann", "Lee", kSupervisorLevel, true}));
-  EXPECT_EQ(ds_CurrentLevel(AppNumQueue()), 0);
-  EXPECT_EQ(ds_Allowed(AppNumQueue(), "TAPPurchaseInvoice", 0), 0);
+  EXPECT_EQ(ds_CurrentLevel(appNumQueue_), 0);
+  EXPECT_EQ(ds_Allowed(appNumQueue_, "TAPPurchaseInvoice", 0), 0);
 }
 
 TEST_P(AccessLibraryTest, TheUserListHoldsEveryLoginInOrderAndMarksDisabledOnesToSkip) {
@@ -72,9 +72,9 @@ TEST_P(AccessLibraryTest, TheNameIsFirstAndLastNameOrTheLogin) {
   for (auto [login, name] :
        {std::pair{"ann", "Ann Lee"}, std::pair{"zed", "Zed"}, std::pair{"boss", "Boss"},
         std::pair{"nameless", "nameless"}, std::pair{"", ""}}) {
-    LogOut();
+    Nobody();
     if (*login != '\0') ActAs(login);
-    EXPECT_EQ(ds_CurrentName(AppNumQueue()), name) << login;
+    EXPECT_EQ(ds_CurrentName(appNumQueue_), name) << login;
   }
 }
 

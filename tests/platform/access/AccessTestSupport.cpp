@@ -5,6 +5,7 @@
 #include "platform/access/Access.h"
 #include "platform/access/Administration.h"
 #include "platform/access/Login.h"
+#include "platform/access/Sessions.h"
 #include "platform/quarn/Schema.h"
 #include "platform/runtime/Globals.h"
 
@@ -16,12 +17,11 @@ server::Database::Initializer AccessTest::Initializer() const {
 
 void AccessTest::SetUp() {
   DatabaseTest::SetUp();
-  LogOut();
   runtime::GlobalResponse() = 0;
 }
 
 void AccessTest::TearDown() {
-  LogOut();
+  Nobody();
   ds_CloseTables();
 }
 
@@ -49,7 +49,13 @@ core::LONG AccessTest::StoredMask(const std::string& key, const std::string& log
 }
 
 void AccessTest::ActAs(const std::string& login) {
-  AppNumQueue().loginID = login;
+  Nobody();
+  appNumQueue_ = OpenSession(login);
+}
+
+void AccessTest::Nobody() {
+  LogOut(appNumQueue_);
+  appNumQueue_ = 0;
 }
 
 runtime::ScriptedDriver Driver(const std::string& script) {

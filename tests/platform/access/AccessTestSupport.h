@@ -23,8 +23,12 @@ class AccessTest : public testsupport::DatabaseTest {
   static void Grant(const std::string& key, const std::string& login, core::LONG mask);
   // The stored mask, or -99 when there is no row.
   core::LONG StoredMask(const std::string& key, const std::string& login) const;
-  // Works as the login from now on, as a login by the host would leave it.
-  static void ActAs(const std::string& login);
+  // Works as the login from now on, in a session as a login by the host opens it.
+  void ActAs(const std::string& login);
+  // Works as nobody: the session is closed.
+  void Nobody();
+
+  core::LONG appNumQueue_ = 0;
 };
 
 runtime::ScriptedDriver Driver(const std::string& script);

@@ -4,6 +4,7 @@
 #include "platform/access/Access.h"
 #include "platform/access/Administration.h"
 #include "platform/access/Login.h"
+#include "platform/access/Sessions.h"
 
 namespace accesslib::testing {
 namespace {
@@ -30,19 +31,25 @@ class LoginTest : public AccessTest {
 
 TEST_P(LoginTest, TheRightPasswordLogsInAndAWrongOneDoesNot) {
   ASSERT_TRUE(SetPassword("ann", "Tiger-7 lily"));
-  server::Status wrong = LogIn("ann", "tiger-7 lily");
+  auto wrong = LogIn("ann", "tiger-7 lily");
   EXPECT_FALSE(wrong);
-  EXPECT_EQ(wrong.Message(), kLoginRefused);
-  EXPECT_FALSE(AppNumQueue().IsLoggedIn());
+  EXPECT_EQ(wrong.Error(), kLoginRefused);
 
-  server::Status right = LogIn("ann        ", "Tiger-7 lily");  // a login field pads it
-  ASSERT_TRUE(right) << right.Message();
-  EXPECT_EQ(AppNumQueue().loginID, "ann");
-  EXPECT_EQ(ds_CurrentName(AppNumQueue()), "Ann Lee");
-  EXPECT_EQ(ds_CurrentLevel(AppNumQueue()), 1);
+  auto right = LogIn("ann        ", "Tiger-7 lily");  // a login field pads it
+  ASSERT_TRUE(right) << right.Error();
+  core::LONG session = *right;
+  EXPECT_NE(session, 0);
+  EXPECT_EQ(SessionLogin(session), "ann");
+  EXPECT_EQ(ds_CurrentName(session), "Ann Lee");
+  EXPECT_EQ(ds_CurrentLevel(session), 1);
 
-  EXPECT_FALSE(LogIn("ann", "wrong again"));
-  EXPECT_FALSE(AppNumQueue().IsLoggedIn()) << "a failed login leaves nobody logged in";
+  auto again = LogIn("ann", "Tiger-7 lily");
+  ASSERT_TRUE(again);
+  EXPECT_NE(*again, session) << "each login is a session of its own";
+  LogOut(session);
+  EXPECT_EQ(ds_CurrentLevel(session), 0) << "a closed session stands for nobody";
+  EXPECT_EQ(ds_CurrentLevel(*again), 1);
+  LogOut(*again);
 }
 
 TEST_P(LoginTest, AChangedPasswordReplacesTheOldOne) {
@@ -70,9 +77,9 @@ TEST_P(LoginTest, RefusalsDoNotTellWhatWasWrong) {
   ASSERT_TRUE(SetPassword("dora", "s3cret"));
   ASSERT_TRUE(SaveUser({"dora", "", "", 1, true}));  // disabled; the password is kept
   for (const char* login : {"nobody", "carl", "dora", ""}) {
-    server::Status refused = LogIn(login, "s3cret");
+    auto refused = LogIn(login, "s3cret");
     EXPECT_FALSE(refused) << login;
-    EXPECT_EQ(refused.Message(), kLoginRefused) << login;
+    EXPECT_EQ(refused.Error(), kLoginRefused) << login;
   }
   EXPECT_NE(StoredHash("dora"), "");
 }

@@ -47,7 +47,7 @@ window "Access Rights"
   press ?Close
 )");
   runtime::DriverScope scope(driver);
-  ds_SetAccess(AppNumQueue(), kTypeListKey, kTypeListRights);
+  ds_SetAccess(appNumQueue_, kTypeListKey, kTypeListRights);
   EXPECT_EQ(StoredMask(kTypeListKey, "ann"), 1 | 2 | 256);
   EXPECT_EQ(StoredMask(kTypeListKey, "bob"), 4);
   EXPECT_EQ(StoredMask(kTypeListKey, "gone"), -99) << "disabled logins are not offered";
@@ -70,19 +70,19 @@ window "Access Rights"
   press ?Close
 )");
   runtime::DriverScope scope(driver);
-  ds_SetAccess(AppNumQueue(), kTypeListKey, kTypeListRights);
+  ds_SetAccess(appNumQueue_, kTypeListKey, kTypeListRights);
   EXPECT_EQ(driver.Finish(), Strings{});
 }
 
 TEST_P(RightsEditorTest, OnlyASupervisorMayOpenIt) {
   for (const char* login : {"bob", "gone", ""}) {
-    LogOut();
+    Nobody();
     if (*login != '\0') ActAs(login);
     runtime::ScriptedDriver driver = Driver(R"(
 message "Access Restricted" "Access denied !|Only a supervisor may change access rights."
 )");
     runtime::DriverScope scope(driver);
-    ds_SetAccess(AppNumQueue(), kTypeListKey, kTypeListRights);
+    ds_SetAccess(appNumQueue_, kTypeListKey, kTypeListRights);
     EXPECT_TRUE(driver.Windows().empty()) << login;
     EXPECT_EQ(driver.Finish(), Strings{}) << login;
   }
@@ -99,7 +99,7 @@ window "Access Rights"
   press ?Close
 )");
   runtime::DriverScope scope(driver);
-  RightsEditor editor(AppNumQueue(), kTypeListKey, kTypeListRights);
+  RightsEditor editor(appNumQueue_, kTypeListKey, kTypeListRights);
   editor.Run();
   EXPECT_EQ(StoredMask(kTypeListKey, "ann"), -99);
   EXPECT_EQ(driver.Finish(), Strings{});

@@ -5,7 +5,8 @@
 
 namespace accesslib::testing {
 
-RightsFixture::RightsFixture(std::string rightsList) : rights(kTypeListKey, std::move(rightsList)) {
+RightsFixture::RightsFixture(const core::LONG& appNumQueue, std::string rightsList)
+    : rights(kTypeListKey, std::move(rightsList), appNumQueue) {
   window["?List"].SetFrom(types);
   types.Add(Type{"PI"});
   if (rights.List().empty()) return;

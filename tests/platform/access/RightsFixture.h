@@ -27,7 +27,7 @@ inline constexpr const char* kTypeListKey = "TRPTRType";
 class RightsFixture : public classlib::WindowManager {
  public:
   // An empty list: a window without rights.
-  explicit RightsFixture(std::string rightsList = kTypeListRights);
+  explicit RightsFixture(const core::LONG& appNumQueue, std::string rightsList = kTypeListRights);
 
   int Init() override;
   void SetAlerts() override;

@@ -50,7 +50,7 @@ window "Access Fixture"
   close
 )");
     runtime::DriverScope scope(driver);
-    RightsFixture window;
+    RightsFixture window(appNumQueue_);
     window.Run();
     EXPECT_EQ(window.rights.Mask(), c.mask);
     EXPECT_EQ(driver.Finish(), Strings{}) << "mask " << c.mask;
@@ -67,14 +67,14 @@ TEST_P(WindowRightsTest, WithoutTheAccessRightTheWindowRefusesToOpen) {
        {Case{"every right but Access", "clerk", ~core::LONG{1}},
         Case{"no rights stored", "clerk", -99}, Case{"nobody logged in", "", -99}}) {
     if (c.mask != -99) Grant(kTypeListKey, "clerk", c.mask);
-    LogOut();
+    Nobody();
     if (!c.login.empty()) ActAs(c.login);
     runtime::ScriptedDriver driver = Driver(R"(
 message "Access Restricted" "Access denied !|You have no access to this window."
 )");
     runtime::DriverScope scope(driver);
     runtime::GlobalResponse() = runtime::kRequestCompleted;
-    RightsFixture window;
+    RightsFixture window(appNumQueue_);
     EXPECT_EQ(window.Run(), runtime::kRequestCancelled) << c.what;
     EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled) << c.what;
     EXPECT_TRUE(driver.Windows().empty()) << c.what;
@@ -102,7 +102,7 @@ window "Access Fixture"
   close
 )");
   runtime::DriverScope scope(driver);
-  RightsFixture window;
+  RightsFixture window(appNumQueue_);
   // Insert and even Access are withdrawn and Change is granted: the window stays open.
   window.elsewhere = [] { ASSERT_TRUE(SetRights(kTypeListKey, "clerk", 4)); };
   window.Run();
@@ -120,7 +120,7 @@ window "Access Fixture"
   close
 )");
     runtime::DriverScope scope(driver);
-    RightsFixture window;
+    RightsFixture window(appNumQueue_);
     window.Run();
     EXPECT_EQ(window.pressed, mask == 1 ? Strings{} : Strings{"?Change"}) << "mask " << mask;
     EXPECT_EQ(driver.Finish(), Strings{});
@@ -136,7 +136,7 @@ window "Access Fixture"
   close
 )");
   runtime::DriverScope scope(driver);
-  RightsFixture window("");
+  RightsFixture window(appNumQueue_, "");
   window.Run();
   EXPECT_EQ(window.pressed, Strings{"?Insert"});
   ASSERT_EQ(driver.Windows().size(), 1u);
@@ -164,7 +164,7 @@ window "Access Fixture"
   close
 )");
   runtime::DriverScope scope(driver);
-  RightsFixture window;
+  RightsFixture window(appNumQueue_);
   window.Run();
   EXPECT_EQ(StoredMask(kTypeListKey, "clerk"), 1 | 1024);
   EXPECT_EQ(window.gainedFocus, 2) << "when it opened, and when the editor closed";
