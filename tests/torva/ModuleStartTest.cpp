@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/access/AccessSettings.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/siblings/ModuleCalls.h"
 #include "torva/frame/ModuleExports.h"
@@ -75,8 +76,12 @@ TEST(ModuleStart, StopWorksOnceEvenBeforeTheStartAndStopsInStartOrder) {
   });
 }
 
-TEST(ModuleStart, TheMatcherAndTheTranslatorAreSetUpAtLoad) {
+TEST(ModuleStart, TheMatcherTheTranslatorAndTheAccessLibraryAreSetUpAtLoad) {
   InFreshProcess([] {
+    EXPECT_EQ(accesslib::AccessSettings::Instance().DataPath(), "SEC");
+    EXPECT_EQ(accesslib::AccessSettings::Instance().Font().typeface, "Ms Sans Serif");
+    EXPECT_EQ(accesslib::AccessSettings::Instance().Font().size, 8);
+    EXPECT_EQ(accesslib::AccessSettings::Instance().Font().weight, 400);
     EXPECT_EQ(torva::Fuzzy().GetOption(classlib::FuzzyClass::kIgnoreCase), 1);
     EXPECT_EQ(torva::Fuzzy().GetOption(classlib::FuzzyClass::kWordOnly), 0);
     EXPECT_EQ(torva::Translator().Count(), 0u);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/access/Access.h"
 #include "platform/classlib/ErrorStatusClass.h"
 #include "platform/classlib/FileManager.h"
 #include "torva/frame/ModuleFiles.h"
@@ -40,10 +41,13 @@ struct LoadAndUnload {
     o.fuzzy->Init();
     o.fuzzy->SetOption(classlib::FuzzyClass::kIgnoreCase, 1);
     o.fuzzy->SetOption(classlib::FuzzyClass::kWordOnly, 0);
+    accesslib::ds_SetPath("SEC", "", "", 0, 1, 1);
+    accesslib::ds_SetDefaultFont("Ms Sans Serif", 0, 8, 0, 0, 0, 400, 0);
   }
 
   ~LoadAndUnload() {
     Objects& o = TheObjects();
+    accesslib::ds_CloseTables();
     // The file managers outlive the module: none may keep the manager destroyed here.
     for (std::string_view label : ModuleFiles()) {
       if (classlib::FileManager::ErrorsFor(label) == o.errorReference) {
