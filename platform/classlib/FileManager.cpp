@@ -74,9 +74,11 @@ void FileManager::SetErrorsFor(std::string_view label, ErrorClass* errors) {
   SharedErrors()[core::Upper(label)] = errors;
 }
 
-ErrorClass* FileManager::Errors() const {
+ErrorClass* FileManager::Errors() const { return ErrorsFor(file_.label); }
+
+ErrorClass* FileManager::ErrorsFor(std::string_view label) {
   std::lock_guard lock(errorsMutex);
-  auto found = SharedErrors().find(core::Upper(file_.label));
+  auto found = SharedErrors().find(core::Upper(label));
   return found == SharedErrors().end() ? nullptr : found->second;
 }
 

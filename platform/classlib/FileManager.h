@@ -39,6 +39,7 @@ class FileManager {
   // The same for a file by its label, also one whose layout the data module does not
   // define yet; its managers take the handler when they are made.
   static void SetErrorsFor(std::string_view label, ErrorClass* errors);
+  static ErrorClass* ErrorsFor(std::string_view label);
   ErrorClass* Errors() const;
 
   // Opening checks that the table answers (90 with the driver's message otherwise) and
