@@ -14,6 +14,7 @@
 #include "platform/runtime/ScriptedDriver.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
+#include "tests/support/PassThroughRows.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NewNumbers.h"
 
@@ -67,20 +68,9 @@ class NewNumberTest : public testsupport::DatabaseTest {
     Run(std::string("insert into DBA.") + TablesOf(family).typeTable + " values (" + values + ")");
   }
 
-  // The rows of the query, cells joined by '|', rows by ';'.
-  static std::string Rows(const std::string& sql) {
-    auto result = PassThrough::Query(sql);
-    if (!result) return "error: " + result.Error();
-    std::string text;
-    for (size_t r = 0; r < result->rows.size(); ++r) {
-      text += r ? ";" : "";
-      for (size_t c = 0; c < result->rows[r].size(); ++c)
-        text += (c ? "|" : "") + result->rows[r][c].AsText();
-    }
-    return text;
+  static std::string Counters(Family family) {
+    return testsupport::PassThroughRows(TablesOf(family).counters);
   }
-
-  static std::string Counters(Family family) { return Rows(TablesOf(family).counters); }
 
   // One draw, with the plain message box the script names answered (none when empty).
   static std::string Draw(Family family, std::string_view type, core::LONG period,
@@ -300,7 +290,8 @@ TEST_P(NewNumberTest, UsersCreatingTheFirstCounterRowAtOnceAllGetANumber) {
     distinct.insert(user.numbers.begin(), user.numbers.end());
   }
   EXPECT_EQ(distinct.size(), static_cast<size_t>(kUsers * kPeriods));
-  EXPECT_EQ(Rows("select count(*), min(NextNo), max(NextNo) from DBA.RPNumbering"),
+  EXPECT_EQ(testsupport::PassThroughRows(
+                "select count(*), min(NextNo), max(NextNo) from DBA.RPNumbering"),
             std::to_string(kPeriods) + "|" + std::to_string(kUsers + 1) + "|" +
                 std::to_string(kUsers + 1));
 }
