@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -241,25 +242,33 @@ struct User {
   }
 };
 
-TEST_P(NewNumberTest, SixteenUsersDrawingAtOnceNeverGetOneNumberTwice) {
-  constexpr int kUsers = 16;
-  constexpr int kDraws = 1000;
-  AddType(Family::TransactionTypes, "AB", '2', 6);
-  std::vector<User> users(kUsers);
+// Runs the users' draws side by side; the numbers they drew, each once.
+std::set<std::string> DrawSideBySide(int userCount, const std::function<void(User&)>& draws) {
+  std::vector<User> users(static_cast<size_t>(userCount));
   std::vector<std::thread> threads;
   for (User& user : users) {
-    threads.emplace_back([&user] {
+    threads.emplace_back([&user, &draws] {
       runtime::ScriptedDriver driver(runtime::Script{});
       runtime::DriverScope scope(driver);
-      for (int d = 0; d < kDraws && user.error.empty(); ++d) user.Draw("AB", 5);
+      draws(user);
     });
   }
   for (std::thread& thread : threads) thread.join();
   std::set<std::string> distinct;
   for (const User& user : users) {
-    ASSERT_EQ(user.error, "");
+    EXPECT_EQ(user.error, "");
     distinct.insert(user.numbers.begin(), user.numbers.end());
   }
+  return distinct;
+}
+
+TEST_P(NewNumberTest, SixteenUsersDrawingAtOnceNeverGetOneNumberTwice) {
+  constexpr int kUsers = 16;
+  constexpr int kDraws = 1000;
+  AddType(Family::TransactionTypes, "AB", '2', 6);
+  std::set<std::string> distinct = DrawSideBySide(kUsers, [](User& user) {
+    for (int d = 0; d < kDraws && user.error.empty(); ++d) user.Draw("AB", 5);
+  });
   EXPECT_EQ(distinct.size(), static_cast<size_t>(kUsers * kDraws));
   EXPECT_EQ(*distinct.begin(), "AB000001");
   EXPECT_EQ(*distinct.rbegin(), "AB016000");
@@ -269,26 +278,14 @@ TEST_P(NewNumberTest, UsersCreatingTheFirstCounterRowAtOnceAllGetANumber) {
   constexpr int kUsers = 8;
   constexpr int kPeriods = 25;
   AddType(Family::TransactionTypes, "AB", '3', 5);
-  std::vector<User> users(kUsers);
   std::barrier start(kUsers);
-  std::vector<std::thread> threads;
-  for (User& user : users) {
-    threads.emplace_back([&user, &start] {
-      runtime::ScriptedDriver driver(runtime::Script{});
-      runtime::DriverScope scope(driver);
-      // Every period is a new sequence set whose row nobody has made yet.
-      for (int period = 1; period <= kPeriods; ++period) {
-        start.arrive_and_wait();
-        user.Draw("AB", period);
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  std::set<std::string> distinct;
-  for (const User& user : users) {
-    ASSERT_EQ(user.error, "");
-    distinct.insert(user.numbers.begin(), user.numbers.end());
-  }
+  std::set<std::string> distinct = DrawSideBySide(kUsers, [&start](User& user) {
+    // Every period is a new sequence set whose row nobody has made yet.
+    for (int period = 1; period <= kPeriods; ++period) {
+      start.arrive_and_wait();
+      user.Draw("AB", period);
+    }
+  });
   EXPECT_EQ(distinct.size(), static_cast<size_t>(kUsers * kPeriods));
   EXPECT_EQ(testsupport::PassThroughRows(
                 "select count(*), min(NextNo), max(NextNo) from DBA.RPNumbering"),
