@@ -448,7 +448,8 @@ int FileManager::ReadPage(server::Connection& connection, bool descending) {
   return kNoError;
 }
 
-int FileManager::DrawCounter(std::string_view counterField, long long& drawn) {
+int FileManager::DrawCounter(std::string_view counterField, long long& drawn,
+                             std::optional<long long> ceiling) {
   const quarn::KeyInfo* primary = layout_.PrimaryKey();
   int column = layout_.FindColumn(counterField);
   if (!primary || column < 0) {
@@ -460,12 +461,14 @@ int FileManager::DrawCounter(std::string_view counterField, long long& drawn) {
       layout_.Table(), layout_.Columns()[static_cast<size_t>(column)].name, {}};
   for (int c : primary->columns)
     counter.keyColumns.push_back(layout_.Columns()[static_cast<size_t>(c)].name);
-  auto value = server::DrawCounter(*connection, counter, Values(primary->columns), 1);
+  auto value = server::DrawCounter(*connection, counter, Values(primary->columns), 1, ceiling);
   if (!value) return Fail(kFileSystemError, value.Error());
+  bool raised = !ceiling || *value <= *ceiling;
   int field = layout_.Columns()[static_cast<size_t>(column)].field;
   std::string error;
-  if (!layout_.Fields()[static_cast<size_t>(field)].ops->set(layout_.FieldAddress(Buffer(), field),
-                                                             core::Value(*value + 1), error)) {
+  if (!layout_.Fields()[static_cast<size_t>(field)].ops->set(
+          layout_.FieldAddress(Buffer(), field), core::Value(raised ? *value + 1 : *value),
+          error)) {
     return Fail(kFileSystemError, error);
   }
   drawn = *value;

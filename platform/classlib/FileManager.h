@@ -87,7 +87,10 @@ class FileManager {
   // Hands out the counter field of the row whose primary key is in the buffer and raises
   // it in the same statement; a missing row is created with the counter at 2 and hands
   // out 1. The buffer then holds the row's new counter. 0 or 90.
-  int DrawCounter(std::string_view counterField, long long& drawn);
+  // With a ceiling, a counter beyond it is not raised (nor a missing row created when 1
+  // is beyond it): drawn is then the value above the ceiling, and the buffer holds it.
+  int DrawCounter(std::string_view counterField, long long& drawn,
+                  std::optional<long long> ceiling = std::nullopt);
 
   // The buffer cleared, ready for a new row (an auto-numbered field stays 0 until Insert).
   int PrimeRecord();
