@@ -48,8 +48,34 @@ std::vector<int> KeyOrder(const quarn::RecordLayout& layout, const quarn::KeyInf
 
 }  // namespace
 
+namespace {
+
+// This thread's managers by upper-case label. The flag says when they are gone: the
+// thread's own objects end before the program's, so code that runs while the program
+// ends (a library's unload) must not make them again.
+thread_local bool managersGone = false;
+
+struct ThreadManagers {
+  std::map<std::string, std::unique_ptr<FileManager>> managers;
+  ~ThreadManagers() { managersGone = true; }
+};
+
+std::map<std::string, std::unique_ptr<FileManager>>& ThisThreadsManagers() {
+  thread_local ThreadManagers local;
+  return local.managers;
+}
+
+}  // namespace
+
+FileManager* FileManager::ForFileIfMade(std::string_view label) {
+  if (managersGone) return nullptr;
+  auto& managers = ThisThreadsManagers();
+  auto found = managers.find(core::Upper(label));
+  return found == managers.end() ? nullptr : found->second.get();
+}
+
 FileManager& FileManager::ForFile(std::string_view label) {
-  thread_local std::map<std::string, std::unique_ptr<FileManager>> managers;
+  auto& managers = ThisThreadsManagers();
   std::string key = core::Upper(label);
   auto found = managers.find(key);
   if (found != managers.end()) return *found->second;
@@ -74,9 +100,11 @@ void FileManager::SetErrorsFor(std::string_view label, ErrorClass* errors) {
   SharedErrors()[core::Upper(label)] = errors;
 }
 
-ErrorClass* FileManager::Errors() const {
+ErrorClass* FileManager::Errors() const { return ErrorsFor(file_.label); }
+
+ErrorClass* FileManager::ErrorsFor(std::string_view label) {
   std::lock_guard lock(errorsMutex);
-  auto found = SharedErrors().find(core::Upper(file_.label));
+  auto found = SharedErrors().find(core::Upper(label));
   return found == SharedErrors().end() ? nullptr : found->second;
 }
 
@@ -446,7 +474,8 @@ int FileManager::ReadPage(server::Connection& connection, bool descending) {
   return kNoError;
 }
 
-int FileManager::DrawCounter(std::string_view counterField, long long& drawn) {
+int FileManager::DrawCounter(std::string_view counterField, long long& drawn,
+                             std::optional<long long> ceiling) {
   const quarn::KeyInfo* primary = layout_.PrimaryKey();
   int column = layout_.FindColumn(counterField);
   if (!primary || column < 0) {
@@ -458,12 +487,14 @@ int FileManager::DrawCounter(std::string_view counterField, long long& drawn) {
       layout_.Table(), layout_.Columns()[static_cast<size_t>(column)].name, {}};
   for (int c : primary->columns)
     counter.keyColumns.push_back(layout_.Columns()[static_cast<size_t>(c)].name);
-  auto value = server::DrawCounter(*connection, counter, Values(primary->columns), 1);
+  auto value = server::DrawCounter(*connection, counter, Values(primary->columns), 1, ceiling);
   if (!value) return Fail(kFileSystemError, value.Error());
+  bool raised = !ceiling || *value <= *ceiling;
   int field = layout_.Columns()[static_cast<size_t>(column)].field;
   std::string error;
-  if (!layout_.Fields()[static_cast<size_t>(field)].ops->set(layout_.FieldAddress(Buffer(), field),
-                                                             core::Value(*value + 1), error)) {
+  if (!layout_.Fields()[static_cast<size_t>(field)].ops->set(
+          layout_.FieldAddress(Buffer(), field), core::Value(raised ? *value + 1 : *value),
+          error)) {
     return Fail(kFileSystemError, error);
   }
   drawn = *value;

@@ -25,6 +25,9 @@ class FileManager {
   // This thread's manager of the file with that label ("RPTRTYPE"); an unknown label is a
   // programming error (std::invalid_argument).
   static FileManager& ForFile(std::string_view label);
+  // This thread's manager of the file when it has made one and still holds it; null
+  // otherwise, also once the thread (or the program) is ending and its managers are gone.
+  static FileManager* ForFileIfMade(std::string_view label);
 
   explicit FileManager(const quarn::FileDefinition& file);
   FileManager(const FileManager&) = delete;
@@ -39,6 +42,7 @@ class FileManager {
   // The same for a file by its label, also one whose layout the data module does not
   // define yet; its managers take the handler when they are made.
   static void SetErrorsFor(std::string_view label, ErrorClass* errors);
+  static ErrorClass* ErrorsFor(std::string_view label);
   ErrorClass* Errors() const;
 
   // Opening checks that the table answers (90 with the driver's message otherwise) and
@@ -86,7 +90,10 @@ class FileManager {
   // Hands out the counter field of the row whose primary key is in the buffer and raises
   // it in the same statement; a missing row is created with the counter at 2 and hands
   // out 1. The buffer then holds the row's new counter. 0 or 90.
-  int DrawCounter(std::string_view counterField, long long& drawn);
+  // With a ceiling, a counter beyond it is not raised (nor a missing row created when 1
+  // is beyond it): drawn is then the value above the ceiling, and the buffer holds it.
+  int DrawCounter(std::string_view counterField, long long& drawn,
+                  std::optional<long long> ceiling = std::nullopt);
 
   // The buffer cleared, ready for a new row (an auto-numbered field stays 0 until Insert).
   int PrimeRecord();

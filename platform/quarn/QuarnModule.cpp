@@ -1,24 +1,10 @@
 #include "platform/quarn/QuarnModule.h"
 
-#include <atomic>
-
 #include "platform/classlib/ErrorClass.h"
-#include "platform/classlib/FileManager.h"
 #include "platform/classlib/INIClass.h"
-#include "platform/quarn/FileDefinition.h"
 
 namespace quarn {
 namespace {
-
-std::atomic<classlib::ErrorClass*>& ErrorReference() {
-  static std::atomic<classlib::ErrorClass*> errors{nullptr};
-  return errors;
-}
-
-std::atomic<classlib::INIClass*>& IniReference() {
-  static std::atomic<classlib::INIClass*> ini{nullptr};
-  return ini;
-}
 
 classlib::INIClass& OwnIni() {
   static struct Own {
@@ -28,31 +14,28 @@ classlib::INIClass& OwnIni() {
   return own.ini;
 }
 
-std::atomic<bool> started{false};
-
 }  // namespace
 
+siblings::SiblingModule& QuarnModule() {
+  static siblings::SiblingModule module("QUARN");
+  return module;
+}
+
 void QUARN_INIT(classlib::ErrorClass* errors, classlib::INIClass* ini) {
-  if (started.exchange(true)) return;
-  if (errors != nullptr) ErrorReference() = errors;
-  if (ini != nullptr) IniReference() = ini;
-  for (const FileDefinition* file : AllFiles()) {
-    classlib::FileManager::SetErrorsFor(file->label, &QuarnErrors());
-  }
+  QuarnModule().Init(errors, ini);
 }
 
 void QUARN_KILL() {
-  // The data module holds nothing that must be let go when the suite stops it: its
-  // references stay for windows that are still open.
+  QuarnModule().Kill();
 }
 
 classlib::ErrorClass& QuarnErrors() {
-  classlib::ErrorClass* errors = ErrorReference();
+  classlib::ErrorClass* errors = QuarnModule().Errors();
   return errors != nullptr ? *errors : classlib::ErrorClass::Standard();
 }
 
 classlib::INIClass& QuarnIni() {
-  classlib::INIClass* ini = IniReference();
+  classlib::INIClass* ini = QuarnModule().Ini();
   return ini != nullptr ? *ini : OwnIni();
 }
 

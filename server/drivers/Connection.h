@@ -69,6 +69,10 @@ class Connection {
   // Inside a transaction: waits until no other connection changes the schema, until the
   // transaction ends (two programs starting on a new database create it once).
   virtual Status LockSchema() = 0;
+  // Inside a transaction: waits until no other connection holds the lock of that name,
+  // then holds it until the transaction ends, so that a check and the write it allows
+  // (a number that must stay unused) are never split by another connection.
+  virtual Status LockNamed(std::string_view name) = 0;
   // Makes a function callable from SQL text on this connection. Engines that keep their
   // functions in the database itself (PostgreSQL) take them from the schema bootstrap
   // instead, and this does nothing there.

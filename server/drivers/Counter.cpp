@@ -28,7 +28,8 @@ core::Result<std::optional<long long>> RunReturning(Connection& connection, cons
 }  // namespace
 
 core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& counter,
-                                    std::span<const SqlValue> key, long long first) {
+                                    std::span<const SqlValue> key, long long first,
+                                    std::optional<long long> ceiling) {
   using R = core::Result<long long>;
   if (key.size() != counter.keyColumns.size())
     return R::Failure("counter key does not match its columns");
@@ -41,8 +42,16 @@ core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& c
     names += name + ", ";
     marks += "?, ";
   }
-  std::string raise = "UPDATE " + table + " SET " + column + " = " + column + " + 1 WHERE " +
-                      where + " RETURNING " + column + " - 1";
+  std::vector<SqlValue> raiseValues(key.begin(), key.end());
+  std::string raise = "UPDATE " + table + " SET " + column + " = " + column + " + 1 WHERE " + where;
+  if (ceiling) {
+    // The test of the ceiling is part of the raising statement, so that a counter at its
+    // last value is handed out once and then stays where it is.
+    raise += " AND " + column + " <= ?";
+    raiseValues.push_back(SqlValue::Integer(*ceiling));
+  }
+  raise += " RETURNING " + column + " - 1";
+  std::string read = "SELECT " + column + " FROM " + table + " WHERE " + where;
   std::string conflict;
   for (size_t i = 0; i < counter.keyColumns.size(); ++i) {
     conflict += (i ? ", " : "") + connection.QuoteIdentifier(counter.keyColumns[i]);
@@ -53,9 +62,19 @@ core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& c
   createValues.push_back(SqlValue::Integer(first + 1));
 
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    auto raised = RunReturning(connection, raise, key);
+    auto raised = RunReturning(connection, raise, raiseValues);
     if (!raised) return R::Failure(raised.Error());
     if (raised->has_value()) return R(**raised);
+    if (ceiling) {
+      // Nothing raised: the row is missing, or its counter stands beyond the ceiling.
+      auto standing = RunReturning(connection, read, key);
+      if (!standing) return R::Failure(standing.Error());
+      if (standing->has_value()) {
+        if (**standing > *ceiling) return R(**standing);
+        continue;  // set back by hand a moment ago: raise it again
+      }
+      if (first > *ceiling) return R(first);
+    }
     auto created = RunReturning(connection, create, createValues);
     if (!created) return R::Failure(created.Error());
     if (created->has_value()) return R(**created);

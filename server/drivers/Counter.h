@@ -3,6 +3,7 @@
 // in one statement, so that two clerks drawing from one row at the same moment never get
 // the same number, on either engine. Stateless; each thread uses its own connection.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,7 +24,11 @@ struct CounterSpec {
 // higher. A missing row is created holding first + 1, and first is handed out; when two
 // connections create it at the same moment, the second one draws from the first one's
 // row. The key columns must form a unique key of the table.
+// With a ceiling, only values up to it are handed out: a counter that stands beyond it is
+// left as it is and its value comes back (a value above the ceiling says that nothing was
+// drawn), and a missing row is not created when first is beyond it.
 core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& counter,
-                                    std::span<const SqlValue> key, long long first = 1);
+                                    std::span<const SqlValue> key, long long first = 1,
+                                    std::optional<long long> ceiling = std::nullopt);
 
 }  // namespace server

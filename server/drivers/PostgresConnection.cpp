@@ -1,5 +1,7 @@
 #include "server/drivers/PostgresConnection.h"
 
+#include <vector>
+
 #include "platform/core/Text.h"
 #include "server/dialect/Placeholders.h"
 #include "server/drivers/PostgresStatement.h"
@@ -82,6 +84,12 @@ Status PostgresConnection::LockSchema() {
   // One lock number for every program that creates or changes the schema; held until the
   // transaction ends.
   return ExecuteOnce("SELECT pg_advisory_xact_lock(7410253)");
+}
+
+Status PostgresConnection::LockNamed(std::string_view name) {
+  // Named locks take the two-number key space, apart from the schema's lock number.
+  std::vector<SqlValue> parameters{SqlValue::Text(std::string(name))};
+  return Execute("SELECT pg_advisory_xact_lock(1, hashtext(?))", parameters);
 }
 
 std::unique_ptr<Statement> PostgresConnection::NewStatement(std::string_view sql, bool keep,

@@ -25,6 +25,7 @@ class PostgresConnection : public Connection {
   bool AbortsTransactionOnError() const override { return true; }
   Status EnsureNamespace() override;
   Status LockSchema() override;
+  Status LockNamed(std::string_view name) override;
   // The server's functions come from the schema bootstrap; nothing to install here.
   Status InstallFunction(const std::string&, int, SqlFunction) override { return Status::Ok(); }
 

@@ -27,6 +27,7 @@ class SqliteConnection : public Connection {
   Status EnsureNamespace() override { return Status::Ok(); }
   // A write transaction (BEGIN IMMEDIATE) already keeps every other writer out.
   Status LockSchema() override { return Status::Ok(); }
+  Status LockNamed(std::string_view) override { return Status::Ok(); }
   Status InstallFunction(const std::string& name, int argumentCount, SqlFunction function) override;
 
  protected:

@@ -45,6 +45,35 @@ TEST_P(CounterTest, FirstDrawCreatesTheRowAndLaterDrawsRaiseIt) {
   EXPECT_EQ(next->rows[0][0].AsInteger(), 3);
 }
 
+TEST_P(CounterTest, ACounterBeyondItsCeilingIsLeftAsItStands) {
+  std::vector<SqlValue> key{SqlValue::Text("AB"), SqlValue::Text("")};
+  ASSERT_TRUE(db_->Execute("INSERT INTO counters VALUES ('AB', '', 99)"));
+  auto last = server::DrawCounter(*db_, counter_, key, 1, 99);
+  ASSERT_TRUE(last) << last.Error();
+  EXPECT_EQ(*last, 99);
+  for (int draw = 0; draw < 2; ++draw) {
+    auto beyond = server::DrawCounter(*db_, counter_, key, 1, 99);
+    ASSERT_TRUE(beyond) << beyond.Error();
+    EXPECT_EQ(*beyond, 100);
+  }
+  auto next = db_->Query("SELECT NextNo FROM counters WHERE TrType = 'AB'");
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->rows[0][0].AsInteger(), 100);
+
+  // A missing row whose first value is beyond the ceiling is not created.
+  std::vector<SqlValue> other{SqlValue::Text("CD"), SqlValue::Text("")};
+  auto none = server::DrawCounter(*db_, counter_, other, 1, 0);
+  ASSERT_TRUE(none) << none.Error();
+  EXPECT_EQ(*none, 1);
+  auto rows = db_->Query("SELECT count(*) FROM counters WHERE TrType = 'CD'");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->rows[0][0].AsInteger(), 0);
+  // Under the ceiling a missing row is created as without one.
+  auto created = server::DrawCounter(*db_, counter_, other, 1, 9);
+  ASSERT_TRUE(created) << created.Error();
+  EXPECT_EQ(*created, 1);
+}
+
 TEST_P(CounterTest, SixteenThreadsNeverDrawTheSameValue) {
   constexpr int kThreads = 16;
   constexpr int kDraws = 1000;

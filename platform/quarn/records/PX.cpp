@@ -4,6 +4,26 @@
 
 namespace quarn {
 
+// The print buttons' reports and their parameters.
+PX_PrintButtonReportFile& PXPBF() {
+  thread_local PX_PrintButtonReportFile buffer;
+  return buffer;
+}
+
+PX_PrintButtonParameter& PXPBP() {
+  thread_local PX_PrintButtonParameter buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kPrintButtonFiles({
+    DefineFile<PX_PrintButtonReportFile, &PXPBF>("PX_PRINTBUTTONREPORTFILE", "PXPBF"),
+    DefineFile<PX_PrintButtonParameter, &PXPBP>("PX_PRINTBUTTONPARAMETER", "PXPBP"),
+});
+
+}  // namespace
+
 PXPeriod& PXP() {
   thread_local PXPeriod buffer;
   return buffer;

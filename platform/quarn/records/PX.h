@@ -214,6 +214,58 @@ struct DummyTotals {
   static void Keys(KeyBuilder&) {}
 };
 
+// A report of the suite's print buttons, by its report identifier: the report file the
+// engine prints it from, the caption of the buttons that print it, and the print
+// permission its document prints hand to the preview (0 only shows it, 1 lets the user
+// print).
+struct PX_PrintButtonReportFile {
+  static constexpr std::string_view kTable = "PX_PrintButtonReportFile";
+  static constexpr std::string_view kPrefix = "PXPBF";
+
+  core::CSTRING<11> ReportID;
+  core::CSTRING<256> ReportFile;
+  core::CSTRING<101> Label;
+  core::LONG Permission = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ReportID", ReportID);
+    v.Field("ReportFile", ReportFile);
+    v.Field("Label", Label);
+    v.Field("Permission", Permission);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"ReportID"}); }
+};
+
+// One parameter of a print button's report: its name in the report, its value type
+// ("Date", anything else is text), its kind ('S' a system value named by Value, 'E' an
+// expression, 'U' the stored value itself) and the value.
+struct PX_PrintButtonParameter {
+  static constexpr std::string_view kTable = "PX_PrintButtonParameter";
+  static constexpr std::string_view kPrefix = "PXPBP";
+
+  core::CSTRING<11> ReportID;
+  core::CSTRING<21> ParameterName;
+  core::CSTRING<11> ValueType;
+  core::CSTRING<2> Kind;
+  core::CSTRING<256> Value;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ReportID", ReportID);
+    v.Field("ParameterName", ParameterName);
+    v.Field("ValueType", ValueType);
+    v.Field("Kind", Kind);
+    v.Field("Value", Value);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"ReportID", "ParameterName"}).Key("FK_PX_PrintButtonReportFile", {"ReportID"});
+  }
+};
+
+PX_PrintButtonReportFile& PXPBF();
+PX_PrintButtonParameter& PXPBP();
+
 PXPeriod& PXP();
 PXTrType& PXT();
 PXNUMBERING& PXN();

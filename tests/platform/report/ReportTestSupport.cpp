@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/report/RunProgram.h"
+#include "tests/support/PdfText.h"
 
 namespace report::test {
 
@@ -59,13 +59,11 @@ DataValue Day(int year, int month, int day) {
 }
 
 bool HasPdfToText() {
-  return RunProgram({"pdftotext", "-v"}).started;
+  return testsupport::HasPdfToText();
 }
 
 std::string PdfText(const std::filesystem::path& pdf) {
-  ProgramResult result = RunProgram({"pdftotext", "-layout", pdf.string(), "-"});
-  EXPECT_EQ(result.exitCode, 0) << result.output;
-  return result.output;
+  return testsupport::PdfText(pdf);
 }
 
 std::vector<std::string> PdfPages(const std::filesystem::path& pdf) {
