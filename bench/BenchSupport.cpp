@@ -56,6 +56,19 @@ void FillDocumentHeaders(server::Engine engine) {
               kRows, took.count());
 }
 
+sqlite3* OpenRawSqlite(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_exec(db, kSqliteMapping, nullptr, nullptr, nullptr);
+  return db;
+}
+
+PGconn* ConnectRawPostgres(const std::string& conninfo, const std::string& schema) {
+  PGconn* pg = PQconnectdb(conninfo.c_str());
+  PQclear(PQexec(pg, ("SET search_path TO " + schema).c_str()));
+  return pg;
+}
+
 void ReadRow(sqlite3_stmt* s, RawRow& row) {
   int columns = sqlite3_column_count(s);
   for (int c = 0; c < columns; ++c) {
@@ -132,10 +145,8 @@ void Paired(benchmark::State& state, const Operation& measured, const Operation&
 }
 
 void RegisterPair(const std::string& name, Operation measured, Operation raw) {
-  benchmark::RegisterBenchmark(name.c_str(),
-                               [measured, raw](benchmark::State& state) {
-                                 Paired(state, measured, raw);
-                               })
+  benchmark::RegisterBenchmark(
+      name.c_str(), [measured, raw](benchmark::State& state) { Paired(state, measured, raw); })
       ->MinTime(2.0)
       ->Unit(benchmark::kMillisecond);
 }
@@ -144,7 +155,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     auto ratio = run.counters.find("ratio");
-    if (ratio != run.counters.end()) ratios_.emplace_back(run.benchmark_name(), ratio->second.value);
+    if (ratio != run.counters.end())
+      ratios_.emplace_back(run.benchmark_name(), ratio->second.value);
   }
 }
 

@@ -36,6 +36,11 @@ struct RawRow {
   explicit RawRow(size_t columns) : integers(columns), reals(columns), texts(columns) {}
 };
 
+// The raw drivers' own connections to the measured database: SQLite read-only with the
+// file mapped, libpq on the schema.
+sqlite3* OpenRawSqlite(const std::string& path);
+PGconn* ConnectRawPostgres(const std::string& conninfo, const std::string& schema);
+
 void ReadRow(sqlite3_stmt* statement, RawRow& row);
 void ReadRow(PGresult* result, int r, RawRow& row);
 

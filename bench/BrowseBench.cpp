@@ -5,8 +5,6 @@
 // API and libpq. Prints the ratios at the end (target: at most 1.5). PostgreSQL is
 // measured when TORVA_TEST_PG names a server (scripts/lib/postgres.sh starts one).
 
-#include "BenchSupport.h"
-
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/WindowManager.h"
 #include "platform/quarn/Schema.h"
@@ -102,23 +101,16 @@ class DocumentList {
     manager_.Open(window_);
     browse_.SetManager(manager_);
     browse_.Init("SQL1", "BrowseBench");
-    browse_.SetView(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT");
-    browse_.SetQueue(queue_);
-    browse_.SetList(1);
-    browse_.SetAlert(1);
+    browse_.SetUpView(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT", queue_, 0, 0, 1);
     browse_.pageRows = kPage;
-    browse_.ResetRows();
-    browse_.SetFillForward();
-    const char* fields[] = {"RPT:SiteID",   "RPT:Sys",        "RPT:TrNo",  "RPT:TrDate",
-                            "RPT:SuppID",   "RPT:CurrencyID", "RPT:NetAmt"};
+    const char* fields[] = {"RPT:SiteID", "RPT:Sys",        "RPT:TrNo",  "RPT:TrDate",
+                            "RPT:SuppID", "RPT:CurrencyID", "RPT:NetAmt"};
     const char* keys[] = {"RPT:PK", "", "RPT:No_", "", "RPT:Supplier_", "", ""};
     for (int i = 0; i < 7; ++i) browse_.AddSelectField(i + 1, fields[i], keys[i], "RPT");
-    for (int i = 0; i < 7; ++i) browse_.AddQueueField(i + 1, fields[i], static_cast<size_t>(i) + 1, 0);
-    browse_.SetFilterScope(2, 0, 1);
-    browse_.SetGlobalFilter(" ");
-    browse_.SetJoinType(3);
+    for (int i = 0; i < 7; ++i)
+      browse_.AddQueueField(i + 1, fields[i], static_cast<size_t>(i) + 1, 0);
+    browse_.SetUpFilters(" ");
     browse_.SetSortColumn(3);
-    browse_.SetOrder(7);
     browse_.ApplyOrder(1);
   }
 
@@ -159,12 +151,10 @@ class RawPages {
 class RawSqlitePages : public RawPages {
  public:
   explicit RawSqlitePages(const std::string& path) {
-    sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db_, bench::kSqliteMapping, nullptr, nullptr, nullptr);
+    db_ = bench::OpenRawSqlite(path);
     std::string select = std::string("SELECT ") + kColumns + " FROM RPTransHdr";
     sqlite3_prepare_v2(db_, (select + kOrder).c_str(), -1, &first_, nullptr);
-    sqlite3_prepare_v2(db_, (select + " WHERE TrNo >= ?" + kOrder).c_str(), -1, &located_,
-                       nullptr);
+    sqlite3_prepare_v2(db_, (select + " WHERE TrNo >= ?" + kOrder).c_str(), -1, &located_, nullptr);
   }
   ~RawSqlitePages() override {
     sqlite3_finalize(first_);
@@ -196,14 +186,13 @@ class RawSqlitePages : public RawPages {
 class RawPostgresPages : public RawPages {
  public:
   RawPostgresPages(const std::string& conninfo, const std::string& schema) {
-    pg_ = PQconnectdb(conninfo.c_str());
-    PQclear(PQexec(pg_, ("SET search_path TO " + schema).c_str()));
+    pg_ = bench::ConnectRawPostgres(conninfo, schema);
     std::string select = std::string("SELECT ") + kColumns + " FROM rptranshdr";
     PQclear(PQprepare(pg_, "first", (select + " ORDER BY TrNo, SiteID, Sys LIMIT $1").c_str(), 0,
                       nullptr));
     PQclear(PQprepare(pg_, "located",
-                      (select + " WHERE TrNo >= $1 ORDER BY TrNo, SiteID, Sys LIMIT $2").c_str(),
-                      0, nullptr));
+                      (select + " WHERE TrNo >= $1 ORDER BY TrNo, SiteID, Sys LIMIT $2").c_str(), 0,
+                      nullptr));
   }
   ~RawPostgresPages() override { PQfinish(pg_); }
   size_t FirstPage() override {
@@ -249,8 +238,8 @@ int main(int argc, char** argv) {
     if (engine == server::Engine::SQLite) {
       raw = std::make_shared<RawSqlitePages>(database.Target().location);
     } else {
-      raw = std::make_shared<RawPostgresPages>(database.Target().location,
-                                               database.Target().schema);
+      raw =
+          std::make_shared<RawPostgresPages>(database.Target().location, database.Target().schema);
     }
     bench::RegisterPair(
         name + "/FirstPage", [list](size_t) { return list->FirstPage(); },

@@ -5,8 +5,6 @@
 // ratios at the end (target: at most 1.5). PostgreSQL is measured when TORVA_TEST_PG
 // names a server (scripts/lib/postgres.sh starts one).
 
-#include "BenchSupport.h"
-
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -20,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/core/Text.h"
 #include "platform/quarn/Schema.h"
@@ -31,7 +30,6 @@
 namespace {
 
 using bench::kRows;
-using bench::kSqliteMapping;
 using bench::RawRow;
 using bench::ReadRow;
 
@@ -68,7 +66,6 @@ std::string ColumnList(bool lowerCase) {
   return list;
 }
 
-
 // The same reads written straight against a driver's C API: each gives the rows found.
 class RawDriver {
  public:
@@ -98,8 +95,7 @@ std::string PageText(const Key& key, bool owner, bool lowerCase = false) {
 class RawSqlite : public RawDriver {
  public:
   explicit RawSqlite(const std::string& path) {
-    sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_exec(db_, kSqliteMapping, nullptr, nullptr, nullptr);
+    db_ = bench::OpenRawSqlite(path);
     std::string select = "SELECT " + ColumnList(false) + " FROM RPTransHdr";
     sqlite3_prepare_v2(db_, (select + " WHERE SiteID = ? AND Sys = ?").c_str(), -1, &fetch_,
                        nullptr);
@@ -160,8 +156,7 @@ class RawSqlite : public RawDriver {
 class RawPostgres : public RawDriver {
  public:
   RawPostgres(const std::string& conninfo, const std::string& schema) {
-    pg_ = PQconnectdb(conninfo.c_str());
-    PQclear(PQexec(pg_, ("SET search_path TO " + schema).c_str()));
+    pg_ = bench::ConnectRawPostgres(conninfo, schema);
     std::string select = "SELECT " + ColumnList(true) + " FROM rptranshdr";
     PQclear(
         PQprepare(pg_, "fetch", (select + " WHERE siteid = $1 AND sys = $2").c_str(), 0, nullptr));

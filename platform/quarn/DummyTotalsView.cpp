@@ -38,7 +38,8 @@ bool Assign(int field, const server::SqlValue& value, std::string& error) {
     }
     default: {
       const FileDefinition& file = Carrier();
-      core::Value number = value.IsText() ? core::Value(value.AsText()) : core::Value(value.AsDecimal());
+      core::Value number =
+          value.IsText() ? core::Value(value.AsText()) : core::Value(value.AsDecimal());
       return FieldRef(file, field - 1).Set(number, error);
     }
   }

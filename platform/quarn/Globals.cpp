@@ -195,14 +195,16 @@ const Registration kGLO_CCY1("GLO:CCY1", &GLO_CCY1);
 const Registration kGLO_CCY2("GLO:CCY2", &GLO_CCY2);
 const Registration kGLO_CurrentUserGroup("GLO:CurrentUserGroup", &GLO_CurrentUserGroup);
 const Registration kGLO_Date("GLO:Date", &GLO_Date);
-const Registration kGLO_RoundingProtectionLimit("GLO:RoundingProtectionLimit", &GLO_RoundingProtectionLimit);
+const Registration kGLO_RoundingProtectionLimit("GLO:RoundingProtectionLimit",
+                                                &GLO_RoundingProtectionLimit);
 const Registration kGLO_TransCode("GLO:TransCode", &GLO_TransCode);
 const Registration kGLO_RPTRType("GLO:RPTRType", &GLO_RPTRType);
 const Registration kGLO_SiteID("GLO:SiteID", &GLO_SiteID);
 const Registration kGLO_Sys("GLO:Sys", &GLO_Sys);
 const Registration kGLO_APP("GLO:APP", &GLO_APP);
 const Registration kGLO_LineNo("GLO:LineNo", &GLO_LineNo);
-const Registration kGLO_DiscrepancyAllocation("GLO:DiscrepancyAllocation", &GLO_DiscrepancyAllocation);
+const Registration kGLO_DiscrepancyAllocation("GLO:DiscrepancyAllocation",
+                                              &GLO_DiscrepancyAllocation);
 const Registration kGLO_APDefaultJournalType("GLO:APDefaultJournalType", &GLO_APDefaultJournalType);
 const Registration kGLO_APPicturePrice("GLO:APPicturePrice", &GLO_APPicturePrice);
 const Registration kGLO_APCACopyAllocation("GLO:APCACopyAllocation", &GLO_APCACopyAllocation);

@@ -11,8 +11,8 @@ namespace quarn {
 
 class ReportLogon {
  public:
-  using LogOn = std::function<void(std::string_view dsn, std::string_view uid,
-                                   std::string_view pwd)>;
+  using LogOn =
+      std::function<void(std::string_view dsn, std::string_view uid, std::string_view pwd)>;
 
   static void Set(std::string_view dsn, std::string_view uid, std::string_view pwd);
   static void Clear();

@@ -109,8 +109,7 @@ class Draw {
   // True when this window now holds the number; false when another holds it.
   core::Result<bool> Claim(core::LONG n) {
     std::string sql = "INSERT INTO " + db_->QuoteIdentifier("PXSessionNumber") + " (" +
-                      db_->QuoteIdentifier("WorkTable") + ", " +
-                      db_->QuoteIdentifier("SessionID") +
+                      db_->QuoteIdentifier("WorkTable") + ", " + db_->QuoteIdentifier("SessionID") +
                       ") VALUES (?, ?) ON CONFLICT DO NOTHING";
     server::StatementLease statement = db_->Prepare(sql);
     if (!statement.Ok()) return core::Result<bool>::Failure(statement.Error().Message());

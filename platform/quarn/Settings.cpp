@@ -71,8 +71,7 @@ bool SETCONFIG(std::string_view key, std::string_view scope1, std::string_view s
   return Write(kConfig, Texts({key, scope1, scope2, value}));
 }
 
-std::string GETENTCONFIG(std::string_view entity, std::string_view key,
-                         std::string_view fallback) {
+std::string GETENTCONFIG(std::string_view entity, std::string_view key, std::string_view fallback) {
   return Read(kEntityConfig, Texts({entity, key}), fallback);
 }
 

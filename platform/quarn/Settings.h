@@ -14,8 +14,7 @@ std::string GETCONFIG(std::string_view key, std::string_view scope1, std::string
                       std::string_view fallback);
 bool SETCONFIG(std::string_view key, std::string_view scope1, std::string_view scope2,
                std::string_view value);
-std::string GETENTCONFIG(std::string_view entity, std::string_view key,
-                         std::string_view fallback);
+std::string GETENTCONFIG(std::string_view entity, std::string_view key, std::string_view fallback);
 // The login is taken without its trailing blanks.
 std::string GETPRESERVED(std::string_view module, std::string_view login, std::string_view key,
                          std::string_view fallback, std::string_view section);

@@ -19,8 +19,7 @@ bool PreferencesPerLogin() {
 }
 
 std::string UserPreferences::LoadText(std::string_view section, std::string_view key,
-                                      std::string_view current,
-                                      std::string_view iniDefault) const {
+                                      std::string_view current, std::string_view iniDefault) const {
   if (PreferencesPerLogin()) {
     return GETPRESERVED(home_.module, GLO_CurrentLogin().View(), key, current, section);
   }

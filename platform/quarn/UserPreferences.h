@@ -50,8 +50,8 @@ class UserPreferences {
     return SaveText(section, key, runtime::ReadValue(variable).AsText());
   }
 
-  std::string LoadText(std::string_view section, std::string_view key,
-                       std::string_view current, std::string_view iniDefault) const;
+  std::string LoadText(std::string_view section, std::string_view key, std::string_view current,
+                       std::string_view iniDefault) const;
   bool SaveText(std::string_view section, std::string_view key, std::string_view value) const;
 
  private:

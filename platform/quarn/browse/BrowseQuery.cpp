@@ -44,6 +44,20 @@ core::Result<std::string> TranslateFragment(const std::string& text, server::Eng
   return translated[0].sql;
 }
 
+// Hands each row of the statement to the sink; answers how many there were.
+core::Result<size_t> Rows(server::Statement& statement, const BrowseQuery::Sink& sink) {
+  size_t rows = 0;
+  for (;;) {
+    server::Statement::Step step = statement.Next();
+    if (step == server::Statement::Step::Error) {
+      return core::Result<size_t>::Failure(statement.Error().Message());
+    }
+    if (step == server::Statement::Step::Done) return rows;
+    sink(statement);
+    ++rows;
+  }
+}
+
 }  // namespace
 
 void BrowseQuery::SetTable(const FileDefinition& file, std::string alias) {
@@ -145,8 +159,8 @@ core::Result<const BrowseQuery::Texts*> BrowseQuery::Prepared(server::Connection
   texts.engine = db.GetEngine();
   std::string list;
   for (const Column& c : columns_) list += (list.empty() ? "" : ", ") + Expression(db, c);
-  texts.select = "SELECT " + list + " FROM " + db.QuoteIdentifier(table_->layout->Table()) + " " +
-                 alias_;
+  texts.select =
+      "SELECT " + list + " FROM " + db.QuoteIdentifier(table_->layout->Table()) + " " + alias_;
   for (const Join& j : joins_) {
     texts.select += std::string(outer_ ? " LEFT OUTER JOIN " : " JOIN ") +
                     db.QuoteIdentifier(j.file->layout->Table()) + " " + j.alias + " ON ";
@@ -280,7 +294,8 @@ std::string BrowseQuery::Shape(server::Connection& db, const Texts& texts, From 
   std::string where = condition.substr(split + 1);
   std::string sql = texts.select;
   if (!texts.filter.empty() || !where.empty()) {
-    sql += " WHERE " + texts.filter + (texts.filter.empty() || where.empty() ? "" : " AND ") + where;
+    sql +=
+        " WHERE " + texts.filter + (texts.filter.empty() || where.empty() ? "" : " AND ") + where;
   }
   return plan + sql + OrderBy(db, reversed) + " LIMIT ?";
 }
@@ -312,32 +327,18 @@ core::Result<size_t> BrowseQuery::Read(server::Connection& db, From from,
     plan = end == std::string_view::npos ? std::string_view() : plan.substr(end + 1);
   }
   statement->BindInteger(index, static_cast<long long>(limit));
-  size_t rows = 0;
-  for (;;) {
-    server::Statement::Step step = statement->Next();
-    if (step == server::Statement::Step::Error) return R::Failure(statement->Error().Message());
-    if (step == server::Statement::Step::Done) return R(rows);
-    sink(*statement);
-    ++rows;
-  }
+  return Rows(*statement, sink);
 }
 
-core::Result<size_t> BrowseQuery::ReadRow(server::Connection& db,
-                                          std::span<const SqlValue> key, const Sink& sink) {
+core::Result<size_t> BrowseQuery::ReadRow(server::Connection& db, std::span<const SqlValue> key,
+                                          const Sink& sink) {
   using R = core::Result<size_t>;
   auto texts = Prepared(db);
   if (!texts) return R::Failure(texts.Error());
   server::StatementLease statement = db.Prepare((*texts)->byKey);
   if (!statement.Ok()) return R::Failure(statement.Error().Message());
   statement->BindAll(key);
-  size_t rows = 0;
-  for (;;) {
-    server::Statement::Step step = statement->Next();
-    if (step == server::Statement::Step::Error) return R::Failure(statement->Error().Message());
-    if (step == server::Statement::Step::Done) return R(rows);
-    sink(*statement);
-    ++rows;
-  }
+  return Rows(*statement, sink);
 }
 
 }  // namespace quarn

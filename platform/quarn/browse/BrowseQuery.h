@@ -37,8 +37,8 @@ class BrowseQuery {
   struct Column {
     FieldRef field;
     std::string alias;
-    std::string name;       // the column's name in its table
-    bool nullable = false;  // an outer-joined table's column, or an empty date
+    std::string name;             // the column's name in its table
+    bool nullable = false;        // an outer-joined table's column, or an empty date
     bool joined = false;          // of a joined table
     bool columnNullable = false;  // the column itself may hold null (dates)
   };

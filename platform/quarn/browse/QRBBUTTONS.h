@@ -12,8 +12,8 @@ class QRBBUTTONS {
  public:
   enum class Action { None, Insert, Change, Delete, Select, Close };
 
-  void SetUpdate(int insertButton, int insertKey, int changeButton, int changeKey,
-                 int deleteButton, int deleteKey);
+  void SetUpdate(int insertButton, int insertKey, int changeButton, int changeKey, int deleteButton,
+                 int deleteKey);
   void SetSelect(int selectButton, int selectKey, bool selecting);
   void SetClose(int closeButton, int closeKey);
 

@@ -17,8 +17,8 @@ void QRBLOCMANAGER::Init(runtime::Window& window, int entry, int prompt, int cle
 std::string QRBLOCMANAGER::Text() const {
   if (window_ == nullptr || entry_ == 0) return "";
   runtime::Control& entry = window_->At(entry_);
-  std::string text(core::Trim(entry.HasPendingInput() ? entry.ScreenText()
-                                                      : entry.Value().AsText()));
+  std::string text(
+      core::Trim(entry.HasPendingInput() ? entry.ScreenText() : entry.Value().AsText()));
   if (maxLength_ > 0 && text.size() > maxLength_) text.resize(maxLength_);
   return text;
 }

@@ -30,9 +30,8 @@ constexpr int kOuterJoin = 3;
 constexpr int kDescendingOrder = 8;
 
 // The keys that move in the list.
-constexpr int kMovingKeys[] = {runtime::key::kUp,       runtime::key::kDown,
-                               runtime::key::kPageUp,   runtime::key::kPageDown,
-                               runtime::key::kHome,     runtime::key::kEnd};
+constexpr int kMovingKeys[] = {runtime::key::kUp,       runtime::key::kDown, runtime::key::kPageUp,
+                               runtime::key::kPageDown, runtime::key::kHome, runtime::key::kEnd};
 
 FieldRef FieldNamed(std::string_view name) {
   auto field = FieldRef::Find(name);
@@ -155,7 +154,8 @@ void QRBSQL1::AddRelation(std::string_view joinedKey, std::string_view alias,
   const FileDefinition* file =
       colon == std::string_view::npos ? nullptr : FindFileByPrefix(joinedKey.substr(0, colon));
   const KeyInfo* key = file != nullptr ? file->FindKey(joinedKey) : nullptr;
-  if (key == nullptr) throw std::invalid_argument("a list joins by no key " + std::string(joinedKey));
+  if (key == nullptr)
+    throw std::invalid_argument("a list joins by no key " + std::string(joinedKey));
   std::vector<FieldRef> linking;
   for (const std::string& f : linkingFields) linking.push_back(FieldNamed(f));
   query_.AddJoin(*file, std::string(alias), *key, std::move(linking));
@@ -188,6 +188,29 @@ void QRBSQL1::SetOrder(int order) {
 
 void QRBSQL1::SetSortColumn(int column) {
   firstSortColumn_ = column;
+}
+
+void QRBSQL1::SetUpView(classlib::FileManager& file, std::string_view alias,
+                        runtime::QueueBase& queue, size_t markField, size_t positionField,
+                        int listControl) {
+  SetView(file, alias);
+  SetQueue(queue, markField, positionField);
+  SetList(listControl);
+  SetAlert(1);
+  ResetRows();
+  SetFillForward(1);
+}
+
+void QRBSQL1::SetUpFilters(std::string_view globalFilter, std::string_view whereClause,
+                           int saveFormat, int order) {
+  SetFilterScope(2, 0, 1);
+  SetGlobalFilter(globalFilter);
+  SetColumnMessage(0);
+  AllowSwapping(1);
+  SaveBrowseFormat(saveFormat);
+  SetJoinType(kOuterJoin);
+  SetWhereClause(whereClause);
+  SetOrder(order);
 }
 
 void QRBSQL1::InitUpdate(int insertButton, int insertKey, int changeButton, int changeKey,
@@ -277,9 +300,9 @@ void QRBSQL1::ApplySort() {
     if (&f.File() == &file_->File()) {
       const RecordLayout& layout = *f.File().layout;
       for (const KeyInfo& key : layout.Keys()) {
-        unique = unique ||
-                 ((key.unique || key.primary) && key.columns.size() == 1 &&
-                  layout.Columns()[static_cast<size_t>(key.columns[0])].field == f.Index());
+        unique =
+            unique || ((key.unique || key.primary) && key.columns.size() == 1 &&
+                       layout.Columns()[static_cast<size_t>(key.columns[0])].field == f.Index());
       }
     }
   }
@@ -424,8 +447,8 @@ void QRBSQL1::UpdateQueue(size_t position) {
 }
 
 void QRBSQL1::Fail(const std::string& message) const {
-  classlib::ErrorClass& errors = manager_ != nullptr ? manager_->Errors()
-                                                     : classlib::ErrorClass::Standard();
+  classlib::ErrorClass& errors =
+      manager_ != nullptr ? manager_->Errors() : classlib::ErrorClass::Standard();
   errors.ThrowFileMessage(classlib::msg::kFileAccessError, file_->Label(), message);
 }
 
@@ -509,7 +532,8 @@ bool QRBSQL1::Prepend(size_t rows) {
   std::vector<Row> all(std::make_move_iterator(backward.rbegin()),
                        std::make_move_iterator(backward.rend()));
   size_t added = all.size();
-  size_t keep = fillForward_ ? rows_.size() : std::min(rows_.size(), pageRows > added ? pageRows - added : 0);
+  size_t keep =
+      fillForward_ ? rows_.size() : std::min(rows_.size(), pageRows > added ? pageRows - added : 0);
   for (size_t i = 0; i < keep; ++i) all.push_back(std::move(rows_[i]));
   if (keep < rows_.size()) atEnd_ = false;
   queue_->Free();
@@ -578,6 +602,50 @@ void QRBSQL1::Move(long long rows) {
   }
   target = std::clamp<long long>(target, 1, static_cast<long long>(rows_.size()));
   SelectRow(static_cast<size_t>(target));
+}
+
+std::optional<QRBSQL1::Step> QRBSQL1::StepOfKey(int key) {
+  switch (key) {
+    case runtime::key::kUp:
+      return Step::Up;
+    case runtime::key::kDown:
+      return Step::Down;
+    case runtime::key::kPageUp:
+      return Step::PageUp;
+    case runtime::key::kPageDown:
+      return Step::PageDown;
+    case runtime::key::kHome:
+      return Step::Top;
+    case runtime::key::kEnd:
+      return Step::Bottom;
+    default:
+      return std::nullopt;
+  }
+}
+
+// One move in the list, by whatever road it comes (a key, a scroll, the toolbar).
+void QRBSQL1::Go(Step step) {
+  switch (step) {
+    case Step::Up:
+      Move(-1);
+      break;
+    case Step::Down:
+      Move(1);
+      break;
+    case Step::PageUp:
+      Move(-static_cast<long long>(pageRows));
+      break;
+    case Step::PageDown:
+      Move(static_cast<long long>(pageRows));
+      break;
+    case Step::Top:
+      Reload();
+      break;
+    case Step::Bottom:
+      Load(From::End, {}, pageRows);
+      SelectRow(rows_.size());
+      break;
+  }
 }
 
 int QRBSQL1::FetchQueue(size_t row) {
@@ -854,48 +922,28 @@ int QRBSQL1::TakeFieldEvent() {
       }
       break;
     case runtime::event::kScrollUp:
-      Move(-1);
+      Go(Step::Up);
       break;
     case runtime::event::kScrollDown:
-      Move(1);
+      Go(Step::Down);
       break;
     case runtime::event::kPageUp:
-      Move(-static_cast<long long>(pageRows));
+      Go(Step::PageUp);
       break;
     case runtime::event::kPageDown:
-      Move(static_cast<long long>(pageRows));
+      Go(Step::PageDown);
       break;
     case runtime::event::kScrollTop:
-      Reload();
+      Go(Step::Top);
       break;
     case runtime::event::kScrollBottom:
-      Load(From::End, {}, pageRows);
-      SelectRow(rows_.size());
+      Go(Step::Bottom);
       break;
     case runtime::event::kAlertKey:
-      switch (w.Keycode()) {
-        case runtime::key::kUp:
-          Move(-1);
-          break;
-        case runtime::key::kDown:
-          Move(1);
-          break;
-        case runtime::key::kPageUp:
-          Move(-static_cast<long long>(pageRows));
-          break;
-        case runtime::key::kPageDown:
-          Move(static_cast<long long>(pageRows));
-          break;
-        case runtime::key::kHome:
-          Reload();
-          break;
-        case runtime::key::kEnd:
-          Load(From::End, {}, pageRows);
-          SelectRow(rows_.size());
-          break;
-        default:
-          Act(buttons_.ForKey(w.Keycode()), true);
-          break;
+      if (auto step = StepOfKey(w.Keycode())) {
+        Go(*step);
+      } else {
+        Act(buttons_.ForKey(w.Keycode()), true);
       }
       break;
     default:
@@ -956,23 +1004,22 @@ bool QRBSQL1::TakeToolbar(int button) {
   using namespace runtime::toolbar;
   switch (button) {
     case kTop:
-      Reload();
+      Go(Step::Top);
       return true;
     case kPageUp:
-      Move(-static_cast<long long>(pageRows));
+      Go(Step::PageUp);
       return true;
     case kUp:
-      Move(-1);
+      Go(Step::Up);
       return true;
     case kDown:
-      Move(1);
+      Go(Step::Down);
       return true;
     case kPageDown:
-      Move(static_cast<long long>(pageRows));
+      Go(Step::PageDown);
       return true;
     case kBottom:
-      Load(From::End, {}, pageRows);
-      SelectRow(rows_.size());
+      Go(Step::Bottom);
       return true;
     case kInsert:
       Act(Action::Insert, true);

@@ -108,6 +108,17 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   // starts a key, else the first column).
   void SetSortColumn(int column);
 
+  // The set-up routine's usual calls in two: steps 3 to 8 (the table and its alias, the
+  // queue with its mark and position fields, the list, its keys alerted, one page at a
+  // time, filled forward), and steps 13 to 20 with the values most lists pass (filter scope
+  // (2, 0, 1), the global filter, column messages off, swapping allowed, the format kept
+  // or not, outer joins, the where clause, the order). A list that passes other values
+  // calls the single steps after them.
+  void SetUpView(classlib::FileManager& file, std::string_view alias, runtime::QueueBase& queue,
+                 size_t markField, size_t positionField, int listControl);
+  void SetUpFilters(std::string_view globalFilter, std::string_view whereClause = "",
+                    int saveFormat = 0, int order = 7);
+
   // The window's buttons and keys (the rest of Init).
   void InitUpdate(int insertButton, int insertKey, int changeButton, int changeKey,
                   int deleteButton, int deleteKey);
@@ -226,6 +237,9 @@ class QRBSQL1 : public classlib::ToolbarTarget {
              std::vector<Row>& rows);
   void ApplySort();
   void Reload();
+  enum class Step { Up, Down, PageUp, PageDown, Top, Bottom };
+  static std::optional<Step> StepOfKey(int key);
+  void Go(Step step);
   void Move(long long rows);
   void ShowSelection();
   bool PrepareRecord();

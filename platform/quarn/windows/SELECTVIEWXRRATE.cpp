@@ -49,9 +49,8 @@ class PeriodBrowse : public QRBSQL1 {
       return 1;
     }
     std::string period = periods_.Field(row, 1).AsText();
-    rates_.ForceGlobalFilter(rates_.GetFieldSQLName("PXX4:XRPeriod") + " = " +
-                                 core::SqlString(period),
-                             1, 0);
+    rates_.ForceGlobalFilter(
+        rates_.GetFieldSQLName("PXX4:XRPeriod") + " = " + core::SqlString(period), 1, 0);
     return 1;
   }
 
@@ -107,12 +106,7 @@ class RateViewer : public BrowseWindow {
 
  private:
   void SetUpPeriods() {
-    periods_.SetView(periodFile_.Me(), "PXX3");
-    periods_.SetQueue(periodQueue_, 5, 6);
-    periods_.SetList(Window().Equate("?List"));
-    periods_.SetAlert(1);
-    periods_.ResetRows();
-    periods_.SetFillForward();
+    periods_.SetUpView(periodFile_.Me(), "PXX3", periodQueue_, 5, 6, Window().Equate("?List"));
     periods_.AddSelectField(1, "PXX3:XRPeriod", "PXX3:KEY1", "PXX3");
     periods_.AddSelectField(2, "PXX3:Date1", "", "PXX3");
     periods_.AddSelectField(3, "PXX3:Date2", "", "PXX3");
@@ -121,22 +115,11 @@ class RateViewer : public BrowseWindow {
     periods_.AddQueueField(2, "PXX3:XRType", 2, 0);
     periods_.AddQueueField(3, "PXX3:Date1", 3, 0);
     periods_.AddQueueField(4, "PXX3:Date2", 4, 0);
-    periods_.SetFilterScope(2, 0, 1);
-    periods_.SetGlobalFilter(" ");
-    periods_.SetColumnMessage(0);
-    periods_.AllowSwapping(1);
-    periods_.SaveBrowseFormat(0);
-    periods_.SetJoinType(3);
-    periods_.SetOrder(7);
+    periods_.SetUpFilters(" ");
   }
 
   void SetUpRates() {
-    rates_.SetView(rateFile_.Me(), "PXX4");
-    rates_.SetQueue(rateQueue_, 5, 6);
-    rates_.SetList(Window().Equate("?RateList"));
-    rates_.SetAlert(1);
-    rates_.ResetRows();
-    rates_.SetFillForward();
+    rates_.SetUpView(rateFile_.Me(), "PXX4", rateQueue_, 5, 6, Window().Equate("?RateList"));
     rates_.AddSelectField(1, "PXX4:XRPeriod", "PXX4:KEY1", "PXX4");
     rates_.AddSelectField(2, "PXX4:Ccy1", "", "PXX4");
     rates_.AddSelectField(3, "PXX4:Ccy2", "", "PXX4");
@@ -145,13 +128,9 @@ class RateViewer : public BrowseWindow {
     rates_.AddQueueField(2, "PXX4:Ccy2", 2, 0);
     rates_.AddQueueField(3, "PXX4:Rate", 3, 0);
     rates_.AddQueueField(0, "PXX4:XRPeriod", 4, 1);
+    // No period is current yet: no rates.
+    rates_.SetUpFilters("1 = 2");
     rates_.SetFilterScope(1, 0, 1);
-    rates_.SetGlobalFilter("1 = 2");
-    rates_.SetColumnMessage(0);
-    rates_.AllowSwapping(1);
-    rates_.SaveBrowseFormat(0);
-    rates_.SetJoinType(3);
-    rates_.SetOrder(7);
   }
 
   core::LONG period_;

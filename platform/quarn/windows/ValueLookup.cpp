@@ -88,12 +88,7 @@ class ValueLookupWindow : public BrowseWindow {
   void SetUpBrowse() {
     runtime::Window& w = Window();
     const std::string& alias = profile_.alias;
-    browse_.SetView(table_.Me(), alias);
-    browse_.SetQueue(queue_, 5, 6);
-    browse_.SetList(w.Equate("?List"));
-    browse_.SetAlert(1);
-    browse_.ResetRows();
-    browse_.SetFillForward();
+    browse_.SetUpView(table_.Me(), alias, queue_, 5, 6, w.Equate("?List"));
     const std::string primary = alias + ":" + table_.Me().File().layout->PrimaryKey()->name;
     int n = 0;
     browse_.AddSelectField(++n, profile_.codeField, primary, alias);
@@ -105,13 +100,7 @@ class ValueLookupWindow : public BrowseWindow {
     int column = profile_.blockedField.empty() ? 1 : 2;
     browse_.AddQueueField(column, profile_.codeField, kCodeField, 0);
     browse_.AddQueueField(column + 1, profile_.descriptionField, kDescriptionField, 0);
-    browse_.SetFilterScope(2, 0, 1);
-    browse_.SetGlobalFilter(profile_.globalFilter.empty() ? " " : profile_.globalFilter);
-    browse_.SetColumnMessage(0);
-    browse_.AllowSwapping(1);
-    browse_.SaveBrowseFormat(0);
-    browse_.SetJoinType(3);
-    browse_.SetOrder(7);
+    browse_.SetUpFilters(profile_.globalFilter.empty() ? " " : profile_.globalFilter);
     if (!profile_.blockedField.empty()) w["?List"].SetIconName(1, "~wizcncl.ico");
   }
 

@@ -1,6 +1,5 @@
-#include "platform/quarn/GETDETAILAPPROVED.h"
-
 #include "QuarnTest.h"
+#include "platform/quarn/GETDETAILAPPROVED.h"
 
 namespace {
 

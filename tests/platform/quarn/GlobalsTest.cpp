@@ -1,9 +1,8 @@
-#include "platform/quarn/Globals.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "platform/quarn/Globals.h"
 #include "platform/quarn/ReportLogon.h"
 #include "platform/quarn/WindowCounts.h"
 #include "platform/runtime/NamedGlobals.h"
@@ -20,15 +19,12 @@ TEST(Globals, ScenarioFilesReachTheLoginContextByName) {
     const char* value;
     const char* reads;
   };
-  for (const Case& c : {Case{"GLO:CurrentLogin", "ann", "ann         "},
-                        Case{"glo:currentsiteid", "S1", "S1"},
-                        Case{"GLO:CurrentPeriod", "202403", "202403"},
-                        Case{"Glo:Entity2", "E9", "E9"},
-                        Case{"GLO:CCY1", "IDR", "IDR"},
-                        Case{"GLO:RPTRType", "PI", "PI   "},
-                        Case{"GLO:APPicturePrice", "4", "4"},
-                        Case{"GLO:RoundingProtectionLimit", "0.5", "0.5"},
-                        Case{"AppNameDesc", "tamor", "tamor               "}}) {
+  for (const Case& c :
+       {Case{"GLO:CurrentLogin", "ann", "ann         "}, Case{"glo:currentsiteid", "S1", "S1"},
+        Case{"GLO:CurrentPeriod", "202403", "202403"}, Case{"Glo:Entity2", "E9", "E9"},
+        Case{"GLO:CCY1", "IDR", "IDR"}, Case{"GLO:RPTRType", "PI", "PI   "},
+        Case{"GLO:APPicturePrice", "4", "4"}, Case{"GLO:RoundingProtectionLimit", "0.5", "0.5"},
+        Case{"AppNameDesc", "tamor", "tamor               "}}) {
     ASSERT_TRUE(Named().Set(c.name, c.value)) << c.name;
     EXPECT_EQ(Named().Get(c.name)->AsText(), c.reads) << c.name;
   }

@@ -83,10 +83,10 @@ class ItemListWindow : public quarn::BrowseWindow {
     items_.Me().UseFile(request == runtime::kSelectRecord ? 3 : 2);
     AddBrowse(browse_, "SQL1");
     SetUpBrowse();
-    browse_.InitUpdate(w.Equate("?Insert"), runtime::key::kInsert, w.Equate("?Change"),
-                       request == runtime::kSelectRecord ? runtime::key::kEnter
-                                                         : runtime::key::kMouseLeft2,
-                       w.Equate("?Delete"), runtime::key::kDelete);
+    browse_.InitUpdate(
+        w.Equate("?Insert"), runtime::key::kInsert, w.Equate("?Change"),
+        request == runtime::kSelectRecord ? runtime::key::kEnter : runtime::key::kMouseLeft2,
+        w.Equate("?Delete"), runtime::key::kDelete);
     browse_.InitSelect(w.Equate("?Select"), runtime::key::kMouseLeft2, request);
     browse_.InitClose(w.Equate("?Close"), runtime::key::kEsc);
     SetAlerts();
@@ -116,13 +116,8 @@ class ItemListWindow : public quarn::BrowseWindow {
   void SetUpBrowse() {
     const ItemListSetup& o = ItemListOptions();
     runtime::Window& w = Window();
-    browse_.SetView(items_.Me(), "QIT");
-    browse_.SetQueue(queue_, 8, 9);
-    browse_.SetList(w.Equate("?List"));
-    browse_.SetAlert(1);
+    browse_.SetUpView(items_.Me(), "QIT", queue_, 8, 9, w.Equate("?List"));
     browse_.pageRows = o.pageRows;
-    browse_.ResetRows();
-    browse_.SetFillForward();
     browse_.AddSelectField(1, "QIT:Code", "QIT:PK", "QIT");
     browse_.AddSelectField(2, "QIT:Description", "QIT:Description_", "QIT");
     browse_.AddSelectField(3, "QIT:Kind", "QIT:Kind_", "QIT");
@@ -138,16 +133,11 @@ class ItemListWindow : public quarn::BrowseWindow {
     browse_.AddQueueField(6, "QIT:Added", 6, 0);
     browse_.AddQueueField(0, "QIT:GroupID", 7, 1);
     browse_.AddRelation("QGR:KEY1", "QGR", {"QIT:GroupID"});
-    browse_.SetFilterScope(2, 0, 1);
-    browse_.SetGlobalFilter(o.globalFilter.empty() ? " " : o.globalFilter);
-    browse_.SetColumnMessage(0);
-    browse_.AllowSwapping(1);
-    browse_.SaveBrowseFormat(o.saveFormat ? 1 : 0);
+    browse_.SetUpFilters(o.globalFilter.empty() ? " " : o.globalFilter, o.whereClause,
+                         o.saveFormat ? 1 : 0, o.order);
     browse_.SetFetchRecord(o.fetchRecord ? 1 : 0);
     browse_.SetJoinType(o.joinType);
-    browse_.SetWhereClause(o.whereClause);
     if (o.sortColumn != 0) browse_.SetSortColumn(o.sortColumn);
-    browse_.SetOrder(o.order);
   }
 
   runtime::QueueBase& queue_;

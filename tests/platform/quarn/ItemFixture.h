@@ -72,9 +72,9 @@ ItemListSetup& ItemListOptions();
 // What the last call of ItemList saw.
 struct ItemListResult {
   size_t rowsFetched = 0;
-  int foundCalls = 0;    // BrowseRecordsFound
-  int emptyCalls = 0;    // BrowseNoRecordsFound
-  std::string sqlName;   // GetFieldSQLName("QIT:Kind")
+  int foundCalls = 0;   // BrowseRecordsFound
+  int emptyCalls = 0;   // BrowseNoRecordsFound
+  std::string sqlName;  // GetFieldSQLName("QIT:Kind")
 };
 ItemListResult& ItemListLast();
 

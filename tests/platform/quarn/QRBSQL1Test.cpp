@@ -1,14 +1,13 @@
-#include "platform/quarn/browse/QRBSQL1.h"
+#include <chrono>
+#include <thread>
 
 #include "ItemFixture.h"
 #include "QuarnTest.h"
 #include "ScriptedTest.h"
 #include "platform/classlib/PassThroughRecording.h"
+#include "platform/quarn/browse/QRBSQL1.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -27,14 +26,14 @@ class QRBSQL1Test : public quarntest::QuarnTest {
     runtime::GlobalRequest() = 0;
     Sql("insert into DBA.QuarnGroup (GroupID, Name) values (1, 'Alpha')");
     Sql("insert into DBA.QuarnGroup (GroupID, Name) values (2, 'Beta')");
-    for (const char* row : {"('A1', 'Apples', 2, 10, 1, '2024-03-01', 'n1')",
-                            "('B2', 'Bolts', 1, 3.5, 2, '2024-02-10', 'n2')",
-                            "('C3', 'Cables', 1, 7.25, 0, null, 'n3')",
-                            "('D4', 'Drills', 3, 120, 1, '2024-01-05', 'n4')",
-                            "('E5', 'Eggs', 2, 1.1, 9, '2024-03-15', 'n5')",
-                            "('F6', 'Files', 1, 4, 2, null, 'n6')",
-                            "('G7', 'Gears', 3, 55, 1, '2024-02-28', 'n7')",
-                            "('H8', 'Hoses', 2, 19.99, 0, '2024-03-01', 'n8')"}) {
+    for (const char* row :
+         {"('A1', 'Apples', 2, 10, 1, '2024-03-01', 'n1')",
+          "('B2', 'Bolts', 1, 3.5, 2, '2024-02-10', 'n2')",
+          "('C3', 'Cables', 1, 7.25, 0, null, 'n3')",
+          "('D4', 'Drills', 3, 120, 1, '2024-01-05', 'n4')",
+          "('E5', 'Eggs', 2, 1.1, 9, '2024-03-15', 'n5')", "('F6', 'Files', 1, 4, 2, null, 'n6')",
+          "('G7', 'Gears', 3, 55, 1, '2024-02-28', 'n7')",
+          "('H8', 'Hoses', 2, 19.99, 0, '2024-03-01', 'n8')"}) {
       Sql(std::string("insert into DBA.QuarnItem (Code, Description, Kind, Amount, GroupID, "
                       "Added, Note) values ") +
           row);
@@ -57,19 +56,17 @@ class QRBSQL1Test : public quarntest::QuarnTest {
 
 TEST_P(QRBSQL1Test, TheListComesInEachOrderAndASecondClickReversesIt) {
   ItemListOptions().pageRows = 10;
-  std::string script = "window \"Quarn Items\"\n" +
-                       Rows({"A1", "B2", "C3", "D4", "E5", "F6", "G7", "H8"}) +
-                       SortBy("Description") +
-                       Rows({"A1", "B2", "C3", "D4", "E5", "F6", "G7", "H8"}) + SortBy("Kind") +
-                       Rows({"B2", "C3", "F6", "A1", "E5", "H8", "D4", "G7"}) + SortBy("Kind") +
-                       Rows({"G7", "D4", "H8", "E5", "A1", "F6", "C3", "B2"}) + SortBy("Group") +
-                       Rows({"C3", "E5", "H8", "A1", "D4", "G7", "B2", "F6"}) + SortBy("Group") +
-                       Rows({"F6", "B2", "G7", "D4", "A1", "H8", "E5", "C3"}) + SortBy("Added") +
-                       Rows({"C3", "F6", "D4", "B2", "G7", "A1", "H8", "E5"}) +
-                       "  expect ?List row 6 \"A1\" \"Apples\" \"2\" \"10.00\" \"Alpha\" "
-                       "\"01-03-2024\"\n" +
-                       SortBy("Nothing") + Rows({"C3", "F6", "D4", "B2", "G7", "A1", "H8", "E5"}) +
-                       "  close\n";
+  std::string script =
+      "window \"Quarn Items\"\n" + Rows({"A1", "B2", "C3", "D4", "E5", "F6", "G7", "H8"}) +
+      SortBy("Description") + Rows({"A1", "B2", "C3", "D4", "E5", "F6", "G7", "H8"}) +
+      SortBy("Kind") + Rows({"B2", "C3", "F6", "A1", "E5", "H8", "D4", "G7"}) + SortBy("Kind") +
+      Rows({"G7", "D4", "H8", "E5", "A1", "F6", "C3", "B2"}) + SortBy("Group") +
+      Rows({"C3", "E5", "H8", "A1", "D4", "G7", "B2", "F6"}) + SortBy("Group") +
+      Rows({"F6", "B2", "G7", "D4", "A1", "H8", "E5", "C3"}) + SortBy("Added") +
+      Rows({"C3", "F6", "D4", "B2", "G7", "A1", "H8", "E5"}) +
+      "  expect ?List row 6 \"A1\" \"Apples\" \"2\" \"10.00\" \"Alpha\" "
+      "\"01-03-2024\"\n" +
+      SortBy("Nothing") + Rows({"C3", "F6", "D4", "B2", "G7", "A1", "H8", "E5"}) + "  close\n";
   Player player(script);
   ItemList();
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
@@ -84,9 +81,8 @@ TEST_P(QRBSQL1Test, OnlyTheRowsTheListShowsAreFetchedAndTheNextPageOnScrolling) 
                 "  key Down ?List\n" +
                 Rows({"A1", "B2", "C3", "D4", "E5", "F6"}) +
                 "  expect ?List selected 4\n  key PageDown ?List\n  expect ?List selected 7\n" +
-                Rows({"A1", "B2", "C3", "D4", "E5", "F6", "G7", "H8"}) +
-                "  key Home ?List\n" + Rows({"A1", "B2", "C3"}) +
-                "  key End ?List\n" + Rows({"F6", "G7", "H8"}) +
+                Rows({"A1", "B2", "C3", "D4", "E5", "F6", "G7", "H8"}) + "  key Home ?List\n" +
+                Rows({"A1", "B2", "C3"}) + "  key End ?List\n" + Rows({"F6", "G7", "H8"}) +
                 "  expect ?List selected 3\n  key Up ?List\n  key Up ?List\n  key Up ?List\n" +
                 Rows({"C3", "D4", "E5", "F6", "G7", "H8"}) +
                 "  expect ?List selected 3\n  close\n");
@@ -116,8 +112,8 @@ TEST_P(QRBSQL1Test, TheLocatorJumpsToTheFirstRowThatReachesTheText) {
   Player player(
       "window \"Quarn Items\"\n"
       "  set ?LOC:Locator \"D\"\n" +
-      Rows({"D4", "E5", "F6"}) +
-      "  expect ?List selected 1\n  key Up ?List\n" + Rows({"A1", "B2", "C3", "D4", "E5", "F6"}) +
+      Rows({"D4", "E5", "F6"}) + "  expect ?List selected 1\n  key Up ?List\n" +
+      Rows({"A1", "B2", "C3", "D4", "E5", "F6"}) +
       "  expect ?List selected 3\n"
       "  set ?LOC:Locator \"zz\"\n" +
       Rows({"F6", "G7", "H8"}) + "  expect ?List selected 3\n" + SortBy("Kind") +
@@ -152,23 +148,25 @@ TEST_P(QRBSQL1Test, AnInnerJoinDropsTheRowsWithoutAGroup) {
 TEST_P(QRBSQL1Test, AfterACompletedChangeTheSameRowNumberStaysSelected) {
   ItemListOptions().pageRows = 3;
   ItemListOptions().sortColumn = 2;  // by description, so that the changed row moves
-  Player player("window \"Quarn Items\"\n"
-                "  key Down ?List\n  key Down ?List\n  key Down ?List\n"
-                "  choose ?List \"B2\"\n  press ?Change\n"
-                "window \"Update Quarn Item\"\n"
-                "  set ?QIT:Description \"Zebra\"\n  press ?OK\n"
-                "window \"Quarn Items\"\n" +
-                Rows({"A1", "C3", "D4", "E5", "F6", "G7"}) + "  expect ?List selected 2\n" +
-                "  press ?Change\n"
-                "window \"Update Quarn Item\"\n"
-                "  set ?QIT:Description \"Anything\"\n  press ?Cancel\n"
-                "window \"Quarn Items\"\n" +
-                Rows({"A1", "C3", "D4", "E5", "F6", "G7"}) +
-                "  expect ?List row 2 \"C3\" \"Cables\"\n  expect ?List selected 2\n  close\n");
+  Player player(
+      "window \"Quarn Items\"\n"
+      "  key Down ?List\n  key Down ?List\n  key Down ?List\n"
+      "  choose ?List \"B2\"\n  press ?Change\n"
+      "window \"Update Quarn Item\"\n"
+      "  set ?QIT:Description \"Zebra\"\n  press ?OK\n"
+      "window \"Quarn Items\"\n" +
+      Rows({"A1", "C3", "D4", "E5", "F6", "G7"}) + "  expect ?List selected 2\n" +
+      "  press ?Change\n"
+      "window \"Update Quarn Item\"\n"
+      "  set ?QIT:Description \"Anything\"\n  press ?Cancel\n"
+      "window \"Quarn Items\"\n" +
+      Rows({"A1", "C3", "D4", "E5", "F6", "G7"}) +
+      "  expect ?List row 2 \"C3\" \"Cables\"\n  expect ?List selected 2\n  close\n");
   ItemList();
   EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(quarntest::QIT().Code, "C3") << "the buffer is kept on the selected row";
-  auto moved = server::PassThrough::Query("select Description, Note from DBA.QuarnItem where Code = 'B2'");
+  auto moved =
+      server::PassThrough::Query("select Description, Note from DBA.QuarnItem where Code = 'B2'");
   ASSERT_TRUE(moved) << moved.Error();
   EXPECT_EQ(moved->rows[0][0].AsText(), "Zebra");
   EXPECT_EQ(moved->rows[0][1].AsText(), "n2") << "the form wrote the whole record";
@@ -176,17 +174,19 @@ TEST_P(QRBSQL1Test, AfterACompletedChangeTheSameRowNumberStaysSelected) {
 
 TEST_P(QRBSQL1Test, AnInsertedRowIsSelectedAndADeletedOneLeavesItsPlace) {
   ItemListOptions().pageRows = 3;
-  Player player("window \"Quarn Items\"\n"
-                "  press ?Insert\n"
-                "window \"Update Quarn Item\"\n"
-                "  set ?QIT:Code \"F7\"\n  set ?QIT:Description \"Funnels\"\n  press ?OK\n"
-                "window \"Quarn Items\"\n"
-                "  expect ?List row 1 \"F7\" \"Funnels\"\n  expect ?List selected 1\n"
-                "  key Down ?List\n  key Delete ?List\n"
-                "  expect ?List row 2 \"H8\"\n  expect ?List selected 2\n  close\n");
+  Player player(
+      "window \"Quarn Items\"\n"
+      "  press ?Insert\n"
+      "window \"Update Quarn Item\"\n"
+      "  set ?QIT:Code \"F7\"\n  set ?QIT:Description \"Funnels\"\n  press ?OK\n"
+      "window \"Quarn Items\"\n"
+      "  expect ?List row 1 \"F7\" \"Funnels\"\n  expect ?List selected 1\n"
+      "  key Down ?List\n  key Delete ?List\n"
+      "  expect ?List row 2 \"H8\"\n  expect ?List selected 2\n  close\n");
   ItemList();
   EXPECT_EQ(player.Finish(), Strings{});
-  auto rows = server::PassThrough::Query("select Code from DBA.QuarnItem where Code in ('F7', 'G7')");
+  auto rows =
+      server::PassThrough::Query("select Code from DBA.QuarnItem where Code in ('F7', 'G7')");
   ASSERT_TRUE(rows) << rows.Error();
   ASSERT_EQ(rows->rows.size(), 1u);
   EXPECT_EQ(rows->rows[0][0].AsText(), "F7");
@@ -238,8 +238,8 @@ TEST_P(QRBSQL1Test, ALookupSelectsWithTheDoubleClickAndExitAnswersCancelled) {
 
 TEST_P(QRBSQL1Test, AFilterTheDatabaseRefusesIsShownAndLeavesTheListEmpty) {
   ItemListOptions().globalFilter = "QIT.\"NoSuchColumn\" = 1";
-  server::Status refused =
-      server::PassThrough::Execute("select 1 from DBA.QuarnItem QIT where QIT.\"NoSuchColumn\" = 1");
+  server::Status refused = server::PassThrough::Execute(
+      "select 1 from DBA.QuarnItem QIT where QIT.\"NoSuchColumn\" = 1");
   ASSERT_FALSE(refused);
   Player player("message \"File Error\" " + quarntest::Quoted(refused.Message()) +
                 "\nwindow \"Quarn Items\"\n  expect ?List rows 0\n  close\n");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/classlib/INIClass.h"
@@ -17,6 +18,29 @@
 
 namespace quarntest {
 
+// A working folder of the test's own for the INI files, removed afterwards.
+class WorkingFolder {
+ public:
+  WorkingFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("torva-quarn-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    classlib::INIClass::SetFolder(path_);
+  }
+  ~WorkingFolder() {
+    classlib::INIClass::SetFolder({});
+    std::filesystem::remove_all(path_);
+  }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 class QuarnTest : public testsupport::DatabaseTest {
  protected:
   server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
@@ -24,19 +48,11 @@ class QuarnTest : public testsupport::DatabaseTest {
   void SetUp() override {
     testsupport::DatabaseTest::SetUp();
     if (!Ready()) return;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("torva-quarn-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    classlib::INIClass::SetFolder(folder_);
+    folder_ = std::make_unique<WorkingFolder>();
     quarn::GLO_CurrentLogin() = "ANN";
     quarn::GLO_CCY1() = "IDR";
   }
-  void TearDown() override {
-    classlib::INIClass::SetFolder({});
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { folder_.reset(); }
 
   // Runs SQL text of the module's dialect; a failure fails the test.
   void Sql(const std::string& text) {
@@ -44,7 +60,7 @@ class QuarnTest : public testsupport::DatabaseTest {
     ASSERT_TRUE(status) << text << ": " << status.Message();
   }
 
-  std::filesystem::path folder_;
+  std::unique_ptr<WorkingFolder> folder_;
 };
 
 }  // namespace quarntest

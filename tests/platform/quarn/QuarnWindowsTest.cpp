@@ -1,8 +1,7 @@
-#include "platform/quarn/windows/QuarnWindows.h"
-
 #include "QuarnTest.h"
 #include "ScriptedTest.h"
 #include "platform/quarn/records/PX.h"
+#include "platform/quarn/windows/QuarnWindows.h"
 #include "platform/runtime/Globals.h"
 
 namespace {
@@ -33,20 +32,23 @@ TEST_P(QuarnWindowsTest, LineAnalysisPickersOfferTheUnblockedValuesUnderTheField
   for (const Case& c : {Case{&quarn::TPXDETAIL2P, "PXDetail2", "Colour", &quarn::PXD3().ID},
                         Case{&quarn::TPXDETAIL3P, "PXDetail3", "", &quarn::PXD4().ID},
                         Case{&quarn::TPXDETAIL4P, "PXDetail4", "Grade", &quarn::PXD5().ID}}) {
-    std::string insert = std::string("insert into DBA.") + c.table + " (ID, Description, Blocked) values ";
+    std::string insert =
+        std::string("insert into DBA.") + c.table + " (ID, Description, Blocked) values ";
     Sql(insert + "('RED', 'Red', 0)");
     Sql(insert + "('BLUE', 'Blue', 1)");
     Sql(insert + "('GREEN', 'Green', null)");
-    Player player("window \"quarn$tpxdetailp\"\n"
-                  "  expect caption \"" + std::string(c.caption) +
-                  "\"\n"
-                  "  expect ?List rows 2\n"
-                  "  expect ?List row 1 \"\" \"GREEN\" \"Green\"\n"
-                  "  expect ?List row 2 \"\" \"RED\"\n"
-                  "  set ?SortList \"Description\"\n  press ?SortButton\n"
-                  "  press ?SortButton\n"
-                  "  expect ?List row 1 \"\" \"RED\"\n"
-                  "  choose ?List 2\n  press ?Select\n");
+    Player player(
+        "window \"quarn$tpxdetailp\"\n"
+        "  expect caption \"" +
+        std::string(c.caption) +
+        "\"\n"
+        "  expect ?List rows 2\n"
+        "  expect ?List row 1 \"\" \"GREEN\" \"Green\"\n"
+        "  expect ?List row 2 \"\" \"RED\"\n"
+        "  set ?SortList \"Description\"\n  press ?SortButton\n"
+        "  press ?SortButton\n"
+        "  expect ?List row 1 \"\" \"RED\"\n"
+        "  choose ?List 2\n  press ?Select\n");
     EXPECT_EQ(Lookup(c.picker), runtime::kRequestCompleted) << c.table;
     EXPECT_EQ(*c.chosen, "GREEN") << c.table;
     EXPECT_EQ(player.Finish(), Strings{}) << c.table;
@@ -61,20 +63,21 @@ TEST_P(QuarnWindowsTest, WithoutTheSetUpRowThePickerKeepsItsOwnCaption) {
 }
 
 TEST_P(QuarnWindowsTest, FormSetsAndApprovalSetsArePickedByCodeOrDescription) {
-  for (const char* row : {"('STD', 'Standard forms')", "('EXP', 'Export forms')",
-                          "('A''B', 'Quoted code')"}) {
+  for (const char* row :
+       {"('STD', 'Standard forms')", "('EXP', 'Export forms')", "('A''B', 'Quoted code')"}) {
     Sql(std::string("insert into DBA.PXFormSet (FormSetID, Description) values ") + row);
   }
   Sql("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('AS1', 'Two "
       "managers', 1)");
-  Player sets("window \"Select Form Set\"\n"
-              "  expect ?List row 1 \"A'B\"\n"
-              "  set ?LOC:Locator \"S\"\n  expect ?List selected 1\n"
-              "  expect ?List row 1 \"STD\" \"Standard forms\"\n"
-              "  press ?ClearLocator\n"
-              "  set ?SortList \"Description\"\n  press ?SortButton\n"
-              "  expect ?List row 1 \"EXP\" \"Export forms\"\n"
-              "  doubleclick ?List 2\n");
+  Player sets(
+      "window \"Select Form Set\"\n"
+      "  expect ?List row 1 \"A'B\"\n"
+      "  set ?LOC:Locator \"S\"\n  expect ?List selected 1\n"
+      "  expect ?List row 1 \"STD\" \"Standard forms\"\n"
+      "  press ?ClearLocator\n"
+      "  set ?SortList \"Description\"\n  press ?SortButton\n"
+      "  expect ?List row 1 \"EXP\" \"Export forms\"\n"
+      "  doubleclick ?List 2\n");
   EXPECT_EQ(Lookup(&quarn::TPXFORMSET), runtime::kRequestCompleted);
   EXPECT_EQ(quarn::PXFS().FormSetID, "A'B");
   EXPECT_EQ(quarn::PXFS().Description, "Quoted code");
@@ -95,20 +98,21 @@ TEST_P(QuarnWindowsTest, TheRateViewerOpensOnThePeriodAndItsRatesFollowTheHighli
   Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (12, 'IDR', 'USD', 15500)");
   Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (12, 'USD', 'EUR', 0.92)");
   Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (13, 'IDR', 'USD', 15600)");
-  Player player("window \"Exchange Rate\"\n"
-                "  expect ?List selected 1\n"
-                "  expect ?List row 1 \"12\" \"BI\" \"01-01-2024\" \"31-01-2024\"\n"
-                "  expect ?RateList rows 2\n"
-                "  expect ?RateList row 1 \"IDR\" \"USD\" \"15,500.0000\"\n"
-                "  expect ?RateList row 2 \"USD\" \"EUR\" \"0.9200\"\n"
-                "  key Down ?List\n"
-                "  expect ?RateList rows 1\n"
-                "  key Down ?List\n"
-                "  expect ?RateList rows 0\n"
-                "  key Up ?List\n  key Up ?List\n  key Up ?List\n"
-                "  expect ?List row 1 \"10\"\n  expect ?List selected 2\n"
-                "  choose ?List \"13\"\n"
-                "  press ?Select\n");
+  Player player(
+      "window \"Exchange Rate\"\n"
+      "  expect ?List selected 1\n"
+      "  expect ?List row 1 \"12\" \"BI\" \"01-01-2024\" \"31-01-2024\"\n"
+      "  expect ?RateList rows 2\n"
+      "  expect ?RateList row 1 \"IDR\" \"USD\" \"15,500.0000\"\n"
+      "  expect ?RateList row 2 \"USD\" \"EUR\" \"0.9200\"\n"
+      "  key Down ?List\n"
+      "  expect ?RateList rows 1\n"
+      "  key Down ?List\n"
+      "  expect ?RateList rows 0\n"
+      "  key Up ?List\n  key Up ?List\n  key Up ?List\n"
+      "  expect ?List row 1 \"10\"\n  expect ?List selected 2\n"
+      "  choose ?List \"13\"\n"
+      "  press ?Select\n");
   EXPECT_EQ(Lookup(&quarn::SELECTVIEWXRRATE, 12), runtime::kRequestCompleted);
   EXPECT_EQ(quarn::PXX3().XRPeriod, 13);
   EXPECT_EQ(quarn::PXX3().XRType, "BI");
@@ -121,8 +125,9 @@ TEST_P(QuarnWindowsTest, TheRateViewerOpensOnThePeriodAndItsRatesFollowTheHighli
 
 TEST_P(QuarnWindowsTest, WithoutPeriodsTheRateViewerShowsNothingAndExitAnswersCancelled) {
   Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (12, 'IDR', 'USD', 15500)");
-  Player player("window \"Exchange Rate\"\n  expect ?List rows 0\n  expect ?RateList rows 0\n"
-                "  press ?Select\n  press ?Close\n");
+  Player player(
+      "window \"Exchange Rate\"\n  expect ?List rows 0\n  expect ?RateList rows 0\n"
+      "  press ?Select\n  press ?Close\n");
   EXPECT_EQ(Lookup(&quarn::SELECTVIEWXRRATE, 12), runtime::kRequestCancelled);
   EXPECT_EQ(player.Finish(), Strings{});
 }

@@ -1,10 +1,9 @@
-#include "platform/quarn/SessionNumbers.h"
-
 #include <set>
 #include <thread>
 
 #include "QuarnTest.h"
 #include "ScriptedTest.h"
+#include "platform/quarn/SessionNumbers.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "platform/quarn/Settings.h"
-
 #include "QuarnTest.h"
+#include "platform/quarn/Settings.h"
 
 namespace {
 

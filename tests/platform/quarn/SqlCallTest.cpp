@@ -1,8 +1,7 @@
-#include "platform/quarn/SqlCall.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/quarn/Globals.h"
+#include "platform/quarn/SqlCall.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "platform/quarn/SqlPassThrough.h"
-
 #include "QuarnTest.h"
 #include "ScriptedTest.h"
 #include "platform/core/SqlText.h"
 #include "platform/quarn/DummyTotalsView.h"
+#include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/records/PX.h"
 
 namespace {
@@ -38,7 +37,8 @@ TEST_P(SqlPassThroughTest, QueriesFillTheirFieldsAndTwoFieldViewsFillBoth) {
   Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values ('A', 'G', 'G', 'x')");
   Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values ('B', 'G', 'G', 'y')");
   EXPECT_EQ(quarn::QueryCount("select count(*) from DBA.PXConfig"), 2);
-  EXPECT_EQ(quarn::QueryNumber("select sum(12.34567) from DBA.PXConfig"), *core::Decimal::Parse("24.6913"))
+  EXPECT_EQ(quarn::QueryNumber("select sum(12.34567) from DBA.PXConfig"),
+            *core::Decimal::Parse("24.6913"))
       << "held with four decimals";
   EXPECT_EQ(quarn::QueryText("select max(Value) from DBA.PXConfig"), "y");
   EXPECT_EQ(quarn::QueryDate("select current date"), core::Date::Today());

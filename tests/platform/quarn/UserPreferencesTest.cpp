@@ -1,11 +1,10 @@
-#include "platform/quarn/UserPreferences.h"
-
 #include <fstream>
 
 #include "QuarnTest.h"
 #include "platform/quarn/IniFiles.h"
 #include "platform/quarn/IniObject.h"
 #include "platform/quarn/Settings.h"
+#include "platform/quarn/UserPreferences.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ TEST_P(UserPreferencesTest, WithoutAnIniFileThePreferencesLoadAsZero) {
   LoadAPDefaults();
   EXPECT_EQ(GLO_APDefaultJournalType(), "0");
   EXPECT_EQ(GLO_APPicturePrice(), 0);
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "AP.INI")) << "loading writes nothing";
+  EXPECT_FALSE(std::filesystem::exists(folder_->Path() / "AP.INI")) << "loading writes nothing";
 }
 
 TEST_P(UserPreferencesTest, PerLoginWithoutAStoredValueTheGlobalsKeepTheirValues) {
@@ -85,8 +84,7 @@ TEST_P(UserPreferencesTest, CodesKeepTheirBlanksAndNumbersThatDoNotReadBecomeZer
   EXPECT_EQ(picture, 0);
   ASSERT_TRUE(quarn::SETCONFIG("QEV_UserLimited", "G", "G", "1"));
   ASSERT_TRUE(ap.Save("Preserved", "Glo:APDefaultJournalType", type));
-  EXPECT_EQ(quarn::GETPRESERVED("AP", "ANN", "Glo:APDefaultJournalType", "", "Preserved"),
-            "PI   ")
+  EXPECT_EQ(quarn::GETPRESERVED("AP", "ANN", "Glo:APDefaultJournalType", "", "Preserved"), "PI   ")
       << "a code goes as stored, with its trailing blanks";
 }
 
@@ -94,19 +92,7 @@ TORVA_FOR_EACH_ENGINE(UserPreferencesTest);
 
 class IniFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("torva-quarn-ini-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    classlib::INIClass::SetFolder(folder_);
-  }
-  void TearDown() override {
-    classlib::INIClass::SetFolder({});
-    std::filesystem::remove_all(folder_);
-  }
-  std::filesystem::path folder_;
+  quarntest::WorkingFolder folder_;
 };
 
 TEST_F(IniFilesTest, NamesInAnyCaseMeetOneFileWhichWritingCreates) {
@@ -115,7 +101,7 @@ TEST_F(IniFilesTest, NamesInAnyCaseMeetOneFileWhichWritingCreates) {
   EXPECT_EQ(quarn::GETINI("preserved", "glo:fromsuppgroup", "0", ".\\ap.ini"), "100");
   EXPECT_EQ(quarn::GETINI("Preserved", "Glo:FromSuppGroup", "0", "ap.ini"), "100");
   std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
     files.push_back(entry.path().filename().string());
   }
   EXPECT_EQ(files, std::vector<std::string>{"AP.INI"});
@@ -123,7 +109,7 @@ TEST_F(IniFilesTest, NamesInAnyCaseMeetOneFileWhichWritingCreates) {
 
 TEST_F(IniFilesTest, TheDataModulesIniObjectsReadTheirFiles) {
   {
-    std::ofstream out(folder_ / "pp.ini");
+    std::ofstream out(folder_.Path() / "pp.ini");
     out << "[AP Report Setting]\nOpening Balance Invoice=1\n";
   }
   EXPECT_EQ(quarn::PPINI().TryFetch("AP Report Setting", "Opening Balance Invoice"), "1");
