@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/quarn/Schema.h"
 #include "server/Database.h"
+#include "server/TemporaryDatabase.h"
 
 namespace bench {
 
@@ -149,6 +151,26 @@ void RegisterPair(const std::string& name, Operation measured, Operation raw) {
       name.c_str(), [measured, raw](benchmark::State& state) { Paired(state, measured, raw); })
       ->MinTime(2.0)
       ->Unit(benchmark::kMillisecond);
+}
+
+void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPairs) {
+  RatioReporter reporter(title);
+  for (server::Engine engine : {server::Engine::SQLite, server::Engine::PostgreSQL}) {
+    if (!server::TemporaryDatabase::Available(engine)) {
+      std::printf("PostgreSQL: not measured (%s is not set)\n",
+                  server::TemporaryDatabase::kPostgresVariable);
+      continue;
+    }
+    server::TemporaryDatabase database(engine, &quarn::CreateSchema);
+    FillDocumentHeaders(engine);
+    benchmark::ClearRegisteredBenchmarks();
+    registerPairs(engine, std::string(server::EngineName(engine)), database.Target().location,
+                  database.Target().schema);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // What the pairs hold of this database goes before the database does.
+    benchmark::ClearRegisteredBenchmarks();
+  }
+  reporter.PrintRatios();
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {

@@ -54,6 +54,13 @@ using Operation = std::function<bool(size_t n)>;
 void Paired(benchmark::State& state, const Operation& measured, const Operation& raw);
 void RegisterPair(const std::string& name, Operation measured, Operation raw);
 
+// For each engine that is at hand (PostgreSQL when TORVA_TEST_PG names a server): a
+// temporary database with the schema and the million headers, the pairs the callback
+// registers for it, run and reported; then the ratios of all of them.
+using RegisterPairs = std::function<void(server::Engine engine, const std::string& name,
+                                         const std::string& target, const std::string& schema)>;
+void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPairs);
+
 // Keeps the ratio of each pair and prints them at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:

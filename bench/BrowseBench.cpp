@@ -220,40 +220,28 @@ class RawPostgresPages : public RawPages {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  bench::RatioReporter reporter("Through QRBSQL1 / the raw driver's indexed query");
   QuietDriver driver;
   runtime::DriverScope scope(driver);
-  for (server::Engine engine : {server::Engine::SQLite, server::Engine::PostgreSQL}) {
-    if (!server::TemporaryDatabase::Available(engine)) {
-      std::printf("PostgreSQL: not measured (%s is not set)\n",
-                  server::TemporaryDatabase::kPostgresVariable);
-      continue;
-    }
-    std::string name(server::EngineName(engine));
-    server::TemporaryDatabase database(engine, &quarn::CreateSchema);
-    bench::FillDocumentHeaders(engine);
-    benchmark::ClearRegisteredBenchmarks();
-    auto list = std::make_shared<DocumentList>();
-    std::shared_ptr<RawPages> raw;
-    if (engine == server::Engine::SQLite) {
-      raw = std::make_shared<RawSqlitePages>(database.Target().location);
-    } else {
-      raw =
-          std::make_shared<RawPostgresPages>(database.Target().location, database.Target().schema);
-    }
-    bench::RegisterPair(
-        name + "/FirstPage", [list](size_t) { return list->FirstPage(); },
-        [raw](size_t) { return raw->FirstPage() == kPage; });
-    bench::RegisterPair(
-        name + "/PageAfterLocator", [list](size_t n) { return list->Locate(n); },
-        [raw](size_t n) {
-          return raw->Located(LocatorTexts()[n % LocatorTexts().size()]) == kPage;
-        });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    list.reset();
-    raw.reset();
-  }
-  reporter.PrintRatios();
+  bench::RunOnEachEngine(
+      "Through QRBSQL1 / the raw driver's indexed query",
+      [](server::Engine engine, const std::string& name, const std::string& target,
+         const std::string& schema) {
+        auto list = std::make_shared<DocumentList>();
+        std::shared_ptr<RawPages> raw;
+        if (engine == server::Engine::SQLite) {
+          raw = std::make_shared<RawSqlitePages>(target);
+        } else {
+          raw = std::make_shared<RawPostgresPages>(target, schema);
+        }
+        bench::RegisterPair(
+            name + "/FirstPage", [list](size_t) { return list->FirstPage(); },
+            [raw](size_t) { return raw->FirstPage() == kPage; });
+        bench::RegisterPair(
+            name + "/PageAfterLocator", [list](size_t n) { return list->Locate(n); },
+            [raw](size_t n) {
+              return raw->Located(LocatorTexts()[n % LocatorTexts().size()]) == kPage;
+            });
+      });
   benchmark::Shutdown();
   return 0;
 }

@@ -242,36 +242,27 @@ void Register(const std::string& name, std::function<bool(const Key&)> layer,
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  bench::RatioReporter reporter("Through the data layer / raw driver doing the same");
-  for (server::Engine engine : {server::Engine::SQLite, server::Engine::PostgreSQL}) {
-    if (!server::TemporaryDatabase::Available(engine)) {
-      std::printf("PostgreSQL: not measured (%s is not set)\n",
-                  server::TemporaryDatabase::kPostgresVariable);
-      continue;
-    }
-    std::string name(server::EngineName(engine));
-    server::TemporaryDatabase database(engine, &quarn::CreateSchema);
-    bench::FillDocumentHeaders(engine);
-    benchmark::ClearRegisteredBenchmarks();
-    auto rows = std::make_shared<std::vector<RawRow>>(
-        kPage, RawRow(quarn::LayoutOf<quarn::RPTransHdr>().Columns().size()));
-    std::shared_ptr<RawDriver> raw;
-    if (engine == server::Engine::SQLite) {
-      raw = std::make_shared<RawSqlite>(database.Target().location);
-    } else {
-      raw = std::make_shared<RawPostgres>(database.Target().location, database.Target().schema);
-    }
-    Register(name + "/FetchByKey", &FetchThroughFileManager,
-             [raw, rows](const Key& key) { return raw->Fetch(key, *rows) == 1; });
-    Register(name + "/PageOf50", &PageThroughFileManager,
-             [raw, rows](const Key& key) { return raw->Page(key, *rows) == kPage; });
-    Register(name + "/FetchByKeyAsText", &FetchThroughPassThrough,
-             [raw, rows](const Key& key) { return raw->FetchText(key, *rows) == 1; });
-    Register(name + "/PageOf50AsText", &PageThroughPassThrough,
-             [raw, rows](const Key& key) { return raw->PageText(key, *rows) > 0; });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-  }
-  reporter.PrintRatios();
+  bench::RunOnEachEngine(
+      "Through the data layer / raw driver doing the same",
+      [](server::Engine engine, const std::string& name, const std::string& target,
+         const std::string& schema) {
+        auto rows = std::make_shared<std::vector<RawRow>>(
+            kPage, RawRow(quarn::LayoutOf<quarn::RPTransHdr>().Columns().size()));
+        std::shared_ptr<RawDriver> raw;
+        if (engine == server::Engine::SQLite) {
+          raw = std::make_shared<RawSqlite>(target);
+        } else {
+          raw = std::make_shared<RawPostgres>(target, schema);
+        }
+        Register(name + "/FetchByKey", &FetchThroughFileManager,
+                 [raw, rows](const Key& key) { return raw->Fetch(key, *rows) == 1; });
+        Register(name + "/PageOf50", &PageThroughFileManager,
+                 [raw, rows](const Key& key) { return raw->Page(key, *rows) == kPage; });
+        Register(name + "/FetchByKeyAsText", &FetchThroughPassThrough,
+                 [raw, rows](const Key& key) { return raw->FetchText(key, *rows) == 1; });
+        Register(name + "/PageOf50AsText", &PageThroughPassThrough,
+                 [raw, rows](const Key& key) { return raw->PageText(key, *rows) > 0; });
+      });
   benchmark::Shutdown();
   return 0;
 }
