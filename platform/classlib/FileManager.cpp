@@ -29,9 +29,10 @@ void WaitBeforeDrawingAgain(int attempt) {
 }
 
 std::mutex errorsMutex;
+// Never destroyed: a library's unload, which runs as the program ends, still asks it.
 std::map<std::string, ErrorClass*>& SharedErrors() {
-  static std::map<std::string, ErrorClass*> errors;
-  return errors;
+  static auto* errors = new std::map<std::string, ErrorClass*>();
+  return *errors;
 }
 
 // The key's columns, then the primary key's other columns, so that rows with equal key
