@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/quarn/Globals.h"
+#include "platform/quarn/PrintLoginContext.h"
 #include "platform/quarn/ReportLogon.h"
 #include "platform/quarn/WindowCounts.h"
 #include "platform/runtime/NamedGlobals.h"
@@ -60,6 +61,10 @@ TEST(Globals, TheReportConnectionGoesOnlyToTheReportObject) {
     seen = std::string(dsn) + "/" + std::string(uid) + "/" + std::string(pwd);
   });
   EXPECT_EQ(seen, "torva/dba/s3cret");
+  quarn::ReportConnectionValues reportSees = quarn::CurrentReportConnectionValues();
+  EXPECT_EQ(reportSees.dataSource + "/" + reportSees.user + "/" + reportSees.password,
+            "torva/dba/s3cret")
+      << "the report object logs on with them";
   bool setElsewhere = true;
   std::thread([&] { setElsewhere = quarn::ReportLogon::IsSet(); }).join();
   EXPECT_FALSE(setElsewhere) << "another login's thread has its own connection";
