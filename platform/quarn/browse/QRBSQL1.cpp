@@ -135,6 +135,11 @@ void QRBSQL1::AddSelectField(int number, std::string_view field, std::string_vie
   if (!key.empty() && ref.File().FindKey(key) == nullptr) {
     throw std::invalid_argument(ref.File().label + " has no key " + std::string(key));
   }
+  size_t most = std::min<size_t>(static_cast<size_t>(std::max(maxColumns, 0)), kMostColumns);
+  if (query_.Columns().size() >= most) {
+    throw std::invalid_argument("a list selects at most " + std::to_string(most) + " fields; " +
+                                std::string(field) + " is one too many");
+  }
   selectFields_.push_back({ref, query_.AddColumn(ref, std::string(alias))});
   orderApplied_ = false;
 }
@@ -254,6 +259,10 @@ void QRBSQL1::ApplyOrder(int load) {
       FieldRef field(table, table.layout->Columns()[static_cast<size_t>(c)].field);
       primaryColumns_.push_back(query_.ColumnOf(field));
     }
+  }
+  if (query_.Columns().size() > kMostColumns) {
+    throw std::invalid_argument("a list reads at most " + std::to_string(kMostColumns) +
+                                " columns with its key and queue fields");
   }
   sizes_.Init(iniFile, procedureName, label);
   std::optional<QRBSIZES::Sort> saved = saveFormat_ ? sizes_.Restore(List()) : std::nullopt;

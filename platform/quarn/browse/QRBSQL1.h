@@ -87,7 +87,7 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   void AddRelation(std::string_view joinedKey, std::string_view alias,
                    std::vector<std::string> linkingFields);
   // The three scope numbers are kept for the window; both filters always apply to every
-  // page, count and locate.
+  // page and every locate.
   void SetFilterScope(int first, int second, int third);
   void SetGlobalFilter(std::string_view filter);
   const std::string& GetGlobalFilter() const { return globalFilter_; }

@@ -106,6 +106,15 @@ class ItemListWindow : public quarn::BrowseWindow {
     return kBenign;
   }
 
+  // The row refresh, as the document lists run it after their actions.
+  int TakeAccepted() override {
+    int result = BrowseWindow::TakeAccepted();
+    if (result == kBenign && Window().Field() == Window().Equate("?Refresh")) {
+      browse_.RefreshSelectedRow();
+    }
+    return result;
+  }
+
   int Kill() override {
     ItemListLast().rowsFetched = browse_.RowsFetched();
     return BrowseWindow::Kill();

@@ -192,6 +192,30 @@ TEST_P(QRBSQL1Test, AnInsertedRowIsSelectedAndADeletedOneLeavesItsPlace) {
   EXPECT_EQ(rows->rows[0][0].AsText(), "F7");
 }
 
+TEST_P(QRBSQL1Test, TheRowRefreshShowsTheSelectedRowAsTheTableNowHoldsIt) {
+  ItemListOptions().pageRows = 3;
+  Player player(
+      "window \"Quarn Items\"\n  choose ?List 2\n  wait\n  press ?Refresh\n"
+      "  expect ?List row 2 \"B2\" \"Brass bolts\" \"7\"\n  expect ?List selected 2\n"
+      "  expect ?List row 3 \"C3\" \"Cables\"\n  close\n");
+  std::thread other([] {
+    for (int i = 0; i < 1000 && quarntest::ItemListsOpened() == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    server::Status s = server::PassThrough::Execute(
+        "update DBA.QuarnItem set Description = 'Brass bolts', Kind = 7 where Code in ('B2', "
+        "'C3')");
+    EXPECT_TRUE(s) << s.Message();
+    server::Database::CloseThisThread();
+    // Tells the list's user that the rows changed meanwhile.
+    runtime::FindOpenWindow("Quarn Items")->Post(runtime::event::kTimer);
+  });
+  ItemList();
+  other.join();
+  EXPECT_EQ(player.Finish(), Strings{});
+  EXPECT_EQ(quarntest::QIT().Description, "Brass bolts") << "the buffer holds the row as read";
+}
+
 TEST_P(QRBSQL1Test, EventBrowseRefreshReloadsTheList) {
   ItemListOptions().pageRows = 10;
   Player player("window \"Quarn Items\"\n  choose ?List \"C3\"\n  wait\n" +
