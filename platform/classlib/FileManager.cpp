@@ -29,9 +29,10 @@ void WaitBeforeDrawingAgain(int attempt) {
 }
 
 std::mutex errorsMutex;
+// Never destroyed: a library's unload, which runs as the program ends, still asks it.
 std::map<std::string, ErrorClass*>& SharedErrors() {
-  static std::map<std::string, ErrorClass*> errors;
-  return errors;
+  static auto* errors = new std::map<std::string, ErrorClass*>();
+  return *errors;
 }
 
 // The key's columns, then the primary key's other columns, so that rows with equal key
@@ -48,8 +49,34 @@ std::vector<int> KeyOrder(const quarn::RecordLayout& layout, const quarn::KeyInf
 
 }  // namespace
 
+namespace {
+
+// This thread's managers by upper-case label. The flag says when they are gone: the
+// thread's own objects end before the program's, so code that runs while the program
+// ends (a library's unload) must not make them again.
+thread_local bool managersGone = false;
+
+struct ThreadManagers {
+  std::map<std::string, std::unique_ptr<FileManager>> managers;
+  ~ThreadManagers() { managersGone = true; }
+};
+
+std::map<std::string, std::unique_ptr<FileManager>>& ThisThreadsManagers() {
+  thread_local ThreadManagers local;
+  return local.managers;
+}
+
+}  // namespace
+
+FileManager* FileManager::ForFileIfMade(std::string_view label) {
+  if (managersGone) return nullptr;
+  auto& managers = ThisThreadsManagers();
+  auto found = managers.find(core::Upper(label));
+  return found == managers.end() ? nullptr : found->second.get();
+}
+
 FileManager& FileManager::ForFile(std::string_view label) {
-  thread_local std::map<std::string, std::unique_ptr<FileManager>> managers;
+  auto& managers = ThisThreadsManagers();
   std::string key = core::Upper(label);
   auto found = managers.find(key);
   if (found != managers.end()) return *found->second;
