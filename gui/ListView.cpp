@@ -1,12 +1,13 @@
 #include "gui/ListView.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 
 #include "gui/CellDelegate.h"
 #include "gui/QueueModel.h"
-#include "gui/QueueSortModel.h"
 #include "gui/WindowView.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Keys.h"
 
 namespace gui {
@@ -19,8 +20,7 @@ ListView::ListView(runtime::Control& control, WindowView& window)
     : ControlView(control, window), view_(new QTreeView) {
   SetWidget(view_);
   model_ = new QueueModel(control, window.Images(), view_);
-  sorted_ = new QueueSortModel(*model_, view_);
-  view_->setModel(sorted_);
+  view_->setModel(model_);
   view_->setItemDelegate(new CellDelegate(view_));
   view_->setRootIsDecorated(false);
   view_->setUniformRowHeights(true);
@@ -29,9 +29,28 @@ ListView::ListView(runtime::Control& control, WindowView& window)
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setMinimumHeight(view_->fontMetrics().height() * kRowsShown);
+  // The program keeps the rows in its order (a browse sorts on the server, over every row,
+  // not only those shown), so a header click goes to the program instead of sorting here.
+  view_->setSortingEnabled(false);
   view_->header()->setSectionsClickable(true);
-  view_->header()->setSortIndicator(-1, Qt::AscendingOrder);
-  view_->setSortingEnabled(true);
+  QObject::connect(view_->header(), &QHeaderView::sectionClicked, view_, [this](int section) {
+    if (Applying() || section < 0) return;
+    Act(runtime::UserAction::ClickHeader(Number(), static_cast<size_t>(section) + 1));
+  });
+  // Scrolling past the last row shown asks the program for the rows after it (a browse
+  // reads its list a page at a time).
+  QObject::connect(view_->verticalScrollBar(), &QScrollBar::actionTriggered, view_, [this](int action) {
+    if (Applying()) return;
+    QScrollBar* bar = view_->verticalScrollBar();
+    bool atEnd = bar->sliderPosition() >= bar->maximum();
+    if (!atEnd) return;
+    if (action == QAbstractSlider::SliderSingleStepAdd) {
+      Act(runtime::UserAction::ScrollList(Number(), runtime::event::kScrollDown));
+    } else if (action == QAbstractSlider::SliderPageStepAdd || action == QAbstractSlider::SliderMove ||
+               action == QAbstractSlider::SliderToMaximum) {
+      Act(runtime::UserAction::ScrollList(Number(), runtime::event::kPageDown));
+    }
+  });
 
   QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
                    [this](const QModelIndex& current) {
@@ -55,19 +74,16 @@ ListView::ListView(runtime::Control& control, WindowView& window)
 }
 
 size_t ListView::QueueRow(const QModelIndex& index) const {
-  QModelIndex source = sorted_->mapToSource(index);
-  return source.isValid() ? static_cast<size_t>(source.row()) + 1 : 0;
+  return index.isValid() ? static_cast<size_t>(index.row()) + 1 : 0;
 }
 
 QModelIndex ListView::IndexOfQueueRow(size_t row) const {
   if (row == 0 || row > static_cast<size_t>(model_->rowCount())) return {};
-  return sorted_->mapFromSource(model_->index(static_cast<int>(row) - 1, 0));
+  return model_->index(static_cast<int>(row) - 1, 0);
 }
 
 void ListView::ShowList() {
   model_->Reload();
-  // The program reloaded its rows in its own order; a header sort of the old rows ends.
-  view_->header()->setSortIndicator(-1, Qt::AscendingOrder);
   std::string format = GetControl().Format().Text();
   if (format != sizedFormat_) {
     sizedFormat_ = format;

@@ -13,7 +13,6 @@
 namespace gui {
 
 class QueueModel;
-class QueueSortModel;
 
 class ListView : public ControlView {
  public:
@@ -33,7 +32,6 @@ class ListView : public ControlView {
 
   QTreeView* view_;
   QueueModel* model_;
-  QueueSortModel* sorted_;
   std::string sizedFormat_;  // the format the columns were last sized for
   size_t chosenRow_ = 0;     // the row last shown or sent as chosen
 };

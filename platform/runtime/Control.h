@@ -148,6 +148,8 @@ class Control {
   size_t ValueField() const { return valueField_; }
   size_t Rows() const { return from_ ? from_->Records() : 0; }
   size_t Selection() const { return selection_; }
+  // The column whose header the user clicked last (from 1), 0 before any click.
+  size_t PressedColumn() const { return pressedColumn_; }
   void SetSelection(size_t row);
   std::string CellText(size_t row, size_t column) const;
   // The icon a cell shows: its icon number looked up in the list's icon table.
@@ -199,6 +201,7 @@ class Control {
   std::unique_ptr<QueueBase> ownEntries_;
   size_t valueField_ = 1;
   size_t selection_ = 0;
+  size_t pressedColumn_ = 0;
   uint64_t shownVersion_ = 0;
   std::map<int, std::string> iconNames_;
 };

@@ -28,6 +28,8 @@ std::string EventName(int number) {
       return "Selected";
     case event::kRejected:
       return "Rejected";
+    case event::kHeaderPressed:
+      return "HeaderPressed";
     case event::kCloseWindow:
       return "CloseWindow";
     case event::kCloseDown:

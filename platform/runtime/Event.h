@@ -20,6 +20,8 @@ inline constexpr int kLocate = 9;
 inline constexpr int kAlertKey = 15;
 inline constexpr int kSelected = 257;
 inline constexpr int kRejected = 259;
+// The user clicked a column header of a list (the column: Control::PressedColumn).
+inline constexpr int kHeaderPressed = 530;
 // Window events.
 inline constexpr int kCloseWindow = 513;
 inline constexpr int kCloseDown = 514;

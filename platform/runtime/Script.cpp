@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/core/Text.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/ScriptTokens.h"
@@ -50,6 +51,8 @@ class LineReader {
     if (verb == "wait") return ReadBare(ScriptStep::Kind::Wait);
     if (verb == "resize") return ReadResize();
     if (verb == "toolbar") return ReadToolbar();
+    if (verb == "header") return ReadHeader();
+    if (verb == "scroll") return ReadScroll();
     if (verb == "expect") return ReadExpect();
     if (verb == "message") return ReadMessage();
     if (verb == "stop") return ReadStop();
@@ -122,6 +125,33 @@ class LineReader {
     step_.width = *w;
     step_.height = *h;
     return std::nullopt;
+  }
+  std::optional<std::string> ReadHeader() {
+    step_.kind = ScriptStep::Kind::Header;
+    if (auto e = Control(1)) return e;
+    if (auto e = Count(3)) return e;
+    auto n = Number(t_[2]);
+    if (!n || *n < 1) return std::string("header takes a list and a column number from 1");
+    step_.row = static_cast<size_t>(*n);
+    return std::nullopt;
+  }
+  std::optional<std::string> ReadScroll() {
+    step_.kind = ScriptStep::Kind::Scroll;
+    if (auto e = Control(1)) return e;
+    if (auto e = Count(3)) return e;
+    static constexpr struct {
+      const char* word;
+      int event;
+    } kScrolls[] = {{"up", event::kScrollUp},       {"down", event::kScrollDown},
+                    {"pageup", event::kPageUp},     {"pagedown", event::kPageDown},
+                    {"top", event::kScrollTop},     {"bottom", event::kScrollBottom}};
+    for (const auto& s : kScrolls) {
+      if (Is(t_[2], s.word)) {
+        step_.key = s.event;
+        return std::nullopt;
+      }
+    }
+    return std::string("scroll takes up, down, pageup, pagedown, top or bottom");
   }
   std::optional<std::string> ReadToolbar() {
     step_.kind = ScriptStep::Kind::Toolbar;

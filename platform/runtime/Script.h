@@ -29,6 +29,8 @@ struct ScriptStep {
     Close,        // close
     Resize,       // resize 400 300
     Toolbar,      // toolbar Insert
+    Header,       // header ?List 2: a click on the header of column 2
+    Scroll,       // scroll ?List down | up | pagedown | pageup | top | bottom
     Wait,         // wait: until another thread posts an event to the window
     Expect,       // expect ... (see ExpectKind)
     Message,      // message "Caption" "Text" [-> Button]

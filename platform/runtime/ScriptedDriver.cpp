@@ -188,6 +188,10 @@ UserAction ScriptedDriver::ActionFor(Window& window, const ScriptStep& s) {
                                             : UserAction::SelectEntry(c->Number(), rowOf(*c));
     case Kind::DoubleClick:
       return UserAction::DoubleClick(c->Number(), rowOf(*c));
+    case Kind::Header:
+      return UserAction::ClickHeader(c->Number(), s.row);
+    case Kind::Scroll:
+      return UserAction::ScrollList(c->Number(), s.key);
     case Kind::Tab: {
       if (c->Kind() == ControlKind::Tab) return UserAction::SelectTab(c->Number());
       for (Control* tab : c->Tabs()) {

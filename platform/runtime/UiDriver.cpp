@@ -67,6 +67,16 @@ UserAction UserAction::ResizeTo(int width, int height) {
   a.height = height;
   return a;
 }
+UserAction UserAction::ClickHeader(int list, size_t column) {
+  UserAction a = Make(Kind::HeaderClick, list);
+  a.row = column;
+  return a;
+}
+UserAction UserAction::ScrollList(int list, int scrollEvent) {
+  UserAction a = Make(Kind::Scroll, list);
+  a.key = scrollEvent;
+  return a;
+}
 UserAction UserAction::ToolbarButton(int button) {
   return Make(Kind::Toolbar, button);
 }

@@ -31,6 +31,8 @@ struct UserAction {
     Close,           // closes the window (its close box)
     Resize,          // the window takes `width` and `height`
     Toolbar,         // presses the frame's toolbar button `control` (a toolbar number)
+    HeaderClick,     // clicks the header of column `row` (from 1) of list `control`
+    Scroll,          // scrolls list `control`: `key` is the scroll event (3 to 8)
   };
 
   Kind kind = Kind::None;
@@ -55,6 +57,9 @@ struct UserAction {
   static UserAction CloseWindow();
   static UserAction ResizeTo(int width, int height);
   static UserAction ToolbarButton(int button);
+  static UserAction ClickHeader(int list, size_t column);
+  // `scrollEvent` is one of event::kScrollUp ... event::kScrollBottom.
+  static UserAction ScrollList(int list, int scrollEvent);
 };
 
 // What a change notice tells about a control (several may be set at once).

@@ -508,6 +508,25 @@ std::optional<std::string> Window::Apply(const UserAction& a) {
       SetSize(a.width, a.height);
       Enqueue(WindowEvent{event::kSized, 0, 0, false});
       return std::nullopt;
+    case Kind::HeaderClick: {
+      if (auto why = CheckUsable(c, false)) return why;
+      if (c->Kind() != ControlKind::List) return wrongKind("a list");
+      if (a.row < 1 || a.row > c->Format().Columns().size()) {
+        return Describe(*c) + " has no column " + std::to_string(a.row);
+      }
+      c->pressedColumn_ = a.row;
+      Enqueue(WindowEvent{event::kHeaderPressed, c->Number(), 0, false});
+      return std::nullopt;
+    }
+    case Kind::Scroll: {
+      if (auto why = CheckUsable(c, false)) return why;
+      if (c->Kind() != ControlKind::List) return wrongKind("a list");
+      if (a.key < event::kScrollUp || a.key > event::kScrollBottom) {
+        return std::to_string(a.key) + " is not a scroll event";
+      }
+      Enqueue(WindowEvent{a.key, c->Number(), 0, false});
+      return std::nullopt;
+    }
     case Kind::Toolbar:
       if (!toolbar::IsToolbarButton(a.control)) {
         return std::to_string(a.control) + " is not a toolbar button";

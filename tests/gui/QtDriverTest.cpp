@@ -128,11 +128,12 @@ TEST(QtDriver, ListShowsItsQueueAndSendsTheRowsTheUserChooses) {
               QTest::mouseClick(
                   header.viewport(), Qt::LeftButton, {},
                   QPoint(header.sectionViewportPosition(1) + 10, header.height() / 2));
-              // Sorted by description, the second row shown is the queue's first.
-              EXPECT_EQ(view.model()->index(0, 1).data().toString(), "Adjustment");
-              QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, RowCentre(view, 1));
+              // The click goes to the program, which keeps the order of its rows.
+              EXPECT_EQ(view.model()->index(1, 1).data().toString(), "Purchase return");
+              QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, RowCentre(view, 0));
             })
-      .Then("queue row chosen in the sorted view", [&](QDialog& d) {
+      .Then("header clicked, first row chosen", [&](QDialog& d) {
+        EXPECT_EQ(list.PressedColumn(), 2u);
         EXPECT_EQ(list.Selection(), 1u);
         Click(WidgetOf<QPushButton>(d, "?Close"));
       });
@@ -140,8 +141,8 @@ TEST(QtDriver, ListShowsItsQueueAndSendsTheRowsTheUserChooses) {
   Events events = RunWindow(f.window, [](Window& w) { return !Is(w, event::kAccepted, "?Close"); });
   EXPECT_EQ(WithoutFocusEvents(events),
             (Events{"OpenWindow", "NewSelection ?List", "NewSelection ?List", "Accepted ?List",
-                    "AlertKey ?List Insert", "AlertKey ?List Ctrl+F8", "NewSelection ?List",
-                    "Accepted ?Close"}));
+                    "AlertKey ?List Insert", "AlertKey ?List Ctrl+F8", "HeaderPressed ?List",
+                    "NewSelection ?List", "Accepted ?Close"}));
   EXPECT_EQ(driver.DialogOf(f.window), nullptr);
 }
 

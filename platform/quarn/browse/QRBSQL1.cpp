@@ -930,6 +930,9 @@ int QRBSQL1::TakeFieldEvent() {
         FetchQueue(selected_);
       }
       break;
+    case runtime::event::kHeaderPressed:
+      HeaderClick(static_cast<int>(List().PressedColumn()));
+      break;
     case runtime::event::kScrollUp:
       Go(Step::Up);
       break;

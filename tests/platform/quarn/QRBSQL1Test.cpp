@@ -92,6 +92,20 @@ TEST_P(QRBSQL1Test, OnlyTheRowsTheListShowsAreFetchedAndTheNextPageOnScrolling) 
   EXPECT_EQ(ItemListLast().rowsFetched, 17u);
 }
 
+// What a desktop user does with the mouse: a click on a column's header sorts the whole
+// list on the server (a second click reverses it), and scrolling past the last row shown
+// reads the next page.
+TEST_P(QRBSQL1Test, HeaderClicksSortAndScrollingReadsTheNextPage) {
+  ItemListOptions().pageRows = 3;
+  Player player("window \"Quarn Items\"\n" + Rows({"A1", "B2", "C3"}) +
+                "  scroll ?List pagedown\n" + Rows({"A1", "B2", "C3", "D4", "E5", "F6"}) +
+                "  header ?List 1\n" + Rows({"H8", "G7", "F6"}) + "  header ?List 1\n" +
+                Rows({"A1", "B2", "C3"}) + "  scroll ?List bottom\n" + Rows({"F6", "G7", "H8"}) +
+                "  close\n");
+  ItemList();
+  EXPECT_EQ(player.Finish(), Strings{});
+}
+
 TEST_P(QRBSQL1Test, PagesFollowAnOrderWithNullsAndAReversedOne) {
   ItemListOptions().pageRows = 2;
   Player player("window \"Quarn Items\"\n" + SortBy("Group") + Rows({"C3", "E5"}) +
