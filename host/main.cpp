@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,7 @@ bool HasDisplay() {
   return false;
 }
 
-int WriteDemoBooks(int documents) {
-  auto password = host::TakeFromEnvironment(host::kAdminPasswordVariable);
-  if (!password) {
-    std::fprintf(stderr, "torva: --demo-books takes the administrator's password from %s\n",
-                 host::kAdminPasswordVariable);
-    return 2;
-  }
+int WriteDemoBooks(int documents, std::string password) {
   auto isNew = host::IsNewDatabase();
   if (!isNew) {
     std::fprintf(stderr, "torva: %s\n", isNew.Error().c_str());
@@ -54,7 +49,7 @@ int WriteDemoBooks(int documents) {
     return 1;
   }
   std::string clerk = host::TakeFromEnvironment(host::kClerkPasswordVariable).value_or("");
-  server::Status written = host::SetUpDemoCompany(std::move(password).value(), std::move(clerk),
+  server::Status written = host::SetUpDemoCompany(std::move(password), std::move(clerk),
                                                   server::demo::BookSizes::Large(documents));
   if (!written) {
     std::fprintf(stderr, "torva: %s\n", written.Message().c_str());
@@ -91,7 +86,15 @@ int main(int argc, char** argv) {
     }
     database = (*folder / host::kDefaultDatabaseName).string();
   }
-  if (!options.demoBooks && !HasDisplay()) {
+  std::optional<std::string> password;
+  if (options.demoBooks) {
+    password = host::TakeFromEnvironment(host::kAdminPasswordVariable);
+    if (!password) {
+      std::fprintf(stderr, "torva: --demo-books takes the administrator's password from %s\n",
+                   host::kAdminPasswordVariable);
+      return 2;
+    }
+  } else if (!HasDisplay()) {
     std::fprintf(stderr,
                  "torva: there is no display to show the windows on (DISPLAY is not set).\n"
                  "Start it on a desktop, or see the module's procedures with: torva --list\n");
@@ -101,6 +104,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "torva: cannot open the database: %s\n", opened.Message().c_str());
     return 1;
   }
-  if (options.demoBooks) return WriteDemoBooks(*options.demoBooks);
+  if (options.demoBooks) return WriteDemoBooks(*options.demoBooks, std::move(*password));
   return host::RunDesktop(argc, argv, options);
 }

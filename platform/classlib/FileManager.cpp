@@ -46,10 +46,29 @@ std::vector<int> KeyOrder(const quarn::RecordLayout& layout, const quarn::KeyInf
   return order;
 }
 
+using Managers = std::map<std::string, std::unique_ptr<FileManager>>;
+
+// This thread's managers. A module library that is unloaded only when the process ends
+// closes its files after the main thread's thread-local storage is gone; it then gets
+// managers that last until the process ends, instead of a map destroyed already.
+Managers& ThreadManagers() {
+  thread_local bool ended = false;
+  if (ended) {
+    static Managers* const afterTheEnd = new Managers;
+    return *afterTheEnd;
+  }
+  struct Holder {
+    Managers managers;
+    ~Holder() { ended = true; }
+  };
+  thread_local Holder holder;
+  return holder.managers;
+}
+
 }  // namespace
 
 FileManager& FileManager::ForFile(std::string_view label) {
-  thread_local std::map<std::string, std::unique_ptr<FileManager>> managers;
+  Managers& managers = ThreadManagers();
   std::string key = core::Upper(label);
   auto found = managers.find(key);
   if (found != managers.end()) return *found->second;
