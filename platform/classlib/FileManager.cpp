@@ -29,9 +29,11 @@ void WaitBeforeDrawingAgain(int attempt) {
 }
 
 std::mutex errorsMutex;
+// Never destroyed: a module library unloaded at the end of the process still releases
+// its error manager here after the other statics are gone.
 std::map<std::string, ErrorClass*>& SharedErrors() {
-  static std::map<std::string, ErrorClass*> errors;
-  return errors;
+  static auto* const errors = new std::map<std::string, ErrorClass*>;
+  return *errors;
 }
 
 // The key's columns, then the primary key's other columns, so that rows with equal key
