@@ -25,8 +25,7 @@ inline constexpr std::string_view kPasswordsDiffer = "The two passwords differ."
 inline constexpr std::string_view kPasswordTooShort = "A password has at least 8 characters.";
 inline constexpr std::string_view kErrorTitle = "Error";
 inline constexpr std::string_view kProcedureFailed = "The window could not be opened:";
-inline constexpr std::string_view kAboutText =
-    "TORVA, the accounts-payable module of the suite.";
+inline constexpr std::string_view kAboutText = "TORVA, the accounts-payable module of the suite.";
 
 // The Indonesian counterpart of a host text; none for any other text.
 std::optional<std::string_view> IndonesianHostText(std::string_view english);

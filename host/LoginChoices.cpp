@@ -26,8 +26,8 @@ core::Result<std::vector<Choice>> ReadAllowed(server::Connection& db, std::strin
   if (!rows) return R::Failure(rows.Error());
   std::vector<Choice> choices;
   for (const auto& row : rows->rows) {
-    choices.push_back({std::string(core::Clip(row[0].AsText())),
-                       std::string(core::Clip(row[1].AsText()))});
+    choices.push_back(
+        {std::string(core::Clip(row[0].AsText())), std::string(core::Clip(row[1].AsText()))});
   }
   std::sort(choices.begin(), choices.end(),
             [](const Choice& a, const Choice& b) { return a.id < b.id; });

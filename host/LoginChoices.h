@@ -26,8 +26,8 @@ struct PeriodChoice {
 };
 
 struct LoginChoices {
-  std::vector<Choice> sites;     // in the order of their IDs
-  std::vector<Choice> entities;  // in the order of their IDs
+  std::vector<Choice> sites;          // in the order of their IDs
+  std::vector<Choice> entities;       // in the order of their IDs
   std::vector<PeriodChoice> periods;  // in period order
   std::string homeCurrency;
   std::string secondCurrency;

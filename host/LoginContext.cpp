@@ -1,28 +1,31 @@
 #include "host/LoginContext.h"
 
+#include <utility>
+
 #include "host/FallbackGlobals.h"
 #include "platform/runtime/NamedGlobals.h"
 
 namespace host {
 
-const std::vector<std::string>& LoginContextGlobals() {
-  static const std::vector<std::string> names{
-      "GLO:CurrentLogin", "GLO:CurrentSiteID", "GLO:CurrentEntityID", "GLO:CurrentPeriod",
-      "GLO:SiteID1",      "GLO:SiteID2",       "GLO:Entity1",         "GLO:Entity2",
-      "GLO:CCY1",         "GLO:CCY2",          "GLO:Date",            "AppNumQueue"};
-  return names;
-}
-
 core::Result<bool> LoginContext::Apply() const {
   RegisterMissingLoginGlobals();
-  const std::string values[] = {login,   siteID,   entityID,
-                                std::to_string(period), site1,  site2,
-                                entity1, entity2,  ccy1,
-                                ccy2,    std::to_string(date.DayNumber()), std::to_string(session)};
-  const std::vector<std::string>& names = LoginContextGlobals();
+  const std::pair<const char*, std::string> values[] = {
+      {"GLO:CurrentLogin", login},
+      {"GLO:CurrentSiteID", siteID},
+      {"GLO:CurrentEntityID", entityID},
+      {"GLO:CurrentPeriod", std::to_string(period)},
+      {"GLO:SiteID1", site1},
+      {"GLO:SiteID2", site2},
+      {"GLO:Entity1", entity1},
+      {"GLO:Entity2", entity2},
+      {"GLO:CCY1", ccy1},
+      {"GLO:CCY2", ccy2},
+      {"GLO:Date", std::to_string(date.DayNumber())},
+      {"AppNumQueue", std::to_string(session)},
+  };
   runtime::NamedGlobals& globals = runtime::NamedGlobals::Instance();
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (auto set = globals.Set(names[i], values[i]); !set) return set;
+  for (const auto& [name, value] : values) {
+    if (auto set = globals.Set(name, value); !set) return set;
   }
   return true;
 }

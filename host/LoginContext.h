@@ -7,7 +7,6 @@
 // thread's globals.
 
 #include <string>
-#include <vector>
 
 #include "platform/core/Date.h"
 #include "platform/core/FieldTypes.h"
@@ -31,8 +30,5 @@ struct LoginContext {
   // yet is registered by the host first (FallbackGlobals.h).
   core::Result<bool> Apply() const;
 };
-
-// The names Apply sets, in that order.
-const std::vector<std::string>& LoginContextGlobals();
 
 }  // namespace host

@@ -72,11 +72,16 @@ std::span<const MenuEntry> MenuEntries() {
 
 std::string_view MenuCaption(Menu menu) {
   switch (menu) {
-    case Menu::Masters: return "&Masters";
-    case Menu::Transactions: return "&Transactions";
-    case Menu::Process: return "&Process";
-    case Menu::Reports: return "&Reports";
-    case Menu::Setup: return "&Setup";
+    case Menu::Masters:
+      return "&Masters";
+    case Menu::Transactions:
+      return "&Transactions";
+    case Menu::Process:
+      return "&Process";
+    case Menu::Reports:
+      return "&Reports";
+    case Menu::Setup:
+      return "&Setup";
   }
   return {};
 }

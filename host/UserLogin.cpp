@@ -26,8 +26,7 @@ core::Result<UserLogin> UserLogin::Open(std::string_view login, std::string_view
   return UserLogin(std::move(name), *session, std::move(choices).Value());
 }
 
-LoginContext UserLogin::Context(size_t site, size_t entity, size_t period,
-                                core::Date date) const {
+LoginContext UserLogin::Context(size_t site, size_t entity, size_t period, core::Date date) const {
   LoginContext context;
   context.login = login_;
   context.session = session_;

@@ -17,8 +17,7 @@ namespace {
 
 QString Choices(const Choice& choice) {
   QString id = QString::fromStdString(choice.id);
-  return choice.description.empty() ? id
-                                    : id + "  " + QString::fromStdString(choice.description);
+  return choice.description.empty() ? id : id + "  " + QString::fromStdString(choice.description);
 }
 
 void Fill(QComboBox& box, const std::vector<Choice>& choices) {

@@ -113,9 +113,8 @@ void MainWindow::BuildMenus() {
       std::string name(entry->exportedName);
       action->setObjectName(QString::fromStdString(name));
       // The procedure runs once the menu has closed, as its windows take over the loop.
-      connect(action, &QAction::triggered, this, [this, name] {
-        QTimer::singleShot(0, this, [this, name] { Call(name); });
-      });
+      connect(action, &QAction::triggered, this,
+              [this, name] { QTimer::singleShot(0, this, [this, name] { Call(name); }); });
     }
   }
 
@@ -141,8 +140,8 @@ void MainWindow::Call(const std::string& exportedName) {
 void MainWindow::SetLanguage(Language language) {
   translator_.SetLanguage(language);
   for (QAction* choice : languages_->actions()) {
-    choice->setChecked(choice->objectName() == (language == Language::English ? "language-en"
-                                                                                : "language-id"));
+    choice->setChecked(choice->objectName() ==
+                       (language == Language::English ? "language-en" : "language-id"));
   }
   ShowTexts();
   runtime::RefreshAllWindows();

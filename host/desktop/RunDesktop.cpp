@@ -27,13 +27,14 @@ int RunDesktop(int argc, char** argv, const HostOptions& options) {
   }
   ModuleSession& module = **session;
   HostTranslator translator(module.Translator());
-  translator.SetLanguage(
-      options.language.value_or(desktop::Desktop::SavedLanguage(module.Ini()).value_or(Language::English)));
+  translator.SetLanguage(options.language.value_or(
+      desktop::Desktop::SavedLanguage(module.Ini()).value_or(Language::English)));
   gui::QtDriver driver;
   runtime::DriverScope scope(driver);
   gui::ReportPreviewScope preview(&translator);
   desktop::Desktop desktop(module, translator, &driver);
-  if (desktop::Desktop::SetUp setUp = desktop.SetUpIfNew(); setUp != desktop::Desktop::SetUp::Ready) {
+  if (desktop::Desktop::SetUp setUp = desktop.SetUpIfNew();
+      setUp != desktop::Desktop::SetUp::Ready) {
     return setUp == desktop::Desktop::SetUp::Failed ? 1 : 0;
   }
   if (!desktop.LogIn(core::Date::Today())) return 0;

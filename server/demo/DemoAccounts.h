@@ -16,8 +16,8 @@ namespace server::demo {
 struct DemoAccount {
   std::string_view code;
   std::string_view description;
-  char type;                         // 'A' asset, 'L' liability, 'E' expense, 'I' income
-  std::string_view fixedCurrency;    // the only currency the account takes, or empty
+  char type;                       // 'A' asset, 'L' liability, 'E' expense, 'I' income
+  std::string_view fixedCurrency;  // the only currency the account takes, or empty
 };
 
 inline constexpr std::array<DemoAccount, 16> kChartOfAccounts{{

@@ -20,8 +20,8 @@ BookSizes BookSizes::Large(int documents) {
 core::Result<bool> HasLogins() {
   auto db = Database::Open();
   if (!db) return core::Result<bool>::Failure(db.Error());
-  auto found = (*db)->Query("SELECT count(*) FROM " +
-                            (*db)->QuoteIdentifier(accesslib::DSUser::kTable));
+  auto found =
+      (*db)->Query("SELECT count(*) FROM " + (*db)->QuoteIdentifier(accesslib::DSUser::kTable));
   if (!found) return core::Result<bool>::Failure(found.Error());
   return found->rows[0][0].AsInteger() > 0;
 }
@@ -34,8 +34,9 @@ Status WriteDemoCompany(const DemoCompanyOptions& options) {
   auto hasLogins = HasLogins();
   if (!hasLogins) return Status::Failure(hasLogins.Error());
   if (*hasLogins) {
-    return Status::Failure("The database already has logins; the demo company is made only in a "
-                           "new database.");
+    return Status::Failure(
+        "The database already has logins; the demo company is made only in a "
+        "new database.");
   }
   for (auto write : {&WriteCompanies, &WriteAccounts, &WriteItems, &WriteTransactionTypes}) {
     if (Status s = write(); !s) return s;

@@ -15,8 +15,8 @@ struct DemoEntity {
   std::string_view name;
   std::string_view siteID;  // the site its documents are issued at
   std::string_view siteName;
-  char typeSuffix;            // the last character of its transaction types' codes
-  int firstAccount;           // the COAID of its first account; the others follow
+  char typeSuffix;   // the last character of its transaction types' codes
+  int firstAccount;  // the COAID of its first account; the others follow
 };
 
 inline constexpr std::array<DemoEntity, 2> kEntities{{

@@ -14,7 +14,7 @@ struct DemoItem {
   int itemType;                // 1 stock item, 3 service or cost item
   std::string_view unitSetID;  // its unit is the set's base unit
   std::string_view unitID;
-  long long priceRupiah;       // for one unit
+  long long priceRupiah;  // for one unit
   std::string_view glGroup;
   std::string_view taxGroup;
 };
@@ -36,8 +36,7 @@ inline constexpr std::array<DemoItem, 10> kItems{{
      "VAT11"},
     {"SRV-FREIGHT", "Freight and handling", kServiceItem, "JOB", "JOB", 750'000, "FREIGHT",
      "VAT11"},
-    {"SRV-RICE", "Staff lunch catering", kServiceItem, "JOB", "JOB", 2'400'000, "SERVICE",
-     "NOTAX"},
+    {"SRV-RICE", "Staff lunch catering", kServiceItem, "JOB", "JOB", 2'400'000, "SERVICE", "NOTAX"},
 }};
 
 }  // namespace server::demo

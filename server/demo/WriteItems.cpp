@@ -13,8 +13,8 @@ namespace {
 Status WriteUnits() {
   struct {
     std::string_view id, description;
-  } const units[] = {{"PCS", "Pieces"}, {"BOX", "Box"},  {"KG", "Kilogram"}, {"G", "Gram"},
-                     {"RIM", "Ream"},   {"JOB", "Job"}};
+  } const units[] = {{"PCS", "Pieces"}, {"BOX", "Box"},  {"KG", "Kilogram"},
+                     {"G", "Gram"},     {"RIM", "Ream"}, {"JOB", "Job"}};
   for (const auto& u : units) {
     quarn::INUnit unit;
     unit.UnitID = u.id;
@@ -26,9 +26,9 @@ Status WriteUnits() {
   struct {
     std::string_view set, description, unit;
     int factor;
-  } const sets[] = {{"PCS", "Pieces", "PCS", 1},     {"BOX12", "Box of 12", "BOX", 1},
+  } const sets[] = {{"PCS", "Pieces", "PCS", 1},       {"BOX12", "Box of 12", "BOX", 1},
                     {"BOX12", "Box of 12", "PCS", 12}, {"KG", "Weight", "KG", 1},
-                    {"KG", "Weight", "G", 1000},      {"RIM", "Ream", "RIM", 1},
+                    {"KG", "Weight", "G", 1000},       {"RIM", "Ream", "RIM", 1},
                     {"JOB", "Service", "JOB", 1}};
   std::string_view previous;
   for (const auto& s : sets) {

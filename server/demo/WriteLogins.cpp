@@ -2,8 +2,8 @@
 // entities and sites, and a clerk who works at the first site for the first entity, keeps
 // suppliers and enters documents, but only looks at the transaction types.
 
-#include "platform/access/Administration.h"
 #include "platform/access/AccessTables.h"
+#include "platform/access/Administration.h"
 #include "platform/quarn/records/PX.h"
 #include "server/demo/DemoCompany.h"
 #include "server/demo/DemoFacts.h"

@@ -1,9 +1,9 @@
-#include "host/DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+
+#include "host/DataFolder.h"
 
 namespace {
 

@@ -2,12 +2,11 @@
 // are refused before anything is written, and a password taken from the environment is
 // gone from it.
 
-#include "host/DemoSetUp.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "host/DemoSetUp.h"
 #include "host/HostTexts.h"
 #include "platform/quarn/Schema.h"
 #include "tests/support/Engines.h"

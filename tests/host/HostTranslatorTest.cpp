@@ -1,8 +1,7 @@
-#include "host/HostTranslator.h"
-
 #include <gtest/gtest.h>
 
 #include "host/HostTexts.h"
+#include "host/HostTranslator.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 // The host's menus: only what the module exports and can be called from a menu, grouped
 // by menu, and every caption in both languages.
 
-#include "host/MenuTable.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "host/HostTexts.h"
+#include "host/MenuTable.h"
 #include "host/ModuleSession.h"
+#include "tests/support/FreshProcess.h"
 
 namespace {
 
@@ -50,29 +49,25 @@ TEST(MenuTable, NamesEachProcedureOnce) {
 // Every caption is a text of the module's table or of the host's own, so that it shows in
 // Indonesian too ("&Supplier" reads the same in both).
 TEST(MenuTable, EveryCaptionHasItsIndonesianText) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        auto session = host::ModuleSession::Start(host::ModuleLibrary::DefaultPath());
-        ASSERT_TRUE(session) << session.Error();
-        const classlib::TranslatorClass& module = *(*session)->Translator();
-        std::vector<std::string_view> captions;
-        for (const host::MenuEntry& e : host::MenuEntries()) {
-          captions.push_back(e.caption);
-          if (!e.submenu.empty()) captions.push_back(e.submenu);
-        }
-        for (host::Menu m : {host::Menu::Masters, host::Menu::Transactions, host::Menu::Process,
-                             host::Menu::Reports, host::Menu::Setup}) {
-          captions.push_back(host::MenuCaption(m));
-        }
-        for (std::string_view caption : captions) {
-          bool translated = host::IndonesianHostText(caption).has_value() ||
-                            module.Lookup(caption) != caption || caption == "&Supplier";
-          EXPECT_TRUE(translated) << caption;
-        }
-        std::exit(testing::Test::HasFailure() ? 1 : 0);
-      },
-      testing::ExitedWithCode(0), "");
+  testsupport::InFreshProcess([] {
+    auto session = host::ModuleSession::Start(host::ModuleLibrary::DefaultPath());
+    ASSERT_TRUE(session) << session.Error();
+    const classlib::TranslatorClass& module = *(*session)->Translator();
+    std::vector<std::string_view> captions;
+    for (const host::MenuEntry& e : host::MenuEntries()) {
+      captions.push_back(e.caption);
+      if (!e.submenu.empty()) captions.push_back(e.submenu);
+    }
+    for (host::Menu m : {host::Menu::Masters, host::Menu::Transactions, host::Menu::Process,
+                         host::Menu::Reports, host::Menu::Setup}) {
+      captions.push_back(host::MenuCaption(m));
+    }
+    for (std::string_view caption : captions) {
+      bool translated = host::IndonesianHostText(caption).has_value() ||
+                        module.Lookup(caption) != caption || caption == "&Supplier";
+      EXPECT_TRUE(translated) << caption;
+    }
+  });
 }
 
 }  // namespace

@@ -3,27 +3,16 @@
 // through its export table. A module is started once per process, so each case that
 // loads one plays in a process of its own.
 
-#include "host/ModuleSession.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "host/ModuleSession.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/siblings/ModuleCalls.h"
+#include "tests/support/FreshProcess.h"
 
 namespace {
 
-template <typename Checks>
-void InFreshProcess(Checks checks) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        checks();
-        std::exit(testing::Test::HasFailure() ? 1 : 0);
-      },
-      testing::ExitedWithCode(0), "");
-}
+using testsupport::InFreshProcess;
 
 std::vector<std::string> CallNames() {
   std::vector<std::string> names;

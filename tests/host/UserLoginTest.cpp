@@ -2,12 +2,11 @@
 // checked, what the login may choose, the context it sets, and the refusals that leave
 // nothing open.
 
-#include "host/UserLogin.h"
-
 #include <gtest/gtest.h>
 
 #include "host/DemoSetUp.h"
 #include "host/HostTexts.h"
+#include "host/UserLogin.h"
 #include "platform/access/Access.h"
 #include "platform/access/Administration.h"
 #include "platform/access/Login.h"

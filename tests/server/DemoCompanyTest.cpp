@@ -1,13 +1,12 @@
 // The demo company on a fresh database of each engine: what a newcomer logs in to, the
 // books' amounts and numbers, and the refusals that keep the demo out of kept books.
 
-#include "server/demo/DemoCompany.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/access/Access.h"
 #include "platform/access/Login.h"
 #include "platform/quarn/Schema.h"
+#include "server/demo/DemoCompany.h"
 #include "server/demo/DemoFacts.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"

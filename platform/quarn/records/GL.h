@@ -1,7 +1,7 @@
 #pragma once
 // Record layouts of the general ledger's tables that the module reads (journal types and
-// their counters, the chart of accounts) and this thread's record buffers of them. Buffers belong to the
-// calling thread.
+// their counters, the chart of accounts) and this thread's record buffers of them. Buffers belong
+// to the calling thread.
 
 #include <string_view>
 

@@ -53,9 +53,7 @@ struct INItem {
     v.Field("GL_GroupID", GL_GroupID);
     v.Field("Tax_GroupID", Tax_GroupID);
   }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"ItemID"}).Key("KEY2", {"Description"});
-  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ItemID"}).Key("KEY2", {"Description"}); }
 };
 
 // The G/L group of items; X tells special items apart (1 advance, 4 shipping cost).

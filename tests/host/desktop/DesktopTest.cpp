@@ -2,8 +2,6 @@
 // login, the main window with the module's menus, a wrong password refused with nothing
 // opened, the switch to Indonesian, and the first run of a new database.
 
-#include "host/desktop/Desktop.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +19,7 @@
 #include "host/DemoSetUp.h"
 #include "host/HostTexts.h"
 #include "host/MenuTable.h"
+#include "host/desktop/Desktop.h"
 #include "host/desktop/LoginDialog.h"
 #include "host/desktop/NewDatabaseDialog.h"
 #include "platform/access/Access.h"
@@ -95,7 +94,8 @@ TEST_F(HostDesktop, LogsInToTheDemoCompanyAndOffersTheModulesMenus) {
     auto& sites = Child<QComboBox>(choices, "site");
     ASSERT_EQ(sites.count(), 2);
     EXPECT_EQ(sites.itemText(1), "SBY  Surabaya");
-    EXPECT_EQ(Child<QComboBox>(choices, "entity").currentText(), "CBN  PT Cahaya Bintang Nusantara");
+    EXPECT_EQ(Child<QComboBox>(choices, "entity").currentText(),
+              "CBN  PT Cahaya Bintang Nusantara");
     // The period the day falls in comes first.
     EXPECT_EQ(Child<QComboBox>(choices, "period").currentText(), "3  March 2026");
     Child<QComboBox>(choices, "entity").setCurrentIndex(1);

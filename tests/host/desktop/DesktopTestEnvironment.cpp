@@ -57,8 +57,8 @@ void TourImage(QWidget& widget, const std::string& name) {
 }
 
 void DesktopTest::SetUp() {
-  database_ = std::make_unique<server::TemporaryDatabase>(server::Engine::SQLite,
-                                                          &quarn::CreateSchema);
+  database_ =
+      std::make_unique<server::TemporaryDatabase>(server::Engine::SQLite, &quarn::CreateSchema);
   static QTemporaryDir settings;
   settingsFolder_ = settings.path();
   classlib::INIClass::SetFolder(settingsFolder_.toStdString());

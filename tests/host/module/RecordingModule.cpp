@@ -16,9 +16,9 @@ core::ExportTable& Table() {
 
 template <const char* Name>
 core::ProcedureValue Record(std::span<const core::ProcedureValue> arguments) {
-  siblings::RecordModuleCall(
-      Name, static_cast<classlib::ErrorClass*>(core::ObjectArgument(arguments, 0)),
-      static_cast<classlib::INIClass*>(core::ObjectArgument(arguments, 1)));
+  siblings::RecordModuleCall(Name,
+                             static_cast<classlib::ErrorClass*>(core::ObjectArgument(arguments, 0)),
+                             static_cast<classlib::INIClass*>(core::ObjectArgument(arguments, 1)));
   return {};
 }
 
