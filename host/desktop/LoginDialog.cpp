@@ -47,6 +47,9 @@ LoginDialog::LoginDialog(const HostTranslator& translator, core::Date today, QWi
   AddRow(credentials, "Login ID:", loginField_);
   AddRow(credentials, kPasswordPrompt, passwordField_);
   credentials->addRow(refusal_);
+  for (QLineEdit* field : {loginField_, passwordField_}) {
+    connect(field, &QLineEdit::textEdited, refusal_, &QLabel::clear);
+  }
   pages_->addWidget(credentialsPage);
 
   auto* contextPage = new QWidget(pages_);

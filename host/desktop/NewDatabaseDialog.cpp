@@ -24,8 +24,11 @@ NewDatabaseDialog::NewDatabaseDialog(const HostTranslator& translator, QWidget* 
   password_->setObjectName("password");
   repeated_ = new QLineEdit(this);
   repeated_->setObjectName("repeated");
-  for (QLineEdit* field : {password_, repeated_}) field->setEchoMode(QLineEdit::Password);
   refusal_ = new QLabel(this);
+  for (QLineEdit* field : {password_, repeated_}) {
+    field->setEchoMode(QLineEdit::Password);
+    connect(field, &QLineEdit::textEdited, refusal_, &QLabel::clear);
+  }
   refusal_->setObjectName("refusal");
   refusal_->setStyleSheet("color: #b00020");
   auto* form = new QFormLayout;
