@@ -32,7 +32,8 @@ void FormatAmountsWithPrintf(benchmark::State& state) {
     char buf[32];
     for (int i = 0; i < 1'000'000; ++i) {
       v += 12345678;
-      total += static_cast<size_t>(std::snprintf(buf, sizeof buf, "%21.2f", static_cast<double>(v) / 10000));
+      total += static_cast<size_t>(
+          std::snprintf(buf, sizeof buf, "%21.2f", static_cast<double>(v) / 10000));
     }
     benchmark::DoNotOptimize(total);
   }

@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "host/FallbackGlobals.h"
 #include "platform/runtime/NamedGlobals.h"
 
 namespace host {
 
 core::Result<bool> LoginContext::Apply() const {
-  RegisterMissingLoginGlobals();
   const std::pair<const char*, std::string> values[] = {
       {"GLO:CurrentLogin", login},
       {"GLO:CurrentSiteID", siteID},

@@ -6,8 +6,9 @@ namespace accesslib {
 
 void ds_CloseTables() {
   for (std::string_view label : {kUsersFile, kRightsFile, kMessagesFile}) {
-    classlib::FileManager& file = classlib::FileManager::ForFile(label);
-    while (file.IsOpen()) file.Close();
+    // At the program's end this thread's managers are gone, and with them what was open.
+    classlib::FileManager* file = classlib::FileManager::ForFileIfMade(label);
+    while (file != nullptr && file->IsOpen()) file->Close();
   }
 }
 

@@ -29,10 +29,9 @@ void WaitBeforeDrawingAgain(int attempt) {
 }
 
 std::mutex errorsMutex;
-// Never destroyed: a module library unloaded at the end of the process still releases
-// its error manager here after the other statics are gone.
+// Never destroyed: a library's unload, which runs as the program ends, still asks it.
 std::map<std::string, ErrorClass*>& SharedErrors() {
-  static auto* const errors = new std::map<std::string, ErrorClass*>;
+  static auto* errors = new std::map<std::string, ErrorClass*>();
   return *errors;
 }
 
@@ -48,29 +47,36 @@ std::vector<int> KeyOrder(const quarn::RecordLayout& layout, const quarn::KeyInf
   return order;
 }
 
-using Managers = std::map<std::string, std::unique_ptr<FileManager>>;
+}  // namespace
 
-// This thread's managers. A module library that is unloaded only when the process ends
-// closes its files after the main thread's thread-local storage is gone; it then gets
-// managers that last until the process ends, instead of a map destroyed already.
-Managers& ThreadManagers() {
-  thread_local bool ended = false;
-  if (ended) {
-    static Managers* const afterTheEnd = new Managers;
-    return *afterTheEnd;
-  }
-  struct Holder {
-    Managers managers;
-    ~Holder() { ended = true; }
-  };
-  thread_local Holder holder;
-  return holder.managers;
+namespace {
+
+// This thread's managers by upper-case label. The flag says when they are gone: the
+// thread's own objects end before the program's, so code that runs while the program
+// ends (a library's unload) must not make them again.
+thread_local bool managersGone = false;
+
+struct ThreadManagers {
+  std::map<std::string, std::unique_ptr<FileManager>> managers;
+  ~ThreadManagers() { managersGone = true; }
+};
+
+std::map<std::string, std::unique_ptr<FileManager>>& ThisThreadsManagers() {
+  thread_local ThreadManagers local;
+  return local.managers;
 }
 
 }  // namespace
 
+FileManager* FileManager::ForFileIfMade(std::string_view label) {
+  if (managersGone) return nullptr;
+  auto& managers = ThisThreadsManagers();
+  auto found = managers.find(core::Upper(label));
+  return found == managers.end() ? nullptr : found->second.get();
+}
+
 FileManager& FileManager::ForFile(std::string_view label) {
-  Managers& managers = ThreadManagers();
+  auto& managers = ThisThreadsManagers();
   std::string key = core::Upper(label);
   auto found = managers.find(key);
   if (found != managers.end()) return *found->second;

@@ -25,6 +25,9 @@ class FileManager {
   // This thread's manager of the file with that label ("RPTRTYPE"); an unknown label is a
   // programming error (std::invalid_argument).
   static FileManager& ForFile(std::string_view label);
+  // This thread's manager of the file when it has made one and still holds it; null
+  // otherwise, also once the thread (or the program) is ending and its managers are gone.
+  static FileManager* ForFileIfMade(std::string_view label);
 
   explicit FileManager(const quarn::FileDefinition& file);
   FileManager(const FileManager&) = delete;

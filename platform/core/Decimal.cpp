@@ -1,6 +1,9 @@
 #include "platform/core/Decimal.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace core {
 namespace {
@@ -22,8 +25,17 @@ Int128 Checked(Int128 raw, const char* what) {
   return raw;
 }
 
-// Divides by a positive divisor, rounding half away from zero.
+// Divides by a positive divisor, rounding half away from zero. Most amounts fit 64 bits,
+// where the division is the processor's own rather than a call for 128 bits.
 Int128 DivRound(Int128 value, Int128 divisor) {
+  constexpr Int128 kMost = std::numeric_limits<int64_t>::max();
+  if (value <= kMost && value >= -kMost && divisor <= kMost) {
+    int64_t v = static_cast<int64_t>(value), d = static_cast<int64_t>(divisor);
+    int64_t q = v / d, r = v % d;
+    if (r < 0) r = -r;
+    if (r >= d - r) q += v < 0 ? -1 : 1;
+    return q;
+  }
   Int128 q = value / divisor;
   Int128 r = value % divisor;
   if (r < 0) r = -r;
@@ -152,13 +164,16 @@ Decimal Decimal::Truncate(int places) const {
 }
 
 int Decimal::IntegerDigits() const {
-  Int128 whole = raw_ / kOne;
-  if (whole < 0) whole = -whole;
+  // The integer part has more than n digits while the raw magnitude reaches 10^(10 + n);
+  // comparing costs no division.
+  static constexpr auto kPowers = [] {
+    std::array<UInt128, kIntegerDigits + 1> powers{};
+    for (int n = 0; n <= kIntegerDigits; ++n) powers[static_cast<size_t>(n)] = Pow10(kScale + n);
+    return powers;
+  }();
+  UInt128 magnitude = raw_ < 0 ? static_cast<UInt128>(-raw_) : static_cast<UInt128>(raw_);
   int n = 0;
-  while (whole != 0) {
-    ++n;
-    whole /= 10;
-  }
+  while (n <= kIntegerDigits && magnitude >= kPowers[static_cast<size_t>(n)]) ++n;
   return n;
 }
 

@@ -22,6 +22,8 @@ class FieldRef {
   FieldRef(const FileDefinition& file, int field) : file_(&file), field_(field) {}
 
   const FileDefinition& File() const { return *file_; }
+  // The field's number in its layout, from 0.
+  int Index() const { return field_; }
   const FieldInfo& Info() const { return file_->layout->Fields()[static_cast<size_t>(field_)]; }
   // "RPN:NextNo", as the layout spells it.
   std::string QualifiedName() const { return file_->prefix + ":" + Info().name; }

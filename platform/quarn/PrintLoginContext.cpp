@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/core/Text.h"
+#include "platform/quarn/ReportLogon.h"
 #include "platform/runtime/NamedGlobals.h"
 
 namespace quarn {
@@ -29,9 +30,14 @@ PrintLoginContext FromNamedGlobals() {
   return context;
 }
 
-ReportConnectionValues ConnectionFromNamedGlobals() {
-  return ReportConnectionValues{GlobalText("GLO:DSN"), GlobalText("GLO:UID"),
-                                GlobalText("GLO:PWD")};
+// The connection is not a named global (nothing may read it by name); the login's thread
+// keeps it for the report object alone.
+ReportConnectionValues ConnectionOfThisLogin() {
+  ReportConnectionValues values;
+  ReportLogon::Use([&](std::string_view dsn, std::string_view uid, std::string_view pwd) {
+    values = {std::string(dsn), std::string(uid), std::string(pwd)};
+  });
+  return values;
 }
 
 PrintContextSource Source() {
@@ -48,7 +54,7 @@ PrintLoginContext CurrentPrintLoginContext() {
 
 ReportConnectionValues CurrentReportConnectionValues() {
   PrintContextSource source = Source();
-  return source.connection ? source.connection() : ConnectionFromNamedGlobals();
+  return source.connection ? source.connection() : ConnectionOfThisLogin();
 }
 
 void SetPrintContextSource(PrintContextSource source) {

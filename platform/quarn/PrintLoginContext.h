@@ -1,9 +1,9 @@
 #pragma once
 // What printing takes from the login: the current site, login, period and entity that
 // the print buttons hand to reports as system values, and the report connection values
-// (GLO:DSN, GLO:UID, GLO:PWD) that only the report object receives. Read from the
-// login-context globals through one replaceable source, by default the runtime's named
-// globals; a test or the suite's own globals may install another. The source is shared by
+// (GLO:DSN, GLO:UID, GLO:PWD) that only the report object receives. Read through one
+// replaceable source, by default the runtime's named globals for the login context and
+// ReportLogon for the connection; a test may install another. The source is shared by
 // all threads; each thread reads its own globals through it.
 
 #include <functional>

@@ -69,6 +69,86 @@ DummyTotals& DUM() {
   return buffer;
 }
 
+PXXRPeriod& PXX3() {
+  thread_local PXXRPeriod buffer;
+  return buffer;
+}
+
+PXXRPeriodTax& PTAX() {
+  thread_local PXXRPeriodTax buffer;
+  return buffer;
+}
+
+PXXRate& PXX4() {
+  thread_local PXXRate buffer;
+  return buffer;
+}
+
+PXApprovalSet& PXA() {
+  thread_local PXApprovalSet buffer;
+  return buffer;
+}
+
+PXFormSet& PXFS() {
+  thread_local PXFormSet buffer;
+  return buffer;
+}
+
+PXSetup& PXS() {
+  thread_local PXSetup buffer;
+  return buffer;
+}
+
+PXHeader1& PXH() {
+  thread_local PXHeader1 buffer;
+  return buffer;
+}
+
+PXHeader2& PXH2() {
+  thread_local PXHeader2 buffer;
+  return buffer;
+}
+
+PXHeader3& PXH3() {
+  thread_local PXHeader3 buffer;
+  return buffer;
+}
+
+PXHeader4& PXH4() {
+  thread_local PXHeader4 buffer;
+  return buffer;
+}
+
+PXDetail1& PXD1() {
+  thread_local PXDetail1 buffer;
+  return buffer;
+}
+
+PXDetail2& PXD3() {
+  thread_local PXDetail2 buffer;
+  return buffer;
+}
+
+PXDetail3& PXD4() {
+  thread_local PXDetail3 buffer;
+  return buffer;
+}
+
+PXDetail4& PXD5() {
+  thread_local PXDetail4 buffer;
+  return buffer;
+}
+
+PXSessionNumber& PXSN() {
+  thread_local PXSessionNumber buffer;
+  return buffer;
+}
+
+PXSessionCounter& PXSC() {
+  thread_local PXSessionCounter buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kFiles({
@@ -81,6 +161,25 @@ const FileRegistration kFiles({
     DefineFile<LoginSites, &LGS>("LOGINSITES", "LGS"),
     DefineFile<LoginEntities, &LGE>("LOGINENTITIES", "LGE"),
     DefineFile<DummyTotals, &DUM>("DUMMYTOTALS", "DUM"),
+});
+
+const FileRegistration kSuiteFiles({
+    DefineFile<PXXRPeriod, &PXX3>("PXXRPERIOD", "PXX3"),
+    DefineFile<PXXRPeriodTax, &PTAX>("PXXRPERIODTAX", "PTAX"),
+    DefineFile<PXXRate, &PXX4>("PXXRATE", "PXX4"),
+    DefineFile<PXApprovalSet, &PXA>("PXAPPROVALSET", "PXA"),
+    DefineFile<PXFormSet, &PXFS>("PXFORMSET", "PXFS"),
+    DefineFile<PXSetup, &PXS>("PXSETUP", "PXS"),
+    DefineFile<PXHeader1, &PXH>("PXHEADER1", "PXH"),
+    DefineFile<PXHeader2, &PXH2>("PXHEADER2", "PXH2"),
+    DefineFile<PXHeader3, &PXH3>("PXHEADER3", "PXH3"),
+    DefineFile<PXHeader4, &PXH4>("PXHEADER4", "PXH4"),
+    DefineFile<PXDetail1, &PXD1>("PXDETAIL1", "PXD1"),
+    DefineFile<PXDetail2, &PXD3>("PXDETAIL2", "PXD3"),
+    DefineFile<PXDetail3, &PXD4>("PXDETAIL3", "PXD4"),
+    DefineFile<PXDetail4, &PXD5>("PXDETAIL4", "PXD5"),
+    DefineFile<PXSessionNumber, &PXSN>("PXSESSIONNUMBER", "PXSN"),
+    DefineFile<PXSessionCounter, &PXSC>("PXSESSIONCOUNTER", "PXSC"),
 });
 
 }  // namespace

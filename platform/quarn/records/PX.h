@@ -1,13 +1,16 @@
 #pragma once
 // Record layouts of the suite's own tables (PX area: periods, suite transaction types,
-// configuration, preserved values, login sites and entities, the pass-through carrier)
-// and this thread's record buffers of them, one function per record prefix. Buffers
-// belong to the calling thread.
+// configuration, preserved values, login sites and entities, the pass-through carrier,
+// the companies and their sites, currencies, rate types, rate periods and rates, tax types
+// and the others below) and this thread's record buffers of them, one function per record
+// prefix. Buffers belong to the calling thread.
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/LayoutOf.h"
 
 namespace quarn {
 
@@ -273,6 +276,235 @@ PXPreserved& PXPV();
 LoginSites& LGS();
 LoginEntities& LGE();
 DummyTotals& DUM();
+
+// The fields of an exchange-rate period, a numbered date range of one rate type; the
+// commercial periods (PXXRPeriod) and the tax periods (PXXRPeriodTax) share them.
+struct ExchangeRatePeriodFields {
+  core::LONG XRPeriod = 0;
+  core::DATE Date1;  // the first day the period covers
+  core::DATE Date2;  // the last day it covers
+  core::STRING<5> XRType;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("XRPeriod", XRPeriod);
+    v.Field("Date1", Date1);
+    v.Field("Date2", Date2);
+    v.Field("XRType", XRType);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"XRPeriod"}).Key("FK_PXXRPERIOD_REF_PXXRTYPE", {"XRType"});
+  }
+};
+
+struct PXXRPeriod : ExchangeRatePeriodFields {
+  static constexpr std::string_view kTable = "PXXRPeriod";
+  static constexpr std::string_view kPrefix = "PXX3";
+};
+
+struct PXXRPeriodTax : ExchangeRatePeriodFields {
+  static constexpr std::string_view kTable = "PXXRPeriodTax";
+  static constexpr std::string_view kPrefix = "PTAX";
+};
+
+// The rate of one currency pair in an exchange-rate period of either kind: units of Ccy1
+// for one unit of Ccy2.
+struct PXXRate {
+  static constexpr std::string_view kTable = "PXXRate";
+  static constexpr std::string_view kPrefix = "PXX4";
+
+  core::LONG XRPeriod = 0;
+  core::STRING<3> Ccy1;
+  core::STRING<3> Ccy2;
+  core::REAL Rate = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("XRPeriod", XRPeriod);
+    v.Field("Ccy1", Ccy1);
+    v.Field("Ccy2", Ccy2);
+    v.Field("Rate", Rate);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"XRPeriod", "Ccy1", "Ccy2"}); }
+};
+
+// A named approval set, which a transaction type names; its flag is the set's own switch
+// (the AR type form accepts only sets where it is 1).
+struct PXApprovalSet {
+  static constexpr std::string_view kTable = "PXApprovalSet";
+  static constexpr std::string_view kPrefix = "PXA";
+
+  core::CSTRING<11> AppSetID;
+  core::CSTRING<41> Description;
+  core::SHORT Status = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("AppSetID", AppSetID);
+    v.Field("Description", Description);
+    v.Field("Status", Status);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"AppSetID"}); }
+};
+
+// A print form set: the forms a supplier's documents are printed on.
+struct PXFormSet {
+  static constexpr std::string_view kTable = "PXFormSet";
+  static constexpr std::string_view kPrefix = "PXFS";
+
+  core::CSTRING<11> FormSetID;
+  core::CSTRING<41> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("FormSetID", FormSetID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"FormSetID"}); }
+};
+
+// The suite's one set-up row (ID 1): the names the company gives its header and line
+// analysis fields, and whether each header field's value must come from its list.
+struct PXSetup {
+  static constexpr std::string_view kTable = "PXSetup";
+  static constexpr std::string_view kPrefix = "PXS";
+
+  core::LONG ID = 0;
+  core::CSTRING<26> Hdr1Name;
+  core::CSTRING<26> Hdr2Name;
+  core::CSTRING<26> Hdr3Name;
+  core::CSTRING<26> Hdr4Name;
+  core::CSTRING<26> Hdr5Name;
+  core::CSTRING<26> HdrDate1;
+  core::CSTRING<26> Dtl1Name;  // line field 1
+  core::CSTRING<26> Dtl2Name;  // the numeric line field
+  core::CSTRING<26> Dtl3Name;  // line field 2
+  core::CSTRING<26> Dtl4Name;  // line field 3
+  core::CSTRING<26> Dtl5Name;  // line field 4
+  core::SHORT lookup1 = 0;
+  core::SHORT lookup2 = 0;
+  core::SHORT lookup3 = 0;
+  core::SHORT lookup4 = 0;
+  core::SHORT DtlLookup1 = 0;
+  core::SHORT DtlLookup2 = 0;
+  core::SHORT DtlLookup3 = 0;
+  core::SHORT DtlLookup4 = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("Hdr1Name", Hdr1Name);
+    v.Field("Hdr2Name", Hdr2Name);
+    v.Field("Hdr3Name", Hdr3Name);
+    v.Field("Hdr4Name", Hdr4Name);
+    v.Field("Hdr5Name", Hdr5Name);
+    v.Field("HdrDate1", HdrDate1);
+    v.Field("Dtl1Name", Dtl1Name);
+    v.Field("Dtl2Name", Dtl2Name);
+    v.Field("Dtl3Name", Dtl3Name);
+    v.Field("Dtl4Name", Dtl4Name);
+    v.Field("Dtl5Name", Dtl5Name);
+    v.Field("lookup1", lookup1);
+    v.Field("lookup2", lookup2);
+    v.Field("lookup3", lookup3);
+    v.Field("lookup4", lookup4);
+    v.Field("DtlLookup1", DtlLookup1);
+    v.Field("DtlLookup2", DtlLookup2);
+    v.Field("DtlLookup3", DtlLookup3);
+    v.Field("DtlLookup4", DtlLookup4);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
+};
+
+// The fields of a value list of an analysis field (header fields 1 to 4, line fields 1
+// to 4): the value, its description and whether it may still be chosen (a NULL counts
+// as not blocked). Each list is a table of its own; the primary key is named after it.
+struct AnalysisValueFields {
+  core::CSTRING<81> ID;
+  core::CSTRING<256> Description;
+  core::BYTE Blocked = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("Description", Description);
+    v.Field("Blocked", Blocked, FieldOption::Nullable);
+  }
+};
+
+// A name given as a template argument ("PXHeader1").
+template <size_t N>
+struct LayoutName {
+  constexpr LayoutName(const char (&text)[N]) { std::copy_n(text, N, chars); }
+  constexpr std::string_view View() const { return std::string_view(chars, N - 1); }
+  char chars[N];
+};
+
+template <LayoutName Table, LayoutName Prefix>
+struct AnalysisValueList : AnalysisValueFields {
+  static constexpr std::string_view kTable = Table.View();
+  static constexpr std::string_view kPrefix = Prefix.View();
+  static void Keys(KeyBuilder& k) { k.Primary(kTable, {"ID"}); }
+};
+
+using PXHeader1 = AnalysisValueList<"PXHeader1", "PXH">;
+using PXHeader2 = AnalysisValueList<"PXHeader2", "PXH2">;
+using PXHeader3 = AnalysisValueList<"PXHeader3", "PXH3">;
+using PXHeader4 = AnalysisValueList<"PXHeader4", "PXH4">;
+using PXDetail1 = AnalysisValueList<"PXDetail1", "PXD1">;
+using PXDetail2 = AnalysisValueList<"PXDetail2", "PXD3">;
+using PXDetail3 = AnalysisValueList<"PXDetail3", "PXD4">;
+using PXDetail4 = AnalysisValueList<"PXDetail4", "PXD5">;
+
+// The session numbers live windows hold, per work table: a number is claimed by adding
+// its row, which the primary key makes atomic, and released when the window closes.
+struct PXSessionNumber {
+  static constexpr std::string_view kTable = "PXSessionNumber";
+  static constexpr std::string_view kPrefix = "PXSN";
+
+  core::CSTRING<129> WorkTable;
+  core::LONG SessionID = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("WorkTable", WorkTable);
+    v.Field("SessionID", SessionID);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"WorkTable", "SessionID"}); }
+};
+
+// The counter of the largest-plus-one session numbers of a work table.
+struct PXSessionCounter {
+  static constexpr std::string_view kTable = "PXSessionCounter";
+  static constexpr std::string_view kPrefix = "PXSC";
+
+  core::CSTRING<129> WorkTable;
+  core::LONG NextNo = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("WorkTable", WorkTable);
+    v.Field("NextNo", NextNo);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"WorkTable"}); }
+};
+
+PXXRPeriod& PXX3();
+PXXRPeriodTax& PTAX();
+PXXRate& PXX4();
+PXApprovalSet& PXA();
+PXFormSet& PXFS();
+PXSetup& PXS();
+PXHeader1& PXH();
+PXHeader2& PXH2();
+PXHeader3& PXH3();
+PXHeader4& PXH4();
+PXDetail1& PXD1();
+PXDetail2& PXD3();
+PXDetail3& PXD4();
+PXDetail4& PXD5();
+PXSessionNumber& PXSN();
+PXSessionCounter& PXSC();
 
 // An entity: a company of the suite, with the accounts its system journals post
 // differences to.

@@ -49,6 +49,11 @@ vSumRPTransDtl& VSUMRP() {
   return buffer;
 }
 
+RPTrHdrApproval& RPA() {
+  thread_local RPTrHdrApproval buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kFiles({
@@ -61,6 +66,10 @@ const FileRegistration kFiles({
     DefineFile<RPTransDtl, &RPT4>("RPTRANSDTL", "RPT4"),
     DefineFile<RPTransTaxDtl, &RPT6>("RPTRANSTAXDTL", "RPT6"),
     DefineFile<vSumRPTransDtl, &VSUMRP>("VSUMRPTRANSDTL", "VSUMRP"),
+});
+
+const FileRegistration kApprovalFiles({
+    DefineFile<RPTrHdrApproval, &RPA>("RPTRHDRAPPROVAL", "RPA"),
 });
 
 }  // namespace

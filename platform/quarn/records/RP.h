@@ -406,4 +406,35 @@ RPTransDtl& RPT4();
 RPTransTaxDtl& RPT6();
 vSumRPTransDtl& VSUMRP();
 
+// One required approver of a document: its place in the chain, its login, whether it
+// has approved and when. The database builds the rows; windows tick and untick them.
+struct RPTrHdrApproval {
+  static constexpr std::string_view kTable = "RPTrHdrApproval";
+  static constexpr std::string_view kPrefix = "RPA";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::SHORT ApproverNo = 0;
+  core::CSTRING<13> ApproverID;
+  core::SHORT Approved = 0;
+  core::BYTE GroupNo = 0;
+  core::DATE ApprovedDate;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("ApproverNo", ApproverNo);
+    v.Field("ApproverID", ApproverID);
+    v.Field("Approved", Approved);
+    v.Field("GroupNo", GroupNo);
+    v.Field("ApprovedDate", ApprovedDate);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"SiteID", "Sys", "ApproverNo"}).Key("KEY2", {"SiteID", "Sys", "ApproverID"});
+  }
+};
+
+RPTrHdrApproval& RPA();
+
 }  // namespace quarn

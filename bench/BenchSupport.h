@@ -1,0 +1,76 @@
+#pragma once
+// What the benchmarks against the raw drivers share: a table of a million document
+// headers filled on the server, the rows as a hand-written reader keeps them, reading a
+// row from the SQLite C API or libpq, and paired runs that time the measured side and
+// the raw one in alternating turns and report their ratio.
+
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/drivers/Engine.h"
+
+namespace bench {
+
+inline constexpr int kRows = 1'000'000;
+
+// Both SQLite connections map the database file into memory, so that the reads measure
+// the work of the layers rather than the system calls that copy pages.
+inline constexpr const char* kSqliteMapping = "PRAGMA mmap_size = 2147483648";
+
+// Fills RPTransHdr of this thread's database on the server side in one statement: rows
+// 1 to kRows in sites S0..S9, numbered "PI" + (100000000 + n). Ends the program when it
+// fails.
+void FillDocumentHeaders(server::Engine engine);
+
+// What a hand-written reader keeps of a row: every column converted to a C++ value.
+struct RawRow {
+  std::vector<long long> integers;
+  std::vector<double> reals;
+  std::vector<std::string> texts;
+  explicit RawRow(size_t columns) : integers(columns), reals(columns), texts(columns) {}
+};
+
+// The raw drivers' own connections to the measured database: SQLite read-only with the
+// file mapped, libpq on the schema.
+sqlite3* OpenRawSqlite(const std::string& path);
+PGconn* ConnectRawPostgres(const std::string& conninfo, const std::string& schema);
+
+void ReadRow(sqlite3_stmt* statement, RawRow& row);
+void ReadRow(PGresult* result, int r, RawRow& row);
+
+// One operation of a run, the n-th of the run; false when it found other rows than it
+// should.
+using Operation = std::function<bool(size_t n)>;
+
+// Runs the measured operation and the raw one in turns of a few hundred, the two in
+// alternating order, so that both meet the same cache and the same load of the machine;
+// reports both times per operation and their ratio.
+void Paired(benchmark::State& state, const Operation& measured, const Operation& raw);
+void RegisterPair(const std::string& name, Operation measured, Operation raw);
+
+// For each engine that is at hand (PostgreSQL when TORVA_TEST_PG names a server): a
+// temporary database with the schema and the million headers, the pairs the callback
+// registers for it, run and reported; then the ratios of all of them.
+using RegisterPairs = std::function<void(server::Engine engine, const std::string& name,
+                                         const std::string& target, const std::string& schema)>;
+void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPairs);
+
+// Keeps the ratio of each pair and prints them at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit RatioReporter(std::string title) : title_(std::move(title)) {}
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void PrintRatios() const;
+
+ private:
+  std::string title_;
+  std::vector<std::pair<std::string, double>> ratios_;
+};
+
+}  // namespace bench

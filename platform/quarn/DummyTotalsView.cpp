@@ -1,0 +1,81 @@
+#include "platform/quarn/DummyTotalsView.h"
+
+#include <stdexcept>
+
+#include "platform/quarn/FieldRef.h"
+#include "platform/quarn/FileDefinition.h"
+#include "platform/quarn/PassThroughCarrier.h"
+#include "platform/quarn/records/PX.h"
+#include "platform/quarn/records/Record.h"
+#include "server/PassThrough.h"
+
+namespace quarn {
+namespace {
+
+const FileDefinition& Carrier() {
+  static const FileDefinition* file = FindFile("DUMMYTOTALS");
+  return *file;
+}
+
+// The column's value as the projected field takes it; empty when the field keeps its
+// cleared value (a null), or the reason when the value does not fit.
+bool Assign(int field, const server::SqlValue& value, std::string& error) {
+  if (value.IsNull()) return true;
+  DummyTotals& dum = DUM();
+  switch (field) {
+    case dummy::kText:
+      // The carrier holds 254 characters of a longer text, as its field does.
+      dum.String1.AssignCut(value.AsText());
+      return true;
+    case dummy::kDate: {
+      std::optional<core::Date> date = core::Date::FromIso(value.AsText());
+      if (!date) {
+        error = "DUM:Date1: '" + value.AsText() + "' is not a date";
+        return false;
+      }
+      dum.Date1 = *date;
+      return true;
+    }
+    default: {
+      const FileDefinition& file = Carrier();
+      core::Value number =
+          value.IsText() ? core::Value(value.AsText()) : core::Value(value.AsDecimal());
+      return FieldRef(file, field - 1).Set(number, error);
+    }
+  }
+}
+
+}  // namespace
+
+DummyTotalsView::DummyTotalsView(std::initializer_list<int> fields) : fields_(fields) {
+  int count = static_cast<int>(Carrier().layout->Fields().size());
+  for (int f : fields_) {
+    if (f < 1 || f > count) {
+      throw std::invalid_argument("DummyTotals has no field " + std::to_string(f));
+    }
+  }
+}
+
+bool DummyTotalsView::Query(std::string_view sql, const SqlFailure& failure) const {
+  PassThroughCarrier carrier;
+  ClearRecord(DUM());
+  if (!carrier.Ready()) return false;
+  auto result = server::PassThrough::Query(sql);
+  if (!result) {
+    failure.Show(result.Error());
+    return false;
+  }
+  if (result->rows.empty()) return true;
+  const server::SqlRow& row = result->rows.front();
+  for (size_t i = 0; i < fields_.size() && i < row.size(); ++i) {
+    std::string error;
+    if (!Assign(fields_[i], row[i], error)) {
+      ClearRecord(DUM());
+      failure.Show(error);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace quarn
