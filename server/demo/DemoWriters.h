@@ -9,7 +9,7 @@
 namespace server::demo {
 
 // Entities, sites, currencies and the currency settings, the accounting periods, the rate
-// types, tax types and tax groups.
+// types with their rate periods and rates, tax types and tax groups.
 Status WriteCompanies();
 // The chart of accounts of each entity.
 Status WriteAccounts();

@@ -1,8 +1,10 @@
 // The demo's companies and what every document of theirs leans on: the two entities and
 // their sites, the currencies with the settings that make IDR the home currency, the
-// months of the year as accounting periods, the rate types, and VAT at 11%.
+// months of the year as accounting periods, the rate types with each month's rate periods
+// and rates, and VAT at 11%.
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Date.h"
 #include "platform/quarn/records/IN.h"
@@ -88,6 +90,40 @@ Status WriteRateTypes() {
   return Status::Ok();
 }
 
+// Each month has a commercial and a tax rate period, each with the rates against the home
+// currency: one rupiah for a rupiah, and the month's rupiah for a dollar (the tax office's
+// rate a little above the bank's).
+Status WriteRates() {
+  for (int month = 1; month <= kPeriods; ++month) {
+    core::Date first = *core::Date::FromYmd(kYear, month, 1);
+    core::Date last = core::Date::LastDayOfMonth(kYear, month);
+    quarn::PXXRPeriod commercial;
+    commercial.XRPeriod = month;
+    commercial.Date1 = first;
+    commercial.Date2 = last;
+    commercial.XRType = kCommercialRateType;
+    if (Status s = AddRow("PXXRPERIOD", commercial); !s) return s;
+    quarn::PXXRPeriodTax tax;
+    tax.XRPeriod = kPeriods + month;
+    tax.Date1 = first;
+    tax.Date2 = last;
+    tax.XRType = kTaxRateType;
+    if (Status s = AddRow("PXXRPERIODTAX", tax); !s) return s;
+    for (core::LONG period : {commercial.XRPeriod, tax.XRPeriod}) {
+      long long dollar = RupiahPerDollar(month) + (period == tax.XRPeriod ? 25 : 0);
+      for (auto [currency, rate] : {std::pair{kHomeCurrency, 1LL}, {kSecondCurrency, dollar}}) {
+        quarn::PXXRate row;
+        row.XRPeriod = period;
+        row.Ccy1 = kHomeCurrency;
+        row.Ccy2 = currency;
+        row.Rate = static_cast<double>(rate);
+        if (Status s = AddRow("PXXRATE", row); !s) return s;
+      }
+    }
+  }
+  return Status::Ok();
+}
+
 Status WriteTax() {
   quarn::PXTaxType vat;
   vat.TypeID = kVatType;
@@ -115,7 +151,8 @@ Status WriteTax() {
 
 Status WriteCompanies() {
   for (Status (*write)() :
-       {&WriteEntitiesAndSites, &WriteCurrencies, &WritePeriods, &WriteRateTypes, &WriteTax}) {
+       {&WriteEntitiesAndSites, &WriteCurrencies, &WritePeriods, &WriteRateTypes, &WriteRates,
+        &WriteTax}) {
     if (Status s = write(); !s) return s;
   }
   return Status::Ok();

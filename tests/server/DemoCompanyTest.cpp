@@ -50,6 +50,17 @@ TEST_P(DemoCompanyTest, HoldsTheCompaniesTheirYearCurrenciesAndTax) {
       {"select rtrim(Name), Value from DBA.PXConfig order by Name",
        "HomeCurrency|IDR;SecondCurrency|USD"},
       {"select CurrencyID from DBA.PXCurrency order by CurrencyID", "IDR;USD"},
+      {"select count(*), min(Date1), max(Date2) from DBA.PXXRPeriod where XRType = 'BI'",
+       "12|2026-01-01|2026-12-31"},
+      {"select XRPeriod, XRType from DBA.PXXRPeriodTax where Date1 = '2026-03-01'", "15|TAX"},
+      {"select Ccy2, Rate from DBA.PXXRate where XRPeriod = 3 and Ccy1 = 'IDR' order by Ccy2",
+       "IDR|1;USD|16255"},
+      {"select Rate from DBA.PXXRate where XRPeriod = 15 and Ccy2 = 'USD'", "16280"},
+      // Every document's rate periods exist and cover its date.
+      {"select count(*) from DBA.RPTransHdr H where not exists (select 1 from DBA.PXXRPeriod "
+       "P where P.XRPeriod = H.XRPeriod and H.TrDate between P.Date1 and P.Date2) or not "
+       "exists (select 1 from DBA.PXXRPeriodTax T where T.XRPeriod = H.XRPeriodTax)",
+       "0"},
       {"select ID, TypeID, Rate from DBA.INTaxDetail", "VAT11|VAT|11"},
       {"select count(*) from DBA.GLCOA where EntityID = 'CBN'", "16"},
       {"select Code from DBA.GLCOA, DBA.PXEntity where COAID = RoundingAcc and "
