@@ -150,9 +150,8 @@ Status WriteTax() {
 }  // namespace
 
 Status WriteCompanies() {
-  for (Status (*write)() :
-       {&WriteEntitiesAndSites, &WriteCurrencies, &WritePeriods, &WriteRateTypes, &WriteRates,
-        &WriteTax}) {
+  for (Status (*write)() : {&WriteEntitiesAndSites, &WriteCurrencies, &WritePeriods,
+                            &WriteRateTypes, &WriteRates, &WriteTax}) {
     if (Status s = write(); !s) return s;
   }
   return Status::Ok();
