@@ -3,29 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/access/AccessSettings.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/siblings/ModuleCalls.h"
+#include "tests/support/FreshProcess.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ModuleObjects.h"
 #include "torva/frame/ModuleStart.h"
 
 namespace {
 
-// Runs the checks in a fresh process; a failed check there fails the test here with the
-// child's output.
-template <typename Checks>
-void InFreshProcess(Checks checks) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        checks();
-        std::exit(testing::Test::HasFailure() ? 1 : 0);
-      },
-      testing::ExitedWithCode(0), "");
-}
+using testsupport::InFreshProcess;
 
 std::vector<std::string> CallNames() {
   std::vector<std::string> names;

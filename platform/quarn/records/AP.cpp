@@ -22,4 +22,24 @@ const FileRegistration kFiles({
 });
 
 }  // namespace
+
+// The groups of the two supplier trees.
+APSupplierGroupA& APS2() {
+  thread_local APSupplierGroupA buffer;
+  return buffer;
+}
+
+APSupplierGroupB& APS3() {
+  thread_local APSupplierGroupB buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kGroupFiles({
+    DefineFile<APSupplierGroupA, &APS2>("APSUPPLIERGROUPA", "APS2"),
+    DefineFile<APSupplierGroupB, &APS3>("APSUPPLIERGROUPB", "APS3"),
+});
+
+}  // namespace
 }  // namespace quarn

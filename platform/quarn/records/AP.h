@@ -1,7 +1,7 @@
 #pragma once
-// Record layouts of the AP area and this thread's record buffers of them. The supplier
-// has two handles: APSupplier under APS4 and APSupplier2 under APS1, one layout, two
-// buffers. Buffers belong to the calling thread.
+// Record layouts of the AP area (suppliers and their groups) and this thread's record
+// buffers of them. The supplier has two handles: APSupplier under APS4 and APSupplier2
+// under APS1, one layout, two buffers. Buffers belong to the calling thread.
 
 #include <string_view>
 
@@ -132,5 +132,75 @@ struct APSupplier {
 
 APSupplier& APS4();  // APSUPPLIER
 APSupplier& APS1();  // APSUPPLIER2: the second supplier buffer
+
+// A group of supplier tree A: a numbered combination of one code of each of the tree's
+// five segment masters (APGROUPA1 to APGROUPA5); a supplier names its group in GroupA_ID.
+struct APSupplierGroupA {
+  static constexpr std::string_view kTable = "APSupplierGroupA";
+  static constexpr std::string_view kPrefix = "APS2";
+
+  core::LONG GroupA_ID = 0;
+  core::CSTRING<41> Description;
+  core::CSTRING<11> Segment01;
+  core::CSTRING<11> Segment02;
+  core::CSTRING<11> Segment03;
+  core::CSTRING<11> Segment04;
+  core::CSTRING<11> Segment05;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("GroupA_ID", GroupA_ID);
+    v.Field("Description", Description);
+    v.Field("Segment01", Segment01);
+    v.Field("Segment02", Segment02);
+    v.Field("Segment03", Segment03);
+    v.Field("Segment04", Segment04);
+    v.Field("Segment05", Segment05);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"GroupA_ID"})
+        .Key("FK_APSUPPLIERGROUPA_REF_APGROUPA1", {"Segment01"})
+        .Key("KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA2", {"Segment02"})
+        .Key("KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA3", {"Segment03"})
+        .Key("KEY_KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA4", {"Segment04"})
+        .Key("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA5", {"Segment05"});
+  }
+};
+
+// A group of supplier tree B, as tree A's (APGROUPB1 to APGROUPB5; GroupB_ID).
+struct APSupplierGroupB {
+  static constexpr std::string_view kTable = "APSupplierGroupB";
+  static constexpr std::string_view kPrefix = "APS3";
+
+  core::LONG GroupB_ID = 0;
+  core::CSTRING<41> Description;
+  core::CSTRING<11> Segment01;
+  core::CSTRING<11> Segment02;
+  core::CSTRING<11> Segment03;
+  core::CSTRING<11> Segment04;
+  core::CSTRING<11> Segment05;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("GroupB_ID", GroupB_ID);
+    v.Field("Description", Description);
+    v.Field("Segment01", Segment01);
+    v.Field("Segment02", Segment02);
+    v.Field("Segment03", Segment03);
+    v.Field("Segment04", Segment04);
+    v.Field("Segment05", Segment05);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"GroupB_ID"})
+        .Key("FK_APSUPPLIERGROUPB_REF_APGROUPB1", {"Segment01"})
+        .Key("KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB2", {"Segment02"})
+        .Key("KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB3", {"Segment03"})
+        .Key("KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB4", {"Segment04"})
+        .Key("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB5", {"Segment05"});
+  }
+};
+
+APSupplierGroupA& APS2();
+APSupplierGroupB& APS3();
 
 }  // namespace quarn

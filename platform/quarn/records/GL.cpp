@@ -22,4 +22,16 @@ const FileRegistration kFiles({
 });
 
 }  // namespace
+
+// The chart of accounts.
+GLCOA& GLC7() {
+  thread_local GLCOA buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kAccountFiles({DefineFile<GLCOA, &GLC7>("GLCOA", "GLC7")});
+
+}  // namespace
 }  // namespace quarn

@@ -1,7 +1,7 @@
 #pragma once
 // Record layouts of the general ledger's tables that the module reads (journal types and
-// their counters) and this thread's record buffers of them. Buffers belong to the
-// calling thread.
+// their counters, the chart of accounts) and this thread's record buffers of them. Buffers belong
+// to the calling thread.
 
 #include <string_view>
 
@@ -62,5 +62,38 @@ struct GLNUMBERING {
 
 GLJournalType& GLJ();
 GLNUMBERING& GLN();
+
+// An account of the general ledger's chart of accounts, which AP records name by its
+// COAID. FixedCcy 1 ties the account to CurrencyID.
+struct GLCOA {
+  static constexpr std::string_view kTable = "GLCOA";
+  static constexpr std::string_view kPrefix = "GLC7";
+
+  core::LONG COAID = 0;
+  core::CSTRING<101> Code;
+  core::CSTRING<11> EntityID;
+  core::SHORT Blocked = 0;  // 1 = blocked
+  core::CSTRING<101> LongDesc;
+  core::STRING<1> AccType;
+  core::SHORT SystemAcc_ = 0;  // the system-account kind; 0 for an ordinary account
+  core::CSTRING<4> CurrencyID;
+  core::SHORT FixedCcy = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("COAID", COAID);
+    v.Field("Code", Code);
+    v.Field("EntityID", EntityID);
+    v.Field("Blocked", Blocked);
+    v.Field("LongDesc", LongDesc);
+    v.Field("AccType", AccType);
+    v.Field("SystemAcc_", SystemAcc_);
+    v.Field("CurrencyID", CurrencyID);
+    v.Field("FixedCcy", FixedCcy);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"COAID"}).Key("Code_", {"Code"}); }
+};
+
+GLCOA& GLC7();
 
 }  // namespace quarn

@@ -183,4 +183,42 @@ const FileRegistration kSuiteFiles({
 });
 
 }  // namespace
+
+// The suite's companies, sites, currencies, rate types and tax types.
+PXEntity& PXE() {
+  thread_local PXEntity buffer;
+  return buffer;
+}
+
+PXSite& PXS1() {
+  thread_local PXSite buffer;
+  return buffer;
+}
+
+PXCurrency& PXC() {
+  thread_local PXCurrency buffer;
+  return buffer;
+}
+
+PXXRType& PXXT() {
+  thread_local PXXRType buffer;
+  return buffer;
+}
+
+PXTaxType& PXT2() {
+  thread_local PXTaxType buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kCompanyFiles({
+    DefineFile<PXEntity, &PXE>("PXENTITY", "PXE"),
+    DefineFile<PXSite, &PXS1>("PXSITE", "PXS1"),
+    DefineFile<PXCurrency, &PXC>("PXCURRENCY", "PXC"),
+    DefineFile<PXXRType, &PXXT>("PXXRTYPE", "PXXT"),
+    DefineFile<PXTaxType, &PXT2>("PXTAXTYPE", "PXT2"),
+});
+
+}  // namespace
 }  // namespace quarn

@@ -1,8 +1,9 @@
 #pragma once
 // Record layouts of the suite's own tables (PX area: periods, suite transaction types,
-// configuration, preserved values, login sites and entities, the pass-through carrier)
-// and this thread's record buffers of them, one function per record prefix. Buffers
-// belong to the calling thread.
+// configuration, preserved values, login sites and entities, the pass-through carrier,
+// the companies and their sites, currencies, rate types, rate periods and rates, tax types
+// and the others below) and this thread's record buffers of them, one function per record
+// prefix. Buffers belong to the calling thread.
 
 #include <algorithm>
 #include <string_view>
@@ -504,5 +505,104 @@ PXDetail3& PXD4();
 PXDetail4& PXD5();
 PXSessionNumber& PXSN();
 PXSessionCounter& PXSC();
+
+// An entity: a company of the suite, with the accounts its system journals post
+// differences to.
+struct PXEntity {
+  static constexpr std::string_view kTable = "PXEntity";
+  static constexpr std::string_view kPrefix = "PXE";
+
+  core::CSTRING<11> EntityID;
+  core::CSTRING<51> Description;
+  core::LONG SystemErrorAcc = 0;  // GLCOA account of system errors
+  core::LONG RoundingAcc = 0;     // GLCOA account of rounding differences
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("EntityID", EntityID);
+    v.Field("Description", Description);
+    v.Field("SystemErrorAcc", SystemErrorAcc);
+    v.Field("RoundingAcc", RoundingAcc);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"EntityID"}); }
+};
+
+// A site: a place of the suite that issues documents.
+struct PXSite {
+  static constexpr std::string_view kTable = "PXSite";
+  static constexpr std::string_view kPrefix = "PXS1";
+
+  core::CSTRING<11> SiteID;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"SiteID"}); }
+};
+
+// A currency of the suite.
+struct PXCurrency {
+  static constexpr std::string_view kTable = "PXCurrency";
+  static constexpr std::string_view kPrefix = "PXC";
+
+  core::CSTRING<4> CurrencyID;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("CurrencyID", CurrencyID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CurrencyID"}); }
+};
+
+// An exchange-rate type (commercial, tax, ...), which rate periods and transaction types
+// name.
+struct PXXRType {
+  static constexpr std::string_view kTable = "PXXRType";
+  static constexpr std::string_view kPrefix = "PXXT";
+
+  core::STRING<5> XRType;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("XRType", XRType);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PXXRTYPE", {"XRType"}); }
+};
+
+// A tax type (VAT, ...): the rounding unit of its tax and the smallest base it taxes
+// when UseMinAmount is 1. The rates are those of the tax groups (INTaxDetail).
+struct PXTaxType {
+  static constexpr std::string_view kTable = "PXTaxType";
+  static constexpr std::string_view kPrefix = "PXT2";
+
+  core::CSTRING<11> TypeID;
+  core::CSTRING<41> Description;
+  core::PDECIMAL<19, 4> RoundTo;
+  core::SHORT UseMinAmount = 0;
+  core::PDECIMAL<19, 4> MinAmount;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("TypeID", TypeID);
+    v.Field("Description", Description);
+    v.Field("RoundTo", RoundTo);
+    v.Field("UseMinAmount", UseMinAmount);
+    v.Field("MinAmount", MinAmount);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TypeID"}); }
+};
+
+PXEntity& PXE();
+PXSite& PXS1();
+PXCurrency& PXC();
+PXXRType& PXXT();
+PXTaxType& PXT2();
 
 }  // namespace quarn

@@ -1,0 +1,66 @@
+#include "host/DemoSetUp.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "host/HostTexts.h"
+#include "platform/quarn/Schema.h"
+#include "server/Database.h"
+
+namespace host {
+namespace {
+
+void Wipe(std::string& secret) {
+  std::fill(secret.begin(), secret.end(), '\0');
+  secret.clear();
+}
+
+}  // namespace
+
+server::Status OpenDatabase(std::string_view target) {
+  if (server::Status used = quarn::UseDatabase(target); !used) return used;
+  auto opened = server::Database::Open();
+  if (!opened) return server::Status::Failure(opened.Error());
+  return server::Status::Ok();
+}
+
+core::Result<bool> IsNewDatabase() {
+  auto has = server::demo::HasLogins();
+  if (!has) return has;
+  return !*has;
+}
+
+std::optional<std::string> TakeFromEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value == nullptr) return std::nullopt;
+  std::string taken(value);
+  unsetenv(variable);
+  return taken;
+}
+
+std::optional<std::string_view> PasswordRefusal(std::string_view password) {
+  if (password.size() < kShortestPassword) return kPasswordTooShort;
+  return std::nullopt;
+}
+
+server::Status SetUpDemoCompany(std::string administratorPassword, std::string clerkPassword,
+                                server::demo::BookSizes books) {
+  server::demo::DemoCompanyOptions options;
+  options.administratorPassword = std::move(administratorPassword);
+  options.clerkPassword = std::move(clerkPassword);
+  options.books = books;
+  server::Status written = server::Status::Ok();
+  if (auto refusal = PasswordRefusal(options.administratorPassword)) {
+    written = server::Status::Failure(std::string(*refusal));
+  } else if (auto clerkRefusal = PasswordRefusal(options.clerkPassword);
+             clerkRefusal && !options.clerkPassword.empty()) {
+    written = server::Status::Failure(std::string(*clerkRefusal));
+  } else {
+    written = server::demo::WriteDemoCompany(options);
+  }
+  Wipe(options.administratorPassword);
+  Wipe(options.clerkPassword);
+  return written;
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+#pragma once
+// Opening the database the host works on, and setting a new one up as the demo company:
+// a database without any login yet is new, and gets the demo company with the
+// administrator's password the user chose (none is built in). For scripted runs the
+// passwords may come from the environment; they are taken out of it once read, and never
+// written anywhere but as the access library's hashes. Uses the calling thread's
+// connection.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Result.h"
+#include "server/demo/DemoCompany.h"
+#include "server/drivers/Status.h"
+
+namespace host {
+
+inline constexpr const char* kAdminPasswordVariable = "TORVA_ADMIN_PASSWORD";
+inline constexpr const char* kClerkPasswordVariable = "TORVA_CLERK_PASSWORD";
+inline constexpr size_t kShortestPassword = 8;
+
+// Makes the target the process's database and opens it, its schema made or brought up
+// to date on the way; the driver's message when it cannot be opened.
+server::Status OpenDatabase(std::string_view target);
+
+// Whether the database has no login yet.
+core::Result<bool> IsNewDatabase();
+
+// The value of the variable, which is removed from the environment; none when unset.
+std::optional<std::string> TakeFromEnvironment(const char* variable);
+
+// Why a password may not be used (the host's text of the refusal), or none.
+std::optional<std::string_view> PasswordRefusal(std::string_view password);
+
+// Writes the demo company with the given passwords and book sizes; refused for a weak
+// administrator's or clerk's password.
+server::Status SetUpDemoCompany(std::string administratorPassword, std::string clerkPassword,
+                                server::demo::BookSizes books = {});
+
+}  // namespace host

@@ -1,0 +1,103 @@
+#include "host/MenuTable.h"
+
+#include <array>
+
+namespace host {
+namespace {
+
+constexpr std::string_view kSegments = "Group Segments";
+
+constexpr MenuEntry kEntries[] = {
+    {"TAPSUPPLIER", Menu::Masters, "&Supplier"},
+    {"TAPSUPPLIERBANK", Menu::Masters, "Supplier &Banks"},
+    {"TAPGLGROUP", Menu::Masters, "&GL Grouping"},
+    {"TAPBALANCE", Menu::Masters, "Supplier &Balances"},
+    {"TAPTABLENAMES", Menu::Masters, "Supplier Group Structure"},
+    {"TAPSUPPLIERGROUPA", Menu::Masters, "Supplier Group &A"},
+    {"TAPSUPPLIERGROUPB", Menu::Masters, "Supplier Group &B"},
+    {"TAPGROUPA1", Menu::Masters, "Group A, Segment &1", kSegments},
+    {"TAPGROUPA2", Menu::Masters, "Group A, Segment &2", kSegments},
+    {"TAPGROUPA3", Menu::Masters, "Group A, Segment &3", kSegments},
+    {"TAPGROUPA4", Menu::Masters, "Group A, Segment &4", kSegments},
+    {"TAPGROUPA5", Menu::Masters, "Group A, Segment &5", kSegments},
+    {"TAPGROUPB1", Menu::Masters, "Group B, Segment &1", kSegments},
+    {"TAPGROUPB2", Menu::Masters, "Group B, Segment &2", kSegments},
+    {"TAPGROUPB3", Menu::Masters, "Group B, Segment &3", kSegments},
+    {"TAPGROUPB4", Menu::Masters, "Group B, Segment &4", kSegments},
+    {"TAPGROUPB5", Menu::Masters, "Group B, Segment &5", kSegments},
+
+    {"TAPPURCHASEINVOICE", Menu::Transactions, "&Purchases"},
+    {"TAPPURCHASEINVOICERETURN", Menu::Transactions, "&Returns to Supplier"},
+    {"TAPCREDITNOTE", Menu::Transactions, "&Credit Adjustments"},
+    {"TAPDEBITNOTE", Menu::Transactions, "&Debit Adjustments"},
+    {"TAPPAYMENT", Menu::Transactions, "P&ayments"},
+    {"TPAYMENTRUN", Menu::Transactions, "Payment &Run"},
+    {"TAPAPPROVAL", Menu::Transactions, "Pending Approval"},
+    {"TAPPURCHASE", Menu::Transactions, "Opening Balance A/P &Invoices"},
+    {"TAPPAYMENT2", Menu::Transactions, "Opening Balance A/P &Payment"},
+
+    {"APPRE_BATCHPOST", Menu::Process, "Batch Posting by period"},
+    {"APPRE_BATCHUNPOST", Menu::Process, "Batch Unposting by period"},
+    {"CLOSE_PRD_AP", Menu::Process, "&Closing Accounting Period"},
+    {"REOPENPERIOD_AP", Menu::Process, "&Reopen Accounting Period"},
+    {"APTRANSFERBALANCE", Menu::Process, "&Transfer Balance"},
+    {"FAPUFX", Menu::Process, "Calculate &Unrealized Forex Gain/Loss"},
+    {"PRE_CREATEAPTAXADJ", Menu::Process, "Create Purchase Tax &Adjustment"},
+    {"APPRE_BATCHTAXINV", Menu::Process, "Batch &Tax Invoice Numbers"},
+    {"AP_WRITEOFFADV", Menu::Process, "&Write Off Advance Rounding"},
+    {"APPRE_INVOICETOPROCESS_LAMA", Menu::Process, "Invoicing Process"},
+
+    {"AP_EXCEPTIONLOG", Menu::Reports, "Exception Log"},
+    {"SELECT_POBATCHOUTSTANDING", Menu::Reports, "Outstanding Purchase &Orders"},
+
+    {"TAPTRTYPE", Menu::Setup, "Transaction T&ypes"},
+    {"TRPTRTYPE_MASTER", Menu::Setup, "AR/AP Transaction T&ypes"},
+    {"APSETDEFAULT", Menu::Setup, "Set &Default"},
+    {"APSETDEFAULT_OLD", Menu::Setup, "A/P Settings and &Configuration"},
+    {"AP_WRITEOFFADVDEF", Menu::Setup, "Advance &Rounding Settings"},
+};
+
+constexpr std::array kMenus{Menu::Masters, Menu::Transactions, Menu::Process, Menu::Reports,
+                            Menu::Setup};
+
+bool TakesNoArguments(const core::ExportedProcedure& procedure) {
+  return procedure.signature.rfind("()", 0) == 0;
+}
+
+}  // namespace
+
+std::span<const MenuEntry> MenuEntries() {
+  return kEntries;
+}
+
+std::string_view MenuCaption(Menu menu) {
+  switch (menu) {
+    case Menu::Masters:
+      return "&Masters";
+    case Menu::Transactions:
+      return "&Transactions";
+    case Menu::Process:
+      return "&Process";
+    case Menu::Reports:
+      return "&Reports";
+    case Menu::Setup:
+      return "&Setup";
+  }
+  return {};
+}
+
+std::vector<OfferedMenu> OfferedMenus(const core::ExportTable& exports) {
+  std::vector<OfferedMenu> menus;
+  for (Menu menu : kMenus) {
+    OfferedMenu offered{menu, {}};
+    for (const MenuEntry& entry : kEntries) {
+      if (entry.menu != menu) continue;
+      const core::ExportedProcedure* procedure = exports.Find(entry.exportedName);
+      if (procedure != nullptr && TakesNoArguments(*procedure)) offered.entries.push_back(&entry);
+    }
+    if (!offered.entries.empty()) menus.push_back(std::move(offered));
+  }
+  return menus;
+}
+
+}  // namespace host

@@ -1,0 +1,55 @@
+#include "platform/quarn/records/IN.h"
+
+#include "platform/quarn/FileDefinition.h"
+
+namespace quarn {
+
+INItem& INI26() {
+  thread_local INItem buffer;
+  return buffer;
+}
+
+INGLGroup& ING() {
+  thread_local INGLGroup buffer;
+  return buffer;
+}
+
+INUnit& INU() {
+  thread_local INUnit buffer;
+  return buffer;
+}
+
+INUnitSet& INU2() {
+  thread_local INUnitSet buffer;
+  return buffer;
+}
+
+INUnitSetDtl& INU3() {
+  thread_local INUnitSetDtl buffer;
+  return buffer;
+}
+
+INTaxGroup& INT3() {
+  thread_local INTaxGroup buffer;
+  return buffer;
+}
+
+INTaxDetail& INTX() {
+  thread_local INTaxDetail buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kFiles({
+    DefineFile<INItem, &INI26>("INITEM", "INI26"),
+    DefineFile<INGLGroup, &ING>("INGLGROUP", "ING"),
+    DefineFile<INUnit, &INU>("INUNIT", "INU"),
+    DefineFile<INUnitSet, &INU2>("INUNITSET", "INU2"),
+    DefineFile<INUnitSetDtl, &INU3>("INUNITSETDTL", "INU3"),
+    DefineFile<INTaxGroup, &INT3>("INTAXGROUP", "INT3"),
+    DefineFile<INTaxDetail, &INTX>("INTAXDETAIL", "INTX"),
+});
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,28 @@
+#pragma once
+// The parts of the demo company, each written by one function through this thread's
+// connection, inside the transaction that WriteDemoCompany holds. Each returns the
+// first failure.
+
+#include "server/demo/DemoCompany.h"
+#include "server/drivers/Status.h"
+
+namespace server::demo {
+
+// Entities, sites, currencies and the currency settings, the accounting periods, the rate
+// types with their rate periods and rates, tax types and tax groups.
+Status WriteCompanies();
+// The chart of accounts of each entity.
+Status WriteAccounts();
+// Units, unit sets, the items' G/L groups and the items.
+Status WriteItems();
+// The groups of the two supplier trees, and the suppliers.
+Status WriteSuppliers(int count);
+// The AP and AR transaction types of each entity and who may use them.
+Status WriteTransactionTypes();
+// The administrator and the clerk, what each may see and the clerk's rights.
+Status WriteLogins(const DemoCompanyOptions& options);
+// Purchase invoices with their lines and line taxes, and the counters their numbers
+// were drawn from.
+Status WriteBooks(const BookSizes& sizes);
+
+}  // namespace server::demo

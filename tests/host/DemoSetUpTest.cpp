@@ -1,0 +1,50 @@
+// The first run's set-up: a new database is told from one with logins, weak passwords
+// are refused before anything is written, and a password taken from the environment is
+// gone from it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "host/DemoSetUp.h"
+#include "host/HostTexts.h"
+#include "platform/quarn/Schema.h"
+#include "tests/support/Engines.h"
+#include "tests/support/PassThroughRows.h"
+
+namespace {
+
+class DemoSetUpTest : public testsupport::DatabaseTest {
+ protected:
+  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+};
+
+TEST_P(DemoSetUpTest, SetsUpANewDatabaseOnlyWithPasswordsStrongEnough) {
+  if (!Ready()) return;
+  EXPECT_TRUE(host::IsNewDatabase().ValueOr(false));
+  struct Case {
+    const char* administrator;
+    const char* clerk;
+  } const weak[] = {{"", ""}, {"seven c", ""}, {"long enough", "short"}};
+  for (const Case& c : weak) {
+    server::Status refused = host::SetUpDemoCompany(c.administrator, c.clerk);
+    EXPECT_EQ(refused.Message(), host::kPasswordTooShort) << c.administrator << "/" << c.clerk;
+  }
+  EXPECT_EQ(testsupport::PassThroughRows("select count(*) from DBA.PXEntity"), "0");
+  EXPECT_TRUE(host::IsNewDatabase().ValueOr(false));
+
+  ASSERT_TRUE(host::SetUpDemoCompany("eight ch", ""));
+  EXPECT_FALSE(host::IsNewDatabase().ValueOr(true));
+  EXPECT_EQ(testsupport::PassThroughRows("select count(*) from DBA.PXEntity"), "2");
+}
+
+TEST(DemoSetUp, APasswordTakenFromTheEnvironmentLeavesIt) {
+  setenv("TORVA_TEST_SECRET", "from the environment", 1);
+  EXPECT_EQ(host::TakeFromEnvironment("TORVA_TEST_SECRET").value_or(""), "from the environment");
+  EXPECT_EQ(std::getenv("TORVA_TEST_SECRET"), nullptr);
+  EXPECT_FALSE(host::TakeFromEnvironment("TORVA_TEST_SECRET"));
+}
+
+TORVA_FOR_EACH_ENGINE(DemoSetUpTest);
+
+}  // namespace
