@@ -12,6 +12,13 @@ ExportRegistration::ExportRegistration(std::string name, std::string signature,
   ModuleExports().Add({std::move(name), std::move(signature), entry});
 }
 
+core::ProcedureValue CallExported(std::string_view name,
+                                  std::span<const core::ProcedureValue> arguments) {
+  const core::ExportedProcedure* procedure = ModuleExports().Find(name);
+  if (procedure == nullptr || procedure->entry == nullptr) return {};
+  return procedure->entry(arguments);
+}
+
 }  // namespace torva
 
 extern "C" __attribute__((visibility("default"))) const core::ExportTable* TorvaExportTable() {

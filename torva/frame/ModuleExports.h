@@ -2,7 +2,9 @@
 // The module's table of exported procedures. Each exported procedure registers itself
 // while the library loads; the host reads the table through TorvaExportTable().
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Exports.h"
 
@@ -14,6 +16,24 @@ core::ExportTable& ModuleExports();
 struct ExportRegistration {
   ExportRegistration(std::string name, std::string signature, core::ProcedureEntry entry);
 };
+
+// Entry points of the usual shapes: a window procedure without parameters ("()"), and
+// one taking a text ("(STRING)").
+template <void (*Procedure)()>
+core::ProcedureValue ExportedWindow(std::span<const core::ProcedureValue> /*arguments*/) {
+  Procedure();
+  return {};
+}
+template <void (*Procedure)(std::string_view)>
+core::ProcedureValue ExportedTextWindow(std::span<const core::ProcedureValue> arguments) {
+  Procedure(core::TextArgument(arguments, 0));
+  return {};
+}
+
+// Calls an exported procedure of the module by its name, as the suite's procedures call
+// one another; a name the table lacks calls nothing and answers no value.
+core::ProcedureValue CallExported(std::string_view name,
+                                  std::span<const core::ProcedureValue> arguments = {});
 
 }  // namespace torva
 

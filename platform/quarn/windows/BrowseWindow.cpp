@@ -14,37 +14,49 @@ namespace quarn {
 using classlib::level::kBenign;
 
 BrowseWindow::BrowseWindow(std::string procedure, runtime::Window& window)
-    : procedure_(std::move(procedure)), window_(window) {}
+    : procedure_(std::move(procedure)), window_(window), errorReference_(&QuarnErrors()),
+      iniReference_(&QuarnIni()) {}
 
 int BrowseWindow::OpenBrowseWindow(std::vector<classlib::RelationManager*> relations) {
-  QuarnErrors().SetProcedureName(procedure_);
+  if (int result = BeginBrowseWindow(); result != kBenign) return result;
+  OpenRelations(relations);
+  OpenBrowseWindow();
+  return kBenign;
+}
+
+int BrowseWindow::BeginBrowseWindow() {
+  errorReference_->SetProcedureName(procedure_);
   request = runtime::GlobalRequest();
   if (int result = WindowManager::Init(); result != kBenign) return result;
   firstField = 1;
-  errors = &QuarnErrors();
+  errors = errorReference_;
   runtime::GlobalRequest() = 0;
   runtime::GlobalResponse() = 0;
+  return kBenign;
+}
+
+void BrowseWindow::OpenRelations(const std::vector<classlib::RelationManager*>& relations) {
   for (classlib::RelationManager* relation : relations) {
     relation->Open();
     opened_.push_back(relation);
   }
-  WindowManager::Open(window_);
-  return kBenign;
 }
+
+void BrowseWindow::OpenBrowseWindow() { WindowManager::Open(window_); }
 
 int BrowseWindow::Kill() {
   if (int result = WindowManager::Kill(); result != kBenign) return result;
   for (QRBSQL1* browse : browses_) browse->Kill();
   for (classlib::RelationManager* relation : opened_) relation->Close();
   opened_.clear();
-  QuarnErrors().SetProcedureName("");
+  errorReference_->SetProcedureName("");
   return kBenign;
 }
 
 void BrowseWindow::AddBrowse(QRBSQL1& browse, std::string_view label) {
   browse.SetManager(*this);
   browse.Init(label, procedure_);
-  browse.iniFile = QuarnIni().FileName();
+  browse.iniFile = iniReference_->FileName();
   browse.SetActiveInvisible(1);
   browses_.push_back(&browse);
 }
@@ -80,6 +92,7 @@ int BrowseWindow::TakeAccepted() {
     for (QRBSQL1* browse : browses_) {
       if (int result = browse->TakeAccepted(); result != kBenign) return result;
     }
+    if (int result = TakeAcceptedFirst(); result != kBenign) return result;
   }
   int result = WindowManager::TakeAccepted();
   if (result == kBenign && sortButton_ != 0 && window_.Field() == sortButton_) ApplySortChoice();

@@ -17,6 +17,8 @@
 #include "platform/runtime/Queue.h"
 
 namespace classlib {
+class ErrorClass;
+class INIClass;
 class RelationManager;
 }
 
@@ -46,6 +48,24 @@ class BrowseWindow : public classlib::WindowManager {
   // The opening every such window shares, up to and with opening the window; a level
   // other than 0 ends Init.
   int OpenBrowseWindow(std::vector<classlib::RelationManager*> relations);
+  // The same in its three steps, for windows that do more between them: the procedure's
+  // name given to the error manager, the request taken over and the window manager's Init
+  // (a level other than 0 ends Init), the request and response cleared; the relations
+  // opened (and closed again by Kill); the window opened.
+  int BeginBrowseWindow();
+  void OpenRelations(const std::vector<classlib::RelationManager*>& relations);
+  void OpenBrowseWindow();
+  // The error manager the window reports through (the data module's by default).
+  void SetErrorReference(classlib::ErrorClass& errors) { errorReference_ = &errors; }
+  classlib::ErrorClass& ErrorReference() const { return *errorReference_; }
+  // The INI manager whose file the lists keep their formats in (the data module's by
+  // default).
+  void SetIniReference(classlib::INIClass& ini) { iniReference_ = &ini; }
+  // An accepted event after every browse has taken it and before the window manager sees
+  // it (a Print button); a level other than 0 ends its handling.
+  virtual int TakeAcceptedFirst() { return classlib::level::kBenign; }
+  const std::string& Procedure() const { return procedure_; }
+  const std::vector<QRBSQL1*>& Browses() const { return browses_; }
   // The browse takes the window manager, the procedure's name and the INI file of list
   // formats; the first one added is the main list.
   void AddBrowse(QRBSQL1& browse, std::string_view label);
@@ -63,6 +83,8 @@ class BrowseWindow : public classlib::WindowManager {
 
   std::string procedure_;
   runtime::Window& window_;
+  classlib::ErrorClass* errorReference_;
+  classlib::INIClass* iniReference_;
   std::vector<QRBSQL1*> browses_;
   std::vector<classlib::RelationManager*> opened_;
   int sortList_ = 0, sortButton_ = 0;
