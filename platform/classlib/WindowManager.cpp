@@ -327,11 +327,11 @@ void WindowManager::ResolveHistoryFields() {
 void WindowManager::SaveHistory() {
   if (!saveHistory_) return;
   saveHistory_();
-  historySaved_ = true;
+  *historySaved_ = true;
 }
 
 bool WindowManager::RestoreField(int control) {
-  if (!historySaved_) return false;
+  if (!*historySaved_) return false;
   for (const HistoryField& h : historyFields_) {
     if (h.control != control) continue;
     runtime::Control& c = GetWindow().At(control);

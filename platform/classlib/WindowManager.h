@@ -40,6 +40,13 @@ inline constexpr int kDeleteNone = 0;    // no deleting
 inline constexpr int kDeleteAuto = 1;    // deletes without asking
 inline constexpr int kDeleteWarn = 2;    // asks first (the manager's own confirmation)
 
+// The history save area of a form with whether a row was saved into it yet.
+template <typename Record>
+struct HistoryArea {
+  Record row;
+  bool saved = false;
+};
+
 class WindowManager {
  public:
   WindowManager() = default;
@@ -110,6 +117,14 @@ class WindowManager {
     historySize_ = sizeof(Record);
     historyOffset_ = reinterpret_cast<char*>(&saveArea) - reinterpret_cast<char*>(&record);
     saveHistory_ = [&record, &saveArea] { saveArea = record; };
+    historySaved_ = &ownHistorySaved_;
+  }
+  // The same over a save area that outlives the window (a procedure's thread_local one),
+  // so that a form opened again restores from the row its last call saved.
+  template <typename Record>
+  void AddHistoryFile(Record& record, HistoryArea<Record>& area) {
+    AddHistoryFile(record, area.row);
+    historySaved_ = &area.saved;
   }
   // A field of the history record shown by the control; the field number names it. The
   // control's use variable must be a field of the history record (checked when the window
@@ -169,7 +184,8 @@ class WindowManager {
   size_t historySize_ = 0;
   std::ptrdiff_t historyOffset_ = 0;
   std::function<void()> saveHistory_;
-  bool historySaved_ = false;
+  bool ownHistorySaved_ = false;
+  bool* historySaved_ = &ownHistorySaved_;
   std::vector<HistoryField> historyFields_;
   FileManager* updateFile_ = nullptr;
   int originalRow_ = 0;     // the saved copy of the row a change opened with

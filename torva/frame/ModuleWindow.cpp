@@ -47,6 +47,9 @@ int ModuleWindow::BeginWindow() {
     if (rights_->RefuseWithoutAccess()) return kCancel;
   }
   if (int result = BeginBrowseWindow(); result != kBenign) return result;
+  // The window's placement is kept in the module's INI file under the procedure's name.
+  iniMgr = IniReference();
+  procedureName = Procedure();
   toolbar_.Init(Window());
   AddItem(toolbar_);
   AddItem(Translator());
