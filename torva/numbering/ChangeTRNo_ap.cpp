@@ -68,7 +68,8 @@ class ChangeNumberDialog : public DialogWindow {
                              .Text(header.TrNo.Clipped())
                              .Text(newNumber_.View())
                              .Number(header.TransCode)
-                             .Login());
+                             .Login()
+                             .Str());
     // The database has renumbered the header with its references, or left all of them
     // as they were; the buffer takes what it holds.
     ReadByKey(headers_.Me(), "RPT:PK");
