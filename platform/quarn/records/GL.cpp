@@ -34,4 +34,23 @@ namespace {
 const FileRegistration kAccountFiles({DefineFile<GLCOA, &GLC7>("GLCOA", "GLC7")});
 
 }  // namespace
+// The ledger's batches and their logins.
+GLBatch& GLB2() {
+  thread_local GLBatch buffer;
+  return buffer;
+}
+
+GLBatchUsers& GLBU() {
+  thread_local GLBatchUsers buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kBatchFiles({
+    DefineFile<GLBatch, &GLB2>("GLBATCH", "GLB2"),
+    DefineFile<GLBatchUsers, &GLBU>("GLBATCHUSERS", "GLBU"),
+});
+
+}  // namespace
 }  // namespace quarn

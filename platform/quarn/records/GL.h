@@ -96,4 +96,43 @@ struct GLCOA {
 
 GLCOA& GLC7();
 
+// A batch of ledger journals, which journals of the AP side can be sent to.
+struct GLBatch {
+  static constexpr std::string_view kTable = "GLBatch";
+  static constexpr std::string_view kPrefix = "GLB2";
+
+  core::CSTRING<11> BatchID;
+  core::CSTRING<51> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("BatchID", BatchID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"BatchID"}).Key("Description_", {"Description"});
+  }
+};
+
+// A login that may work in a ledger batch.
+struct GLBatchUsers {
+  static constexpr std::string_view kTable = "GLBatchUsers";
+  static constexpr std::string_view kPrefix = "GLBU";
+
+  core::CSTRING<11> BatchID;
+  core::CSTRING<13> LoginID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("BatchID", BatchID);
+    v.Field("LoginID", LoginID);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"BatchID", "LoginID"}).Key("LoginID_", {"LoginID"});
+  }
+};
+
+GLBatch& GLB2();
+GLBatchUsers& GLBU();
+
 }  // namespace quarn

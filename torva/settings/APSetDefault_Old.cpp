@@ -1,0 +1,211 @@
+// The older and wider AP settings window: the user's defaults with the default tax rate,
+// the ledger batch and the allocation rules, kept per login only when the company keeps
+// user preferences per login (QEV_UserLimited 1), and a dozen company settings of the
+// AP side. The company settings are read after the user's values, so the company's
+// allocation rule for payments and its batch overrule the user's when the window opens.
+
+#include <string>
+#include <string_view>
+
+#include "platform/classlib/FileDropClass.h"
+#include "platform/classlib/RelationManager.h"
+#include "platform/core/CString.h"
+#include "platform/core/Value.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/Settings.h"
+#include "platform/quarn/UserPreferences.h"
+#include "platform/quarn/records/GL.h"
+#include "platform/runtime/BoundNames.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Queue.h"
+#include "platform/runtime/ValueAccess.h"
+#include "platform/runtime/Window.h"
+#include "torva/frame/DialogWindow.h"
+#include "torva/frame/ModuleExports.h"
+#include "torva/settings/DefaultTypeDrop.h"
+#include "torva/settings/SettingsWindows.h"
+
+namespace torva {
+namespace {
+
+using classlib::level::kBenign;
+using classlib::level::kNotify;
+
+constexpr std::string_view kSection = "Preserved";
+constexpr std::string_view kLoginName = "Glo:currentlogin";
+
+// The company settings the window shows besides the user's values.
+struct CompanySettings {
+  core::SHORT hideValue = 0;
+  core::SHORT quantityFormat = 0;
+  core::SHORT supplierBankFromCABank = 0;
+  core::SHORT filterContraToHeaderEntity = 0;
+  core::SHORT enforceServerDate = 0;
+  core::SHORT taxDateFromInvoice = 0;
+  core::SHORT displaySecondQuantity = 0;
+  core::CSTRING<6> prevNoPrefix;
+  core::LONG prevNoNextNo = 0;
+  core::CSTRING<16> prevNoCL;
+};
+
+// The user's values in the order they are written, each under its global's name.
+template <typename Visit>
+void ForEachUserValue(Visit&& visit) {
+  visit("Glo:APDefaultJournalType", quarn::GLO_APDefaultJournalType());
+  visit("Glo:APPicturePrice", quarn::GLO_APPicturePrice());
+  visit("Glo:APBatchID", quarn::GLO_APBatchID());
+  visit("Glo:APDefaultTaxRate", quarn::GLO_APDefaultTaxRate());
+  visit("Glo:APCACopyAllocation", quarn::GLO_APCACopyAllocation());
+  visit("Glo:APSiteIDLimited", quarn::GLO_APSiteIDLimited());
+  visit("Glo:APUseFormSet", quarn::GLO_APUseFormSet());
+  visit("Glo:APImmediateApprove", quarn::GLO_APImmediateApprove());
+  visit("Glo:APMustAllocatePmt", quarn::GLO_APMustAllocatePmt());
+  visit("Glo:APMustAllocateAdj", quarn::GLO_APMustAllocateAdj());
+  visit("Glo:APMustAllocateRet", quarn::GLO_APMustAllocateRet());
+}
+
+// The company keys in the order they are written, with the default each is read with.
+template <typename Visit>
+void ForEachCompanyKey(CompanySettings& company, Visit&& visit) {
+  visit("AP_HideValue", "0", company.hideValue);
+  visit("AP_MustAllocate", "0", quarn::GLO_APMustAllocatePmt());
+  visit("AP_QtyFormat", "2", company.quantityFormat);
+  visit("APSupplierBank_ref_CABank", "0", company.supplierBankFromCABank);
+  visit("AP_FILTER_CONTRA_TO_HDR_ENTITY", "0", company.filterContraToHeaderEntity);
+  visit("AP_ENFORCE_SERVER_DATE", "0", company.enforceServerDate);
+  visit("AP_GetTaxDateFrInv", "1", company.taxDateFromInvoice);
+  visit("AP_DisplaySecQty", "0", company.displaySecondQuantity);
+  visit("AP_PrevNoPrefix", "", company.prevNoPrefix);
+  visit("AP_PrevNoNextNo", "0", company.prevNoNextNo);
+  visit("AP_PrevNoCL", "1", company.prevNoCL);
+  visit("AP_DefaultBatchID", "", quarn::GLO_APBatchID());
+}
+
+// A stored text taken into its variable: a number that is no number is 0; a text too
+// long for the variable leaves it as it was.
+template <typename T>
+void TakeText(T& variable, const std::string& text) {
+  core::Value value{text};
+  if (runtime::IsNumericVariable<T>() && !value.LooksNumeric()) value = core::Value(0);
+  (void)runtime::AssignValue(variable, value);
+}
+
+class SettingsDialog : public DialogWindow {
+ public:
+  SettingsDialog(runtime::Window& window, CompanySettings& company, runtime::QueueBase& batches)
+      : DialogWindow("APSetDefault_Old", window), company_(company), batchRows_(batches) {}
+
+  int Init() override {
+    runtime::Window& w = Window();
+    if (int result = OpenDialog({&types_, &batches_, &batchUsers_},
+                                {w.Equate("?TypeList"), w.Equate("?OK"), w.Equate("?Cancel")});
+        result != kBenign) {
+      return result;
+    }
+    if (quarn::PreferencesPerLogin()) {
+      ForEachUserValue([&](std::string_view key, auto& global) { preferences_.Load(kSection, key, global); });
+    }
+    ForEachCompanyKey(company_, [](std::string_view key, std::string_view fallback, auto& variable) {
+      TakeText(variable, quarn::GETCONFIG(key, "G", "G", fallback));
+    });
+    // Every type is offered, AP and AR, the system's too.
+    typeDrop_.Init(w.Equate("?TypeList"), *this, types_, "");
+    SetUpBatchDrop();
+    w.Display();
+    SetAlerts();
+    return kBenign;
+  }
+
+  int Kill() override {
+    runtime::BoundNames().Unbind(kLoginName);
+    return DialogWindow::Kill();
+  }
+
+ protected:
+  // The user's values are written first; a prefix without a counter length then keeps
+  // the window open on the counter length.
+  int CheckValues() override {
+    if (quarn::PreferencesPerLogin()) {
+      ForEachUserValue([&](std::string_view key, auto& global) { preferences_.Save(kSection, key, global); });
+    }
+    if (!company_.prevNoPrefix.IsBlank() &&
+        core::Value(company_.prevNoCL.Str()).AsNumber() == core::Decimal(0)) {
+      Window().Select(Window().Equate("?LOC:PrevNoCL"));
+      return kNotify;
+    }
+    return kBenign;
+  }
+
+  void DoWork() override {
+    ForEachCompanyKey(company_, [](std::string_view key, std::string_view, auto& variable) {
+      quarn::SETCONFIG(key, "G", "G", runtime::ReadValue(variable).AsText());
+    });
+  }
+
+ private:
+  // The batches the login may work in, by their descriptions. The login stands in the
+  // batch users' key, so that the join meets this login's row of each batch or none.
+  void SetUpBatchDrop() {
+    runtime::BoundNames().Bind(kLoginName, &quarn::GLO_CurrentLogin());
+    quarn::GLBU().LoginID = quarn::CurrentLoginText();
+    batchDrop_.Init(Window().Equate("?BatchList"), *this, batches_, batchRows_);
+    batchDrop_.AddSortOrder("GLB2:Description_");
+    batchDrop_.View().AddJoin(batchUsers_.Me(), "GLBU:KEY1", {"GLB2:BatchID"}, true);
+    batchDrop_.SetFilter("GLBU:loginID=Glo:currentlogin");
+    batchDrop_.AddField("GLB2:Description", 1);
+    batchDrop_.AddUpdateField("GLB2:BatchID", quarn::GLO_APBatchID());
+    AddItem(batchDrop_);
+  }
+
+  CompanySettings& company_;
+  runtime::QueueBase& batchRows_;
+  quarn::UserPreferences preferences_{quarn::APPreferences()};
+  classlib::RelationManager& types_ = classlib::RelationManager::ForFile("RPTRTYPE");
+  classlib::RelationManager& batches_ = classlib::RelationManager::ForFile("GLBATCH");
+  classlib::RelationManager& batchUsers_ = classlib::RelationManager::ForFile("GLBATCHUSERS");
+  DefaultTypeDrop typeDrop_;
+  classlib::FileDropClass batchDrop_;
+};
+
+struct BatchRow {
+  core::CSTRING<51> description;
+};
+
+}  // namespace
+
+void APSETDEFAULT_OLD() {
+  CompanySettings company;
+  core::CSTRING<41> typeDescription;
+  core::CSTRING<51> batchDescription;
+  runtime::Queue<BatchRow> batches({{"GLB2:Description", &BatchRow::description}});
+  runtime::Window window("torva$torva178", "P1$WINDOW");
+  window.Bind("LOC:TypeDescription", typeDescription);
+  window.Bind("LOC:BatchDescription", batchDescription);
+  window.Bind("Glo:APPicturePrice", quarn::GLO_APPicturePrice());
+  window.Bind("Glo:APDefaultTaxRate", quarn::GLO_APDefaultTaxRate());
+  window.Bind("Glo:APCACopyAllocation", quarn::GLO_APCACopyAllocation());
+  window.Bind("Glo:APSiteIDLimited", quarn::GLO_APSiteIDLimited());
+  window.Bind("Glo:APUseFormSet", quarn::GLO_APUseFormSet());
+  window.Bind("Glo:APImmediateApprove", quarn::GLO_APImmediateApprove());
+  window.Bind("Glo:APMustAllocatePmt", quarn::GLO_APMustAllocatePmt());
+  window.Bind("Glo:APMustAllocateAdj", quarn::GLO_APMustAllocateAdj());
+  window.Bind("Glo:APMustAllocateRet", quarn::GLO_APMustAllocateRet());
+  window.Bind("LOC:HideValue", company.hideValue);
+  window.Bind("LOC:QtyFormat", company.quantityFormat);
+  window.Bind("LOC:SupplierBankFromCABank", company.supplierBankFromCABank);
+  window.Bind("LOC:FilterContraToHeaderEntity", company.filterContraToHeaderEntity);
+  window.Bind("LOC:EnforceServerDate", company.enforceServerDate);
+  window.Bind("LOC:TaxDateFromInvoice", company.taxDateFromInvoice);
+  window.Bind("LOC:DisplaySecondQuantity", company.displaySecondQuantity);
+  window.Bind("LOC:PrevNoPrefix", company.prevNoPrefix);
+  window.Bind("LOC:PrevNoNextNo", company.prevNoNextNo);
+  window.Bind("LOC:PrevNoCL", company.prevNoCL);
+  SettingsDialog manager(window, company, batches);
+  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
+}
+
+namespace {
+const ExportRegistration kExport("APSETDEFAULT_OLD", "()", &ExportedWindow<&APSETDEFAULT_OLD>);
+}  // namespace
+
+}  // namespace torva

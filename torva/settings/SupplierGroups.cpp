@@ -1,0 +1,25 @@
+#include "torva/settings/SupplierGroups.h"
+
+#include "platform/runtime/NamedGlobals.h"
+
+namespace torva {
+
+core::LONG& Glo_FromSuppGroup() {
+  thread_local core::LONG value = 0;
+  return value;
+}
+
+core::LONG& Glo_ToSuppGroup() {
+  thread_local core::LONG value = 0;
+  return value;
+}
+
+namespace {
+
+using Registration = runtime::NamedGlobals::Registration;
+
+const Registration kFromSuppGroup("Glo:FromSuppGroup", &Glo_FromSuppGroup);
+const Registration kToSuppGroup("Glo:ToSuppGroup", &Glo_ToSuppGroup);
+
+}  // namespace
+}  // namespace torva

@@ -1,0 +1,15 @@
+#pragma once
+// The user's range of supplier groups A (group numbers from Glo:FromSuppGroup to
+// Glo:ToSuppGroup, both included): the suppliers the supplier lookup offers and the
+// typed suppliers the forms accept. Kept by the module itself, 0 to 0 until a window
+// loads the user's AP defaults. Each thread has its own copy, as a login works on its
+// thread; both are registered by name for scenario files.
+
+#include "platform/core/FieldTypes.h"
+
+namespace torva {
+
+core::LONG& Glo_FromSuppGroup();
+core::LONG& Glo_ToSuppGroup();
+
+}  // namespace torva
