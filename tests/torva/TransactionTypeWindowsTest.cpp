@@ -20,6 +20,7 @@
 #include "tests/platform/quarn/ScriptedTest.h"
 #include "tests/support/PassThroughRows.h"
 #include "torva/frame/ModuleExports.h"
+#include "torva/frame/ModuleObjects.h"
 #include "torva/types/TypeWindows.h"
 
 namespace {
@@ -27,7 +28,7 @@ namespace {
 using quarntest::Player;
 using Strings = std::vector<std::string>;
 
-constexpr core::LONG kEveryRight = -1;
+constexpr const char* kWrittenFiles[] = {"RPTRTYPE", "RPTRTYPEUSERS"};
 
 class TransactionTypeWindowsTest : public quarntest::QuarnTest {
  protected:
@@ -40,6 +41,10 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
     quarn::GLO_SiteID2() = "M";
     AddLogin("ANN", 3, "Ann", "Lee");
     ActAs("ANN");
+    // The module's start gives its error manager to the files the windows write.
+    for (const char* file : kWrittenFiles) {
+      classlib::FileManager::SetErrorsFor(file, torva::ErrorReference());
+    }
     for (const char* sql : {
              "insert into DBA.PXEntity (EntityID, Description) values ('ENT1', 'First')",
              "insert into DBA.PXEntity (EntityID, Description) values ('ENT2', 'Second')",
@@ -51,6 +56,7 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
   }
 
   void TearDown() override {
+    for (const char* file : kWrittenFiles) classlib::FileManager::SetErrorsFor(file, nullptr);
     accesslib::CloseSession(quarn::AppNumQueue());
     quarn::AppNumQueue() = 0;
     runtime::GlobalRequest() = runtime::GlobalResponse() = 0;
@@ -161,6 +167,107 @@ window "AP Transaction Type"
         "Insert Into DBA.RPTrTypeUsers(TrType,LoginID) on existing skip Values('PX','ANN')"}) {
     EXPECT_TRUE(Sent(check)) << check;
   }
+}
+
+TEST_P(TransactionTypeWindowsTest, TheCounterLengthLeavesRoomForTheCodeAndTheSequenceSet) {
+  struct Case {
+    const char* code;
+    const char* method;
+    const char* length;
+    const char* refusal;  // "" when the length is taken
+  } cases[] = {
+      {"ABCDE", "Continuous", "10", ""},
+      {"ABCDE", "Continuous", "11", "Maximum Counter Length = 10"},
+      {"ABCDE", "YYMM", "6", ""},
+      {"ABCDE", "YYMM", "7", "Maximum Counter Length = 6"},
+      {"AB", "Periodic", "10", "Maximum Counter Length = 9"},
+      {"AB", "YYYY", "9", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.method + " " + c.length);
+    Sql("delete from DBA.RPTRType");
+    std::string script = std::string("window \"Record Will Be Added\"\n") +
+                         "  set ?RPT1:TrType \"" + c.code + "\"\n" +
+                         "  set ?RPT1:Numbering \"" + c.method + "\"\n" +
+                         "  set ?RPT1:CL \"" + c.length + "\"\n";
+    if (*c.refusal != 0) {
+      script += std::string("  message \"Warning\" \"") + c.refusal + "\"\n" +
+                "  press ?OK\n  message \"Warning\" \"" + c.refusal + "\"\n  press ?Cancel\n";
+    } else {
+      script += "  press ?OK\n";
+    }
+    EXPECT_EQ(Play(script, &torva::FAPTRTYPE, runtime::kInsertRecord), Strings{});
+    EXPECT_EQ(Rows("select CL from DBA.RPTRType"), *c.refusal != 0 ? "" : c.length);
+  }
+}
+
+TEST_P(TransactionTypeWindowsTest, ManualNumberingClearsTheCounterLengthAndLocksIt) {
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PM"
+  set ?RPT1:Numbering "YYMM"
+  set ?RPT1:CL "4"
+  set ?RPT1:Numbering "Manual"
+  expect ?RPT1:CL "0"
+  expect ?RPT1:CL disabled
+  press ?OK
+)",
+                 &torva::FAPTRTYPE, runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select rtrim(Numbering), CL from DBA.RPTRType"), "1|0");
+}
+
+TEST_P(TransactionTypeWindowsTest, ACodeThatAnotherModulesTypeUsesIsRefused) {
+  const std::pair<const char*, const char*> tables[] = {
+      {"PXTrType (TrType)", "select 1 from DBA.PXTrType where TrType='GJ'"},
+      {"GLJournalType (JournalType)", "select 1 from DBA.GLJournalType where JournalType='GJ'"},
+      {"PRTrType (TrType)", "select 1 from DBA.PRTrType where TrType='GJ'"},
+      {"CATrType (TrType)", "select 1 from DBA.CATrType where TrType='GJ'"},
+  };
+  for (auto [table, check] : tables) {
+    SCOPED_TRACE(table);
+    Sql(std::string("insert into DBA.") + table + " values ('GJ')");
+    EXPECT_EQ(Play(R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "GJ"
+  press ?OK
+  message "Information" "Please change type, type already used on other Transaction Type"
+  press ?Cancel
+)",
+                   &torva::FAPTRTYPE, runtime::kInsertRecord),
+              Strings{});
+    EXPECT_TRUE(Sent(check));
+    EXPECT_EQ(Rows("select count(*) from DBA.RPTRType"), "0");
+    EXPECT_EQ(Users(), "");
+    Sql(std::string("delete from DBA.") + std::string(table).substr(0, std::string(table).find(' ')));
+  }
+}
+
+TEST_P(TransactionTypeWindowsTest, ARefusedDuplicateCodeMakesNobodyAUserOfTheTypeThatHasIt) {
+  AddType("PI", 0, 1, "Purchases");
+  AddUser("PI", "BOB");
+  // The driver's own words for the duplicate, as the form's write will meet them.
+  classlib::FileManager& types = classlib::FileManager::ForFile("RPTRTYPE");
+  quarn::RPT1() = {};
+  quarn::RPT1().TrType = "PI";
+  ASSERT_NE(types.TryInsert(), 0);
+  std::string refusal = "Adding this record creates a duplicate entry in RPTRTYPE.|" +
+                        types.ErrorMessage();
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PI"
+  set ?RPT1:Description "Another"
+  press ?OK
+  message "Duplicate Key" )" + quarntest::Quoted(refusal) + R"(
+  press ?Cancel
+)",
+                 &torva::FAPTRTYPE, runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Users(), "PI|BOB");
+  EXPECT_EQ(Rows("select rtrim(Description) from DBA.RPTRType"), "Purchases");
+  EXPECT_TRUE(std::none_of(sent_.begin(), sent_.end(), [](const std::string& sql) {
+    return sql.find("Insert Into DBA.RPTrTypeUsers") != std::string::npos;
+  }));
 }
 
 TORVA_FOR_EACH_ENGINE(TransactionTypeWindowsTest);
