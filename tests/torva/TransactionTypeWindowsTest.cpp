@@ -270,6 +270,348 @@ window "Record Will Be Added"
   }));
 }
 
+TEST_P(TransactionTypeWindowsTest, ASystemTypeThatAContraListPaysThroughStaysASystemType) {
+  struct Case {
+    void (*form)();
+    int side, kind;
+    const char* column;
+  } cases[] = {{&torva::FAPTRTYPE, 0, 12, "AP_TypeID"}, {&torva::FARTRTYPE, 1, 14, "AR_TypeID"}};
+  Sql("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('AS', 'Set', 1)");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    Sql("delete from DBA.RPTRType");
+    Sql("delete from DBA.CAContraAccList");
+    AddType("PY", c.side, c.kind, "Payments", '1', "HQ", "ENT1", 1);
+    AddType("PZ", c.side, c.kind, "Other payments", '1', "HQ", "ENT1", 1);
+    Sql("update DBA.RPTRType set AppSetID = 'AS'");
+    Sql(std::string("insert into DBA.CAContraAccList (ListID, Description, ") + c.column +
+        ") values ('L1', 'Bank', 'PY')");
+    Select("PY");
+    EXPECT_EQ(Play(R"(
+window "Record Will Be Changed"
+  expect ?RPT1:System_ visible
+  set ?RPT1:System_ off
+  message "Warning" "Cannot change system flag, because Type ID has been use in Contra AccountList"
+  expect ?RPT1:System_ "on"
+  press ?OK
+)",
+                   c.form, runtime::kChangeRecord),
+              Strings{});
+    EXPECT_TRUE(Sent(std::string("select 1 from DBA.CAContraAccList where ") + c.column + "='PY'"));
+    Select("PZ");
+    EXPECT_EQ(Play("window \"Record Will Be Changed\"\n  set ?RPT1:System_ off\n  press ?OK\n",
+                   c.form, runtime::kChangeRecord),
+              Strings{});
+    EXPECT_EQ(Rows("select rtrim(TrType), System_ from DBA.RPTRType order by 1"), "PY|1;PZ|0");
+  }
+}
+
+TEST_P(TransactionTypeWindowsTest, APaymentTypeStartsAsASystemTypeUntilTheUserUnticksIt) {
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PY"
+  expect ?RPT1:System_ hidden
+  expect ?RPT1:TaxCalc visible
+  set ?RPT1:TransCode "A/P Payment"
+  expect ?RPT1:System_ visible
+  expect ?RPT1:System_ "on"
+  expect ?RPT1:TaxCalc hidden
+  expect ?RPT1:UseProject hidden
+  set ?RPT1:System_ off
+  set ?RPT1:TransCode "Purch.Return"
+  expect ?RPT1:System_ hidden
+  set ?RPT1:TransCode "A/P Payment"
+  expect ?RPT1:System_ "off"
+  press ?OK
+)",
+                 &torva::FAPTRTYPE, runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select TransCode, rtrim(DrCr), System_ from DBA.RPTRType"), "12|D|0");
+}
+
+TEST_P(TransactionTypeWindowsTest, ATypeWithoutEntityIsRefusedUnlessTheCompanyAllowsIt) {
+  AddType("PI", 0, 1, "Purchases", '1', "HQ", "");
+  Select("PI");
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Changed"
+  expect ?ClearEntity hidden
+  press ?OK
+  press ?Cancel
+)",
+                 &torva::FAPTRTYPE, runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
+
+  Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "
+      "('UseClearEntityOnTRType_', 'G', 'G', '1')");
+  AddType("PR", 0, 2, "Returns");
+  Select("PR");
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Changed"
+  expect ?ClearEntity visible
+  press ?ClearEntity
+  message "Question" "Clear Entity ID?" -> Yes
+  expect ?ClearEntity hidden
+  press ?OK
+)",
+                 &torva::FAPTRTYPE, runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select rtrim(TrType), rtrim(EntityID) from DBA.RPTRType order by 1"), "PI|;PR|");
+}
+
+TEST_P(TransactionTypeWindowsTest, ANewEntityRemovesTheUsersWhoMayNotSeeItOrTheSite) {
+  AddType("PI", 0, 1, "Purchases");
+  for (const char* login : {"ANN", "BOB", "CARL"}) AddUser("PI", login);
+  for (const char* sql : {"insert into DBA.LoginEntities (LoginID, EntityID) values ('ANN', 'ENT2')",
+                          "insert into DBA.LoginEntities (LoginID, EntityID) values ('BOB', 'ENT1')",
+                          "insert into DBA.LoginEntities (LoginID, EntityID) values ('CARL', 'ENT2')",
+                          "insert into DBA.LoginSites (LoginID, SiteID) values ('ANN', 'HQ')",
+                          "insert into DBA.LoginSites (LoginID, SiteID) values ('BOB', 'HQ')"}) {
+    Sql(sql);
+  }
+  Select("PI");
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Changed"
+  set ?RPT1:EntityID "ENT2"
+  press ?OK
+  message "Information" "Changing entity ID will delete users who have no access to the new entity from this transaction type"
+)",
+                 &torva::FAPTRTYPE, runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Users(), "PI|ANN");
+  EXPECT_TRUE(Sent(
+      "delete from DBA.RPTRTypeUsers where TRType = 'PI' and (not exists(select 1 from "
+      "DBA.LoginEntities where LoginID = RPTRTypeUsers.LoginID and EntityID = 'ENT2') or not "
+      "exists(select 1 from DBA.LoginSites where LoginID = RPTRTypeUsers.LoginID and SiteID = "
+      "'HQ'))"));
+}
+
+TEST_P(TransactionTypeWindowsTest, ATypeThatDocumentsUseKeepsItsRateTypes) {
+  AddType("PI", 0, 1, "Purchases");
+  AddType("PR", 0, 2, "Returns");
+  Sql("insert into DBA.RPTransHdr (SiteID, Sys, TrType, TrNo) values ('HQ', 1, 'PI', 'PI0001')");
+  struct Case {
+    const char* type;
+    const char* state;
+  } cases[] = {{"PI", "disabled"}, {"PR", "enabled"}};
+  for (const Case& c : cases) {
+    Select(c.type);
+    EXPECT_EQ(Play(std::string("window \"Record Will Be Changed\"\n  expect ?RateGroup ") + c.state +
+                       "\n  expect ?LOC:XRTypeDescription \"Central bank\"\n  press ?Cancel\n",
+                   &torva::FAPTRTYPE, runtime::kChangeRecord),
+              Strings{})
+        << c.type;
+    EXPECT_TRUE(Sent(std::string("select if exists (select 1 from DBA.RPTransHdr where trtype='") +
+                     c.type + "') then 1 else 0 endif"));
+  }
+}
+
+TEST_P(TransactionTypeWindowsTest, TheListShowsTheChangedRowAgainAndDeletesAfterAsking) {
+  AddType("PA", 0, 1, "Alpha");
+  AddType("PB", 0, 2, "Beta");
+  AddType("PC", 0, 11, "Gamma", '2');
+  EXPECT_EQ(Play(R"(
+window "AP Transaction Type"
+  choose ?List 1
+  expect ?Numbering disabled
+  choose ?List 3
+  expect ?Numbering enabled
+  choose ?List 2
+  press ?Change
+window "Record Will Be Changed"
+  expect ?RPT1:TrType disabled
+  expect ?RPT1:TransCode disabled
+  set ?RPT1:Description "Beta returns"
+  press ?OK
+window "AP Transaction Type"
+  expect ?List selected 2
+  expect ?List row 2 "PB" "Beta returns" "2"
+  choose ?List 1
+  press ?Delete
+  message "Confirm Delete" "Are you sure you want to delete this record?" -> Yes
+  expect ?List rows 2
+  set ?SortList "Description"
+  press ?SortButton
+  expect ?List row 1 "PB"
+  close
+)",
+                 &torva::TAPTRTYPE),
+            Strings{});
+  EXPECT_EQ(Rows("select rtrim(TrType) from DBA.RPTRType order by 1"), "PB;PC");
+}
+
+TEST_P(TransactionTypeWindowsTest, TheRightsDisableAndHideTheButtonsTheyName) {
+  AddLogin("BOB", 1);
+  ActAs("BOB");
+  AddType("PI", 0, 1, "Purchases");
+  AddType("SI", 1, 3, "Sales");
+  Grant("TAPTRType", "BOB", 1 | 2 | 64);  // Access, Insert, Print
+  Grant("TRPTRType", "BOB", 1 | 64);      // Access, Print_AR
+  Grant("fAPTRType", "BOB", 1 | 4);       // Access, Change
+  EXPECT_EQ(Play(R"(
+window "AP Transaction Type"
+  expect ?Insert enabled
+  expect ?Change disabled
+  expect ?Delete disabled
+  expect ?CopyUsers disabled
+  expect ?Numbering hidden
+  expect ?Print visible
+  doubleclick ?List 1
+  close
+)",
+                 &torva::TAPTRTYPE),
+            Strings{});
+  EXPECT_EQ(Play(R"(
+window "AR/AP Transaction Type"
+  expect ?Insert disabled
+  expect ?PrintAR visible
+  expect ?NumberingAR hidden
+  expect ?CopyUsersAR hidden
+  tab ?Sheet "AP Type"
+  expect ?PrintAP hidden
+  expect ?NumberingAP hidden
+  expect ?CopyUsersAP hidden
+  close
+)",
+                 &torva::TRPTRTYPE_MASTER),
+            Strings{});
+  Select("PI");
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Changed"
+  expect ?AddUser disabled
+  expect ?EditUser enabled
+  expect ?DeleteUser disabled
+  press ?Cancel
+)",
+                 &torva::FAPTRTYPE, runtime::kChangeRecord),
+            Strings{});
+  Grant("TAPTRType", "BOB", 2 | 4 | 8);  // everything but Access
+  EXPECT_EQ(Play("message \"Access Restricted\" \"Access denied !|You have no access to this "
+                 "window.\"\n",
+                 &torva::TAPTRTYPE),
+            Strings{});
+  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
+}
+
+TEST_P(TransactionTypeWindowsTest, TheTabInFrontChoosesTheSideListedAndTheFormOpened) {
+  AddType("PI", 0, 1, "Purchases");
+  AddType("SI", 1, 3, "Sales");
+  AddType("SR", 1, 4, "Sales returns");
+  EXPECT_EQ(Play(R"(
+window "AR/AP Transaction Type"
+  expect ?Sheet tab "AR Type"
+  expect ?List rows 2
+  expect ?List row 1 "SI" "Sales" "3"
+  press ?Insert
+window "Record Will Be Added"
+  expect ?RPT1:TransCode "Sales"
+  press ?Cancel
+window "AR/AP Transaction Type"
+  tab ?Sheet "AP Type"
+  expect ?List rows 1
+  expect ?List row 1 "PI" "Purchases" "1"
+  press ?Insert
+window "Record Will Be Added"
+  expect ?RPT1:TransCode "Purchase"
+  press ?Cancel
+window "AR/AP Transaction Type"
+  press ?PrintAP
+  tab ?Sheet "AR Type"
+  press ?PrintAR
+  close
+)",
+                 &torva::TRPTRTYPE_MASTER),
+            Strings{});
+  EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010031" + std::string(25, ' ') + "')"));
+  EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1510036" + std::string(25, ' ') + "')"));
+}
+
+TEST_P(TransactionTypeWindowsTest, TheUsersFormOffersTheLoginsOfTheTypesSiteAndEntity) {
+  AddLogin("BOB", 1, "Bob", "Ray");
+  AddLogin("CARL", 1, "Carl", "Day", true);
+  AddLogin("DOROTHEA", 1, "Dorothea", "Long");
+  for (const char* login : {"ANN", "BOB", "CARL", "DOROTHEA"}) {
+    Sql(std::string("insert into DBA.LoginSites (LoginID, SiteID) values ('") + login + "', 'HQ')");
+  }
+  for (const char* login : {"ANN", "CARL", "DOROTHEA"}) {
+    Sql(std::string("insert into DBA.LoginEntities (LoginID, EntityID) values ('") + login +
+        "', 'ENT1')");
+  }
+  AddType("PI", 0, 1, "Purchases");
+  Select("PI");
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Changed"
+  tab ?UsersTab
+  expect ?UserList rows 0
+  press ?AddUser
+window "Record Will Be Added"
+  expect ?LOC:ActionMessage "Record will be Added"
+  expect ?RPU:LoginID rows 2
+  set ?RPU:LoginID "DOROTHEA"
+  expect ?LOC:FullName "Dorothea Long"
+  set ?RPU:LoginID "ANN"
+  expect ?LOC:FullName "Ann Lee"
+  press ?OK
+window "Record Will Be Changed"
+  expect ?UserList rows 1
+  expect ?UserList row 1 "ANN"
+  press ?Cancel
+)",
+                 &torva::FAPTRTYPE, runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Users(), "PI|ANN");
+  EXPECT_TRUE(Sent(
+      "select 1 where (exists(select * from DBA.LoginEntities where EntityID='ENT1' and "
+      "LoginID='BOB') and 0=0) or (0 = 1)"));
+
+  // Types that may go without an entity offer every login of the site.
+  Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "
+      "('UseClearEntityOnTRType_', 'G', 'G', '1')");
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Added"
+  expect ?RPU:LoginID rows 3
+  expect ?RPU:LoginID row 2 "BOB"
+  press ?Cancel
+)",
+                 &torva::FARTRTYPEUSERS, runtime::kInsertRecord),
+            Strings{});
+}
+
+TEST_P(TransactionTypeWindowsTest, TheCopyGivesTheChosenTypeTheSourcesUsers) {
+  AddType("PI", 0, 1, "Purchases");
+  AddType("PR", 0, 2, "Returns");
+  AddType("PX", 0, 2, "Elsewhere", '1', "ZZ");
+  AddType("SI", 1, 3, "Sales");
+  AddUser("PI", "ANN");
+  AddUser("PI", "BOB");
+  AddUser("PR", "BOB");
+  EXPECT_EQ(Play(R"(
+window "AP Transaction Type"
+  choose ?List "PI"
+  press ?CopyUsers
+window "Copy AP Transaction type users"
+  expect ?FromID "PI"
+  expect ?TOID rows 1
+  set ?TOID "PR"
+  press ?OK
+window "AP Transaction Type"
+  close
+)",
+                 &torva::TAPTRTYPE),
+            Strings{});
+  EXPECT_TRUE(Sent("NoResultCall \"DBA\".RPCopyRPTrTypeUsers('PI   ','PR   ')"));
+  EXPECT_EQ(Users(), "PI|ANN;PI|BOB;PR|ANN;PR|BOB");
+
+  EXPECT_EQ(Play(R"(
+window "Copy AR Transaction type users"
+  expect ?TOID rows 0
+  press ?OK
+)",
+                 [] { torva::PRECOPYARTYPEUSERS("SI"); }),
+            Strings{});
+  EXPECT_TRUE(Sent("NoResultCall \"DBA\".RPCopyRPTrTypeUsers('SI   ','     ')"));
+}
+
 TORVA_FOR_EACH_ENGINE(TransactionTypeWindowsTest);
 
 }  // namespace

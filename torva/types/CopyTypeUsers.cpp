@@ -5,6 +5,7 @@
 #include "platform/classlib/FileDropClass.h"
 #include "platform/classlib/RelationManager.h"
 #include "platform/core/SqlText.h"
+#include "platform/quarn/Globals.h"
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/BoundNames.h"
@@ -17,7 +18,10 @@ namespace {
 
 using classlib::level::kBenign;
 
+// The names the target list's filter reads.
 constexpr const char* kFromName = "FromID";
+constexpr const char* kFirstSiteName = "Glo:SiteID1";
+constexpr const char* kLastSiteName = "Glo:SiteID2";
 
 struct TargetRow {
   core::CSTRING<6> trType;
@@ -40,6 +44,8 @@ class CopyDialog : public DialogWindow {
       return result;
     }
     runtime::BoundNames().Bind(kFromName, &fromID_);
+    runtime::BoundNames().Bind(kFirstSiteName, &quarn::GLO_SiteID1());
+    runtime::BoundNames().Bind(kLastSiteName, &quarn::GLO_SiteID2());
     targets_.Init(w.Equate("?TOID"), *this, types_, targetQueue_);
     targets_.AddSortOrder("RPT1:PK");
     targets_.SetFilter(
@@ -55,7 +61,9 @@ class CopyDialog : public DialogWindow {
   }
 
   int Kill() override {
-    runtime::BoundNames().Unbind(kFromName);
+    for (const char* name : {kFromName, kFirstSiteName, kLastSiteName}) {
+      runtime::BoundNames().Unbind(name);
+    }
     return DialogWindow::Kill();
   }
 

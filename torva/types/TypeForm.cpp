@@ -369,6 +369,8 @@ void TypeForm::TakeClearEntity() {
   if (runtime::Message("Clear Entity ID?", "Question", runtime::icon::kQuestion,
                        runtime::button::kYes | runtime::button::kNo) == runtime::button::kYes) {
     RPT1().EntityID = "";
+    // The drop list shows no entity now, so that the next pass over the fields keeps none.
+    entityDrop_.ResetQueue();
     Window()["?ClearEntity"].Hide();
   }
   Window().Display();
