@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,12 +15,16 @@
 #include "platform/access/Sessions.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/PassThroughRecording.h"
+#include "platform/quarn/DatabaseRowSource.h"
 #include "platform/quarn/Globals.h"
+#include "platform/quarn/ReportFolder.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/report/ReportLibrary.h"
 #include "platform/runtime/Globals.h"
 #include "tests/platform/quarn/QuarnTest.h"
 #include "tests/platform/quarn/ScriptedTest.h"
 #include "tests/support/PassThroughRows.h"
+#include "tests/support/PdfText.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ModuleObjects.h"
 #include "torva/types/TypeWindows.h"
@@ -610,6 +616,33 @@ window "Copy AR Transaction type users"
                  [] { torva::PRECOPYARTYPEUSERS("SI"); }),
             Strings{});
   EXPECT_TRUE(Sent("NoResultCall \"DBA\".RPCopyRPTrTypeUsers('SI   ','     ')"));
+}
+
+TEST_P(TransactionTypeWindowsTest, TheTypeReportsListTheirSidesTypes) {
+  if (!testsupport::HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  AddType("PI", 0, 1, "Purchases");
+  AddType("SI", 1, 3, "Sales");
+  struct Case {
+    const char* file;
+    const char* title;
+    const char* listed;
+    const char* left;
+  } cases[] = {{"AP_TRType.rpt", "Master AP Transaction Types", "Purchases", "Sales"},
+               {"AR_TRType.rpt", "Master AR Transaction Type", "Sales", "Purchases"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    auto opened = report::ReportLibrary(quarn::ReportFolder()).Open(c.file);
+    ASSERT_TRUE(opened) << opened.Error();
+    quarn::DatabaseRowSource rows;
+    auto rendered = opened->Render(rows);
+    ASSERT_TRUE(rendered) << rendered.Error();
+    std::filesystem::path pdf = folder_->Path() / "types.pdf";
+    std::ofstream(pdf, std::ios::binary) << rendered->pdf;
+    std::string text = testsupport::PdfText(pdf);
+    EXPECT_NE(text.find(c.title), std::string::npos) << text;
+    EXPECT_NE(text.find(c.listed), std::string::npos) << text;
+    EXPECT_EQ(text.find(c.left), std::string::npos) << text;
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(TransactionTypeWindowsTest);
