@@ -3,17 +3,14 @@
 // which form Insert, Change and Delete open. Each tab has its own Print, Numbering and
 // Copy Users for its side.
 
-#include "platform/classlib/RelationManager.h"
-#include "platform/quarn/browse/QRBLOCMANAGER.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/runtime/BoundNames.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
-#include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/PrintButton.h"
-#include "platform/runtime/BoundNames.h"
-#include "torva/types/TypeBrowse.h"
+#include "torva/types/TypeListWindow.h"
 #include "torva/types/TypeWindows.h"
 
 namespace torva {
@@ -31,47 +28,34 @@ const std::string kRights =
 
 constexpr core::SHORT kARSide = 1, kAPSide = 0;
 
-class TypeMaster : public ListWindow {
+class TypeMaster : public TypeListWindow {
  public:
-  TypeMaster(runtime::Window& window, TypeQueue& queue)
-      : ListWindow("TRPTRType_Master", window), queue_(queue) {}
+  explicit TypeMaster(runtime::Window& window) : TypeListWindow("TRPTRType_Master", window) {}
 
   int Init() override {
     runtime::Window& w = Window();
-    w.Bind("LOC:Locator", locatorText_);
-    UseRights("TRPTRType", kRights);
-    Rights().Govern(w.Equate("?Insert"), 1, RightEffect::Disabled);
-    Rights().Govern(w.Equate("?Change"), 2, RightEffect::Disabled);
-    Rights().Govern(w.Equate("?Delete"), 3, RightEffect::Disabled);
+    UseTypeRights("TRPTRType", kRights);
     Rights().Govern(w.Equate("?CopyUsersAR"), 4, RightEffect::Hidden);
     Rights().Govern(w.Equate("?NumberingAR"), 5, RightEffect::Hidden);
     Rights().Govern(w.Equate("?PrintAR"), 6, RightEffect::Hidden);
     Rights().Govern(w.Equate("?CopyUsersAP"), 10, RightEffect::Hidden);
     Rights().Govern(w.Equate("?NumberingAP"), 11, RightEffect::Hidden);
     Rights().Govern(w.Equate("?PrintAP"), 12, RightEffect::Hidden);
-    if (int result = OpenList({&types_}); result != kBenign) return result;
-    AddListBrowse(browse_, types_.Me());
-    SetUpBrowse();
-    browse_.SetUpdateProcedure([this] { FSELECTTRTYPE(side_); });
-    InitUpdateButtons(browse_, w.Equate("?Insert"), w.Equate("?Change"), w.Equate("?Delete"));
-    InitSelectAndClose(browse_, w.Equate("?Select"), w.Equate("?Close"));
-    browse_.InitLocator(200, w.Equate("?LOC:Locator"), locator_, "@D10-",
-                        w.Equate("?LocatorPrompt"), w.Equate("?ClearLocator"));
-    ShowList(browse_);
+    if (int result = OpenTypeList(true, SideFilter()); result != kBenign) return result;
+    Browse().SetUpdateProcedure([this] { FSELECTTRTYPE(side_); });
+    ShowList(Browse());
     return kBenign;
   }
 
   int TakeFieldEvent() override {
     runtime::Window& w = Window();
     int field = w.Field();
-    int result = ListWindow::TakeFieldEvent();
+    int result = TypeListWindow::TakeFieldEvent();
     if (field == w.Equate("?Sheet") && w.Event() == runtime::event::kNewSelection) {
       TakeTabChange();
     } else if (field == w.Equate("?List")) {
       arType_ = apType_ = quarn::RPT1().TrType.View();
-      bool draws = DrawsNumbers(quarn::RPT1().Numbering);
-      w["?NumberingAR"].SetDisabled(!draws);
-      w["?NumberingAP"].SetDisabled(!draws);
+      ShowNumberingFor({"?NumberingAR", "?NumberingAP"});
     }
     return result;
   }
@@ -85,7 +69,7 @@ class TypeMaster : public ListWindow {
     } else if (!w.AcceptAll() && field == w.Equate("?PrintAP")) {
       PrintButton("1010031", "Master AP Transaction Types", runtime::BoundNames());
     }
-    int result = ListWindow::TakeAccepted();
+    int result = TypeListWindow::TakeAccepted();
     if (result != kBenign || w.AcceptAll()) return result;
     if (field == w.Equate("?NumberingAR")) {
       CallWithWindowUpdated([] { CallExported("TARNUMBERING"); });
@@ -103,32 +87,17 @@ class TypeMaster : public ListWindow {
   }
 
  private:
-  void SetUpBrowse() {
-    browse_.SetUp(types_.Me(), queue_, Window().Equate("?List"), true,
-                  "RPT1.\"RP_\" = " + std::to_string(side_));
-  }
+  std::string SideFilter() const { return "RPT1.\"RP_\" = " + std::to_string(side_); }
 
   // The first tab shows the AR side, the other the AP side.
   void TakeTabChange() {
     side_ = Window()["?Sheet"].Choice() == 1 ? kARSide : kAPSide;
-    SetUpBrowse();
-    browse_.Reset(1);
-    browse_.ResetQueue();
+    SetUpBrowse(true, SideFilter());
+    Browse().Reset(1);
+    Browse().ResetQueue();
     Window().Post(runtime::event::kNewSelection, Window().Equate("?List"));
   }
 
-  template <typename Call>
-  void CallWithWindowUpdated(Call call) {
-    Update();
-    call();
-    Reset();
-  }
-
-  TypeQueue& queue_;
-  classlib::RelationManager& types_ = classlib::RelationManager::ForFile("RPTRTYPE");
-  TypeBrowse browse_;
-  quarn::QRBLOCMANAGER locator_;
-  core::CSTRING<201> locatorText_;
   core::SHORT side_ = kARSide;
   core::STRING<5> arType_, apType_;
 };
@@ -138,9 +107,8 @@ const ExportRegistration kExport("TRPTRTYPE_MASTER", "()", &ExportedWindow<&TRPT
 }  // namespace
 
 void TRPTRTYPE_MASTER() {
-  TypeQueue queue;
   runtime::Window window("torva$torva172", "P1$BROWSEWINDOW");
-  TypeMaster manager(window, queue);
+  TypeMaster manager(window);
   runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
 }
 
