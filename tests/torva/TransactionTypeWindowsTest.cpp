@@ -645,6 +645,26 @@ TEST_P(TransactionTypeWindowsTest, TheTypeReportsListTheirSidesTypes) {
   }
 }
 
+TEST_P(TransactionTypeWindowsTest, AChangeThatIsNotSavedRemovesNoUsers) {
+  AddType("PI", 0, 1, "Purchases", '2');
+  AddUser("PI", "BOB");
+  Select("PI");
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Changed"
+  set ?RPT1:EntityID "ENT2"
+  set ?RPT1:CL "99"
+  message "Warning" "Maximum Counter Length = 13"
+  press ?OK
+  message "Information" "Changing entity ID will delete users who have no access to the new entity from this transaction type"
+  message "Warning" "Maximum Counter Length = 13"
+  press ?Cancel
+)",
+                 &torva::FAPTRTYPE, runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Users(), "PI|BOB");
+  EXPECT_EQ(Rows("select rtrim(EntityID), CL from DBA.RPTRType"), "ENT1|5");
+}
+
 TORVA_FOR_EACH_ENGINE(TransactionTypeWindowsTest);
 
 }  // namespace
