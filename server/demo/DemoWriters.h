@@ -17,7 +17,8 @@ Status WriteAccounts();
 Status WriteItems();
 // The groups of the two supplier trees, and the suppliers.
 Status WriteSuppliers(int count);
-// The AP and AR transaction types of each entity and who may use them.
+// The AP and AR transaction types of each entity, who may use them and the reports that
+// list them.
 Status WriteTransactionTypes();
 // The administrator and the clerk, what each may see and the clerk's rights.
 Status WriteLogins(const DemoCompanyOptions& options);

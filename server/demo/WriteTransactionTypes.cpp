@@ -1,7 +1,9 @@
 // The demo entities' transaction types, owned by the entity's site: purchase invoices,
 // returns, payments, debit and credit notes, opening invoices and, on the AR side, sales
 // invoices. The administrator may use every type; the clerk those of the first entity.
+// The type lists' print buttons are registered with their reports.
 
+#include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "server/demo/DemoCompany.h"
 #include "server/demo/DemoFacts.h"
@@ -17,6 +19,21 @@ Status AllowType(const std::string& type, std::string_view login) {
   user.TrType = type;
   user.LoginID = login;
   return AddRow("RPTRTYPEUSERS", user);
+}
+
+// The print buttons of the two type lists: the AP list prints 1010031, the AR side's
+// list 1510036.
+Status RegisterTypeReports() {
+  const std::pair<const char*, const char*> reports[] = {{"1010031", "AP_TRType.rpt"},
+                                                         {"1510036", "AR_TRType.rpt"}};
+  for (auto [id, file] : reports) {
+    quarn::PX_PrintButtonReportFile report;
+    report.ReportID = id;
+    report.ReportFile = file;
+    report.Label = "Print";
+    if (Status s = AddRow("PX_PRINTBUTTONREPORTFILE", report); !s) return s;
+  }
+  return Status::Ok();
 }
 
 }  // namespace
@@ -44,7 +61,7 @@ Status WriteTransactionTypes() {
       }
     }
   }
-  return Status::Ok();
+  return RegisterTypeReports();
 }
 
 }  // namespace server::demo

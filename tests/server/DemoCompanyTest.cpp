@@ -77,6 +77,8 @@ TEST_P(DemoCompanyTest, HoldsTheCompaniesTheirYearCurrenciesAndTax) {
       {"select count(*) from DBA.RPTRType where RP_ = 1", "2"},
       {"select count(*) from DBA.RPTrTypeUsers where LoginID = 'ADMIN'", "14"},
       {"select count(*) from DBA.RPTrTypeUsers where LoginID = 'CLERK'", "7"},
+      {"Select DBA.PX_CallReportID('1010031                         ')", "AP_TRType.rpt"},
+      {"Select DBA.PX_CallReportID('1510036                         ')", "AR_TRType.rpt"},
       {"select rtrim(LoginID), SiteID from DBA.LoginSites order by LoginID, SiteID",
        "ADMIN|JKT;ADMIN|SBY;CLERK|JKT"},
       {"select rtrim(LoginID), EntityID from DBA.LoginEntities order by LoginID, EntityID",

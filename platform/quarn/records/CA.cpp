@@ -1,0 +1,25 @@
+#include "platform/quarn/records/CA.h"
+
+#include "platform/quarn/FileDefinition.h"
+
+namespace quarn {
+
+CATrType& CAT() {
+  thread_local CATrType buffer;
+  return buffer;
+}
+
+CAContraAccList& CAC5() {
+  thread_local CAContraAccList buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kFiles({
+    DefineFile<CATrType, &CAT>("CATRTYPE", "CAT"),
+    DefineFile<CAContraAccList, &CAC5>("CACONTRAACCLIST", "CAC5"),
+});
+
+}  // namespace
+}  // namespace quarn
