@@ -1,10 +1,11 @@
-// The README's tour: the transaction-type list opened from the Setup menu and its form,
+// The README's tour: the transaction-type list opened from the Setup menu, a type added
+// through its form and listed, the list again in Indonesian; the list and the form are
 // saved as the tour's screenshots (TORVA_TOUR_IMAGES, see scripts/screenshots). The
-// login and main-window images come from the desktop's own tests. Until the module
-// exports TAPTRTYPE the tour has nothing to show and skips.
+// login and main-window images come from the desktop's own tests.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -34,6 +35,19 @@ void Click(QDialog& dialog, const char* text) {
   QPushButton* button = ButtonShowing(dialog, QString::fromUtf8(text));
   ASSERT_NE(button, nullptr) << "no button " << text;
   QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Whether some row of the dialog's list shows the text in its first column (any row, for
+// no text).
+bool ListShows(QDialog& dialog, const char* text) {
+  auto* list = dialog.findChild<QAbstractItemView*>("?List");
+  if (list == nullptr || list->model() == nullptr) return false;
+  QAbstractItemModel& model = *list->model();
+  if (text == nullptr) return model.rowCount() > 0;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    if (model.data(model.index(row, 0)).toString().trimmed() == QString::fromUtf8(text)) return true;
+  }
+  return false;
 }
 
 // Lets the event loop run until the module's windows are closed and the play is over.
@@ -69,20 +83,43 @@ TEST_F(HostTour, TheTransactionTypesAndTheirForm) {
   });
   ASSERT_TRUE(desktop.LogIn(*core::Date::FromYmd(2026, 3, 15)));
 
+  // A new type typed into the form is listed once the form closes.
   UserPlay play(*driver_);
   play.Then("transaction types",
             [](QDialog& list) {
+              EXPECT_TRUE(QTest::qWaitFor([&list] { return ListShows(list, nullptr); }, 5000));
               host::testing::TourImage(list, "transaction-types");
               Click(list, "&Insert");
             })
       .Then("transaction type form",
             [](QDialog& form) {
+              QTest::keyClicks(form.findChild<QLineEdit*>("?RPT1:TrType"), "A01");
+              QTest::keyClicks(form.findChild<QLineEdit*>("?RPT1:Description"),
+                               "Petty purchases");
               host::testing::TourImage(form, "transaction-type-form");
-              QTest::keyClick(&form, Qt::Key_Escape);
+              Click(form, "OK");
             })
-      .Then("back in the list", [](QDialog& list) { Click(list, "E&xit"); });
+      .Then("back in the list", [](QDialog& list) {
+        EXPECT_TRUE(ListShows(list, "A01"));
+        Click(list, "E&xit");
+      });
   desktop.Window()->findChild<QAction*>("TAPTRTYPE")->trigger();
   WaitForTheWindows(play);
+
+  // In Indonesian the same list speaks the user's language.
+  desktop.Window()->findChild<QAction*>("language-id")->trigger();
+  UserPlay indonesian(*driver_);
+  indonesian.Then("jenis transaksi", [](QDialog& list) {
+    EXPECT_EQ(list.windowTitle().toStdString(), "Jenis Transaksi AP");
+    EXPECT_NE(ButtonShowing(list, "&Tambah"), nullptr);
+    // The rows come once the window has been shown.
+    EXPECT_TRUE(QTest::qWaitFor([&list] { return ListShows(list, "A01"); }, 5000));
+    host::testing::TourImage(list, "transaction-types-indonesian");
+    Click(list, "Keluar");
+  });
+  desktop.Window()->findChild<QAction*>("TAPTRTYPE")->trigger();
+  WaitForTheWindows(indonesian);
+  desktop.Window()->findChild<QAction*>("language-en")->trigger();
 }
 
 }  // namespace
