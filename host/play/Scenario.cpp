@@ -18,6 +18,12 @@ bool Is(const ScriptToken& t, std::string_view word) {
 }
 
 // Lines that belong to the windows of the call above them.
+// A whole number of zero or more, as a step writes it.
+bool ReadNumber(std::string_view text, long long& n) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return ec == std::errc() && end == text.data() + text.size() && n >= 0;
+}
+
 bool IsWindowLine(const Tokens& t) {
   static constexpr std::string_view kVerbs[] = {
       "window", "press",   "key",  "choose", "doubleclick", "tab",  "focus", "close",
@@ -102,6 +108,23 @@ class ScenarioReader {
       for (size_t i = 2; i < t.size(); ++i) step.arguments.push_back(t[i].text);
       return std::nullopt;
     }
+    if (Is(t[0], "login")) {
+      if (t.size() < 2 || t.size() > 3 || (t.size() == 3 && !Is(t[2], "supervisor")))
+        return std::string("login takes a login's name and, for a supervisor, supervisor");
+      step.kind = Kind::Login;
+      step.name = t[1].text;
+      step.supervisor = t.size() == 3;
+      return std::nullopt;
+    }
+    if (Is(t[0], "grant")) {
+      long long mask = 0;
+      if (t.size() != 3 || !ReadNumber(t[2].text, mask))
+        return std::string("grant takes a window's rights key and the mask of its rights");
+      step.kind = Kind::Grant;
+      step.name = t[1].text;
+      step.rows = mask;
+      return std::nullopt;
+    }
     if (Is(t[0], "check")) return ReadCheck(t, step);
     return "unknown step \"" + t[0].text + "\"";
   }
@@ -118,10 +141,7 @@ class ScenarioReader {
       step.name = t[2].text;
       if (t.size() == 5 && Is(t[3], "rows")) {
         long long n = 0;
-        auto [end, ec] = std::from_chars(t[4].text.data(), t[4].text.data() + t[4].text.size(), n);
-        if (ec != std::errc() || end != t[4].text.data() + t[4].text.size() || n < 0) {
-          return std::string("rows takes a number");
-        }
+        if (!ReadNumber(t[4].text, n)) return std::string("rows takes a number");
         step.rows = n;
         return std::nullopt;
       }

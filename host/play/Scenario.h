@@ -23,6 +23,8 @@ struct ScenarioStep {
     CheckResult,   // check result = "PI-0001"
     CheckSent,     // check sent "SQL text"
     CheckNotSent,  // check not sent "SQL text"
+    Login,         // login "ANN" [supervisor]: works as the login, in a session of its own
+    Grant,         // grant "TAPTRType" 7: the login's rights mask for a window key
   };
 
   Kind kind = Kind::Sql;
@@ -31,7 +33,8 @@ struct ScenarioStep {
   std::string name;    // procedure or global
   std::string text;    // the SQL, or the expected value
   std::vector<std::string> arguments;
-  long long rows = -1;     // check sql ... rows N
+  long long rows = -1;     // check sql ... rows N; grant's mask
+  bool supervisor = false; // login ... supervisor
   runtime::Script script;  // the windows of a call
 };
 

@@ -7,6 +7,11 @@
 #include "platform/classlib/PassThroughRecording.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
+#include "platform/access/Access.h"
+#include "platform/access/Administration.h"
+#include "platform/access/Login.h"
+#include "platform/access/Sessions.h"
+#include "platform/quarn/Globals.h"
 #include "platform/quarn/Schema.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
@@ -48,6 +53,9 @@ struct ScenarioPlayer::Run {
   std::vector<std::string> sent;
   core::ProcedureValue result;
   bool stopped = false;  // the user ended the program at a stop prompt
+  // The session of the scenario's login step, and what it replaced.
+  core::LONG session = 0, sessionBefore = 0;
+  std::string loginBefore;
 };
 
 ScenarioPlayer::ScenarioPlayer(const core::ExportTable& module, std::ostream& out,
@@ -71,6 +79,7 @@ bool ScenarioPlayer::Play(const Scenario& scenario) {
     for (size_t i = before; i < run.failures.size(); ++i)
       out_ << "  FAILED " << run.failures[i] << "\n";
   }
+  EndSession(run);
   for (auto it = run.setGlobals.rbegin(); it != run.setGlobals.rend(); ++it) {
     runtime::NamedGlobals::Instance().Set(it->first, it->second);
   }
@@ -99,10 +108,46 @@ void ScenarioPlayer::PlayStep(const ScenarioStep& step, Run& run) {
     case Kind::Call:
       PlayCall(step, run);
       return;
+    case Kind::Login:
+      PlayLogin(step, run);
+      return;
+    case Kind::Grant: {
+      out_ << "  " << step.source << "\n";
+      server::Status saved = accesslib::SetRights(
+          step.name, quarn::GLO_CurrentLogin().Clipped(), static_cast<core::LONG>(step.rows));
+      if (!saved) run.failures.push_back(At(step) + "the rights were not saved: " + saved.Message());
+      return;
+    }
     default:
       Check(step, run);
       return;
   }
+}
+
+// The login is made (a supervisor, or a clerk with only the rights granted to it) and
+// works in a session of its own until the scenario ends.
+void ScenarioPlayer::PlayLogin(const ScenarioStep& step, Run& run) {
+  out_ << "  " << step.source << "\n";
+  server::Status saved = accesslib::SaveUser({step.name, "", "", step.supervisor ? 3 : 0, false});
+  if (!saved) {
+    run.failures.push_back(At(step) + "the login was not saved: " + saved.Message());
+    return;
+  }
+  EndSession(run);
+  run.session = accesslib::OpenSession(step.name);
+  run.sessionBefore = quarn::AppNumQueue();
+  run.loginBefore = quarn::GLO_CurrentLogin().Clipped();
+  quarn::AppNumQueue() = run.session;
+  quarn::GLO_CurrentLogin() = step.name;
+}
+
+void ScenarioPlayer::EndSession(Run& run) {
+  if (run.session == 0) return;
+  accesslib::LogOut(run.session);
+  accesslib::ds_CloseTables();
+  quarn::AppNumQueue() = run.sessionBefore;
+  quarn::GLO_CurrentLogin() = run.loginBefore;
+  run.session = 0;
 }
 
 void ScenarioPlayer::PlayCall(const ScenarioStep& step, Run& run) {

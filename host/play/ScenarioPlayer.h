@@ -31,6 +31,8 @@ class ScenarioPlayer {
   struct Run;
   void PlayStep(const ScenarioStep& step, Run& run);
   void PlayCall(const ScenarioStep& step, Run& run);
+  void PlayLogin(const ScenarioStep& step, Run& run);
+  static void EndSession(Run& run);
   void Check(const ScenarioStep& step, Run& run);
 
   const core::ExportTable& module_;

@@ -45,6 +45,22 @@ scenario "Second"
   EXPECT_EQ((*parsed)[1].line, 18);
 }
 
+TEST(Scenario, LoginAndGrantSteps) {
+  auto parsed = ParseScenarios(
+      "scenario \"S\"\n  login \"ANN\" supervisor\n  login \"CLERK\"\n  grant \"TAPTRType\" 7\n",
+      "f.txt");
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+  const auto& steps = (*parsed)[0].steps;
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].kind, host::play::ScenarioStep::Kind::Login);
+  EXPECT_TRUE(steps[0].supervisor);
+  EXPECT_EQ(steps[1].name, "CLERK");
+  EXPECT_FALSE(steps[1].supervisor);
+  EXPECT_EQ(steps[2].kind, host::play::ScenarioStep::Kind::Grant);
+  EXPECT_EQ(steps[2].name, "TAPTRType");
+  EXPECT_EQ(steps[2].rows, 7);
+}
+
 TEST(Scenario, FaultsNameTheFileAndTheLine) {
   struct Case {
     const char* text;
@@ -57,6 +73,10 @@ TEST(Scenario, FaultsNameTheFileAndTheLine) {
       {"scenario \"S\"\n  launch P", "f.txt:2: unknown step \"launch\""},
       {"scenario S", "f.txt:1: scenario takes its name, quoted"},
       {"# nothing", "f.txt:1: the file holds no scenario"},
+      {"scenario \"S\"\n  login \"ANN\" admin",
+       "f.txt:2: login takes a login's name and, for a supervisor, supervisor"},
+      {"scenario \"S\"\n  grant \"TAPTRType\" all",
+       "f.txt:2: grant takes a window's rights key and the mask of its rights"},
   };
   for (const auto& c : cases) {
     auto parsed = ParseScenarios(c.text, "f.txt");
