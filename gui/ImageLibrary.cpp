@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <array>
 
+#include <QApplication>
+#include <QStyle>
+
 namespace gui {
 
 namespace {
@@ -49,7 +52,18 @@ QPixmap ImageLibrary::Pixmap(std::string_view name) const {
 
 QIcon ImageLibrary::Icon(std::string_view name) const {
   QPixmap pixmap = Pixmap(name);
-  return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+  if (!pixmap.isNull()) return QIcon(pixmap);
+  // The images the lists' own buttons name, when no folder has them: the desktop's own.
+  QString base = QFileInfo(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
+                     .completeBaseName()
+                     .toLower();
+  if (base == QStringLiteral("clear")) {
+    return QApplication::style()->standardIcon(QStyle::SP_LineEditClearButton);
+  }
+  if (base == QStringLiteral("refresh")) {
+    return QApplication::style()->standardIcon(QStyle::SP_BrowserReload);
+  }
+  return {};
 }
 
 }  // namespace gui

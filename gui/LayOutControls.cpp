@@ -67,6 +67,19 @@ class AreaLayout {
           prompt.SetBuddy(field.FocusWidget());
           return AddFieldRow(prompt.Widget(), controls, i + 1);
         }
+        // A small button between the prompt and its field (the search entry's clear
+        // button) stands in the field's row, before it.
+        if (i + 2 < controls.size() && controls[i + 1]->Kind() == ControlKind::Button &&
+            static_cast<ButtonView&>(View(*controls[i + 1])).IsFieldButton() &&
+            IsField(*controls[i + 2])) {
+          ControlView& field = View(*controls[i + 2]);
+          prompt.SetBuddy(field.FocusWidget());
+          auto* row = new QHBoxLayout;
+          row->addWidget(View(*controls[i + 1]).Widget());
+          row->addWidget(field.Widget(), 1);
+          Form().addRow(prompt.Widget(), row);
+          return i + 2;
+        }
         AddSpanningRow(prompt.Widget());
         return i;
       }

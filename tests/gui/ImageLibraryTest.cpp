@@ -32,3 +32,12 @@ TEST(ImageLibrary, FindsAnImageByItsNameInTheFoldersOnly) {
     EXPECT_EQ(!images.Icon(c.name).isNull(), c.found) << c.name;
   }
 }
+
+TEST(ImageLibrary, TheListsClearAndRefreshButtonsFallBackToTheDesktopsIcons) {
+  gui::ImageLibrary images;
+  for (const char* name : {"CLEAR.GIF", "Refresh.gif", "refresh"}) {
+    EXPECT_FALSE(images.Icon(name).isNull()) << name;
+    EXPECT_TRUE(images.Pixmap(name).isNull()) << name;
+  }
+  EXPECT_TRUE(images.Icon("Unknown.gif").isNull());
+}
