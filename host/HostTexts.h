@@ -27,6 +27,8 @@ inline constexpr std::string_view kPasswordsDiffer = accesslib::kPasswordsDiffer
 inline constexpr std::string_view kPasswordTooShort = accesslib::kPasswordTooShort;
 inline constexpr std::string_view kErrorTitle = "Error";
 inline constexpr std::string_view kProcedureFailed = "The window could not be opened:";
+inline constexpr std::string_view kChangePasswordEntry = "Change &Password...";
+inline constexpr std::string_view kSetLoginPasswordEntry = "Set Login &Password...";
 inline constexpr std::string_view kAboutText = "TORVA, the accounts-payable module of the suite.";
 
 // The Indonesian counterpart of a host text; none for any other text.

@@ -10,18 +10,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <chrono>
 
 #include "DesktopTestEnvironment.h"
 #include "UserPlay.h"
 #include "host/desktop/Desktop.h"
 #include "host/desktop/LoginDialog.h"
-#include "platform/runtime/Window.h"
 
 namespace {
 
 using gui::testing::UserPlay;
 using gui::testing::WhenShown;
+using host::testing::WaitForTheWindows;
 
 QPushButton* ButtonShowing(QDialog& dialog, const QString& text) {
   for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -34,17 +33,6 @@ void Click(QDialog& dialog, const char* text) {
   QPushButton* button = ButtonShowing(dialog, QString::fromUtf8(text));
   ASSERT_NE(button, nullptr) << "no button " << text;
   QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Lets the event loop run until the module's windows are closed and the play is over.
-void WaitForTheWindows(const UserPlay& play) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while ((play.Left() > 0 || !runtime::OpenWindows().empty()) &&
-         std::chrono::steady_clock::now() < deadline) {
-    QTest::qWait(20);
-  }
-  EXPECT_EQ(play.Left(), 0u);
-  EXPECT_TRUE(runtime::OpenWindows().empty());
 }
 
 class HostTour : public host::testing::DesktopTest {};
