@@ -20,6 +20,15 @@ bool LogsIn(const char* login, const char* password) {
   return static_cast<bool>(session);
 }
 
+// What the user types into the change of their own password, and OK.
+std::string Typed(const char* current, const char* password, const char* repeated) {
+  return std::string("\n  set ?Current \"") + current + "\"\n  set ?NewPassword \"" + password +
+         "\"\n  set ?Repeated \"" + repeated + "\"\n  press ?OK";
+}
+
+constexpr const char* kChanged =
+    "\n  message \"Change Password\" \"Your password has been changed.\"";
+
 class PasswordWindowsTest : public AccessTest {
  protected:
   void SetUp() override {
@@ -30,46 +39,39 @@ class PasswordWindowsTest : public AccessTest {
     ASSERT_TRUE(SaveUser({"GONE", "", "", 1, true}));
     ASSERT_TRUE(SetPassword("ADMIN", kOld));
   }
+
+  // Plays the steps in ADMIN's change of their own password; the failures of the play.
+  Strings ChangeAsAdmin(const std::string& steps) {
+    ActAs("ADMIN");
+    runtime::ScriptedDriver driver = Driver("window \"Change Password\"\n" + steps);
+    runtime::DriverScope scope(driver);
+    ChangeOwnPassword(appNumQueue_);
+    return driver.Finish();
+  }
 };
 
 TEST_P(PasswordWindowsTest, TheNewOwnPasswordLogsInAndTheOldOneNoLonger) {
-  ActAs("ADMIN");
-  runtime::ScriptedDriver driver = Driver(std::string(R"(
-window "Change Password"
+  EXPECT_EQ(ChangeAsAdmin(R"(
   expect ?LOC:Login "ADMIN"
   expect ?Current password
   expect ?NewPassword password
   expect ?Repeated password
-  set ?Current ")") + kOld + R"("
-  set ?NewPassword ")" + kNew + R"("
-  set ?Repeated ")" + kNew + R"("
-  press ?OK
-  message "Change Password" "Your password has been changed."
-)");
-  runtime::DriverScope scope(driver);
-  ChangeOwnPassword(appNumQueue_);
-  EXPECT_EQ(driver.Finish(), Strings{});
+)" + Typed(kOld, kNew, kNew) +
+                          kChanged),
+            Strings{});
   EXPECT_TRUE(LogsIn("ADMIN", kNew));
   EXPECT_FALSE(LogsIn("ADMIN", kOld));
 }
 
 TEST_P(PasswordWindowsTest, AWrongCurrentPasswordIsRefusedAndChangesNothing) {
-  ActAs("ADMIN");
-  runtime::ScriptedDriver driver = Driver(std::string(R"(
-window "Change Password"
-  set ?Current "not the password"
-  set ?NewPassword ")") + kNew + R"("
-  set ?Repeated ")" + kNew + R"("
-  press ?OK
+  EXPECT_EQ(ChangeAsAdmin(Typed("not the password", kNew, kNew) + R"(
   message "Change Password" "The current password is not correct."
   expect ?Current ""
   expect ?NewPassword ""
   expect ?Repeated ""
   press ?Cancel
-)");
-  runtime::DriverScope scope(driver);
-  ChangeOwnPassword(appNumQueue_);
-  EXPECT_EQ(driver.Finish(), Strings{});
+)"),
+            Strings{});
   EXPECT_TRUE(LogsIn("ADMIN", kOld));
   EXPECT_FALSE(LogsIn("ADMIN", kNew));
 }
@@ -83,73 +85,40 @@ TEST_P(PasswordWindowsTest, ANewPasswordThatDiffersFromItsRepetitionOrIsTooShort
   for (const Case& c :
        {Case{kNew, "new passwort", kPasswordsDiffer}, Case{"seven77", "seven77", kPasswordTooShort},
         Case{"", "", kPasswordTooShort}, Case{"seven77 ", "seven77 ", kPasswordTooShort}}) {
-    ActAs("ADMIN");
-    runtime::ScriptedDriver driver = Driver(std::string(R"(
-window "Change Password"
-  set ?Current ")") + kOld + R"("
-  set ?NewPassword ")" + c.password + R"("
-  set ?Repeated ")" + c.repeated + R"("
-  press ?OK
-  message "Change Password" ")" + std::string(c.refusal) +
-                                            R"("
+    std::string refusal = "\n  message \"Change Password\" \"" + std::string(c.refusal) + "\"";
+    EXPECT_EQ(ChangeAsAdmin(Typed(kOld, c.password, c.repeated) + refusal + R"(
   expect ?NewPassword ""
   expect ?Repeated ""
   press ?Cancel
-)");
-    runtime::DriverScope scope(driver);
-    ChangeOwnPassword(appNumQueue_);
-    EXPECT_EQ(driver.Finish(), Strings{}) << c.password << "/" << c.repeated;
+)"),
+              Strings{})
+        << c.password << "/" << c.repeated;
     EXPECT_TRUE(LogsIn("ADMIN", kOld)) << c.password << "/" << c.repeated;
   }
 }
 
 TEST_P(PasswordWindowsTest, ARefusedTryCanBeFollowedByARightOne) {
-  ActAs("ADMIN");
-  runtime::ScriptedDriver driver = Driver(std::string(R"(
-window "Change Password"
-  set ?Current ")") + kOld + R"("
-  set ?NewPassword "short"
-  set ?Repeated "short"
-  press ?OK
+  EXPECT_EQ(ChangeAsAdmin(Typed(kOld, "short", "short") + R"(
   message "Change Password" "A password has at least 8 characters."
-  set ?NewPassword ")" + kNew + R"("
-  set ?Repeated ")" + kNew + R"("
-  press ?OK
-  message "Change Password" "Your password has been changed."
-)");
-  runtime::DriverScope scope(driver);
-  ChangeOwnPassword(appNumQueue_);
-  EXPECT_EQ(driver.Finish(), Strings{});
+)" + Typed(kOld, kNew, kNew) +
+                          kChanged),
+            Strings{});
   EXPECT_TRUE(LogsIn("ADMIN", kNew));
 }
 
 TEST_P(PasswordWindowsTest, NobodyLoggedInOrADisabledLoginChangesNoPassword) {
-  for (const char* login : {"", "GONE"}) {
-    Nobody();
-    if (*login != '\0') ActAs(login);
-    runtime::ScriptedDriver driver = Driver(R"(
-message "Access Restricted" "Access denied !|You have no access to this window."
-)");
-    runtime::DriverScope scope(driver);
-    ChangeOwnPassword(appNumQueue_);
-    EXPECT_TRUE(driver.Windows().empty()) << login;
-    EXPECT_EQ(driver.Finish(), Strings{}) << login;
-  }
+  ExpectRefusal(
+      {"", "GONE"},
+      R"(message "Access Restricted" "Access denied !|You have no access to this window.")",
+      [this] { ChangeOwnPassword(appNumQueue_); });
 }
 
 TEST_P(PasswordWindowsTest, OnlyASupervisorSetsThePasswordOfALogin) {
   ASSERT_TRUE(SetPassword("CLERK", "clerk password"));
-  for (const char* login : {"CLERK", "GONE", ""}) {
-    Nobody();
-    if (*login != '\0') ActAs(login);
-    runtime::ScriptedDriver driver = Driver(R"(
-message "Access Restricted" "Access denied !|Only a supervisor may change access rights."
-)");
-    runtime::DriverScope scope(driver);
-    SetLoginPassword(appNumQueue_);
-    EXPECT_TRUE(driver.Windows().empty()) << login;
-    EXPECT_EQ(driver.Finish(), Strings{}) << login;
-  }
+  ExpectRefusal(
+      {"CLERK", "GONE", ""},
+      R"(message "Access Restricted" "Access denied !|Only a supervisor may change access rights.")",
+      [this] { SetLoginPassword(appNumQueue_); });
 }
 
 TEST_P(PasswordWindowsTest, TheSupervisorGivesTheClerkAPasswordTheClerkLogsInWith) {
