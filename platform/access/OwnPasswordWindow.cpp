@@ -1,6 +1,5 @@
 #include "platform/access/OwnPasswordWindow.h"
 
-#include "platform/access/Access.h"
 #include "platform/access/AccessMessages.h"
 #include "platform/access/AccessRows.h"
 #include "platform/access/AccessTables.h"
