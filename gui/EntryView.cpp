@@ -22,6 +22,8 @@ void FitToPicture(QWidget& field, const core::Picture* picture) {
 EntryView::EntryView(runtime::Control& control, WindowView& window)
     : ControlView(control, window), edit_(new QLineEdit) {
   SetWidget(edit_);
+  // A password entry echoes nothing legible and offers no copy of what was typed.
+  if (control.IsPassword()) edit_->setEchoMode(QLineEdit::Password);
   QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] {
     if (!Applying()) CommitInput();
   });

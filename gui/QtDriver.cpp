@@ -134,7 +134,15 @@ void QtDriver::ActionRefused(Window& window, const UserAction& action, const std
 int QtDriver::Message(const runtime::MessageBox& box) {
   CheckThread("asked to show a message");
   DropAllPendingActions();
-  return ShowMessage(box, ParentFor(box.window));
+  return ShowOver(box, ParentFor(box.window));
+}
+
+int QtDriver::ShowOver(const runtime::MessageBox& box, QWidget* parent) {
+  int chosen = ShowMessage(box, parent);
+  // The window under the box takes the user's input again, whatever the window system
+  // activates once the box has gone.
+  if (parent != nullptr) parent->activateWindow();
+  return chosen;
 }
 
 bool QtDriver::Stop(const std::string& text, Window* window) {
@@ -151,7 +159,7 @@ bool QtDriver::Stop(const std::string& text, Window* window) {
   box.defaultButton = runtime::button::kAbort;
   box.buttonTexts = {shown("&Abort"), shown("&Ignore")};
   box.window = window;
-  return ShowMessage(box, ParentFor(window)) == runtime::button::kAbort;
+  return ShowOver(box, ParentFor(window)) == runtime::button::kAbort;
 }
 
 int QtDriver::Popup(const std::vector<std::string>& entries, Window* window) {

@@ -61,6 +61,8 @@ class QtDriver : public QObject, public runtime::UiDriver {
   WindowView* Find(const runtime::Window* window) const;
   WindowView* ViewOfWidget(const QWidget* widget) const;
   QWidget* ParentFor(const runtime::Window* window) const;
+  // Shows the message box over the parent, which is active again afterwards.
+  int ShowOver(const runtime::MessageBox& box, QWidget* parent);
   void DropAllPendingActions();
   void CheckThread(const char* what) const;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/HostTexts.h"
+#include "platform/access/Administration.h"
 #include "platform/quarn/Schema.h"
 #include "server/Database.h"
 
@@ -39,7 +40,7 @@ std::optional<std::string> TakeFromEnvironment(const char* variable) {
 }
 
 std::optional<std::string_view> PasswordRefusal(std::string_view password) {
-  if (password.size() < kShortestPassword) return kPasswordTooShort;
+  if (password.size() < accesslib::kShortestPassword) return kPasswordTooShort;
   return std::nullopt;
 }
 

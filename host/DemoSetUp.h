@@ -18,7 +18,6 @@ namespace host {
 
 inline constexpr const char* kAdminPasswordVariable = "TORVA_ADMIN_PASSWORD";
 inline constexpr const char* kClerkPasswordVariable = "TORVA_CLERK_PASSWORD";
-inline constexpr size_t kShortestPassword = 8;
 
 // Makes the target the process's database and opens it, its schema made or brought up
 // to date on the way; the driver's message when it cannot be opened.

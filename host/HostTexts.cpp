@@ -25,6 +25,8 @@ constexpr Pair kPairs[] = {
     {kPasswordTooShort, "Kata sandi paling sedikit 8 karakter."},
     {kErrorTitle, "Kesalahan"},
     {kProcedureFailed, "Jendela tidak dapat dibuka:"},
+    {kChangePasswordEntry, "Ganti &Kata Sandi..."},
+    {kSetLoginPasswordEntry, "Atur Kata &Sandi Login..."},
     {kAboutText, "TORVA, modul hutang usaha dari sistem ini."},
     {accesslib::kLoginRefused, "Login atau kata sandi tidak benar."},
     // Menu entries.

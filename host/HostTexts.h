@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/access/Administration.h"
+
 namespace host {
 
 inline constexpr std::string_view kLoginTitle = "TORVA - Log In";
@@ -21,10 +23,12 @@ inline constexpr std::string_view kNewDatabaseText =
     "This database is new. TORVA sets it up as the demo company. Choose the password of "
     "its administrator, ADMIN.";
 inline constexpr std::string_view kRepeatPasswordPrompt = "Repeat the password:";
-inline constexpr std::string_view kPasswordsDiffer = "The two passwords differ.";
-inline constexpr std::string_view kPasswordTooShort = "A password has at least 8 characters.";
+inline constexpr std::string_view kPasswordsDiffer = accesslib::kPasswordsDiffer;
+inline constexpr std::string_view kPasswordTooShort = accesslib::kPasswordTooShort;
 inline constexpr std::string_view kErrorTitle = "Error";
 inline constexpr std::string_view kProcedureFailed = "The window could not be opened:";
+inline constexpr std::string_view kChangePasswordEntry = "Change &Password...";
+inline constexpr std::string_view kSetLoginPasswordEntry = "Set Login &Password...";
 inline constexpr std::string_view kAboutText = "TORVA, the accounts-payable module of the suite.";
 
 // The Indonesian counterpart of a host text; none for any other text.

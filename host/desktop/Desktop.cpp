@@ -62,8 +62,8 @@ bool Desktop::LogIn(core::Date today) {
     Tell(kErrorTitle, applied.Error());
     return false;
   }
-  window_ =
-      std::make_unique<MainWindow>(session_.Exports(), translator_, dialog.Summary(), driver_);
+  window_ = std::make_unique<MainWindow>(session_.Exports(), translator_, dialog.Summary(),
+                                         login_->Session(), driver_);
   QObject::connect(window_.get(), &MainWindow::LanguageChosen, [this](Language language) {
     session_.Ini().Update(kSettingsSection, kLanguageEntry,
                           language == Language::Indonesian ? "id" : "en");

@@ -15,6 +15,9 @@
 #include "gui/QtDriver.h"
 #include "host/HostTexts.h"
 #include "host/MenuTable.h"
+#include "platform/access/Access.h"
+#include "platform/access/AccessTables.h"
+#include "platform/access/Passwords.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 
@@ -32,11 +35,13 @@ constexpr LanguageEntry kLanguages[] = {{Language::English, "English", "language
 }  // namespace
 
 MainWindow::MainWindow(const core::ExportTable& exports, HostTranslator& translator,
-                       LoginSummary summary, gui::QtDriver* driver, QWidget* parent)
+                       LoginSummary summary, core::LONG session, gui::QtDriver* driver,
+                       QWidget* parent)
     : QMainWindow(parent),
       exports_(exports),
       translator_(translator),
       summary_(std::move(summary)),
+      session_(session),
       driver_(driver) {
   setObjectName("MainWindow");
   resize(860, 520);
@@ -94,6 +99,7 @@ void MainWindow::BuildMenus() {
       emit LanguageChosen(l.language);
     });
   }
+  AddPasswordEntries(file);
   file->addSeparator();
   QAction* exit = AddAction(file, "E&xit");
   exit->setObjectName("exit");
@@ -112,9 +118,8 @@ void MainWindow::BuildMenus() {
       QAction* action = AddAction(into, entry->caption);
       std::string name(entry->exportedName);
       action->setObjectName(QString::fromStdString(name));
-      // The procedure runs once the menu has closed, as its windows take over the loop.
       connect(action, &QAction::triggered, this,
-              [this, name] { QTimer::singleShot(0, this, [this, name] { Call(name); }); });
+              [this, name] { RunLater([this, name] { Call(name); }); });
     }
   }
 
@@ -124,11 +129,37 @@ void MainWindow::BuildMenus() {
   connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
+void MainWindow::AddPasswordEntries(QMenu* file) {
+  file->addSeparator();
+  QAction* own = AddAction(file, kChangePasswordEntry);
+  own->setObjectName("change-password");
+  connect(own, &QAction::triggered, this,
+          [this] { RunLater([this] { accesslib::ChangeOwnPassword(session_); }); });
+  loginPassword_ = AddAction(file, kSetLoginPasswordEntry);
+  loginPassword_->setObjectName("set-login-password");
+  connect(loginPassword_, &QAction::triggered, this,
+          [this] { RunLater([this] { accesslib::SetLoginPassword(session_); }); });
+  // A level changed while the program runs counts the next time the menu opens.
+  connect(file, &QMenu::aboutToShow, this, &MainWindow::ShowSupervisorEntries);
+  ShowSupervisorEntries();
+}
+
+void MainWindow::ShowSupervisorEntries() {
+  loginPassword_->setVisible(accesslib::ds_CurrentLevel(session_) == accesslib::kSupervisorLevel);
+}
+
+void MainWindow::RunLater(std::function<void()> work) {
+  QTimer::singleShot(0, this, [this, work = std::move(work)] { Run(work); });
+}
+
 void MainWindow::Call(const std::string& exportedName) {
   const core::ExportedProcedure* procedure = exports_.Find(exportedName);
-  if (procedure == nullptr) return;
+  if (procedure != nullptr) procedure->entry({});
+}
+
+void MainWindow::Run(const std::function<void()>& work) {
   try {
-    procedure->entry({});
+    work();
   } catch (const runtime::ProgramStop&) {
     close();
   } catch (const std::exception& e) {

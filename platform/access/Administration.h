@@ -12,6 +12,12 @@
 
 namespace accesslib {
 
+// The shortest password the library takes, and its refusal of a shorter one; the texts a
+// window shows when a password is refused.
+inline constexpr size_t kShortestPassword = 8;
+inline constexpr std::string_view kPasswordTooShort = "A password has at least 8 characters.";
+inline constexpr std::string_view kPasswordsDiffer = "The two passwords differ.";
+
 struct UserDetails {
   std::string loginID;    // up to 128 characters
   std::string firstName;  // up to 40
@@ -22,7 +28,8 @@ struct UserDetails {
 
 // Adds the login or changes its names, level and state; a password already set is kept.
 server::Status SaveUser(const UserDetails& user);
-// Sets or changes the login's password; only its salted hash is stored.
+// Sets or changes the login's password; only its salted hash is stored. A password of
+// fewer than kShortestPassword characters is refused with kPasswordTooShort.
 server::Status SetPassword(std::string_view login, std::string_view password);
 // The rights of the login in the window of the key: bit n for position n of its list.
 server::Status SetRights(std::string_view windowKey, std::string_view login, core::LONG mask);

@@ -26,7 +26,7 @@ int RightsEditor::CheckControl(size_t position) const {
 int RightsEditor::Init() {
   if (int result = WindowManager::Init(); result != classlib::level::kBenign) return result;
   keyShown_.AssignCut(key_);
-  LoadUsers();
+  users_.Load();
   AddItem(window_.Equate("?Close"), runtime::kRequestCompleted);
   Open(window_);
   for (size_t i = 0; i < kRightPositions; ++i) {
@@ -39,23 +39,6 @@ int RightsEditor::Init() {
   ShowChosen();
   SetAlerts();
   return classlib::level::kBenign;
-}
-
-void RightsEditor::LoadUsers() {
-  UsersQueue all;
-  ds_UsersEx(all);
-  users_.Free();
-  for (size_t i = 1; i <= all.Records(); ++i) {
-    const UserEntry& entry = all[i];
-    if (entry.Status == kSkippedUser) continue;
-    std::string name = entry.FirstName.Clipped();
-    if (!entry.LastName.IsBlank()) name += (name.empty() ? "" : " ") + entry.LastName.Clipped();
-    Row row;
-    row.login = entry.LoginName.Str();
-    row.name.AssignCut(name);
-    row.level = entry.Level;
-    users_.Add(row);
-  }
 }
 
 void RightsEditor::ShowChosen() {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/access/RightsList.h"
+#include "platform/access/UserRows.h"
 #include "platform/classlib/WindowManager.h"
 #include "platform/core/FieldTypes.h"
-#include "platform/runtime/Queue.h"
 #include "platform/runtime/Window.h"
 
 namespace accesslib {
@@ -27,13 +27,6 @@ class RightsEditor : public classlib::WindowManager {
   int TakeNewSelection() override;
 
  private:
-  struct Row {
-    core::CSTRING<129> login;
-    core::CSTRING<82> name;
-    core::SHORT level = 0;
-  };
-
-  void LoadUsers();
   // Shows the rights of the chosen login.
   void ShowChosen();
   // The check box at the position was changed: the chosen login's mask is saved.
@@ -44,8 +37,7 @@ class RightsEditor : public classlib::WindowManager {
   runtime::Window window_{"access$rights", "P1$RIGHTSWINDOW"};
   std::string key_;
   RightsList list_;
-  runtime::Queue<Row> users_{
-      {{"Login", &Row::login}, {"Name", &Row::name}, {"Level", &Row::level}}};
+  UserRows users_;
   core::CSTRING<101> keyShown_;
   std::array<core::SHORT, kRightPositions> held_{};
   core::LONG mask_ = 0;  // of the chosen login, as stored

@@ -8,6 +8,7 @@ namespace accesslib {
 
 server::Status SetPassword(std::string_view login, std::string_view password) {
   using server::Status;
+  if (password.size() < kShortestPassword) return Status::Failure(std::string(kPasswordTooShort));
   auto hash = HashPassword(password);
   if (!hash) return Status::Failure(hash.Error());
   std::string error;

@@ -57,6 +57,7 @@ Control::Control(Window& window, int number, const ControlDefinition& d)
       required_(d.required),
       skip_(d.skip),
       isDefault_(d.isDefault),
+      password_(d.password),
       keys_(d.keys),
       alerts_(d.alerts),
       trueValue_(d.trueValue),

@@ -105,6 +105,8 @@ class Control {
   bool AcceptsWhileDisabled() const { return acceptsWhileDisabled_; }
   void SetAcceptsWhileDisabled(bool accepts);
   bool IsDefaultButton() const { return isDefault_; }
+  // An entry whose text the front end never shows (a password), fixed by the resource.
+  bool IsPassword() const { return password_; }
 
   int FontColor() const { return fontColor_; }
   void SetFontColor(int color);
@@ -186,7 +188,7 @@ class Control {
   std::string screenText_;
   bool pendingInput_ = false;
 
-  bool disabled_, hidden_, readOnly_, required_, skip_, isDefault_;
+  bool disabled_, hidden_, readOnly_, required_, skip_, isDefault_, password_;
   bool acceptsWhileDisabled_ = false;
   int fontColor_ = kColorNone, backColor_ = kColorNone;
   std::vector<int> keys_, alerts_;

@@ -134,10 +134,10 @@ class ResourceReader {
     auto kind = ParseControlKind(kindName);
     if (!kind) Fail("unknown control kind \"" + kindName + "\"");
     d.kind = *kind;
-    CheckKeys(
-        c, {"kind",   "equate",   "text",     "picture", "use",     "tip",     "icon", "format",
-            "from",   "keys",     "alerts",   "values",  "value",   "range",   "step", "disabled",
-            "hidden", "readonly", "required", "skip",    "default", "controls"});
+    CheckKeys(c, {"kind",     "equate", "text",    "picture",  "use",     "tip",
+                  "icon",     "format", "from",    "keys",     "alerts",  "values",
+                  "value",    "range",  "step",    "disabled", "hidden",  "readonly",
+                  "required", "skip",   "default", "password", "controls"});
     if (!d.equate.empty()) {
       if (d.equate[0] != '?') Fail("an equate starts with '?'");
       if (!equates_.insert(core::Upper(d.equate)).second) Fail("duplicate equate " + d.equate);
@@ -159,6 +159,8 @@ class ResourceReader {
     d.required = Flag(c, "required");
     d.skip = Flag(c, "skip");
     d.isDefault = Flag(c, "default");
+    d.password = Flag(c, "password");
+    if (d.password && d.kind != ControlKind::Entry) Fail("only entries are password entries");
     d.parent = parent;
     ReadKindParts(c, d, parent, window);
     window.controls.push_back(d);

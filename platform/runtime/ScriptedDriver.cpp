@@ -267,6 +267,7 @@ std::optional<std::string> ScriptedDriver::Check(Window& window, const ScriptSte
       if (s.state == "editable") holds = !c->ReadOnly();
       if (s.state == "required") holds = c->Required();
       if (s.state == "optional") holds = !c->Required();
+      if (s.state == "password") holds = c->IsPassword();
       if (holds) return std::nullopt;
       return s.control + " is not " + s.state;
     }

@@ -56,6 +56,7 @@ struct ControlDefinition {
   int low = 0, high = 100, step = 1;              // spin and progress range
   bool disabled = false, hidden = false, readOnly = false, required = false, skip = false;
   bool isDefault = false;  // the button Enter presses
+  bool password = false;   // an entry that shows none of what is typed
   int parent = -1;         // index of the enclosing sheet, tab, group, option or region
 };
 

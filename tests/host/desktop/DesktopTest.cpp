@@ -1,6 +1,7 @@
 // The host's desktop on the demo company, driven through its widgets as a user would: the
 // login, the main window with the module's menus, a wrong password refused with nothing
-// opened, the switch to Indonesian, and the first run of a new database.
+// opened, the switch to Indonesian, the first run of a new database, and the File menu's
+// password windows.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include "DesktopTestEnvironment.h"
 #include "UserPlay.h"
@@ -28,7 +31,9 @@
 namespace {
 
 using gui::testing::Snapshot;
+using gui::testing::UserPlay;
 using gui::testing::WhenShown;
+using gui::testing::WidgetOf;
 using host::desktop::Desktop;
 using host::desktop::LoginDialog;
 using host::testing::kAdminPassword;
@@ -45,6 +50,13 @@ W& Child(QWidget& parent, const char* name) {
 void TypeInto(QWidget& parent, const char* field, const char* text) {
   auto& edit = Child<QLineEdit>(parent, field);
   edit.clear();
+  QTest::keyClicks(&edit, QString::fromUtf8(text));
+}
+
+// Into a field of a runtime window, which takes what was typed when the field is left.
+void ClickAndType(QDialog& dialog, const char* equate, const char* text) {
+  auto& edit = WidgetOf<QLineEdit>(dialog, equate);
+  QTest::mouseClick(&edit, Qt::LeftButton);
   QTest::keyClicks(&edit, QString::fromUtf8(text));
 }
 
@@ -69,13 +81,20 @@ QString ActionText(QMainWindow& window, const char* name) {
 
 class HostDesktop : public host::testing::DesktopTest {
  protected:
-  // Logs in as the user would: login and password, then the site, entity and period the
-  // window offers first, each step shown as a screenshot; `atChoices` sees the second page.
+  // Logs in as the administrator would: login and password, then the site, entity and
+  // period the window offers first, each step shown as a screenshot; `atChoices` sees the
+  // second page.
   bool LogIn(Desktop& desktop, const std::function<void(QWidget&)>& atChoices = {}) {
-    WhenShown<LoginDialog>([this, atChoices](LoginDialog& dialog) {
-      TypeInto(dialog, "login", "ADMIN");
-      TypeInto(dialog, "password", kAdminPassword);
-      host::testing::TourImage(dialog, "login");
+    return LogInAs(desktop, "ADMIN", kAdminPassword, atChoices,
+                   [](LoginDialog& dialog) { host::testing::TourImage(dialog, "login"); });
+  }
+  bool LogInAs(Desktop& desktop, const char* login, const char* password,
+               const std::function<void(QWidget&)>& atChoices = {},
+               const std::function<void(LoginDialog&)>& atCredentials = {}) {
+    WhenShown<LoginDialog>([=](LoginDialog& dialog) {
+      TypeInto(dialog, "login", login);
+      TypeInto(dialog, "password", password);
+      if (atCredentials) atCredentials(dialog);
       WhenShown(&ShowsChoices, [atChoices](QWidget& choices) {
         Snapshot(choices, "site-entity-period");
         if (atChoices) atChoices(choices);
@@ -181,6 +200,8 @@ TEST_F(HostDesktop, SwitchingToIndonesianTranslatesTheMenusAndIsKept) {
   EXPECT_EQ(MenuTitles(window), expected);
   EXPECT_EQ(Child<QMenu>(window, "Set &Language").title(), "Atur &Bahasa");
   EXPECT_EQ(ActionText(window, "exit"), "Keluar");
+  EXPECT_EQ(ActionText(window, "change-password"), "Ganti &Kata Sandi...");
+  EXPECT_EQ(ActionText(window, "set-login-password"), "Atur Kata &Sandi Login...");
   EXPECT_EQ(ActionText(window, "about"), "&Tentang...");
   EXPECT_TRUE(Child<QLabel>(window, "status").text().startsWith("Kode Login: ADMIN"));
   EXPECT_TRUE(Child<QAction>(window, "language-id").isChecked());
@@ -240,6 +261,57 @@ TEST_F(HostDesktop, DecliningTheFirstRunLeavesTheDatabaseNew) {
   EXPECT_EQ(desktop.SetUpIfNew(), Desktop::SetUp::Ready);
   EXPECT_EQ(std::getenv(host::kAdminPasswordVariable), nullptr);
   EXPECT_TRUE(accesslib::LogIn("ADMIN", "from the environment"));
+}
+
+TEST_F(HostDesktop, TheAdministratorGivesTheClerkAPasswordFromTheFileMenu) {
+  WriteDemoCompany();  // the clerk has no password yet
+  const char* clerkPassword = "given by the administrator";
+  {
+    Desktop desktop(host::testing::Module(), *translator_, driver_.get());
+    ASSERT_TRUE(LogIn(desktop));
+    host::desktop::MainWindow& window = *desktop.Window();
+    EXPECT_EQ(ActionText(window, "change-password"), "Change &Password...");
+    EXPECT_EQ(ActionText(window, "set-login-password"), "Set Login &Password...");
+    EXPECT_TRUE(Child<QAction>(window, "set-login-password").isVisible());
+    QString confirmation;
+    UserPlay play(*driver_);
+    play.Then("logins listed",
+              [&](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Set Login Password");
+                for (const char* entry : {"?NewPassword", "?Repeated"}) {
+                  EXPECT_EQ(WidgetOf<QLineEdit>(d, entry).echoMode(), QLineEdit::Password) << entry;
+                }
+                auto& logins = WidgetOf<QTreeView>(d, "?Logins");
+                ASSERT_EQ(logins.model()->rowCount(), 2);
+                ASSERT_EQ(logins.model()->index(1, 0).data().toString(), "CLERK");
+                QTest::mouseClick(logins.viewport(), Qt::LeftButton, {},
+                                  logins.visualRect(logins.model()->index(1, 0)).center());
+              })
+        .Then("the clerk chosen",
+              [&](QDialog& d) {
+                ClickAndType(d, "?NewPassword", clerkPassword);
+                ClickAndType(d, "?Repeated", clerkPassword);
+                WhenShown<QMessageBox>([&](QMessageBox& box) {
+                  confirmation = box.text();
+                  box.defaultButton()->click();
+                });
+                QTest::mouseClick(&WidgetOf<QPushButton>(d, "?Set"), Qt::LeftButton);
+              })
+        .Then("the password set", [](QDialog& d) {
+          EXPECT_TRUE(WidgetOf<QLineEdit>(d, "?NewPassword").text().isEmpty());
+          EXPECT_TRUE(WidgetOf<QLineEdit>(d, "?Repeated").text().isEmpty());
+          QTest::mouseClick(&WidgetOf<QPushButton>(d, "?Close"), Qt::LeftButton);
+        });
+    Child<QAction>(window, "set-login-password").trigger();
+    host::testing::WaitForTheWindows(play);
+    EXPECT_EQ(confirmation, "The password of CLERK has been set.");
+  }
+
+  Desktop desktop(host::testing::Module(), *translator_, driver_.get());
+  ASSERT_TRUE(LogInAs(desktop, "CLERK", clerkPassword));
+  host::desktop::MainWindow& window = *desktop.Window();
+  EXPECT_TRUE(Child<QAction>(window, "change-password").isVisible());
+  EXPECT_FALSE(Child<QAction>(window, "set-login-password").isVisible());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
+#include <chrono>
 
 #include "UserPlay.h"
 #include "host/DemoSetUp.h"
@@ -11,6 +13,7 @@
 #include "platform/classlib/INIClass.h"
 #include "platform/quarn/Schema.h"
 #include "platform/runtime/NamedGlobals.h"
+#include "platform/runtime/Window.h"
 
 namespace host::testing {
 namespace {
@@ -76,6 +79,16 @@ void DesktopTest::TearDown() {
   translator_->SetLanguage(Language::English);
   translator_.reset();
   database_.reset();
+}
+
+void WaitForTheWindows(const gui::testing::UserPlay& play) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((play.Left() > 0 || !runtime::OpenWindows().empty()) &&
+         std::chrono::steady_clock::now() < deadline) {
+    QTest::qWait(20);
+  }
+  EXPECT_EQ(play.Left(), 0u);
+  EXPECT_TRUE(runtime::OpenWindows().empty());
 }
 
 void DesktopTest::WriteDemoCompany() {

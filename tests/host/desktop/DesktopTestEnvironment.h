@@ -18,6 +18,10 @@
 
 class QWidget;
 
+namespace gui::testing {
+class UserPlay;
+}
+
 namespace host::testing {
 
 inline constexpr const char* kAdminPassword = "demo administrator";
@@ -27,6 +31,10 @@ ModuleSession& Module();
 // Saves the widget under its tour name (login.png ...) in the folder TORVA_TOUR_IMAGES
 // names, for the README; also as a test artefact.
 void TourImage(QWidget& widget, const std::string& name);
+
+// Lets the event loop run until the windows of the runtime are closed and the play is
+// over; fails the test when that takes more than 30 seconds.
+void WaitForTheWindows(const gui::testing::UserPlay& play);
 
 class DesktopTest : public ::testing::Test {
  protected:

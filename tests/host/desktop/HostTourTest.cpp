@@ -11,18 +11,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <chrono>
 
 #include "DesktopTestEnvironment.h"
 #include "UserPlay.h"
 #include "host/desktop/Desktop.h"
 #include "host/desktop/LoginDialog.h"
-#include "platform/runtime/Window.h"
 
 namespace {
 
 using gui::testing::UserPlay;
 using gui::testing::WhenShown;
+using host::testing::WaitForTheWindows;
 
 QPushButton* ButtonShowing(QDialog& dialog, const QString& text) {
   for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -50,23 +49,9 @@ bool ListShows(QDialog& dialog, const char* text) {
   return false;
 }
 
-// Lets the event loop run until the module's windows are closed and the play is over.
-void WaitForTheWindows(const UserPlay& play) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while ((play.Left() > 0 || !runtime::OpenWindows().empty()) &&
-         std::chrono::steady_clock::now() < deadline) {
-    QTest::qWait(20);
-  }
-  EXPECT_EQ(play.Left(), 0u);
-  EXPECT_TRUE(runtime::OpenWindows().empty());
-}
-
 class HostTour : public host::testing::DesktopTest {};
 
 TEST_F(HostTour, TheTransactionTypesAndTheirForm) {
-  if (host::testing::Module().Exports().Find("TAPTRTYPE") == nullptr) {
-    GTEST_SKIP() << "the module exports no TAPTRTYPE yet";
-  }
   WriteDemoCompany();
   host::desktop::Desktop desktop(host::testing::Module(), *translator_, driver_.get());
   WhenShown<host::desktop::LoginDialog>([](host::desktop::LoginDialog& dialog) {

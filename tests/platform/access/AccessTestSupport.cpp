@@ -58,6 +58,19 @@ void AccessTest::Nobody() {
   appNumQueue_ = 0;
 }
 
+void AccessTest::ExpectRefusal(std::initializer_list<const char*> logins,
+                               const std::string& message, const std::function<void()>& open) {
+  for (const char* login : logins) {
+    Nobody();
+    if (*login != '\0') ActAs(login);
+    runtime::ScriptedDriver driver = Driver(message);
+    runtime::DriverScope scope(driver);
+    open();
+    EXPECT_TRUE(driver.Windows().empty()) << login;
+    EXPECT_EQ(driver.Finish(), std::vector<std::string>{}) << login;
+  }
+}
+
 runtime::ScriptedDriver Driver(const std::string& script) {
   auto parsed = runtime::Script::Parse(script);
   EXPECT_TRUE(parsed.Ok()) << parsed.Error();

@@ -2,6 +2,8 @@
 // What the access library's tests share: a fresh database with the schema on each
 // engine, logins made with their level, and a scripted driver from a script text.
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/access/AccessTables.h"
@@ -27,6 +29,10 @@ class AccessTest : public testsupport::DatabaseTest {
   void ActAs(const std::string& login);
   // Works as nobody: the session is closed.
   void Nobody();
+  // Works as each login in turn ("" for nobody) and calls `open`, which must show the
+  // script's message and open no window.
+  void ExpectRefusal(std::initializer_list<const char*> logins, const std::string& message,
+                     const std::function<void()>& open);
 
   core::LONG appNumQueue_ = 0;
 };

@@ -71,24 +71,29 @@ TEST_P(LoginTest, OnlyASaltedHashIsStoredAndItDiffersForTwoLoginsWithOnePassword
 }
 
 TEST_P(LoginTest, RefusalsDoNotTellWhatWasWrong) {
-  ASSERT_TRUE(SetPassword("ann", "s3cret"));
+  ASSERT_TRUE(SetPassword("ann", "s3cret words"));
   ASSERT_TRUE(SaveUser({"carl", "", "", 1, false}));  // no password set yet
   ASSERT_TRUE(SaveUser({"dora", "", "", 1, false}));
-  ASSERT_TRUE(SetPassword("dora", "s3cret"));
+  ASSERT_TRUE(SetPassword("dora", "s3cret words"));
   ASSERT_TRUE(SaveUser({"dora", "", "", 1, true}));  // disabled; the password is kept
   for (const char* login : {"nobody", "carl", "dora", ""}) {
-    auto refused = LogIn(login, "s3cret");
+    auto refused = LogIn(login, "s3cret words");
     EXPECT_FALSE(refused) << login;
     EXPECT_EQ(refused.Error(), kLoginRefused) << login;
   }
   EXPECT_NE(StoredHash("dora"), "");
 }
 
-TEST_P(LoginTest, APasswordIsSetOnlyForAnExistingLoginAndIsNeverEmpty) {
-  EXPECT_FALSE(SetPassword("nobody", "s3cret"));
-  server::Status empty = SetPassword("ann", "");
-  EXPECT_FALSE(empty);
+TEST_P(LoginTest, APasswordIsSetOnlyForAnExistingLoginAndHasAtLeastEightCharacters) {
+  EXPECT_FALSE(SetPassword("nobody", "s3cret words"));
+  for (const char* tooShort : {"", "seven77"}) {
+    server::Status refused = SetPassword("ann", tooShort);
+    EXPECT_FALSE(refused) << tooShort;
+    EXPECT_EQ(refused.Message(), kPasswordTooShort) << tooShort;
+  }
   EXPECT_EQ(StoredHash("ann"), "");
+  EXPECT_TRUE(SetPassword("ann", "eight888"));
+  EXPECT_TRUE(LogIn("ann", "eight888"));
 }
 
 TORVA_FOR_EACH_ENGINE(LoginTest);

@@ -75,17 +75,10 @@ window "Access Rights"
 }
 
 TEST_P(RightsEditorTest, OnlyASupervisorMayOpenIt) {
-  for (const char* login : {"bob", "gone", ""}) {
-    Nobody();
-    if (*login != '\0') ActAs(login);
-    runtime::ScriptedDriver driver = Driver(R"(
-message "Access Restricted" "Access denied !|Only a supervisor may change access rights."
-)");
-    runtime::DriverScope scope(driver);
-    ds_SetAccess(appNumQueue_, kTypeListKey, kTypeListRights);
-    EXPECT_TRUE(driver.Windows().empty()) << login;
-    EXPECT_EQ(driver.Finish(), Strings{}) << login;
-  }
+  ExpectRefusal(
+      {"bob", "gone", ""},
+      R"(message "Access Restricted" "Access denied !|Only a supervisor may change access rights.")",
+      [this] { ds_SetAccess(appNumQueue_, kTypeListKey, kTypeListRights); });
 }
 
 TEST_P(RightsEditorTest, EverySaveChecksTheSupervisorLevelAgain) {

@@ -19,6 +19,7 @@ TEST(ResourceFile, LoadsWindowsWithNestedControlsInOrder) {
       {"kind": "tab", "equate": "?Tab:1", "text": "ID", "controls": [
         {"kind": "entry", "equate": "?RPT:TrNo", "use": "RPT:TrNo", "picture": "@s15",
          "required": true, "tip": "Number"}]}]},
+    {"kind": "entry", "equate": "?Secret", "use": "LOC:Secret", "password": true},
     {"kind": "list", "equate": "?List", "format": "40L~Type~@s5@", "alerts": ["Enter", "MouseLeft2"]},
     {"kind": "check", "equate": "?Blocked", "values": ["Y", "N"]},
     {"kind": "button", "equate": "?Insert", "text": "&Insert", "keys": ["Insert"], "disabled": true}
@@ -28,16 +29,18 @@ TEST(ResourceFile, LoadsWindowsWithNestedControlsInOrder) {
   const runtime::WindowDefinition* w = file->Find("p1$window");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->resource, "torva$torva999");
-  ASSERT_EQ(w->controls.size(), 6u);
+  ASSERT_EQ(w->controls.size(), 7u);
   EXPECT_EQ(w->controls[2].equate, "?RPT:TrNo");
   EXPECT_EQ(w->controls[2].parent, 1);
   EXPECT_EQ(w->controls[1].parent, 0);
   EXPECT_TRUE(w->controls[2].required);
-  EXPECT_EQ(w->controls[3].alerts,
+  EXPECT_FALSE(w->controls[2].password);
+  EXPECT_TRUE(w->controls[3].password);
+  EXPECT_EQ(w->controls[4].alerts,
             (std::vector<int>{runtime::key::kEnter, runtime::key::kMouseLeft2}));
-  EXPECT_EQ(w->controls[4].trueValue, "Y");
-  EXPECT_EQ(w->controls[5].keys, std::vector<int>{runtime::key::kInsert});
-  EXPECT_TRUE(w->controls[5].disabled);
+  EXPECT_EQ(w->controls[5].trueValue, "Y");
+  EXPECT_EQ(w->controls[6].keys, std::vector<int>{runtime::key::kInsert});
+  EXPECT_TRUE(w->controls[6].disabled);
 }
 
 TEST(ResourceFile, FaultsNameTheFileTheWindowAndTheControl) {
@@ -69,6 +72,10 @@ TEST(ResourceFile, FaultsNameTheFileTheWindowAndTheControl) {
       {R"({"kind": "spin", "equate": "?S", "range": [5, 1]})",
        at + "control 1 (?S): \"range\" is two whole numbers, the lower first"},
       {R"({"equate": "?E"})", at + "control 1 (?E): \"kind\" is missing"},
+      {R"({"kind": "string", "equate": "?S", "password": true})",
+       at + "control 1 (?S): only entries are password entries"},
+      {R"({"kind": "entry", "equate": "?E", "password": "yes"})",
+       at + "control 1 (?E): \"password\" is not true or false"},
   };
   for (const auto& c : cases) {
     auto file = ResourceFile::Load("torva$torva999.json", Window(c.controls));

@@ -1,0 +1,44 @@
+#pragma once
+// A new password as a window of the library takes it: typed twice, into two password
+// entries whose use variables (LOC:NewPassword and LOC:Repeated) are kept here, and saved
+// through SetPassword. The buffers are fixed arrays, wiped in place after every attempt
+// and when they go, so that no typed password outlives its use. Belongs to the window it
+// is bound to.
+
+#include <string_view>
+
+#include "platform/core/FieldTypes.h"
+#include "platform/runtime/Window.h"
+
+namespace accesslib {
+
+class NewPasswordEntries {
+ public:
+  // As long as the entries' picture lets a password be.
+  static constexpr size_t kLongest = 64;
+
+  explicit NewPasswordEntries(runtime::Window& window);
+  ~NewPasswordEntries();
+  NewPasswordEntries(const NewPasswordEntries&) = delete;
+  NewPasswordEntries& operator=(const NewPasswordEntries&) = delete;
+
+  // Takes what was typed (the window updated first) as the login's password. The entries
+  // are wiped either way; when they differ or SetPassword refuses, the user is told why in
+  // a message under the window's caption, and false means nothing changed.
+  bool SaveFor(std::string_view login);
+  // Blanks both entries and shows them so; the focus goes to the first.
+  void Wipe();
+
+ private:
+  runtime::Window& window_;
+  core::STRING<kLongest> password_;
+  core::STRING<kLongest> repeated_;
+};
+
+// Blanks a password buffer in place.
+template <size_t N>
+void WipePassword(core::STRING<N>& buffer) {
+  buffer = std::string_view();
+}
+
+}  // namespace accesslib
