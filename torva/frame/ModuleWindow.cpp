@@ -34,9 +34,7 @@ accesslib::WindowRights& ModuleWindow::Rights() {
 }
 
 void ModuleWindow::UsePrintButton(int button, std::string reportID, std::string title) {
-  printButton_ = button;
-  reportID_ = std::move(reportID);
-  reportTitle_ = std::move(title);
+  printButtons_.push_back({button, std::move(reportID), std::move(title)});
 }
 
 int ModuleWindow::BeginWindow() {
@@ -64,7 +62,7 @@ void ModuleWindow::OpenWindow() {
 }
 
 int ModuleWindow::Kill() {
-  if (printButton_ != 0) quarn::CRYSTALREPORT().Reset();
+  if (!printButtons_.empty()) quarn::CRYSTALREPORT().Reset();
   return BrowseWindow::Kill();
 }
 
@@ -113,8 +111,8 @@ int ModuleWindow::TakeWindowEvent() {
 }
 
 int ModuleWindow::TakeAcceptedFirst() {
-  if (printButton_ != 0 && Window().Field() == printButton_) {
-    PrintButton(reportID_, reportTitle_, runtime::BoundNames());
+  for (const PrintButtonReport& print : printButtons_) {
+    if (Window().Field() == print.button) PrintButton(print.reportID, print.title, runtime::BoundNames());
   }
   return kBenign;
 }

@@ -38,7 +38,7 @@ class ModuleWindow : public quarn::BrowseWindow {
   accesslib::WindowRights& Rights();
 
   // A Print button: previews the report the database names for the identifier, under the
-  // title, with the parameters its rows give.
+  // title, with the parameters its rows give. A window may have several, each its own.
   void UsePrintButton(int button, std::string reportID, std::string title);
   // The window reloads its lists once when its restored placement changed its size
   // (the event that follows the opening).
@@ -59,8 +59,11 @@ class ModuleWindow : public quarn::BrowseWindow {
  private:
   std::optional<accesslib::WindowRights> rights_;
   classlib::ToolbarClass toolbar_;
-  int printButton_ = 0;
-  std::string reportID_, reportTitle_;
+  struct PrintButtonReport {
+    int button;
+    std::string reportID, title;
+  };
+  std::vector<PrintButtonReport> printButtons_;
   int openedWidth_ = 0, openedHeight_ = 0;
   bool handlesResize_ = false;
   bool reloadPending_ = false;

@@ -7,6 +7,7 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/types/TypeListWindow.h"
+#include "torva/numbering/NumberingWindows.h"
 #include "torva/types/TypeWindows.h"
 
 namespace torva {
@@ -56,10 +57,7 @@ class APTypeList : public TypeListWindow {
     if (result != kBenign || Window().AcceptAll()) return result;
     std::string type = quarn::RPT1().TrType.Str();
     if (field == Window().Equate("?Numbering")) {
-      CallWithWindowUpdated([&type] {
-        const core::ProcedureValue arguments[] = {type};
-        CallExported("TAPNUMBERING", arguments);
-      });
+      CallWithWindowUpdated([&type] { TAPNUMBERING(type); });
     } else if (field == Window().Equate("?CopyUsers")) {
       CallWithWindowUpdated([&type] { PRECOPYAPTYPEUSER(type); });
     }

@@ -4,13 +4,12 @@
 // Copy Users for its side.
 
 #include "platform/quarn/records/RP.h"
-#include "platform/runtime/BoundNames.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/ModuleExports.h"
-#include "torva/frame/PrintButton.h"
 #include "torva/types/TypeListWindow.h"
+#include "torva/numbering/NumberingWindows.h"
 #include "torva/types/TypeWindows.h"
 
 namespace torva {
@@ -41,6 +40,9 @@ class TypeMaster : public TypeListWindow {
     Rights().Govern(w.Equate("?CopyUsersAP"), 10, RightEffect::Hidden);
     Rights().Govern(w.Equate("?NumberingAP"), 11, RightEffect::Hidden);
     Rights().Govern(w.Equate("?PrintAP"), 12, RightEffect::Hidden);
+    // Each tab prints its own side's list.
+    UsePrintButton(w.Equate("?PrintAR"), "1510036", "Master AR Transaction Type");
+    UsePrintButton(w.Equate("?PrintAP"), "1010031", "Master AP Transaction Types");
     if (int result = OpenTypeList(true, SideFilter()); result != kBenign) return result;
     Browse().SetUpdateProcedure([this] { FSELECTTRTYPE(side_); });
     ShowList(Browse());
@@ -63,23 +65,14 @@ class TypeMaster : public TypeListWindow {
   int TakeAccepted() override {
     runtime::Window& w = Window();
     int field = w.Field();
-    // The AR tab prints the AR list, the AP tab the AP list, before the window manager.
-    if (!w.AcceptAll() && field == w.Equate("?PrintAR")) {
-      PrintButton("1510036", "Master AR Transaction Type", runtime::BoundNames());
-    } else if (!w.AcceptAll() && field == w.Equate("?PrintAP")) {
-      PrintButton("1010031", "Master AP Transaction Types", runtime::BoundNames());
-    }
     int result = TypeListWindow::TakeAccepted();
     if (result != kBenign || w.AcceptAll()) return result;
     if (field == w.Equate("?NumberingAR")) {
-      CallWithWindowUpdated([] { CallExported("TARNUMBERING"); });
+      CallWithWindowUpdated([] { TARNUMBERING(); });
     } else if (field == w.Equate("?CopyUsersAR")) {
       CallWithWindowUpdated([this] { PRECOPYARTYPEUSERS(arType_.Clipped()); });
     } else if (field == w.Equate("?NumberingAP")) {
-      CallWithWindowUpdated([this] {
-        const core::ProcedureValue arguments[] = {apType_.Clipped()};
-        CallExported("TAPNUMBERING", arguments);
-      });
+      CallWithWindowUpdated([this] { TAPNUMBERING(apType_.Clipped()); });
     } else if (field == w.Equate("?CopyUsersAP")) {
       CallWithWindowUpdated([this] { PRECOPYAPTYPEUSER(apType_.Clipped()); });
     }
