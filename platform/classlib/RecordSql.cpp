@@ -8,7 +8,7 @@ RecordSql::RecordSql(const quarn::RecordLayout& layout, const server::Connection
   std::string list, marks;
   for (size_t i = 0; i < columns.size(); ++i) {
     names_.push_back(connection.QuoteIdentifier(columns[i].name));
-    nullable_.push_back(layout.ColumnSpec(static_cast<int>(i)).nullable);
+    nullable_.push_back(layout.TableColumn(static_cast<int>(i)).nullable);
     list += (i ? ", " : "") + names_.back();
     marks += i ? ", ?" : "?";
   }

@@ -27,7 +27,7 @@ std::string ColumnList(const server::Connection& db, const RecordLayout& layout,
 server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {
   std::string sql = "CREATE TABLE IF NOT EXISTS " + db.QuoteIdentifier(layout.Table()) + " (";
   for (size_t c = 0; c < layout.Columns().size(); ++c) {
-    sql += (c ? ", " : "") + db.ColumnDefinition(layout.ColumnSpec(static_cast<int>(c)));
+    sql += (c ? ", " : "") + db.ColumnDefinition(layout.TableColumn(static_cast<int>(c)));
   }
   if (const KeyInfo* primary = layout.PrimaryKey()) {
     sql += ", PRIMARY KEY (" + ColumnList(db, layout, primary->columns) + ")";

@@ -101,7 +101,7 @@ core::Result<QueryResult> Connection::QueryOnce(std::string_view sql,
   return Collect(*statement);
 }
 
-std::string Connection::NamedCheck(const ColumnSpec& column, const std::string& reason,
+std::string Connection::NamedCheck(const TableColumn& column, const std::string& reason,
                                    const std::string& condition) const {
   return " CONSTRAINT " + QuoteIdentifier(column.name + ": " + reason) + " CHECK (" + condition +
          ")";

@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 #include "platform/core/Result.h"
-#include "server/drivers/ColumnSpec.h"
+#include "server/drivers/TableColumn.h"
 #include "server/drivers/Engine.h"
 #include "server/drivers/QueryResult.h"
 #include "server/drivers/SqlValue.h"
@@ -60,7 +60,7 @@ class Connection {
   virtual std::string QuoteIdentifier(std::string_view name) const = 0;
   // The column's definition for CREATE TABLE: type, default and the length check, whose
   // name says which field refused a value that is too long.
-  virtual std::string ColumnDefinition(const ColumnSpec& column) const = 0;
+  virtual std::string ColumnDefinition(const TableColumn& column) const = 0;
   // True when a failed statement spoils the rest of the open transaction (PostgreSQL), so
   // that callers who expect a refusal put a savepoint around the statement.
   virtual bool AbortsTransactionOnError() const = 0;
@@ -85,7 +85,7 @@ class Connection {
   virtual std::string_view BeginText() const = 0;
   // " CONSTRAINT "<column>: <reason>" CHECK (<condition>)": a check whose name tells the
   // user, in the engine's message, which field refused a value and why.
-  std::string NamedCheck(const ColumnSpec& column, const std::string& reason,
+  std::string NamedCheck(const TableColumn& column, const std::string& reason,
                          const std::string& condition) const;
 
  private:

@@ -44,33 +44,33 @@ std::string PostgresConnection::QuoteIdentifier(std::string_view name) const {
   return quoted + "\"";
 }
 
-std::string PostgresConnection::ColumnDefinition(const ColumnSpec& column) const {
+std::string PostgresConnection::ColumnDefinition(const TableColumn& column) const {
   std::string name = QuoteIdentifier(column.name);
   std::string notNull = column.nullable ? "" : " NOT NULL DEFAULT 0";
   switch (column.kind) {
-    case ColumnSpec::Kind::Byte:
+    case TableColumn::Kind::Byte:
       return name + " smallint" + notNull +
              NamedCheck(column, "out of range", name + " BETWEEN 0 AND 255");
-    case ColumnSpec::Kind::SmallInteger:
+    case TableColumn::Kind::SmallInteger:
       return name + " smallint" + notNull;
-    case ColumnSpec::Kind::Integer:
+    case TableColumn::Kind::Integer:
       return name + " integer" + notNull;
-    case ColumnSpec::Kind::Real:
+    case TableColumn::Kind::Real:
       return name + " double precision" + notNull;
-    case ColumnSpec::Kind::Decimal:
+    case TableColumn::Kind::Decimal:
       return name + " numeric(" + std::to_string(column.precision) + "," +
              std::to_string(column.scale) + ")" + notNull;
-    case ColumnSpec::Kind::Text:
+    case TableColumn::Kind::Text:
       // bpchar without a length keeps a value as written but ignores its trailing blanks
       // in comparisons and keys, as the runtime does; "C" orders as SQLite does.
       return name + " bpchar COLLATE \"C\"" + (column.nullable ? "" : " NOT NULL DEFAULT ''") +
              NamedCheck(column, "up to " + std::to_string(column.length) + " characters",
                         "length(" + name + ") <= " + std::to_string(column.length));
-    case ColumnSpec::Kind::Date:
+    case TableColumn::Kind::Date:
       return name + " date";
-    case ColumnSpec::Kind::Time:
+    case TableColumn::Kind::Time:
       return name + " time(2)";
-    case ColumnSpec::Kind::Timestamp:
+    case TableColumn::Kind::Timestamp:
       return name + " timestamp(2)";
   }
   return name;

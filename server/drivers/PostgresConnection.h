@@ -21,7 +21,7 @@ class PostgresConnection : public Connection {
 
   Engine GetEngine() const override { return Engine::PostgreSQL; }
   std::string QuoteIdentifier(std::string_view name) const override;
-  std::string ColumnDefinition(const ColumnSpec& column) const override;
+  std::string ColumnDefinition(const TableColumn& column) const override;
   bool AbortsTransactionOnError() const override { return true; }
   Status EnsureNamespace() override;
   Status LockSchema() override;

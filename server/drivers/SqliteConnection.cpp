@@ -161,36 +161,36 @@ std::string SqliteConnection::QuoteIdentifier(std::string_view name) const {
   return quoted + "\"";
 }
 
-std::string SqliteConnection::ColumnDefinition(const ColumnSpec& column) const {
+std::string SqliteConnection::ColumnDefinition(const TableColumn& column) const {
   std::string name = QuoteIdentifier(column.name);
   std::string notNull = column.nullable ? "" : " NOT NULL DEFAULT 0";
   auto range = [&](const char* from, const char* to) {
     return NamedCheck(column, "out of range", name + " BETWEEN " + from + " AND " + to);
   };
   switch (column.kind) {
-    case ColumnSpec::Kind::Byte:
+    case TableColumn::Kind::Byte:
       return name + " INTEGER" + notNull + range("0", "255");
-    case ColumnSpec::Kind::SmallInteger:
+    case TableColumn::Kind::SmallInteger:
       return name + " INTEGER" + notNull + range("-32768", "32767");
-    case ColumnSpec::Kind::Integer:
+    case TableColumn::Kind::Integer:
       return name + " INTEGER" + notNull + range("-2147483648", "2147483647");
-    case ColumnSpec::Kind::Real:
+    case TableColumn::Kind::Real:
       return name + " REAL" + notNull;
-    case ColumnSpec::Kind::Decimal:
+    case TableColumn::Kind::Decimal:
       // SQLite has no exact decimal type. NUMERIC affinity stores whole amounts as
       // integers and the others as reals, exact to fifteen significant digits; every read
       // goes through the field's DECIMAL(p,s) rounding, so a value comes back exactly as
       // it was written as long as it has at most fifteen significant digits.
       return name + " NUMERIC" + notNull;
-    case ColumnSpec::Kind::Text:
+    case TableColumn::Kind::Text:
       // Trailing blanks are padding, as the runtime sees them: 'AB' and 'AB   ' are one
       // key and compare equal.
       return name + " TEXT COLLATE RTRIM" + (column.nullable ? "" : " NOT NULL DEFAULT ''") +
              NamedCheck(column, "up to " + std::to_string(column.length) + " characters",
                         "length(rtrim(" + name + ")) <= " + std::to_string(column.length));
-    case ColumnSpec::Kind::Date:
-    case ColumnSpec::Kind::Time:
-    case ColumnSpec::Kind::Timestamp:
+    case TableColumn::Kind::Date:
+    case TableColumn::Kind::Time:
+    case TableColumn::Kind::Timestamp:
       return name + " TEXT";
   }
   return name;

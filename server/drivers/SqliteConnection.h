@@ -22,7 +22,7 @@ class SqliteConnection : public Connection {
 
   Engine GetEngine() const override { return Engine::SQLite; }
   std::string QuoteIdentifier(std::string_view name) const override;
-  std::string ColumnDefinition(const ColumnSpec& column) const override;
+  std::string ColumnDefinition(const TableColumn& column) const override;
   bool AbortsTransactionOnError() const override { return false; }
   Status EnsureNamespace() override { return Status::Ok(); }
   // A write transaction (BEGIN IMMEDIATE) already keeps every other writer out.

@@ -7,7 +7,7 @@
 
 namespace {
 
-using server::ColumnSpec;
+using server::TableColumn;
 using server::SqlValue;
 
 class ConnectionTest : public testsupport::DatabaseTest {
@@ -15,11 +15,11 @@ class ConnectionTest : public testsupport::DatabaseTest {
   // A table "codes" with a text key of up to 5 characters and a few typed columns.
   void CreateCodes() {
     std::string sql = "CREATE TABLE codes (" +
-                      db_->ColumnDefinition({"Code", ColumnSpec::Kind::Text, 5}) + ", " +
-                      db_->ColumnDefinition({"Amount", ColumnSpec::Kind::Decimal, 0, 19, 4}) +
-                      ", " + db_->ColumnDefinition({"Rate", ColumnSpec::Kind::Real}) + ", " +
-                      db_->ColumnDefinition({"Quantity", ColumnSpec::Kind::Integer}) + ", " +
-                      db_->ColumnDefinition({"Due", ColumnSpec::Kind::Date, 0, 0, 0, true}) +
+                      db_->ColumnDefinition({"Code", TableColumn::Kind::Text, 5}) + ", " +
+                      db_->ColumnDefinition({"Amount", TableColumn::Kind::Decimal, 0, 19, 4}) +
+                      ", " + db_->ColumnDefinition({"Rate", TableColumn::Kind::Real}) + ", " +
+                      db_->ColumnDefinition({"Quantity", TableColumn::Kind::Integer}) + ", " +
+                      db_->ColumnDefinition({"Due", TableColumn::Kind::Date, 0, 0, 0, true}) +
                       ", PRIMARY KEY (" + db_->QuoteIdentifier("Code") + "))";
     ASSERT_TRUE(db_->ExecuteOnce(sql)) << sql;
   }

@@ -16,7 +16,7 @@ class CounterTest : public testsupport::DatabaseTest {
   void SetUp() override {
     DatabaseTest::SetUp();
     if (!Ready()) return;
-    using K = server::ColumnSpec::Kind;
+    using K = server::TableColumn::Kind;
     ASSERT_TRUE(db_->ExecuteOnce(
         "CREATE TABLE counters (" + db_->ColumnDefinition({"TrType", K::Text, 5}) + ", " +
         db_->ColumnDefinition({"SeqSet", K::Text, 4}) + ", " +

@@ -11,17 +11,17 @@
 
 namespace {
 
-using server::ColumnSpec;
+using server::TableColumn;
 using server::PassThrough;
-using K = server::ColumnSpec::Kind;
+using K = server::TableColumn::Kind;
 
 // A few tables of the suite's shape, made by hand so that these tests need nothing above
 // the server; GetConfig reads PXConfig.
 server::Status CreateTables(server::Connection& db) {
-  auto table = [&](const std::string& name, std::vector<ColumnSpec> columns,
+  auto table = [&](const std::string& name, std::vector<TableColumn> columns,
                    std::vector<std::string> key) {
     std::string sql = "CREATE TABLE " + db.QuoteIdentifier(name) + " (";
-    for (const ColumnSpec& c : columns) sql += db.ColumnDefinition(c) + ", ";
+    for (const TableColumn& c : columns) sql += db.ColumnDefinition(c) + ", ";
     sql += "PRIMARY KEY (";
     for (size_t i = 0; i < key.size(); ++i) sql += (i ? ", " : "") + db.QuoteIdentifier(key[i]);
     return db.ExecuteOnce(sql + "))");

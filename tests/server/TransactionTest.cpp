@@ -12,7 +12,7 @@ class TransactionTest : public testsupport::DatabaseTest {
     DatabaseTest::SetUp();
     if (!Ready()) return;
     ASSERT_TRUE(db_->ExecuteOnce("CREATE TABLE t (" +
-                                 db_->ColumnDefinition({"N", server::ColumnSpec::Kind::Integer}) +
+                                 db_->ColumnDefinition({"N", server::TableColumn::Kind::Integer}) +
                                  ")"));
   }
 

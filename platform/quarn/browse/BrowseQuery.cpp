@@ -107,7 +107,7 @@ int BrowseQuery::AddColumn(const FieldRef& field, std::string alias) {
   }
   Column c{field, std::move(alias), layout.Columns()[static_cast<size_t>(column)].name};
   c.joined = &field.File() != table_;
-  c.columnNullable = layout.ColumnSpec(column).nullable;
+  c.columnNullable = layout.TableColumn(column).nullable;
   c.nullable = c.columnNullable || (c.joined && outer_);
   columns_.push_back(std::move(c));
   Changed();

@@ -28,8 +28,8 @@ std::string FieldType::Name() const {
   return "?";
 }
 
-server::ColumnSpec::Kind FieldType::ColumnKind() const {
-  using C = server::ColumnSpec::Kind;
+server::TableColumn::Kind FieldType::ColumnKind() const {
+  using C = server::TableColumn::Kind;
   switch (kind) {
     case Kind::Byte:
       return C::Byte;

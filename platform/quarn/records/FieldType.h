@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "server/drivers/ColumnSpec.h"
+#include "server/drivers/TableColumn.h"
 
 namespace quarn {
 
@@ -21,7 +21,7 @@ struct FieldType {
   // The most characters a value of a text type holds: n for STRING(n), n - 1 for CSTRING(n).
   int TextLength() const { return kind == Kind::CString ? size - 1 : size; }
   // The column that stores the field.
-  server::ColumnSpec::Kind ColumnKind() const;
+  server::TableColumn::Kind ColumnKind() const;
 };
 
 }  // namespace quarn

@@ -52,13 +52,13 @@ bool RecordLayout::Equal(const void* a, const void* b) const {
   return true;
 }
 
-server::ColumnSpec RecordLayout::ColumnSpec(int column) const {
+server::TableColumn RecordLayout::TableColumn(int column) const {
   const ColumnInfo& c = columns_[static_cast<size_t>(column)];
   const FieldInfo& f = fields_[static_cast<size_t>(c.field)];
-  server::ColumnSpec spec;
+  server::TableColumn spec;
   spec.name = c.name;
   if (c.IsTimestamp()) {
-    spec.kind = server::ColumnSpec::Kind::Timestamp;
+    spec.kind = server::TableColumn::Kind::Timestamp;
     spec.nullable = true;
     return spec;
   }

@@ -12,7 +12,7 @@
 
 #include "platform/quarn/records/FieldOps.h"
 #include "platform/quarn/records/KeyBuilder.h"
-#include "server/drivers/ColumnSpec.h"
+#include "server/drivers/TableColumn.h"
 #include "server/drivers/SqlValue.h"
 #include "server/drivers/Statement.h"
 
@@ -89,7 +89,7 @@ class RecordLayout {
   bool Equal(const void* a, const void* b) const;
 
   // What the engines store for a column.
-  server::ColumnSpec ColumnSpec(int column) const;
+  server::TableColumn TableColumn(int column) const;
   void BindColumn(server::Statement& statement, int index, const void* record, int column) const;
   // False, with the reason naming the column ("DISCPCT: ..."), when its value does not
   // fit the field.

@@ -6,7 +6,7 @@
 
 namespace server {
 
-struct ColumnSpec {
+struct TableColumn {
   enum class Kind { SmallInteger, Integer, Byte, Real, Decimal, Text, Date, Time, Timestamp };
 
   std::string name;
