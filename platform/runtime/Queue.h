@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Result.h"
@@ -31,6 +32,11 @@ class QueueBase {
   size_t FieldNumber(std::string_view name) const;
   virtual core::Value Field(size_t position, size_t field) const = 0;
   virtual core::Result<bool> SetField(size_t position, size_t field, const core::Value& value) = 0;
+  // Copies a variable of the field's own C++ type into the field as it is, without a
+  // runtime value between (a list filled from record fields of the same types); false,
+  // with the field unchanged, when the field is of another type.
+  virtual bool CopyField(size_t position, size_t field, const void* variable,
+                         const std::type_info& type) = 0;
   // Appends a row of empty fields and returns its position.
   virtual size_t AddEmpty() = 0;
   virtual void Delete(size_t position) = 0;
@@ -68,11 +74,16 @@ struct QueueField {
   QueueField(std::string fieldName, M Row::*member)
       : name(std::move(fieldName)),
         get([member](const Row& r) { return ReadValue(r.*member); }),
-        set([member](Row& r, const core::Value& v) { return AssignValue(r.*member, v); }) {}
+        set([member](Row& r, const core::Value& v) { return AssignValue(r.*member, v); }),
+        type(&typeid(M)),
+        copy([member](Row& r, const void* v) { r.*member = *static_cast<const M*>(v); }) {}
 
   std::string name;
   std::function<core::Value(const Row&)> get;
   std::function<core::Result<bool>(Row&, const core::Value&)> set;
+  const std::type_info* type;
+  // From a variable of the member's type.
+  std::function<void(Row&, const void*)> copy;
 };
 
 template <typename Row>
@@ -136,6 +147,15 @@ class Queue : public QueueBase {
     auto r = FieldAt(field).set(rows_[position - 1], value);
     if (r) Changed();
     return r;
+  }
+  bool CopyField(size_t position, size_t field, const void* variable,
+                 const std::type_info& type) override {
+    CheckPosition(position);
+    const QueueField<Row>& f = FieldAt(field);
+    if (*f.type != type) return false;
+    f.copy(rows_[position - 1], variable);
+    Changed();
+    return true;
   }
   size_t AddEmpty() override {
     Add(Row{});

@@ -327,7 +327,13 @@ void QRBSQL1::ApplySort() {
 void QRBSQL1::PrepareSlots() {
   slots_.clear();
   for (const BrowseQuery::Column& c : query_.Columns()) {
-    slots_.push_back({Address(c.field), c.field.Info().ops, c.nullable});
+    slots_.push_back({Address(c.field), c.field.Info().ops, c.nullable, true});
+  }
+  // A field selected twice (a table joined under two aliases) keeps the later column.
+  for (size_t c = 0; c < slots_.size(); ++c) {
+    for (size_t later = c + 1; later < slots_.size() && slots_[c].kept; ++later) {
+      slots_[c].kept = slots_[later].address != slots_[c].address;
+    }
   }
 }
 
@@ -451,7 +457,15 @@ void QRBSQL1::AddToQueue(Row row) {
 void QRBSQL1::UpdateQueue(size_t position) {
   const Row& row = rows_[position - 1];
   for (const QueueLink& link : links_) {
-    queue_->SetField(position, link.queueField, row.values[static_cast<size_t>(link.queryColumn)]);
+    size_t c = static_cast<size_t>(link.queryColumn);
+    // The buffers hold the row: a queue field of the record field's own type takes the
+    // field as it is, without the conversions of a runtime value.
+    const Slot* slot = c < slots_.size() && slots_[c].kept ? &slots_[c] : nullptr;
+    if (slot != nullptr &&
+        queue_->CopyField(position, link.queueField, slot->address, *slot->ops->variable)) {
+      continue;
+    }
+    queue_->SetField(position, link.queueField, row.values[c]);
   }
 }
 

@@ -185,7 +185,8 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   virtual int Insert();
   virtual int Change();
   virtual int Delete();
-  // Fills the queue record at the position from the row just read (the buffers hold it).
+  // Fills the queue record at the position from the row just read or put back (the
+  // buffers hold it).
   virtual void UpdateQueue(size_t position);
   virtual void BrowseRecordsFound() {}
   virtual void BrowseNoRecordsFound() {}
@@ -223,6 +224,7 @@ class QRBSQL1 : public classlib::ToolbarTarget {
     void* address;
     const FieldOps* ops;
     bool nullable;
+    bool kept;  // the buffer keeps this column's value once the row is read
   };
   void PrepareSlots();
   void ReleaseRows();

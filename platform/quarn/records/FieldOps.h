@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/FieldTypes.h"
 #include "platform/core/Value.h"
@@ -18,6 +19,8 @@ namespace quarn {
 
 struct FieldOps {
   FieldType type;
+  // The C++ type of the field, for a copy into a variable of the same type.
+  const std::type_info* variable;
   void (*clear)(void* field);
   bool (*equal)(const void* a, const void* b);
   core::Value (*get)(const void* field);
@@ -225,6 +228,7 @@ const FieldOps& FieldOpsFor() {
   using Tr = fieldops::Traits<T>;
   static const FieldOps ops{
       Tr::Type(),
+      &typeid(T),
       [](void* f) { *static_cast<T*>(f) = T{}; },
       // As the runtime compares: texts without their trailing blanks.
       [](const void* a, const void* b) {

@@ -58,4 +58,25 @@ TEST(Queue, FieldsByNumberAndSortByFields) {
   EXPECT_EQ(q[added].code, "D");
 }
 
+TEST(Queue, CopyFieldTakesAVariableOfTheFieldsOwnTypeOnly) {
+  auto q = MakeQueue();
+  size_t added = q.AddEmpty();
+  uint64_t before = q.Version();
+  core::CSTRING<11> code("K7");
+  EXPECT_TRUE(q.CopyField(added, 1, &code, typeid(code)));
+  EXPECT_EQ(q[added].code, "K7");
+  EXPECT_GT(q.Version(), before);
+
+  // Another type, even one of the same kind, is refused and the field stays as it was.
+  core::CSTRING<21> wider("K8");
+  core::DECIMAL<12, 2> amount(4);
+  before = q.Version();
+  EXPECT_FALSE(q.CopyField(added, 1, &wider, typeid(wider)));
+  EXPECT_FALSE(q.CopyField(added, 1, &amount, typeid(amount)));
+  EXPECT_EQ(q[added].code, "K7");
+  EXPECT_EQ(q.Version(), before);
+  EXPECT_THROW(q.CopyField(added + 1, 1, &code, typeid(code)), std::out_of_range);
+  EXPECT_THROW(q.CopyField(added, 4, &code, typeid(code)), std::out_of_range);
+}
+
 }  // namespace
