@@ -40,16 +40,26 @@ bool ReadInteger(const server::Statement& statement, int column, long long min, 
   return true;
 }
 
-bool SetDecimal(const core::Value& value, int precision, int scale, core::Decimal& out,
+namespace {
+
+// The number rounded to the field's scale, refused when its whole part is too long.
+bool FitDecimal(const core::Decimal& number, int precision, int scale, core::Decimal& out,
                 std::string& error) {
-  core::Decimal number = value.AsNumber();
-  if (number.Round(scale).IntegerDigits() > precision - scale) {
+  core::Decimal rounded = number.Round(scale);
+  if (rounded.IntegerDigits() > precision - scale) {
     error = "value " + number.ToString() + " has more than " + std::to_string(precision - scale) +
             " digits before the point";
     return false;
   }
-  out = number.Round(scale);
+  out = rounded;
   return true;
+}
+
+}  // namespace
+
+bool SetDecimal(const core::Value& value, int precision, int scale, core::Decimal& out,
+                std::string& error) {
+  return FitDecimal(value.AsNumber(), precision, scale, out, error);
 }
 
 bool ReadDecimal(const server::Statement& statement, int column, int precision, int scale,
@@ -59,7 +69,7 @@ bool ReadDecimal(const server::Statement& statement, int column, int precision, 
     error = "'" + std::string(statement.Text(column)) + "' is not a number";
     return false;
   }
-  return SetDecimal(core::Value(*number), precision, scale, out, error);
+  return FitDecimal(*number, precision, scale, out, error);
 }
 
 bool SetText(std::string_view text, size_t limit, const FieldType& type, std::string& error) {
