@@ -1,17 +1,8 @@
 #include "FrameTest.h"
 
-#include <unistd.h>
-
-#include "platform/access/Access.h"
-#include "platform/access/Administration.h"
-#include "platform/access/Login.h"
-#include "platform/access/Sessions.h"
-#include "platform/classlib/INIClass.h"
-#include "platform/quarn/Globals.h"
-#include "platform/quarn/Schema.h"
+#include "platform/classlib/PassThroughRecording.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
-#include "server/PassThrough.h"
 #include "tests/torva/FrameFixtures.h"
 
 namespace frametest {
@@ -20,26 +11,14 @@ namespace {
 constexpr const char* kLogin = "ANN";
 }
 
-server::Database::Initializer FrameTest::Initializer() const { return &quarn::CreateSchema; }
-
 void FrameTest::SetUp() {
-  DatabaseTest::SetUp();
+  ModuleWindowTest::SetUp();
   if (!Ready()) return;
-  folder_ = std::filesystem::temp_directory_path() /
-            ("torva-frame-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
-  classlib::INIClass::SetFolder(folder_);
-  report::ReportOutput::Shared().SetFolder(folder_);
+  report::ReportOutput::Shared().SetFolder(folder_->Path());
   report::ReportOutput::Shared().ClearRecords();
   runtime::GlobalRequest() = 0;
   runtime::GlobalResponse() = 0;
-  quarn::GLO_CurrentLogin() = kLogin;
-  server::Status saved = accesslib::SaveUser({kLogin, "Ann", "Clerk", 1, false});
-  ASSERT_TRUE(saved) << saved.Message();
-  session_ = accesslib::OpenSession(kLogin);
-  quarn::AppNumQueue() = session_;
+  ActAs(kLogin, 1);
   Grant(kAllRights);
   Sql("insert into DBA.PXEntity (EntityID, Description) values ('SMJ', 'Sumber Makmur Jaya')");
   Sql("insert into DBA.PXEntity (EntityID, Description) values ('CBN', 'Cahaya Bintang')");
@@ -55,23 +34,11 @@ void FrameTest::SetUp() {
 }
 
 void FrameTest::TearDown() {
-  accesslib::LogOut(session_);
-  quarn::AppNumQueue() = 0;
-  accesslib::ds_CloseTables();
-  classlib::INIClass::SetFolder({});
   report::ReportOutput::Shared().SetFolder({});
-  std::filesystem::remove_all(folder_);
+  ModuleWindowTest::TearDown();
 }
 
-void FrameTest::Sql(const std::string& text) {
-  server::Status status = server::PassThrough::Execute(text);
-  ASSERT_TRUE(status) << text << ": " << status.Message();
-}
-
-void FrameTest::Grant(core::LONG mask) {
-  server::Status saved = accesslib::SetRights(kListRightsKey, kLogin, mask);
-  ASSERT_TRUE(saved) << saved.Message();
-}
+void FrameTest::Grant(core::LONG mask) { ModuleWindowTest::Grant(kListRightsKey, kLogin, mask); }
 
 int FrameTest::Play(void (*procedure)(), const std::string& script, int request) {
   auto parsed = runtime::Script::Parse(script);
