@@ -223,6 +223,30 @@ window "Record Will Be Added"
   EXPECT_EQ(Rows("select rtrim(Numbering), CL from DBA.RPTRType"), "1|0");
 }
 
+// The form keeps the type it saved for the rest of the session: opened again for the next
+// type, the history key restores a field from it.
+TEST_P(TransactionTypeWindowsTest, TheHistoryKeyRestoresFromTheTypeTheFormSavedBefore) {
+  ASSERT_EQ(Play(R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PM"
+  set ?RPT1:Description "Imports by sea"
+  press ?OK
+)",
+                 &torva::FAPTRTYPE, runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PN"
+  key Ctrl+' ?RPT1:Description
+  expect ?RPT1:Description "Imports by sea"
+  press ?OK
+)",
+                 &torva::FAPTRTYPE, runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select rtrim(Description) from DBA.RPTRType where TrType = 'PN'"),
+            "Imports by sea");
+}
+
 TEST_P(TransactionTypeWindowsTest, ACodeThatAnotherModulesTypeUsesIsRefused) {
   const std::pair<const char*, const char*> tables[] = {
       {"PXTrType (TrType)", "select 1 from DBA.PXTrType where TrType='GJ'"},
