@@ -16,6 +16,11 @@ void NamedGlobals::Register(std::string_view name, Getter getter, Setter setter,
       Entry{std::string(name), std::move(getter), std::move(setter), std::move(locator)};
 }
 
+void NamedGlobals::Unregister(std::string_view name) {
+  std::lock_guard lock(mutex_);
+  entries_.erase(core::Upper(name));
+}
+
 std::optional<Variable> NamedGlobals::VariableOf(std::string_view name) const {
   Locator locate;
   {

@@ -46,12 +46,21 @@ class NamedGlobals {
   // registered without one.
   std::optional<Variable> VariableOf(std::string_view name) const;
 
-  // A static object of this type registers a global while its library loads.
+  void Unregister(std::string_view name);
+
+  // A static object of this type registers a global while its library loads, and takes
+  // it out again when the library unloads, so that nothing reaches unloaded code.
   struct Registration {
     template <typename T>
-    Registration(std::string_view name, T& (*accessor)()) {
+    Registration(std::string_view name, T& (*accessor)()) : name_(name) {
       Instance().Register(name, accessor);
     }
+    ~Registration() { Instance().Unregister(name_); }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+   private:
+    std::string name_;
   };
 
  private:
