@@ -20,6 +20,6 @@ const torva::ListProfile kProfile{
 
 }  // namespace
 
-void FrameEntityLookup() { torva::RunList<torva::ListWindow>(kProfile); }
+void FrameEntityLookup() { classlib::RunWindow<torva::ListWindow>(kProfile); }
 
 }  // namespace frametest

@@ -49,6 +49,6 @@ class RenameDialog : public torva::DialogWindow {
 
 }  // namespace
 
-void FrameRenameDialog() { torva::RunDialog<RenameDialog>(kProfile); }
+void FrameRenameDialog() { classlib::RunWindow<RenameDialog>(kProfile); }
 
 }  // namespace frametest

@@ -44,6 +44,6 @@ class TypeForm : public torva::FormWindow {
 
 }  // namespace
 
-void FrameTypeForm() { torva::RunForm<TypeForm>(kProfile); }
+void FrameTypeForm() { classlib::RunWindow<TypeForm>(kProfile); }
 
 }  // namespace frametest

@@ -58,6 +58,6 @@ class TypeList : public torva::ListWindow {
 
 size_t ListLoads() { return loads; }
 
-void FrameTypeList() { torva::RunList<TypeList>(kProfile); }
+void FrameTypeList() { classlib::RunWindow<TypeList>(kProfile); }
 
 }  // namespace frametest

@@ -11,8 +11,7 @@
 
 #include <vector>
 
-#include "platform/runtime/Globals.h"
-#include "platform/runtime/Window.h"
+#include "platform/classlib/RunWindow.h"
 #include "torva/frame/ModuleWindow.h"
 
 namespace torva {
@@ -38,14 +37,5 @@ class DialogWindow : public ModuleWindow {
   const DialogProfile& profile_;
   int okButton_ = 0, cancelButton_ = 0;
 };
-
-// Runs the dialog of the type on a window made from its profile's resource; the outcome
-// goes to GlobalResponse.
-template <typename Dialog, typename... Args>
-void RunDialog(const DialogProfile& profile, Args&&... args) {
-  runtime::Window window(profile.resource, profile.window);
-  Dialog manager(profile, window, std::forward<Args>(args)...);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
-}
 
 }  // namespace torva

@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Globals.h"
-#include "platform/runtime/Window.h"
+#include "platform/classlib/RunWindow.h"
 #include "platform/quarn/FieldRef.h"
 #include "platform/quarn/browse/BrowseSet.h"
 #include "torva/frame/ModuleWindow.h"
@@ -70,14 +69,5 @@ class FormWindow : public ModuleWindow {
   std::vector<FieldLookup> fieldLookups_;
   quarn::BrowseSet browses_;
 };
-
-// Runs the form of the type on a window made from its profile's resource, with the
-// request in GlobalRequest; the outcome goes to GlobalResponse.
-template <typename Form, typename... Args>
-void RunForm(const FormProfile& profile, Args&&... args) {
-  runtime::Window window(profile.resource, profile.window);
-  Form manager(profile, window, std::forward<Args>(args)...);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
-}
 
 }  // namespace torva

@@ -12,8 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/runtime/Globals.h"
-#include "platform/runtime/Window.h"
+#include "platform/classlib/RunWindow.h"
 #include "platform/quarn/browse/BrowseSet.h"
 #include "torva/frame/ModuleWindow.h"
 
@@ -47,14 +46,5 @@ class ListWindow : public ModuleWindow {
   const ListProfile& profile_;
   quarn::BrowseSet browses_;
 };
-
-// Runs the list window of the type on a window made from its profile's resource; the
-// outcome goes to GlobalResponse.
-template <typename List, typename... Args>
-void RunList(const ListProfile& profile, Args&&... args) {
-  runtime::Window window(profile.resource, profile.window);
-  List manager(profile, window, std::forward<Args>(args)...);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
-}
 
 }  // namespace torva

@@ -78,7 +78,7 @@ class ChangeNumberDialog : public DialogWindow {
 
 }  // namespace
 
-void CHANGETRNO_AP() { RunDialog<ChangeNumberDialog>(kProfile); }
+void CHANGETRNO_AP() { classlib::RunWindow<ChangeNumberDialog>(kProfile); }
 
 namespace {
 const ExportRegistration kExport("CHANGETRNO_AP", "()", &ExportedWindow<&CHANGETRNO_AP>);

@@ -79,7 +79,7 @@ void ShowNumberingForm(std::string_view procedure, std::string_view resource) {
       .firstField = "?RPN:TrType",
       .history = {{"?RPN:TrType", 1}, {"?RPN:SeqSet", 2}, {"?RPN:NextNo", 3}},
   };
-  RunForm<CounterForm>(profile);
+  classlib::RunWindow<CounterForm>(profile);
 }
 
 }  // namespace torva

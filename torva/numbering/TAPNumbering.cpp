@@ -29,6 +29,6 @@ const ExportRegistration kExport("TAPNUMBERING", "(STRING)", &ExportedTextWindow
 
 }  // namespace
 
-void TAPNUMBERING(std::string_view type) { RunList<APCounterList>(kProfile, type); }
+void TAPNUMBERING(std::string_view type) { classlib::RunWindow<APCounterList>(kProfile, type); }
 
 }  // namespace torva

@@ -31,6 +31,6 @@ const ExportRegistration kExport("TARNUMBERING", "()", &ExportedWindow<&TARNUMBE
 
 }  // namespace
 
-void TARNUMBERING() { RunList<ARCounterList>(kProfile, quarn::RPT1().TrType.View()); }
+void TARNUMBERING() { classlib::RunWindow<ARCounterList>(kProfile, quarn::RPT1().TrType.View()); }
 
 }  // namespace torva

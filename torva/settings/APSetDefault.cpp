@@ -47,7 +47,7 @@ class DefaultsDialog : public DialogWindow {
 
 }  // namespace
 
-void APSETDEFAULT() { RunDialog<DefaultsDialog>(kProfile); }
+void APSETDEFAULT() { classlib::RunWindow<DefaultsDialog>(kProfile); }
 
 namespace {
 const ExportRegistration kExport("APSETDEFAULT", "()", &ExportedWindow<&APSETDEFAULT>);

@@ -182,7 +182,7 @@ class SettingsDialog : public DialogWindow {
 
 }  // namespace
 
-void APSETDEFAULT_OLD() { RunDialog<SettingsDialog>(kProfile); }
+void APSETDEFAULT_OLD() { classlib::RunWindow<SettingsDialog>(kProfile); }
 
 namespace {
 const ExportRegistration kExport("APSETDEFAULT_OLD", "()", &ExportedWindow<&APSETDEFAULT_OLD>);

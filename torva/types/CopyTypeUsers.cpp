@@ -71,7 +71,7 @@ DialogProfile CopyTypeUsersProfile(std::string_view procedure, std::string_view 
 
 void CopyTypeUsers(const DialogProfile& profile, const CopyTypeUsersSide& side,
                    std::string_view fromType) {
-  RunDialog<CopyDialog>(profile, side, fromType);
+  classlib::RunWindow<CopyDialog>(profile, side, fromType);
 }
 
 }  // namespace torva

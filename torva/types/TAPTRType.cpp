@@ -53,6 +53,6 @@ const ExportRegistration kExport("TAPTRTYPE", "()", &ExportedWindow<&TAPTRTYPE>)
 
 }  // namespace
 
-void TAPTRTYPE() { RunList<APTypeList>(kProfile); }
+void TAPTRTYPE() { classlib::RunWindow<APTypeList>(kProfile); }
 
 }  // namespace torva

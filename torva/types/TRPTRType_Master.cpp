@@ -86,6 +86,6 @@ const ExportRegistration kExport("TRPTRTYPE_MASTER", "()", &ExportedWindow<&TRPT
 
 }  // namespace
 
-void TRPTRTYPE_MASTER() { RunList<TypeMaster>(kProfile); }
+void TRPTRTYPE_MASTER() { classlib::RunWindow<TypeMaster>(kProfile); }
 
 }  // namespace torva

@@ -133,6 +133,6 @@ FormProfile TypeUserFormProfile(std::string_view procedure, std::string_view res
                      .history = {{"?RPU:LoginID", 2}}};
 }
 
-void RunTypeUserForm(const FormProfile& profile) { RunForm<TypeUserForm>(profile); }
+void RunTypeUserForm(const FormProfile& profile) { classlib::RunWindow<TypeUserForm>(profile); }
 
 }  // namespace torva

@@ -44,6 +44,6 @@ const ExportRegistration kExport("FAPTRTYPE", "()", &ExportedWindow<&FAPTRTYPE>)
 
 }  // namespace
 
-void FAPTRTYPE() { RunForm<APTypeForm>(kProfile); }
+void FAPTRTYPE() { classlib::RunWindow<APTypeForm>(kProfile); }
 
 }  // namespace torva

@@ -97,6 +97,6 @@ const ExportRegistration kExport("FARTRTYPE", "()", &ExportedWindow<&FARTRTYPE>)
 
 }  // namespace
 
-void FARTRTYPE() { RunForm<ARTypeForm>(kProfile); }
+void FARTRTYPE() { classlib::RunWindow<ARTypeForm>(kProfile); }
 
 }  // namespace torva

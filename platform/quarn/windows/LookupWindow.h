@@ -14,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/Globals.h"
-#include "platform/runtime/Window.h"
+#include "platform/classlib/RunWindow.h"
 #include "platform/classlib/WindowManager.h"
 #include "platform/quarn/browse/BrowseSet.h"
 
@@ -64,14 +63,5 @@ class LookupWindow : public classlib::WindowManager {
   std::vector<classlib::RelationManager*> opened_;
   BrowseSet browses_;
 };
-
-// Runs the lookup of the type on a window made from its profile's resource; the outcome
-// goes to GlobalResponse.
-template <typename Lookup, typename... Args>
-void RunLookup(const LookupProfile& profile, Args&&... args) {
-  runtime::Window window(profile.resource, profile.window);
-  Lookup manager(profile, window, std::forward<Args>(args)...);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
-}
 
 }  // namespace quarn

@@ -90,6 +90,6 @@ class RateViewer : public LookupWindow {
 
 }  // namespace
 
-void SELECTVIEWXRRATE(core::LONG period) { RunLookup<RateViewer>(kProfile, period); }
+void SELECTVIEWXRRATE(core::LONG period) { classlib::RunWindow<RateViewer>(kProfile, period); }
 
 }  // namespace quarn

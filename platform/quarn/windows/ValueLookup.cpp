@@ -76,7 +76,7 @@ void ValueLookup(const ValueLookupProfile& profile) {
                        .resource = profile.resource,
                        .browses = {browse},
                        .sortChoices = profile.sortChoices};
-  RunLookup<ValueLookupWindow>(lookup, profile);
+  classlib::RunWindow<ValueLookupWindow>(lookup, profile);
 }
 
 }  // namespace quarn

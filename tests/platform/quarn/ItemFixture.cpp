@@ -163,7 +163,7 @@ class ItemFormWindow : public classlib::WindowManager {
 void ItemList() {
   quarn::LookupProfile profile = ItemListProfile(ItemListOptions());
   ItemListLast() = {};
-  quarn::RunLookup<ItemListWindow>(profile);
+  classlib::RunWindow<ItemListWindow>(profile);
 }
 
 void ItemForm() {
