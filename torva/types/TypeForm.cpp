@@ -1,11 +1,13 @@
 #include "torva/types/TypeForm.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/SqlText.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/WorkUnit.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/quarn/windows/QuarnWindows.h"
@@ -325,11 +327,19 @@ void TypeForm::TakeClearEntity() {
 }
 
 int TypeForm::TakeCompleted() {
+  // A new type and its creator, its first user, are kept together or not at all: a type
+  // that nobody may use is never left behind.
+  std::optional<quarn::WorkUnit> newType;
+  if (Inserting()) newType.emplace();
   int result = FormWindow::TakeCompleted();
   // Only a row that was written gets its users' work: a refused code (one that another
   // type has) must not give the clerk the other type, nor lose users of this one.
   if (response != runtime::kRequestCompleted) return result;
-  if (request == runtime::kInsertRecord) AddCreatorAsUser();
+  if (Inserting() && !(AddCreatorAsUser() && newType->Commit())) {
+    // Nothing of the type was kept; the form stays open for another try or Cancel.
+    response = runtime::kRequestCancelled;
+    return kNotify;
+  }
   if (request == runtime::kChangeRecord && removeUsersAfterSave_) RemoveUsersWithoutAccess();
   return result;
 }
@@ -348,8 +358,8 @@ void TypeForm::RemoveUsersWithoutAccess() {
 }
 
 // The clerk who made the type may use it.
-void TypeForm::AddCreatorAsUser() {
-  quarn::SendStatement(
+bool TypeForm::AddCreatorAsUser() {
+  return quarn::SendStatement(
       "Insert Into DBA.RPTrTypeUsers(TrType,LoginID) on existing skip Values('" +
           Quoted(RPT1().TrType.View()) + "','" + Quoted(quarn::GLO_CurrentLogin().Clipped()) +
           "')",

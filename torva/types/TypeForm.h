@@ -81,7 +81,7 @@ class TypeForm : public FormWindow {
   void TakeTransactionCode();
   void TakeClearEntity();
   void RemoveUsersWithoutAccess();
-  void AddCreatorAsUser();
+  bool AddCreatorAsUser();
 
   const TypeSide& side_;
   classlib::WindowResizeClass resizer_;
