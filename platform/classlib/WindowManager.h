@@ -126,6 +126,16 @@ class WindowManager {
     AddHistoryFile(record, area.row);
     historySaved_ = &area.saved;
   }
+  // The same for a record of any layout: its size, how its row is copied into the save
+  // area, and where the area keeps whether a row was saved.
+  void AddHistoryFile(void* record, size_t size, void* saveArea, std::function<void()> save,
+                      bool* saved) {
+    historyRecord_ = record;
+    historySize_ = size;
+    historyOffset_ = static_cast<char*>(saveArea) - static_cast<char*>(record);
+    saveHistory_ = std::move(save);
+    historySaved_ = saved;
+  }
   // A field of the history record shown by the control; the field number names it. The
   // control's use variable must be a field of the history record (checked when the window
   // opens).

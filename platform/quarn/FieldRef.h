@@ -32,10 +32,10 @@ class FieldRef {
   // False, with the reason naming the field, when the value does not fit it; the field is
   // then unchanged.
   bool Set(const core::Value& value, std::string& error) const;
-
- private:
+  // The field in this thread's buffer.
   void* Address() const { return file_->layout->FieldAddress(file_->buffer(), field_); }
 
+ private:
   const FileDefinition* file_;
   int field_;
 };

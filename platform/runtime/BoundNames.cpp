@@ -8,3 +8,12 @@ core::Bindings& BoundNames() {
 }
 
 }  // namespace runtime
+
+namespace runtime {
+
+void ScopedNames::UnbindAll() {
+  for (const std::string& name : names_) BoundNames().Unbind(name);
+  names_.clear();
+}
+
+}  // namespace runtime

@@ -9,9 +9,27 @@ NamedGlobals& NamedGlobals::Instance() {
   return instance;
 }
 
-void NamedGlobals::Register(std::string_view name, Getter getter, Setter setter) {
+void NamedGlobals::Register(std::string_view name, Getter getter, Setter setter,
+                            Locator locator) {
   std::lock_guard lock(mutex_);
-  entries_[core::Upper(name)] = Entry{std::string(name), std::move(getter), std::move(setter)};
+  entries_[core::Upper(name)] =
+      Entry{std::string(name), std::move(getter), std::move(setter), std::move(locator)};
+}
+
+void NamedGlobals::Unregister(std::string_view name) {
+  std::lock_guard lock(mutex_);
+  entries_.erase(core::Upper(name));
+}
+
+std::optional<Variable> NamedGlobals::VariableOf(std::string_view name) const {
+  Locator locate;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = entries_.find(core::Upper(name));
+    if (it == entries_.end() || !it->second.locate) return std::nullopt;
+    locate = it->second.locate;
+  }
+  return locate();
 }
 
 bool NamedGlobals::Has(std::string_view name) const {

@@ -21,17 +21,20 @@ class NamedGlobals {
  public:
   using Getter = std::function<core::Value()>;
   using Setter = std::function<core::Result<bool>(const core::Value&)>;
+  // The calling thread's copy of the global, for a control that shows it.
+  using Locator = std::function<Variable()>;
 
   static NamedGlobals& Instance();
 
   // A later registration of the same name replaces the earlier one.
-  void Register(std::string_view name, Getter getter, Setter setter);
+  void Register(std::string_view name, Getter getter, Setter setter, Locator locator = {});
   // A global reached through an accessor such as GlobalRequest() or GLO_CurrentLogin().
   template <typename T>
   void Register(std::string_view name, T& (*accessor)()) {
     Register(
         name, [accessor] { return ReadValue(accessor()); },
-        [accessor](const core::Value& v) { return AssignValue(accessor(), v); });
+        [accessor](const core::Value& v) { return AssignValue(accessor(), v); },
+        [accessor] { return Variable::Of(accessor()); });
   }
 
   bool Has(std::string_view name) const;
@@ -39,13 +42,25 @@ class NamedGlobals {
   // The text is taken as a number for a numeric global.
   core::Result<bool> Set(std::string_view name, std::string_view text);
   std::vector<std::string> Names() const;
+  // The calling thread's copy as a use variable; nothing for an unknown name or a global
+  // registered without one.
+  std::optional<Variable> VariableOf(std::string_view name) const;
 
-  // A static object of this type registers a global while its library loads.
+  void Unregister(std::string_view name);
+
+  // A static object of this type registers a global while its library loads, and takes
+  // it out again when the library unloads, so that nothing reaches unloaded code.
   struct Registration {
     template <typename T>
-    Registration(std::string_view name, T& (*accessor)()) {
+    Registration(std::string_view name, T& (*accessor)()) : name_(name) {
       Instance().Register(name, accessor);
     }
+    ~Registration() { Instance().Unregister(name_); }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+   private:
+    std::string name_;
   };
 
  private:
@@ -53,6 +68,7 @@ class NamedGlobals {
     std::string name;
     Getter get;
     Setter set;
+    Locator locate;
   };
   mutable std::mutex mutex_;
   std::map<std::string, Entry> entries_;  // by upper-case name

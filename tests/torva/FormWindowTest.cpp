@@ -87,6 +87,29 @@ window "Frame Types"
   EXPECT_EQ(Type("PB"), "Advance|CBN");
 }
 
+// The form keeps the row it saved for the rest of the thread's session: opened again, the
+// history key restores from it.
+TEST_P(FormWindowTest, TheHistoryKeyRestoresFromTheRowAnEarlierCallOfTheFormSaved) {
+  Play(&FrameTypeForm, R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PA"
+  set ?RPT1:Description "Advance"
+  press ?OK
+)",
+       runtime::kInsertRecord);
+  ASSERT_EQ(Failures(), "");
+  Play(&FrameTypeForm, R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PB"
+  key Ctrl+' ?RPT1:Description
+  expect ?RPT1:Description "Advance"
+  press ?OK
+)",
+       runtime::kInsertRecord);
+  EXPECT_EQ(Failures(), "");
+  EXPECT_EQ(Type("PB"), "Advance|");
+}
+
 TEST_P(FormWindowTest, TheEntityFieldIsLookedUpWhenItHoldsAnUnknownValue) {
   ReadType("PI");
   Play(&FrameTypeForm, R"(

@@ -11,7 +11,6 @@ namespace frametest {
 // The rights of the list: Access, then Insert, Change and Delete (disabled when not held)
 // and Print (hidden when not held).
 inline constexpr const char* kListRightsKey = "FrameTypeList";
-inline constexpr const char* kListRights = "Access|Insert|Change|Delete|Print|||||||||||||||||||||||||||";
 inline constexpr const char* kReportID = "9990001";
 
 void FrameTypeList();

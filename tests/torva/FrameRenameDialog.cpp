@@ -2,11 +2,9 @@
 // description must not be empty.
 
 #include "FrameFixtures.h"
-#include "platform/classlib/RelationManager.h"
 #include "platform/core/SqlText.h"
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/records/RP.h"
-#include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/DialogWindow.h"
@@ -17,21 +15,18 @@ namespace {
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 
+const torva::DialogProfile kProfile{
+    .procedure = "FrameRenameDialog",
+    .resource = "fixture$frame",
+    .files = {"DUMMYTOTALS"},
+    .firstField = "?LOC:Description",
+};
+
 class RenameDialog : public torva::DialogWindow {
  public:
-  RenameDialog(runtime::Window& window, core::CSTRING<41>& description)
-      : DialogWindow("FrameRenameDialog", window), description_(description) {}
-
-  int Init() override {
-    runtime::Window& w = Window();
-    if (int result = OpenDialog({&dummy_}, {w.Equate("?LOC:Description"), w.Equate("?OK"),
-                                            w.Equate("?Cancel")});
-        result != kBenign) {
-      return result;
-    }
-    description_ = "";
-    SetAlerts();
-    return kBenign;
+  RenameDialog(const torva::DialogProfile& profile, runtime::Window& window)
+      : DialogWindow(profile, window) {
+    window.Bind("LOC:Description", description_);
   }
 
  protected:
@@ -49,18 +44,11 @@ class RenameDialog : public torva::DialogWindow {
   }
 
  private:
-  core::CSTRING<41>& description_;
-  classlib::RelationManager& dummy_ = classlib::RelationManager::ForFile("DUMMYTOTALS");
+  core::CSTRING<41> description_;
 };
 
 }  // namespace
 
-void FrameRenameDialog() {
-  core::CSTRING<41> description;
-  runtime::Window window("fixture$frame", "P1$WINDOW");
-  window.Bind("LOC:Description", description);
-  RenameDialog manager(window, description);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
-}
+void FrameRenameDialog() { classlib::RunWindow<RenameDialog>(kProfile); }
 
 }  // namespace frametest

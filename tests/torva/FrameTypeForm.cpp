@@ -3,8 +3,6 @@
 // tax calculation.
 
 #include "FrameFixtures.h"
-#include "platform/classlib/RelationManager.h"
-#include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
@@ -13,52 +11,39 @@
 namespace frametest {
 namespace {
 
-using classlib::level::kBenign;
-
-// The previous row saved, for the ditto key of the next call on this thread.
-thread_local classlib::HistoryArea<quarn::RPTRType> history;
+const torva::FormProfile kProfile{
+    .procedure = "FrameTypeForm",
+    .resource = "fixture$frame",
+    .table = "RPTRTYPE",
+    .files = {"PXENTITY"},
+    .firstField = "?RPT1:TrType",
+    .history = {{"?RPT1:Description", 3}, {"?RPT1:EntityID", 16}},
+    .lookups = {&FrameEntityLookup},
+    .fieldLookups = {{.control = "?RPT1:EntityID",
+                      .button = "?LookupEntity",
+                      .file = "PXENTITY",
+                      .keyField = "PXE:EntityID",
+                      .key = "PXE:KEY1"}},
+};
 
 class TypeForm : public torva::FormWindow {
  public:
-  explicit TypeForm(runtime::Window& window) : FormWindow("FrameTypeForm", window) {}
-
-  int Init() override {
-    runtime::Window& w = Window();
-    AddHistoryFile(quarn::RPT1(), history);
-    AddHistoryField(w.Equate("?RPT1:Description"), 3);
-    AddHistoryField(w.Equate("?RPT1:EntityID"), 16);
-    AddLookup(1, &FrameEntityLookup);
-    AddFieldLookup(w.Equate("?RPT1:EntityID"), w.Equate("?LookupEntity"), 1,
-                   quarn::RPT1().EntityID, quarn::PXE().EntityID, entities_, "PXE:KEY1");
-    if (int result = OpenForm({types_, {&entities_}},
-                              {w.Equate("?RPT1:TrType"), w.Equate("?OK"), w.Equate("?Cancel")});
-        result != kBenign) {
-      return result;
-    }
-    if (request == runtime::kChangeRecord) w["?RPT1:TrType"].SetReadOnly(true);
-    SetAlerts();
-    return kBenign;
-  }
+  using FormWindow::FormWindow;
 
   void PrimeFields() override {
     quarn::RPT1().TaxCalc = "N";
     FormWindow::PrimeFields();
   }
 
- private:
-  classlib::RelationManager& types_ = classlib::RelationManager::ForFile("RPTRTYPE");
-  classlib::RelationManager& entities_ = classlib::RelationManager::ForFile("PXENTITY");
+ protected:
+  int OpenedForm() override {
+    if (request == runtime::kChangeRecord) Window()["?RPT1:TrType"].SetReadOnly(true);
+    return classlib::level::kBenign;
+  }
 };
 
 }  // namespace
 
-void FrameTypeForm() {
-  runtime::Window window("fixture$frame", "P1$QUICKWINDOW");
-  window.Bind("RPT1:TrType", quarn::RPT1().TrType);
-  window.Bind("RPT1:Description", quarn::RPT1().Description);
-  window.Bind("RPT1:EntityID", quarn::RPT1().EntityID);
-  TypeForm manager(window);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
-}
+void FrameTypeForm() { classlib::RunWindow<TypeForm>(kProfile); }
 
 }  // namespace frametest

@@ -21,6 +21,8 @@
 #include "platform/quarn/records/RP.h"
 #include "platform/report/ReportLibrary.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/MessageBox.h"
+#include "server/PassThrough.h"
 #include "tests/platform/quarn/QuarnTest.h"
 #include "tests/platform/quarn/ScriptedTest.h"
 #include "tests/support/PassThroughRows.h"
@@ -221,6 +223,61 @@ window "Record Will Be Added"
                  &torva::FAPTRTYPE, runtime::kInsertRecord),
             Strings{});
   EXPECT_EQ(Rows("select rtrim(Numbering), CL from DBA.RPTRType"), "1|0");
+}
+
+// The form keeps the type it saved for the rest of the session: opened again for the next
+// type, the history key restores a field from it.
+TEST_P(TransactionTypeWindowsTest, TheHistoryKeyRestoresFromTheTypeTheFormSavedBefore) {
+  ASSERT_EQ(Play(R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PM"
+  set ?RPT1:Description "Imports by sea"
+  press ?OK
+)",
+                 &torva::FAPTRTYPE, runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PN"
+  key Ctrl+' ?RPT1:Description
+  expect ?RPT1:Description "Imports by sea"
+  press ?OK
+)",
+                 &torva::FAPTRTYPE, runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select rtrim(Description) from DBA.RPTRType where TrType = 'PN'"),
+            "Imports by sea");
+}
+
+// A new type is kept only with its creator as its first user: a program that ends between
+// the two writes (killed, or stopped by a failure) leaves neither behind.
+TEST_P(TransactionTypeWindowsTest, AProgramEndingBetweenTheTypeAndItsCreatorLeavesNoType) {
+  bool ended = false;
+  auto endBeforeTheUserRow = [&ended] {
+    server::PassThrough::Observer recording;
+    recording = server::PassThrough::SetObserver([&ended, &recording](const std::string& sql) {
+      if (sql.starts_with("Insert Into DBA.RPTrTypeUsers")) {
+        ended = true;
+        throw runtime::ProgramStop("the program ends here");
+      }
+      if (recording) recording(sql);
+    });
+    try {
+      torva::FAPTRTYPE();
+    } catch (const runtime::ProgramStop&) {
+    }
+    server::PassThrough::SetObserver(std::move(recording));
+  };
+  Play(R"(
+window "Record Will Be Added"
+  set ?RPT1:TrType "PM"
+  set ?RPT1:Description "Imports by sea"
+  press ?OK
+)",
+       endBeforeTheUserRow, runtime::kInsertRecord);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(Rows("select count(*) from DBA.RPTRType where TrType = 'PM'"), "0");
+  EXPECT_EQ(Users(), "");
 }
 
 TEST_P(TransactionTypeWindowsTest, ACodeThatAnotherModulesTypeUsesIsRefused) {

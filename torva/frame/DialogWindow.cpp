@@ -10,26 +10,33 @@ using classlib::level::kBenign;
 using classlib::level::kFatal;
 using classlib::level::kNotify;
 
-int DialogWindow::OpenDialog(const std::vector<classlib::RelationManager*>& relations,
-                             const DialogControls& controls) {
+DialogWindow::DialogWindow(const DialogProfile& profile, runtime::Window& window)
+    : ModuleWindow(std::string(profile.procedure), window), profile_(profile) {}
+
+int DialogWindow::Init() {
+  UseRights(profile_.rights);
   if (int result = BeginWindow(); result != kBenign) return result;
-  controls_ = controls;
-  firstField = controls.firstField;
-  OpenRelations(relations);
+  okButton_ = Control(profile_.okButton);
+  cancelButton_ = profile_.cancelButton.empty() ? 0 : Control(profile_.cancelButton);
+  firstField = profile_.firstField.empty() ? 0 : Control(profile_.firstField);
+  OpenFiles(profile_.files);
   OpenWindow();
+  AddDropLists(profile_.dropLists);
+  if (int result = OpenedDialog(); result != kBenign) return result;
+  SetAlerts();
   return kBenign;
 }
 
 int DialogWindow::TakeAccepted() {
   int field = Window().Field();
-  if (field != 0 && field == controls_.okButton) {
+  if (field != 0 && field == okButton_) {
     Update();
     if (CheckValues() != kBenign) return kNotify;
     DoWork();
     response = runtime::kRequestCompleted;
     return kFatal;
   }
-  if (field != 0 && field == controls_.cancelButton) {
+  if (field != 0 && field == cancelButton_) {
     Window().Post(runtime::event::kCloseWindow);
     return kBenign;
   }

@@ -1,26 +1,62 @@
 #include "torva/frame/FormWindow.h"
 
+#include <map>
+
+#include "platform/classlib/FileErrors.h"
+#include "platform/classlib/FileManager.h"
+#include "platform/classlib/RelationManager.h"
+#include "platform/quarn/FileDefinition.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Keys.h"
+#include "platform/runtime/Window.h"
 
 namespace torva {
 
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 
+namespace {
+
+// The row a form saved last, kept for the thread's whole session so that the ditto key
+// restores from it also in the next call of the form.
+struct HistorySession {
+  quarn::RecordLayout::RecordPtr row{nullptr, nullptr};
+  bool saved = false;
+};
+
+HistorySession& HistoryOf(const std::string& procedure, const quarn::RecordLayout& layout) {
+  thread_local std::map<std::string, HistorySession> sessions;
+  HistorySession& session = sessions[procedure];
+  if (!session.row) session.row = layout.New();
+  return session;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const FormProfile& profile, runtime::Window& window)
+    : ModuleWindow(std::string(profile.procedure), window), profile_(profile) {}
+
 bool FormWindow::Viewing() const { return request == runtime::kViewRecord && !BatchMode(); }
 
-int FormWindow::OpenForm(const FormTables& tables, const FormControls& controls) {
+quarn::BrowseSetUp FormWindow::SetUpOf(size_t index) { return browses_.DefaultSetUp(index); }
+
+int FormWindow::Init() {
+  UseRights(profile_.rights);
   if (int result = BeginWindow(); result != kBenign) return result;
-  firstField = controls.firstField;
+  UseHistory();
+  AddFieldLookups();
+  classlib::RelationManager& table = classlib::RelationManager::ForFile(profile_.table);
+  firstField = Control(profile_.firstField);
   historyKey = runtime::key::kCtrlQuote;
-  AddUpdateFile(tables.table.Me());
-  if (controls.cancelButton != 0) AddItem(controls.cancelButton, runtime::kRequestCancelled);
-  OpenRelations({&tables.table});
-  OpenRelations(tables.others);
-  primary = &tables.table;
-  okButton_ = controls.okButton;
+  AddUpdateFile(table.Me());
+  if (!profile_.cancelButton.empty()) {
+    AddItem(Control(profile_.cancelButton), runtime::kRequestCancelled);
+  }
+  OpenRelations({&table});
+  OpenFiles(profile_.files);
+  primary = &table;
+  okButton_ = Control(profile_.okButton);
   if (Viewing()) {
     insertAction = classlib::kInsertNone;
     changeAction = classlib::kChangeNone;
@@ -29,11 +65,52 @@ int FormWindow::OpenForm(const FormTables& tables, const FormControls& controls)
   } else {
     insertAction = classlib::kInsertCaller;
     deleteAction = classlib::kDeleteWarn;
-    okControl = controls.okButton;
+    okControl = okButton_;
     if (PrimeUpdate() != kBenign) return kNotify;
   }
   OpenWindow();
+  if (!profile_.details.empty()) {
+    browses_.Attach(*this, Window(), Procedure(), ListFormatFile());
+    for (size_t i = 0; i < profile_.details.size(); ++i) {
+      browses_.Add(profile_.details[i]);
+      browses_.SetUp(i, SetUpOf(i));
+      browses_.InitButtons(i, request, false);
+    }
+  }
+  AddDropLists(profile_.dropLists);
+  if (int result = OpenedForm(); result != kBenign) return result;
+  SetAlerts();
+  if (!browses_.Empty()) browses_.Show();
   return kBenign;
+}
+
+void FormWindow::UseHistory() {
+  if (profile_.history.empty()) return;
+  const quarn::FileDefinition* file = quarn::FindFile(profile_.table);
+  const quarn::RecordLayout& layout = *file->layout;
+  HistorySession& session = HistoryOf(Procedure(), layout);
+  void* record = file->buffer();
+  void* saved = session.row.get();
+  AddHistoryFile(record, layout.RecordSize(), saved,
+                 [&layout, record, saved] { layout.Copy(saved, record); }, &session.saved);
+  for (const torva::HistoryField& field : profile_.history) {
+    AddHistoryField(Control(field.control), field.field);
+  }
+}
+
+void FormWindow::AddFieldLookups() {
+  for (const FieldLookupProfile& lookup : profile_.fieldLookups) {
+    int control = Control(lookup.control);
+    fieldLookups_.push_back({control, lookup.button.empty() ? 0 : Control(lookup.button),
+                             lookup.lookup, quarn::FieldRef::Find(Window().At(control).UseName()),
+                             quarn::FieldRef::Find(lookup.keyField), std::string(lookup.file),
+                             std::string(lookup.key)});
+    if (!fieldLookups_.back().field || !fieldLookups_.back().keyField) {
+      throw std::invalid_argument(Procedure() + ": the lookup field " + std::string(lookup.control) +
+                                  " or its key field " + std::string(lookup.keyField) +
+                                  " is no record field");
+    }
+  }
 }
 
 void FormWindow::Ask() {
@@ -53,25 +130,18 @@ void FormWindow::Ask() {
   ModuleWindow::Ask();
 }
 
-void FormWindow::AddLookup(int number, std::function<void()> procedure) {
-  if (number < 1) return;
-  if (lookups_.size() < static_cast<size_t>(number)) lookups_.resize(number);
-  lookups_[number - 1] = std::move(procedure);
-}
-
 int FormWindow::Run(int number, int requested) {
   WindowManager::Run(number, requested);
   // A viewed row calls no lookup.
   if (request == runtime::kViewRecord) return runtime::kRequestCancelled;
-  if (number < 1 || static_cast<size_t>(number) > lookups_.size() || !lookups_[number - 1]) {
+  if (number < 1 || static_cast<size_t>(number) > profile_.lookups.size() ||
+      profile_.lookups[static_cast<size_t>(number) - 1] == nullptr) {
     return runtime::kRequestCancelled;
   }
   runtime::GlobalRequest() = static_cast<uint8_t>(requested);
-  lookups_[number - 1]();
+  profile_.lookups[static_cast<size_t>(number) - 1]();
   return runtime::GlobalResponse();
 }
-
-void FormWindow::AddDetailBrowse(quarn::QRBSQL1& browse) { AddBrowse(browse, "SQL10"); }
 
 int FormWindow::TakeAccepted() {
   int field = Window().Field();
@@ -91,15 +161,30 @@ int FormWindow::TakeAccepted() {
   return kBenign;
 }
 
+void FormWindow::PrimeLookupKey(const FieldLookup& lookup) const {
+  std::string error;
+  (void)lookup.keyField->Set(lookup.field->Get(), error);
+}
+
+void FormWindow::TakeLookupChoice(const FieldLookup& lookup) const {
+  std::string error;
+  (void)lookup.field->Set(lookup.keyField->Get(), error);
+}
+
+bool FormWindow::LookupValueExists(const FieldLookup& lookup) const {
+  return classlib::FileManager::ForFile(lookup.file).TryFetch(lookup.key) == classlib::kNoError;
+}
+
 int FormWindow::TakeLookupField(const FieldLookup& lookup) {
-  if (lookup.empty() && !Window().At(lookup.control).Required()) return kBenign;
-  lookup.primeKey();
-  if (!lookup.exists()) {
+  bool empty = !lookup.field->Get().IsTrue();
+  if (empty && !Window().At(lookup.control).Required()) return kBenign;
+  PrimeLookupKey(lookup);
+  if (!LookupValueExists(lookup)) {
     if (Run(lookup.number, runtime::kSelectRecord) != runtime::kRequestCompleted) {
       Window().Select(lookup.control);
       return kNotify;
     }
-    lookup.takeChoice();
+    TakeLookupChoice(lookup);
   }
   Reset(false);
   return kBenign;
@@ -107,9 +192,9 @@ int FormWindow::TakeLookupField(const FieldLookup& lookup) {
 
 void FormWindow::TakeLookupButton(const FieldLookup& lookup) {
   Update();
-  lookup.primeKey();
+  PrimeLookupKey(lookup);
   if (Run(lookup.number, runtime::kSelectRecord) == runtime::kRequestCompleted) {
-    lookup.takeChoice();
+    TakeLookupChoice(lookup);
   }
   Reset(true);
 }

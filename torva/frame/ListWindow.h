@@ -1,49 +1,50 @@
 #pragma once
-// A list window of the module: one or more SQL browses (QRBSQL1) over a table, their
-// Insert, Change and Delete buttons calling the window's update form, or, for a lookup,
-// their Select and Exit buttons. Its Init is the window's own: the opening (OpenList),
-// then per browse its use mode and its set-up routine (AddListBrowse, then the browse's
-// own calls), the buttons (InitUpdateButtons, InitSelectAndClose) and last ShowList. A
-// completed change keeps the list's rows and reselects the same row number (the browse's
-// CallUpdate); event 1023 reloads every list. One per window, on its thread.
+// A list window of the module, run from its profile: one or more SQL browses over a table
+// with their columns, their Insert, Change and Delete buttons calling the window's update
+// form, or, for a lookup, their Select and Exit buttons; the sort choices, the Print
+// buttons and the buttons that call other windows. Its Init is always, in this order: the
+// opening (rights, toolbar and translator, the tables, the window), each browse set up
+// from its profile with its buttons and search entry, the sort choices, the window's own
+// set-up (OpenedList), then the alerts and the lists read. A completed change keeps the
+// list's rows and reselects the same row number (the browse's CallUpdate); event 1023
+// reloads every list. One per window, on its thread.
 
-#include <string_view>
-#include <vector>
+#include <memory>
+#include <string>
 
+#include "platform/classlib/RunWindow.h"
+#include "platform/quarn/browse/BrowseSet.h"
 #include "torva/frame/ModuleWindow.h"
-
-namespace classlib {
-class FileManager;
-class RelationManager;
-}  // namespace classlib
 
 namespace torva {
 
 class ListWindow : public ModuleWindow {
  public:
-  using ModuleWindow::ModuleWindow;
+  ListWindow(const ListProfile& profile, runtime::Window& window);
+
+  int Init() final;
 
  protected:
-  // The opening up to the open window with its rights applied: the procedure's name, the
-  // request, the rights, the toolbar and translator, the relations of every table the
-  // window reads. A level other than 0 ends Init.
-  int OpenList(const std::vector<classlib::RelationManager*>& relations);
-  // A browse of the window under its label ("SQL1"), its main table used for reading, or
-  // for choosing when the window runs with the select request. The main list, the one
-  // the user works in, is added first unless a lookup says otherwise.
-  void AddListBrowse(quarn::QRBSQL1& browse, classlib::FileManager& mainTable,
-                     std::string_view label = "SQL1");
-  // The update form's buttons and keys: Insert, Delete, and for Change the double-click,
-  // or Enter when the window runs with the select request. The form is called with the
-  // request in GlobalRequest.
-  void InitUpdateButtons(quarn::QRBSQL1& browse, int insertButton, int changeButton,
-                         int deleteButton);
-  // A list that can choose a row: Select (button, double-click) ends the window with the
-  // completed response and the row in the buffers; Exit and Escape end it cancelled.
-  void InitSelectAndClose(quarn::QRBSQL1& browse, int selectButton, int closeButton);
-  // The last steps of Init: the alerts, the first sort applied and the main list read.
-  // A window's other lists apply their own order before it.
-  void ShowList(quarn::QRBSQL1& mainBrowse);
+  const ListProfile& Profile() const { return profile_; }
+  quarn::BrowseSet* Browses() override { return &browses_; }
+  quarn::QRBSQL1& Browse(size_t index = 0) const { return browses_.At(index); }
+  quarn::ColumnQueue& Rows(size_t index = 0) const { return browses_.QueueOf(index); }
+
+  // The browse object of the profile's list (a window's own subclass with its hooks);
+  // a plain one by default.
+  virtual std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t index);
+  // The filters and update form of the list, as the window is opened; the profile's by
+  // default.
+  virtual quarn::BrowseSetUp SetUpOf(size_t index);
+  // The list set up again, as a change of what the window shows needs.
+  void SetUpAgain(size_t index);
+  // The window's own set-up, after the lists are set up and before they are read. A level
+  // other than 0 ends Init.
+  virtual int OpenedList() { return classlib::level::kBenign; }
+
+ private:
+  const ListProfile& profile_;
+  quarn::BrowseSet browses_;
 };
 
 }  // namespace torva

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/classlib/RelationManager.h"
+#include "platform/classlib/FileManager.h"
 #include "platform/core/SqlText.h"
 #include "platform/quarn/SqlCall.h"
 #include "platform/quarn/SqlPassThrough.h"
@@ -26,21 +26,18 @@ namespace {
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 
+const DialogProfile kProfile{
+    .procedure = "ChangeTRNo_ap",
+    .resource = "torva$torva132",
+    .files = {"DUMMYTOTALS", "RPTRANSHDR"},
+    .firstField = "?LOC:NEWTRNO",
+};
+
 class ChangeNumberDialog : public DialogWindow {
  public:
-  ChangeNumberDialog(runtime::Window& window, core::CSTRING<16>& newNumber)
-      : DialogWindow("ChangeTRNo_ap", window), newNumber_(newNumber) {}
-
-  int Init() override {
-    runtime::Window& w = Window();
-    if (int result = OpenDialog({&passThrough_, &headers_},
-                                {w.Equate("?LOC:NEWTRNO"), w.Equate("?OK"), w.Equate("?Cancel")});
-        result != kBenign) {
-      return result;
-    }
-    newNumber_ = "";
-    SetAlerts();
-    return kBenign;
+  ChangeNumberDialog(const DialogProfile& profile, runtime::Window& window)
+      : DialogWindow(profile, window) {
+    window.Bind("LOC:NEWTRNO", newNumber_);
   }
 
  protected:
@@ -49,7 +46,7 @@ class ChangeNumberDialog : public DialogWindow {
       Window().Select(Window().Equate("?LOC:NEWTRNO"));
       return kNotify;
     }
-    if (ReadByKey(headers_.Me(), "RPT:No_") != classlib::kNoError) return kNotify;
+    if (ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:No_") != classlib::kNoError) return kNotify;
     // The number must be free among the documents of every site and kind, this one too.
     core::LONG used = quarn::QueryCount("Select 1 where exists(Select * from DBA.RPTransHdr "
                                         "where trno='" +
@@ -72,25 +69,16 @@ class ChangeNumberDialog : public DialogWindow {
                              .Str());
     // The database has renumbered the header with its references, or left all of them
     // as they were; the buffer takes what it holds.
-    ReadByKey(headers_.Me(), "RPT:PK");
+    ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK");
   }
 
  private:
-  core::CSTRING<16>& newNumber_;
-  classlib::RelationManager& passThrough_ = classlib::RelationManager::ForFile("DUMMYTOTALS");
-  classlib::RelationManager& headers_ = classlib::RelationManager::ForFile("RPTRANSHDR");
+  core::CSTRING<16> newNumber_;
 };
 
 }  // namespace
 
-void CHANGETRNO_AP() {
-  core::CSTRING<16> newNumber;
-  runtime::Window window("torva$torva132", "P1$WINDOW");
-  window.Bind("RPT:TrNo", quarn::RPT().TrNo);
-  window.Bind("LOC:NEWTRNO", newNumber);
-  ChangeNumberDialog manager(window, newNumber);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
-}
+void CHANGETRNO_AP() { classlib::RunWindow<ChangeNumberDialog>(kProfile); }
 
 namespace {
 const ExportRegistration kExport("CHANGETRNO_AP", "()", &ExportedWindow<&CHANGETRNO_AP>);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/classlib/RelationManager.h"
+#include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Globals.h"
@@ -18,27 +18,9 @@ namespace {
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 
-const std::string kRightsList = "Access" + std::string(31, '|');
-
 class CounterForm : public FormWindow {
  public:
-  CounterForm(const char* procedure, runtime::Window& window) : FormWindow(procedure, window) {}
-
-  int Init() override {
-    runtime::Window& w = Window();
-    UseRights(Procedure(), kRightsList);
-    AddHistoryFile(quarn::RPN(), history_);
-    AddHistoryField(w.Equate("?RPN:TrType"), 1);
-    AddHistoryField(w.Equate("?RPN:SeqSet"), 2);
-    AddHistoryField(w.Equate("?RPN:NextNo"), 3);
-    if (int result = OpenForm({counters_, {&types_, &periods_}},
-                              {w.Equate("?RPN:TrType"), w.Equate("?OK"), w.Equate("?Cancel")});
-        result != kBenign) {
-      return result;
-    }
-    SetAlerts();
-    return kBenign;
-  }
+  using FormWindow::FormWindow;
 
   // A counter that cannot be primed closes the form before it opens.
   int PrimeUpdate() override {
@@ -76,28 +58,28 @@ class CounterForm : public FormWindow {
   // The type buffer always holds the counter's type.
   void Reset(bool force) override {
     quarn::RPT1().TrType = quarn::RPN().TrType;
-    ReadByKey(types_.Me(), "RPT1:PK");
+    ReadByKey(classlib::FileManager::ForFile("RPTRTYPE"), "RPT1:PK");
     FormWindow::Reset(force);
   }
 
  private:
-  quarn::RPNumbering history_;
   bool refused_ = false;
-  classlib::RelationManager& counters_ = classlib::RelationManager::ForFile("RPNUMBERING");
-  classlib::RelationManager& types_ = classlib::RelationManager::ForFile("RPTRTYPE");
-  classlib::RelationManager& periods_ = classlib::RelationManager::ForFile("PXPERIOD");
 };
 
 }  // namespace
 
-void ShowNumberingForm(const char* procedure, const char* resource) {
-  runtime::Window window(resource, "P1$QUICKWINDOW");
-  quarn::RPNumbering& counter = quarn::RPN();
-  window.Bind("RPN:TrType", counter.TrType);
-  window.Bind("RPN:SeqSet", counter.SeqSet);
-  window.Bind("RPN:NextNo", counter.NextNo);
-  CounterForm manager(procedure, window);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
+void ShowNumberingForm(std::string_view procedure, std::string_view resource) {
+  // The rights key is the procedure's own name; the form has no rights but Access.
+  const FormProfile profile{
+      .procedure = procedure,
+      .resource = resource,
+      .rights = {.key = procedure},
+      .table = "RPNUMBERING",
+      .files = {"RPTRTYPE", "PXPERIOD"},
+      .firstField = "?RPN:TrType",
+      .history = {{"?RPN:TrType", 1}, {"?RPN:SeqSet", 2}, {"?RPN:NextNo", 3}},
+  };
+  classlib::RunWindow<CounterForm>(profile);
 }
 
 }  // namespace torva

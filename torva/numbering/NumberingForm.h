@@ -6,9 +6,11 @@
 // hand, or a period that is missing, closes the form at once without a row. Runs on the
 // calling thread.
 
+#include <string_view>
+
 namespace torva {
 
 // procedure: the own name, also the rights key; resource: the window resource.
-void ShowNumberingForm(const char* procedure, const char* resource);
+void ShowNumberingForm(std::string_view procedure, std::string_view resource);
 
 }  // namespace torva

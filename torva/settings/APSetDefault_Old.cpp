@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/classlib/FileDropClass.h"
+#include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
 #include "platform/core/CString.h"
 #include "platform/core/Value.h"
@@ -15,7 +16,6 @@
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/UserPreferences.h"
 #include "platform/quarn/records/GL.h"
-#include "platform/runtime/BoundNames.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/ValueAccess.h"
@@ -90,35 +90,48 @@ void TakeText(T& variable, const std::string& text) {
   (void)runtime::AssignValue(variable, value);
 }
 
+const DialogProfile kProfile{
+    .procedure = "APSetDefault_Old",
+    .resource = "torva$torva178",
+    .files = {"RPTRTYPE", "GLBATCH", "GLBATCHUSERS"},
+    .firstField = "?TypeList",
+    // Every type is offered, AP and AR, the system's too.
+    .dropLists = {DefaultTypeDrop("")},
+};
+
+struct BatchRow {
+  core::CSTRING<51> description;
+};
+
 class SettingsDialog : public DialogWindow {
  public:
-  SettingsDialog(runtime::Window& window, CompanySettings& company, runtime::QueueBase& batches)
-      : DialogWindow("APSetDefault_Old", window), company_(company), batchRows_(batches) {}
+  SettingsDialog(const DialogProfile& profile, runtime::Window& window)
+      : DialogWindow(profile, window) {
+    window.Bind("LOC:TypeDescription", typeDescription_);
+    window.Bind("LOC:BatchDescription", batchDescription_);
+    window.Bind("LOC:HideValue", company_.hideValue);
+    window.Bind("LOC:QtyFormat", company_.quantityFormat);
+    window.Bind("LOC:SupplierBankFromCABank", company_.supplierBankFromCABank);
+    window.Bind("LOC:FilterContraToHeaderEntity", company_.filterContraToHeaderEntity);
+    window.Bind("LOC:EnforceServerDate", company_.enforceServerDate);
+    window.Bind("LOC:TaxDateFromInvoice", company_.taxDateFromInvoice);
+    window.Bind("LOC:DisplaySecondQuantity", company_.displaySecondQuantity);
+    window.Bind("LOC:PrevNoPrefix", company_.prevNoPrefix);
+    window.Bind("LOC:PrevNoNextNo", company_.prevNoNextNo);
+    window.Bind("LOC:PrevNoCL", company_.prevNoCL);
+  }
 
-  int Init() override {
-    runtime::Window& w = Window();
-    if (int result = OpenDialog({&types_, &batches_, &batchUsers_},
-                                {w.Equate("?TypeList"), w.Equate("?OK"), w.Equate("?Cancel")});
-        result != kBenign) {
-      return result;
-    }
+ protected:
+  int OpenedDialog() override {
     if (quarn::PreferencesPerLogin()) {
       ForEachUserValue([&](std::string_view key, auto& global) { preferences_.Load(kSection, key, global); });
     }
     ForEachCompanyKey(company_, [](std::string_view key, std::string_view fallback, auto& variable) {
       TakeText(variable, quarn::GETCONFIG(key, "G", "G", fallback));
     });
-    // Every type is offered, AP and AR, the system's too.
-    typeDrop_.Init(w.Equate("?TypeList"), *this, types_, "");
     SetUpBatchDrop();
-    w.Display();
-    SetAlerts();
+    Window().Display();
     return kBenign;
-  }
-
-  int Kill() override {
-    runtime::BoundNames().Unbind(kLoginName);
-    return DialogWindow::Kill();
   }
 
  protected:
@@ -146,63 +159,30 @@ class SettingsDialog : public DialogWindow {
   // The batches the login may work in, by their descriptions. The login stands in the
   // batch users' key, so that the join meets this login's row of each batch or none.
   void SetUpBatchDrop() {
-    runtime::BoundNames().Bind(kLoginName, &quarn::GLO_CurrentLogin());
+    BindName(kLoginName, &quarn::GLO_CurrentLogin());
     quarn::GLBU().LoginID = quarn::CurrentLoginText();
-    batchDrop_.Init(Window().Equate("?BatchList"), *this, batches_, batchRows_);
+    batchDrop_.Init(Window().Equate("?BatchList"), *this,
+                    classlib::RelationManager::ForFile("GLBATCH"), batchRows_);
     batchDrop_.AddSortOrder("GLB2:Description_");
-    batchDrop_.View().AddJoin(batchUsers_.Me(), "GLBU:KEY1", {"GLB2:BatchID"}, true);
+    batchDrop_.View().AddJoin(classlib::FileManager::ForFile("GLBATCHUSERS"), "GLBU:KEY1",
+                              {"GLB2:BatchID"}, true);
     batchDrop_.SetFilter("GLBU:loginID=Glo:currentlogin");
     batchDrop_.AddField("GLB2:Description", 1);
     batchDrop_.AddUpdateField("GLB2:BatchID", quarn::GLO_APBatchID());
     AddItem(batchDrop_);
   }
 
-  CompanySettings& company_;
-  runtime::QueueBase& batchRows_;
+  CompanySettings company_;
+  core::CSTRING<41> typeDescription_;
+  core::CSTRING<51> batchDescription_;
+  runtime::Queue<BatchRow> batchRows_{{{"GLB2:Description", &BatchRow::description}}};
   quarn::UserPreferences preferences_{quarn::APPreferences()};
-  classlib::RelationManager& types_ = classlib::RelationManager::ForFile("RPTRTYPE");
-  classlib::RelationManager& batches_ = classlib::RelationManager::ForFile("GLBATCH");
-  classlib::RelationManager& batchUsers_ = classlib::RelationManager::ForFile("GLBATCHUSERS");
-  DefaultTypeDrop typeDrop_;
   classlib::FileDropClass batchDrop_;
-};
-
-struct BatchRow {
-  core::CSTRING<51> description;
 };
 
 }  // namespace
 
-void APSETDEFAULT_OLD() {
-  CompanySettings company;
-  core::CSTRING<41> typeDescription;
-  core::CSTRING<51> batchDescription;
-  runtime::Queue<BatchRow> batches({{"GLB2:Description", &BatchRow::description}});
-  runtime::Window window("torva$torva178", "P1$WINDOW");
-  window.Bind("LOC:TypeDescription", typeDescription);
-  window.Bind("LOC:BatchDescription", batchDescription);
-  window.Bind("Glo:APPicturePrice", quarn::GLO_APPicturePrice());
-  window.Bind("Glo:APDefaultTaxRate", quarn::GLO_APDefaultTaxRate());
-  window.Bind("Glo:APCACopyAllocation", quarn::GLO_APCACopyAllocation());
-  window.Bind("Glo:APSiteIDLimited", quarn::GLO_APSiteIDLimited());
-  window.Bind("Glo:APUseFormSet", quarn::GLO_APUseFormSet());
-  window.Bind("Glo:APImmediateApprove", quarn::GLO_APImmediateApprove());
-  window.Bind("Glo:APMustAllocatePmt", quarn::GLO_APMustAllocatePmt());
-  window.Bind("Glo:APMustAllocateAdj", quarn::GLO_APMustAllocateAdj());
-  window.Bind("Glo:APMustAllocateRet", quarn::GLO_APMustAllocateRet());
-  window.Bind("LOC:HideValue", company.hideValue);
-  window.Bind("LOC:QtyFormat", company.quantityFormat);
-  window.Bind("LOC:SupplierBankFromCABank", company.supplierBankFromCABank);
-  window.Bind("LOC:FilterContraToHeaderEntity", company.filterContraToHeaderEntity);
-  window.Bind("LOC:EnforceServerDate", company.enforceServerDate);
-  window.Bind("LOC:TaxDateFromInvoice", company.taxDateFromInvoice);
-  window.Bind("LOC:DisplaySecondQuantity", company.displaySecondQuantity);
-  window.Bind("LOC:PrevNoPrefix", company.prevNoPrefix);
-  window.Bind("LOC:PrevNoNextNo", company.prevNoNextNo);
-  window.Bind("LOC:PrevNoCL", company.prevNoCL);
-  SettingsDialog manager(window, company, batches);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
-}
+void APSETDEFAULT_OLD() { classlib::RunWindow<SettingsDialog>(kProfile); }
 
 namespace {
 const ExportRegistration kExport("APSETDEFAULT_OLD", "()", &ExportedWindow<&APSETDEFAULT_OLD>);

@@ -2,94 +2,76 @@
 
 #include <string>
 
-#include "platform/classlib/FileDropClass.h"
-#include "platform/classlib/RelationManager.h"
 #include "platform/core/SqlText.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/SqlPassThrough.h"
-#include "platform/quarn/records/RP.h"
-#include "platform/runtime/BoundNames.h"
-#include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/DialogWindow.h"
 
 namespace torva {
 namespace {
 
-using classlib::level::kBenign;
-
-// The names the target list's filter reads.
-constexpr const char* kFromName = "FromID";
-constexpr const char* kFirstSiteName = "Glo:SiteID1";
-constexpr const char* kLastSiteName = "Glo:SiteID2";
-
-struct TargetRow {
-  core::CSTRING<6> trType;
-};
+// The side's types of the login's sites but the source, by the names the dialog binds.
+std::string_view TargetFilter(core::SHORT side) {
+  static const std::string kFilters[] = {
+      "(RPT1:SiteID >= Glo:SiteID1 and RPT1:SiteID <= Glo:SiteID2) and (RPT1:TrType <> FromID) "
+      "and RPT1:RP_=0",
+      "(RPT1:SiteID >= Glo:SiteID1 and RPT1:SiteID <= Glo:SiteID2) and (RPT1:TrType <> FromID) "
+      "and RPT1:RP_=1"};
+  return kFilters[side == 1 ? 1 : 0];
+}
 
 class CopyDialog : public DialogWindow {
  public:
-  CopyDialog(const CopyTypeUsersProfile& profile, runtime::Window& window,
+  CopyDialog(const DialogProfile& profile, runtime::Window& window, const CopyTypeUsersSide& side,
              std::string_view fromType)
-      : DialogWindow(profile.procedure, window), profile_(profile) {
+      : DialogWindow(profile, window), side_(side) {
     fromID_ = fromType.substr(0, std::min(fromType.size(), size_t{5}));
     window.Bind("FromID", fromID_);
     window.Bind("TOID", toID_);
-  }
-
-  int Init() override {
-    runtime::Window& w = Window();
-    if (int result = OpenDialog({&types_}, {w.Equate("?TOID"), w.Equate("?OK"), w.Equate("?Cancel")});
-        result != kBenign) {
-      return result;
-    }
-    runtime::BoundNames().Bind(kFromName, &fromID_);
-    runtime::BoundNames().Bind(kFirstSiteName, &quarn::GLO_SiteID1());
-    runtime::BoundNames().Bind(kLastSiteName, &quarn::GLO_SiteID2());
-    targets_.Init(w.Equate("?TOID"), *this, types_, targetQueue_);
-    targets_.AddSortOrder("RPT1:PK");
-    targets_.SetFilter(
-        "(RPT1:SiteID >= Glo:SiteID1 and RPT1:SiteID <= Glo:SiteID2) and (RPT1:TrType <> FromID) "
-        "and RPT1:RP_=" +
-        std::to_string(profile_.side));
-    targets_.AddField("RPT1:TrType", 1);
-    targets_.AddUpdateField("RPT1:TrType", toID_);
-    AddItem(targets_);
-    SetAlerts();
-    w.Display();
-    return kBenign;
-  }
-
-  int Kill() override {
-    for (const char* name : {kFromName, kFirstSiteName, kLastSiteName}) {
-      runtime::BoundNames().Unbind(name);
-    }
-    return DialogWindow::Kill();
+    BindName("FromID", &fromID_);
+    BindName("Glo:SiteID1", &quarn::GLO_SiteID1());
+    BindName("Glo:SiteID2", &quarn::GLO_SiteID2());
   }
 
  protected:
+  int OpenedDialog() override {
+    Window().Display();
+    return classlib::level::kBenign;
+  }
+
   // The codes go as the five-character fields they are, trailing blanks and all.
   void DoWork() override {
     quarn::SendStatement("NoResultCall \"DBA\".RPCopyRPTrTypeUsers('" +
                              core::SqlEscape(fromID_.Padded()) + "','" +
                              core::SqlEscape(toID_.Padded()) + "')",
-                         profile_.failure);
+                         side_.failure);
   }
 
  private:
-  const CopyTypeUsersProfile& profile_;
-  classlib::RelationManager& types_ = classlib::RelationManager::ForFile("RPTRTYPE");
-  runtime::Queue<TargetRow> targetQueue_{{{"RPT1:TrType", &TargetRow::trType}}};
-  classlib::FileDropClass targets_;
+  const CopyTypeUsersSide& side_;
   core::STRING<5> fromID_, toID_;
 };
 
 }  // namespace
 
-void CopyTypeUsers(const CopyTypeUsersProfile& profile, std::string_view fromType) {
-  runtime::Window window(profile.resource, "P1$WINDOW");
-  CopyDialog manager(profile, window, fromType);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
+DialogProfile CopyTypeUsersProfile(std::string_view procedure, std::string_view resource,
+                                   core::SHORT side) {
+  return DialogProfile{.procedure = procedure,
+                       .resource = resource,
+                       .files = {"RPTRTYPE"},
+                       .firstField = "?TOID",
+                       .dropLists = {{.control = "?TOID",
+                                      .file = "RPTRTYPE",
+                                      .sortKey = "RPT1:PK",
+                                      .filter = TargetFilter(side),
+                                      .fields = {"RPT1:TrType"},
+                                      .updates = {{"RPT1:TrType", "TOID"}}}}};
+}
+
+void CopyTypeUsers(const DialogProfile& profile, const CopyTypeUsersSide& side,
+                   std::string_view fromType) {
+  classlib::RunWindow<CopyDialog>(profile, side, fromType);
 }
 
 }  // namespace torva

@@ -8,16 +8,20 @@
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/SqlFailure.h"
+#include "torva/frame/WindowProfile.h"
 
 namespace torva {
 
-struct CopyTypeUsersProfile {
-  const char* procedure;
-  const char* resource;
+struct CopyTypeUsersSide {
   core::SHORT side;  // RPT1:RP_ of the types offered
   quarn::SqlFailure failure;
 };
 
-void CopyTypeUsers(const CopyTypeUsersProfile& profile, std::string_view fromType);
+// The profile both sides' dialogs have, with the side's own name and resource.
+DialogProfile CopyTypeUsersProfile(std::string_view procedure, std::string_view resource,
+                                   core::SHORT side);
+
+void CopyTypeUsers(const DialogProfile& profile, const CopyTypeUsersSide& side,
+                   std::string_view fromType);
 
 }  // namespace torva

@@ -14,11 +14,9 @@ const ExportRegistration kExport("PRECOPYAPTYPEUSER", "(STRING)",
 }  // namespace
 
 void PRECOPYAPTYPEUSER(std::string_view fromType) {
-  static const CopyTypeUsersProfile kProfile{.procedure = "PreCopyAPTypeUser",
-                                             .resource = "torva$torva108",
-                                             .side = 0,
-                                             .failure = quarn::SqlFailure::FileError()};
-  CopyTypeUsers(kProfile, fromType);
+  static const DialogProfile kProfile = CopyTypeUsersProfile("PreCopyAPTypeUser", "torva$torva108", 0);
+  static const CopyTypeUsersSide kSide{.side = 0, .failure = quarn::SqlFailure::FileError()};
+  CopyTypeUsers(kProfile, kSide, fromType);
 }
 
 }  // namespace torva

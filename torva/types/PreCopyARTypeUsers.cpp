@@ -14,11 +14,9 @@ const ExportRegistration kExport("PRECOPYARTYPEUSERS", "(STRING)",
 }  // namespace
 
 void PRECOPYARTYPEUSERS(std::string_view fromType) {
-  static const CopyTypeUsersProfile kProfile{.procedure = "PreCopyARTypeUsers",
-                                             .resource = "torva$torva177",
-                                             .side = 1,
-                                             .failure = quarn::SqlFailure::Untitled()};
-  CopyTypeUsers(kProfile, fromType);
+  static const DialogProfile kProfile = CopyTypeUsersProfile("PreCopyARTypeUsers", "torva$torva177", 1);
+  static const CopyTypeUsersSide kSide{.side = 1, .failure = quarn::SqlFailure::Untitled()};
+  CopyTypeUsers(kProfile, kSide, fromType);
 }
 
 }  // namespace torva

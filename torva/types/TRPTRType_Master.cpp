@@ -5,104 +5,87 @@
 
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Event.h"
-#include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/ModuleExports.h"
-#include "torva/types/TypeListWindow.h"
 #include "torva/numbering/NumberingWindows.h"
+#include "torva/types/TypeBrowse.h"
+#include "torva/types/TypeListWindow.h"
 #include "torva/types/TypeWindows.h"
 
 namespace torva {
 namespace {
 
 using accesslib::RightEffect;
-using classlib::level::kBenign;
-
-// Positions 7 to 9 are empty; the AP tab's rights are bits 10 to 12. Empty positions
-// follow up to 32.
-const std::string kRights =
-    "Access|Insert_AR|Change_AR|Delete_AR|CopyUsers_AR|Numbering_AR|Print_AR||||CopyUsers_AP|"
-    "Numbering_AP|Print_AP" +
-    std::string(19, '|');
 
 constexpr core::SHORT kARSide = 1, kAPSide = 0;
 
+std::string SideFilter(core::SHORT side) { return "RPT1.\"RP_\" = " + std::to_string(side); }
+
+std::string SelectedType() { return quarn::RPT1().TrType.Str(); }
+
+// Positions 7 to 9 are empty; the AP tab's rights are bits 10 to 12.
+const ListProfile kProfile{
+    .procedure = "TRPTRType_Master",
+    .resource = "torva$torva172",
+    .rights = {.key = "TRPTRType",
+               .rights = {{1, "Insert_AR", {"?Insert"}},
+                          {2, "Change_AR", {"?Change"}},
+                          {3, "Delete_AR", {"?Delete"}},
+                          {4, "CopyUsers_AR", {"?CopyUsersAR"}, RightEffect::Hidden},
+                          {5, "Numbering_AR", {"?NumberingAR"}, RightEffect::Hidden},
+                          {6, "Print_AR", {"?PrintAR"}, RightEffect::Hidden},
+                          {10, "CopyUsers_AP", {"?CopyUsersAP"}, RightEffect::Hidden},
+                          {11, "Numbering_AP", {"?NumberingAP"}, RightEffect::Hidden},
+                          {12, "Print_AP", {"?PrintAP"}, RightEffect::Hidden}}},
+    .browses = {TypeBrowseProfile(true, SideFilter(kARSide))},
+    .calls = {{"?NumberingAR", [] { TARNUMBERING(); }},
+              {"?CopyUsersAR", [] { PRECOPYARTYPEUSERS(SelectedType()); }},
+              {"?NumberingAP", [] { TAPNUMBERING(SelectedType()); }},
+              {"?CopyUsersAP", [] { PRECOPYAPTYPEUSER(SelectedType()); }}},
+    // Each tab prints its own side's list.
+    .printButtons = {{"?PrintAR", "1510036", "Master AR Transaction Type"},
+                     {"?PrintAP", "1010031", "Master AP Transaction Types"}},
+};
+
 class TypeMaster : public TypeListWindow {
  public:
-  explicit TypeMaster(runtime::Window& window) : TypeListWindow("TRPTRType_Master", window) {}
-
-  int Init() override {
-    runtime::Window& w = Window();
-    UseTypeRights("TRPTRType", kRights);
-    Rights().Govern(w.Equate("?CopyUsersAR"), 4, RightEffect::Hidden);
-    Rights().Govern(w.Equate("?NumberingAR"), 5, RightEffect::Hidden);
-    Rights().Govern(w.Equate("?PrintAR"), 6, RightEffect::Hidden);
-    Rights().Govern(w.Equate("?CopyUsersAP"), 10, RightEffect::Hidden);
-    Rights().Govern(w.Equate("?NumberingAP"), 11, RightEffect::Hidden);
-    Rights().Govern(w.Equate("?PrintAP"), 12, RightEffect::Hidden);
-    // Each tab prints its own side's list.
-    UsePrintButton(w.Equate("?PrintAR"), "1510036", "Master AR Transaction Type");
-    UsePrintButton(w.Equate("?PrintAP"), "1010031", "Master AP Transaction Types");
-    if (int result = OpenTypeList(true, SideFilter()); result != kBenign) return result;
-    Browse().SetUpdateProcedure([this] { FSELECTTRTYPE(side_); });
-    ShowList(Browse());
-    return kBenign;
-  }
+  TypeMaster(const ListProfile& profile, runtime::Window& window)
+      : TypeListWindow(profile, window, {"?NumberingAR", "?NumberingAP"}) {}
 
   int TakeFieldEvent() override {
     runtime::Window& w = Window();
     int field = w.Field();
     int result = TypeListWindow::TakeFieldEvent();
-    if (field == w.Equate("?Sheet") && w.Event() == runtime::event::kNewSelection) {
-      TakeTabChange();
-    } else if (field == w.Equate("?List")) {
-      arType_ = apType_ = quarn::RPT1().TrType.View();
-      ShowNumberingFor({"?NumberingAR", "?NumberingAP"});
-    }
+    if (field == w.Equate("?Sheet") && w.Event() == runtime::event::kNewSelection) TakeTabChange();
     return result;
   }
 
-  int TakeAccepted() override {
-    runtime::Window& w = Window();
-    int field = w.Field();
-    int result = TypeListWindow::TakeAccepted();
-    if (result != kBenign || w.AcceptAll()) return result;
-    if (field == w.Equate("?NumberingAR")) {
-      CallWithWindowUpdated([] { TARNUMBERING(); });
-    } else if (field == w.Equate("?CopyUsersAR")) {
-      CallWithWindowUpdated([this] { PRECOPYARTYPEUSERS(arType_.Clipped()); });
-    } else if (field == w.Equate("?NumberingAP")) {
-      CallWithWindowUpdated([this] { TAPNUMBERING(apType_.Clipped()); });
-    } else if (field == w.Equate("?CopyUsersAP")) {
-      CallWithWindowUpdated([this] { PRECOPYAPTYPEUSER(apType_.Clipped()); });
-    }
-    return result;
+ protected:
+  // The list shows the side of the tab in front, and its form.
+  quarn::BrowseSetUp SetUpOf(size_t index) override {
+    quarn::BrowseSetUp setUp = TypeListWindow::SetUpOf(index);
+    setUp.globalFilter = SideFilter(side_);
+    setUp.form = [this] { FSELECTTRTYPE(side_); };
+    return setUp;
   }
 
  private:
-  std::string SideFilter() const { return "RPT1.\"RP_\" = " + std::to_string(side_); }
-
   // The first tab shows the AR side, the other the AP side.
   void TakeTabChange() {
     side_ = Window()["?Sheet"].Choice() == 1 ? kARSide : kAPSide;
-    SetUpBrowse(true, SideFilter());
+    SetUpAgain(0);
     Browse().Reset(1);
     Browse().ResetQueue();
     Window().Post(runtime::event::kNewSelection, Window().Equate("?List"));
   }
 
   core::SHORT side_ = kARSide;
-  core::STRING<5> arType_, apType_;
 };
 
 const ExportRegistration kExport("TRPTRTYPE_MASTER", "()", &ExportedWindow<&TRPTRTYPE_MASTER>);
 
 }  // namespace
 
-void TRPTRTYPE_MASTER() {
-  runtime::Window window("torva$torva172", "P1$BROWSEWINDOW");
-  TypeMaster manager(window);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
-}
+void TRPTRTYPE_MASTER() { classlib::RunWindow<TypeMaster>(kProfile); }
 
 }  // namespace torva

@@ -2,48 +2,30 @@
 
 namespace torva {
 
-namespace {
+using quarn::ColumnUse;
 
-constexpr size_t kMarkField = 10, kPositionField = 11;
-
-}  // namespace
-
-TypeQueue::TypeQueue()
-    : Queue({{"RPT1:TrType", &TypeRow::trType},
-             {"RPT1:Description", &TypeRow::description},
-             {"RPT1:TransCode", &TypeRow::transCode},
-             {"RPT1:AppSetID", &TypeRow::appSetID},
-             {"RPT1:TaxCalc", &TypeRow::taxCalc},
-             {"RPT1:System_", &TypeRow::system},
-             {"RPT1:EntityID", &TypeRow::entityID},
-             {"RPT1:Numbering", &TypeRow::numbering},
-             {"RPT1:RP_", &TypeRow::side},
-             {"Mark", &TypeRow::mark},
-             {"Position", &TypeRow::position}}) {}
-
-void TypeBrowse::SetUp(classlib::FileManager& types, TypeQueue& queue, int listControl,
-                       bool withSide, std::string_view globalFilter) {
-  SetUpView(types, "RPT1", queue, kMarkField, kPositionField, listControl);
-  int n = 0;
-  AddSelectField(++n, "RPT1:TrType", "RPT1:PK", "RPT1");
-  AddSelectField(++n, "RPT1:Description", "", "RPT1");
-  AddSelectField(++n, "RPT1:Numbering", "", "RPT1");
-  AddSelectField(++n, "RPT1:TransCode", "RPT1:Code", "RPT1");
-  if (withSide) AddSelectField(++n, "RPT1:RP_", "", "RPT1");
-  AddSelectField(++n, "RPT1:AppSetID", "", "RPT1");
-  AddSelectField(++n, "RPT1:System_", "", "RPT1");
-  AddSelectField(++n, "RPT1:TaxCalc", "", "RPT1");
-  AddSelectField(++n, "RPT1:EntityID", "RPT1:FK_EntityID", "RPT1");
-  AddQueueField(1, "RPT1:TrType", 1, 0);
-  AddQueueField(2, "RPT1:Description", 2, 0);
-  AddQueueField(3, "RPT1:TransCode", 3, 0);
-  AddQueueField(4, "RPT1:AppSetID", 4, 0);
-  AddQueueField(5, "RPT1:TaxCalc", 5, 0);
-  AddQueueField(6, "RPT1:System_", 6, 0);
-  AddQueueField(7, "RPT1:EntityID", 7, 0);
-  AddQueueField(0, "RPT1:Numbering", 8, 1);
-  if (withSide) AddQueueField(0, "RPT1:RP_", 9, 1);
-  SetUpFilters(globalFilter);
+quarn::BrowseProfile TypeBrowseProfile(bool withSide, std::string globalFilter) {
+  quarn::BrowseProfile browse{
+      .file = "RPTRTYPE",
+      .alias = "RPT1",
+      .columns = {{.field = "RPT1:TrType", .key = "RPT1:PK"},
+                  {.field = "RPT1:Description"},
+                  {.field = "RPT1:TransCode", .key = "RPT1:Code"},
+                  {.field = "RPT1:AppSetID"},
+                  {.field = "RPT1:TaxCalc"},
+                  {.field = "RPT1:System_"},
+                  {.field = "RPT1:EntityID", .key = "RPT1:FK_EntityID"},
+                  {.field = "RPT1:Numbering", .use = ColumnUse::Hidden}},
+      .globalFilter = std::move(globalFilter),
+      .locator = quarn::BrowseLocator{},
+      .buttons = {.insert = "?Insert",
+                  .change = "?Change",
+                  .remove = "?Delete",
+                  .select = "?Select",
+                  .close = "?Close"},
+  };
+  if (withSide) browse.columns.push_back({.field = "RPT1:RP_", .use = ColumnUse::Hidden});
+  return browse;
 }
 
 bool DrawsNumbers(const core::STRING<1>& numbering) { return numbering.View() != "1"; }

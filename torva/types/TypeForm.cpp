@@ -1,12 +1,15 @@
 #include "torva/types/TypeForm.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/SqlText.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/WorkUnit.h"
 #include "platform/quarn/records/PX.h"
+#include "platform/quarn/records/RP.h"
 #include "platform/quarn/windows/QuarnWindows.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
@@ -19,6 +22,7 @@ namespace torva {
 
 using classlib::level::kBenign;
 using classlib::level::kNotify;
+using quarn::ColumnUse;
 using quarn::RPT1;
 
 namespace {
@@ -27,6 +31,8 @@ namespace {
 // periodic methods also the 4-character sequence set between them.
 constexpr size_t kLongestNumber = 15;
 constexpr size_t kSequenceSetLength = 4;
+// The entity is the first of the form's drop lists.
+constexpr size_t kEntityDrop = 0;
 
 bool IsOneOf(core::SHORT kind, std::initializer_list<core::SHORT> kinds) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -34,61 +40,76 @@ bool IsOneOf(core::SHORT kind, std::initializer_list<core::SHORT> kinds) {
 
 std::string Quoted(std::string_view value) { return core::SqlEscape(value); }
 
+// A rate type's drop list: the rate types by description, the chosen one's code into the
+// type's field.
+DropListProfile RateTypeDrop(std::string_view control, std::string_view typeField) {
+  return {.control = control,
+          .file = "PXXRTYPE",
+          .sortKey = "PXXT:PXXRTYPE",
+          .filter = "PXXT:XRType <> ''",
+          .fields = {"PXXT:Description", "PXXT:XRType"},
+          .updates = {{"PXXT:XRType", typeField}}};
+}
+
 }  // namespace
 
-TypeForm::TypeForm(const TypeFormProfile& profile, runtime::Window& window)
-    : FormWindow(profile.procedure, window),
-      profile_(profile),
-      userQueue_({{"RPU:LoginID", &UserRow::loginID},
-                  {"RPU:TrType", &UserRow::trType},
-                  {"Mark", &UserRow::mark},
-                  {"Position", &UserRow::position}}),
-      entityQueue_({{"PXE:EntityID", &EntityRow::entityID}}),
-      rateQueue_({{"PXXT:Description", &RateTypeRow::description},
-                  {"PXXT:XRType", &RateTypeRow::xrType}}),
-      taxRateQueue_({{"PXXT:Description", &RateTypeRow::description},
-                     {"PXXT:XRType", &RateTypeRow::xrType}}) {
+FormProfile TypeFormProfile(std::string_view procedure, std::string_view resource,
+                            RightsProfile rights, void (*userForm)()) {
+  return FormProfile{
+      .procedure = procedure,
+      .resource = resource,
+      .rights = std::move(rights),
+      .table = "RPTRTYPE",
+      .files = {"RPTRTYPEUSERS", "PXENTITY", "PXXRTYPE", "PXAPPROVALSET"},
+      .firstField = "?RPT1:TrType",
+      .history = {{"?RPT1:TrType", 1},     {"?RPT1:System_", 9},     {"?RPT1:SiteID", 2},
+                  {"?RPT1:EntityID", 16},  {"?RPT1:Description", 3}, {"?RPT1:TransCode", 5},
+                  {"?RPT1:UseOrder", 12},  {"?RPT1:Numbering", 4},   {"?RPT1:UseProject", 15},
+                  {"?RPT1:CL", 13},        {"?RPT1:AppSetID", 8},    {"?RPT1:TaxCalc", 14}},
+      .lookups = {&quarn::SELECTPXAPPROVALSET},
+      .fieldLookups = {{.control = "?RPT1:AppSetID",
+                        .button = "?CallLookup",
+                        .file = "PXAPPROVALSET",
+                        .keyField = "PXA:AppSetID",
+                        .key = "PXA:KEY1"}},
+      .details = {{.label = "SQL10",
+                   .file = "RPTRTYPEUSERS",
+                   .alias = "RPU",
+                   .list = "?UserList",
+                   .columns = {{.field = "RPU:LoginID"},
+                               {.field = "RPU:TrType", .use = ColumnUse::Hidden, .key = "RPU:PK"}},
+                   .buttons = {.insert = "?AddUser", .change = "?EditUser", .remove = "?DeleteUser"},
+                   .form = userForm}},
+      .dropLists = {{.control = "?RPT1:EntityID",
+                     .file = "PXENTITY",
+                     .sortKey = "PXE:KEY1",
+                     .fields = {"PXE:EntityID"},
+                     .updates = {{"PXE:EntityID", "RPT1:EntityID"}}},
+                    RateTypeDrop("?LOC:XRTypeDescription", "RPT1:XRType"),
+                    RateTypeDrop("?LOC:XRTypeTaxDescription", "RPT1:XRTypeTax")},
+  };
+}
+
+TypeForm::TypeForm(const FormProfile& profile, runtime::Window& window, const TypeSide& side)
+    : FormWindow(profile, window), side_(side) {
   window.Bind("LOC:XRTypeDescription", rateDescription_);
   window.Bind("LOC:XRTypeTaxDescription", taxRateDescription_);
 }
 
-int TypeForm::Init() {
-  runtime::Window& w = Window();
-  if (profile_.rightsList != nullptr) {
-    UseRights(profile_.procedure, profile_.rightsList);
-    Rights().Govern(Control("?AddUser"), 1, accesslib::RightEffect::Disabled);
-    Rights().Govern(Control("?EditUser"), 2, accesslib::RightEffect::Disabled);
-    Rights().Govern(Control("?DeleteUser"), 3, accesslib::RightEffect::Disabled);
-  }
-  AddHistoryFields();
-  AddFieldLookup(Control("?RPT1:AppSetID"), Control("?CallLookup"), 1, RPT1().AppSetID,
-                 quarn::PXA().AppSetID, approvalSets_, "PXA:KEY1");
-  AddLookup(1, &quarn::SELECTPXAPPROVALSET);
-  if (int result = OpenForm({types_, {&users_, &entities_, &rateTypes_, &approvalSets_}},
-                            {Control("?RPT1:TrType"), Control("?OK"), Control("?Cancel")});
-      result != kBenign) {
-    return result;
-  }
+int TypeForm::OpenedForm() {
   SetUpControls();
-  resizer_.Init(w, classlib::WindowResizeClass::kResize, 1, 0);
+  resizer_.Init(Window(), classlib::WindowResizeClass::kResize, 1, 0);
   AddItem(resizer_);
-  if (HasRights()) Rights().Apply(w);
-  SetUpUsers();
-  SetUpDropLists();
-  SetAlerts();
-  userBrowse_.ApplyOrder(1);
-  userBrowse_.SelectBrowse(1, 0);
+  // The set-up enabled the users' tab and its buttons again.
+  if (HasRights()) Rights().Apply(Window());
   return kBenign;
 }
 
-void TypeForm::AddHistoryFields() {
-  AddHistoryFile(RPT1(), history_);
-  const std::pair<const char*, int> fields[] = {
-      {"?RPT1:TrType", 1},     {"?RPT1:System_", 9},     {"?RPT1:SiteID", 2},
-      {"?RPT1:EntityID", 16},  {"?RPT1:Description", 3}, {"?RPT1:TransCode", 5},
-      {"?RPT1:UseOrder", 12},  {"?RPT1:Numbering", 4},   {"?RPT1:UseProject", 15},
-      {"?RPT1:CL", 13},        {"?RPT1:AppSetID", 8},    {"?RPT1:TaxCalc", 14}};
-  for (auto [equate, number] : fields) AddHistoryField(Control(equate), number);
+// The type's own users.
+quarn::BrowseSetUp TypeForm::SetUpOf(size_t index) {
+  quarn::BrowseSetUp setUp = FormWindow::SetUpOf(index);
+  setUp.whereClause = "RPU.\"TRTYPE\" = '" + Quoted(RPT1().TrType.View()) + "'";
+  return setUp;
 }
 
 void TypeForm::PrimeFields() {
@@ -100,33 +121,32 @@ void TypeForm::PrimeFields() {
 void TypeForm::SetUpControls() {
   runtime::Window& w = Window();
   clearEntitySwitch_ = quarn::GETCONFIG("UseClearEntityOnTRType_", "G", "G", "0");
-  bool inserting = request == runtime::kInsertRecord;
+  bool inserting = Inserting();
   if (inserting) {
     // A new type numbers its documents by hand until the user chooses a method.
-    const TypeKind& first = profile_.kinds.front();
+    const TypeKind& first = side_.kinds.front();
     RPT1().SiteID = quarn::GLO_CurrentSiteID().View();
     RPT1().EntityID = quarn::GLO_CurrentEntityID().View();
     RPT1().Numbering = "1";
     RPT1().CL = 0;
     RPT1().TransCode = first.transCode;
     RPT1().DrCr = std::string(1, first.drCr);
-    RPT1().RP_ = profile_.side;
+    RPT1().RP_ = side_.side;
     RPT1().System_ = 0;
     RPT1().UseOrder = 0;
     RPT1().UseProject = 0;
     w["?RPT1:CL"].Disable();
     systemDefaultPending_ = true;
   }
-  bool codeFixed = profile_.codeFixedOnlyOnChange ? request == runtime::kChangeRecord : !inserting;
-  if (codeFixed) w["?RPT1:TrType"].Disable();
+  if (CodeFixed()) w["?RPT1:TrType"].Disable();
   ShowClearEntity();
   quarn::PXA() = {};
   quarn::PXA().AppSetID = RPT1().AppSetID.View();
-  ReadByKey(approvalSets_.Me(), "PXA:KEY1");
+  ReadByKey(classlib::FileManager::ForFile("PXAPPROVALSET"), "PXA:KEY1");
   entityAtOpen_ = RPT1().EntityID.View();
   if (request == runtime::kChangeRecord) w["?RPT1:CL"].SetDisabled(!DrawsNumbers(RPT1().Numbering));
   systemAtOpen_ = RPT1().System_;
-  ShowKindControls(!inserting || profile_.kindControlsOnInsert);
+  ShowKindControls(!inserting || ShowsKindControlsOnInsert());
   if (inserting) {
     // A type gets its users once it is saved.
     w["?UsersTab"].Disable();
@@ -160,44 +180,6 @@ void TypeForm::ShowKindControls(bool useOrderAndSystem) {
   w["?RPT1:TaxCalc"].SetHidden(!goods);
 }
 
-void TypeForm::SetUpUsers() {
-  AddDetailBrowse(userBrowse_);
-  userBrowse_.SetUpView(users_.Me(), "RPU", userQueue_, 3, 4, Control("?UserList"));
-  userBrowse_.AddSelectField(1, "RPU:TrType", "RPU:PK", "RPU");
-  userBrowse_.AddSelectField(2, "RPU:LoginID", "", "RPU");
-  userBrowse_.AddQueueField(1, "RPU:LoginID", 1, 0);
-  userBrowse_.AddQueueField(0, "RPU:TrType", 2, 1);
-  userBrowse_.SetUpFilters(" ", "RPU.\"TRTYPE\" = '" + Quoted(RPT1().TrType.View()) + "'", 0, 7);
-  userBrowse_.SetUpdateProcedure(profile_.userForm);
-  userBrowse_.InitUpdate(Control("?AddUser"), 0, Control("?EditUser"), 0, Control("?DeleteUser"),
-                         0);
-}
-
-void TypeForm::SetUpDropLists() {
-  entityDrop_.Init(Control("?RPT1:EntityID"), *this, entities_, entityQueue_);
-  entityDrop_.AddSortOrder("PXE:KEY1");
-  entityDrop_.AddField("PXE:EntityID", 1);
-  entityDrop_.AddUpdateField("PXE:EntityID", RPT1().EntityID);
-  AddItem(entityDrop_);
-  struct RateDrop {
-    classlib::FileDropClass& drop;
-    const char* control;
-    runtime::QueueBase& queue;
-    core::STRING<5>& field;
-  };
-  for (RateDrop d : {RateDrop{rateDrop_, "?LOC:XRTypeDescription", rateQueue_, RPT1().XRType},
-                     RateDrop{taxRateDrop_, "?LOC:XRTypeTaxDescription", taxRateQueue_,
-                              RPT1().XRTypeTax}}) {
-    d.drop.Init(Control(d.control), *this, rateTypes_, d.queue);
-    d.drop.AddSortOrder("PXXT:PXXRTYPE");
-    d.drop.SetFilter("PXXT:XRType <> ''");
-    d.drop.AddField("PXXT:Description", 1);
-    d.drop.AddField("PXXT:XRType", 2);
-    d.drop.AddUpdateField("PXXT:XRType", d.field);
-    AddItem(d.drop);
-  }
-}
-
 void TypeForm::ShowClearEntity() {
   Window()["?ClearEntity"].SetHidden(!(SwitchAllowsEmptyEntity() && !RPT1().EntityID.View().empty()));
 }
@@ -205,25 +187,17 @@ void TypeForm::ShowClearEntity() {
 int TypeForm::TakeAccepted() {
   int field = Window().Field();
   if (field == 0) return FormWindow::TakeAccepted();
-  if (int result = CheckBeforeManager(field); result != kBenign) return result;
+  if (int result = TakeBeforeManager(field); result != kBenign) return result;
   int result = FormWindow::TakeAccepted();
   if (result != kBenign) return result;
   TakeAfterManager(field);
   return kBenign;
 }
 
-int TypeForm::CheckBeforeManager(int field) {
+int TypeForm::TakeBeforeManager(int field) {
   runtime::Window& w = Window();
-  if (field == Control("?RPT1:System_") && !profile_.systemCheckAfterManager) {
-    return CheckSystemFlag();
-  }
   if (field == Control("?RPT1:CL")) return CheckCounterLength();
   if (field == Control("?OK") && !w.AcceptAll() && !Viewing()) return CheckOK();
-  if (profile_.approvalSetRequired && !w.AcceptAll()) {
-    if (field == Control("?RPT1:AppSetID")) CheckApprovalSetEntry();
-    // The chosen set is checked as if it had been typed.
-    if (field == Control("?CallLookup")) w.Post(runtime::event::kAccepted, Control("?RPT1:AppSetID"));
-  }
   return kBenign;
 }
 
@@ -232,7 +206,7 @@ int TypeForm::CheckSystemFlag() {
   runtime::Window& w = Window();
   if (systemAtOpen_ == 1 && RPT1().System_ == 0) {
     core::LONG listed = quarn::QueryCount(std::string("select 1 from DBA.CAContraAccList where ") +
-                                              profile_.contraColumn + "='" +
+                                              side_.contraColumn + "='" +
                                               Quoted(RPT1().TrType.View()) + "'",
                                           quarn::SqlFailure::Stop());
     if (listed == 1) {
@@ -268,17 +242,7 @@ int TypeForm::CheckOK() {
     w.Select(Control("?RPT1:TrType"));
     return kNotify;
   }
-  if (profile_.approvalSetRequired) {
-    quarn::PXA().AppSetID = RPT1().AppSetID.View();
-    bool active = ReadByKey(approvalSets_.Me(), "PXA:KEY1") == classlib::kNoError &&
-                  quarn::PXA().Status == 1;
-    if (!active) {
-      RPT1().AppSetID = "";
-      w.Display(Control("?RPT1:AppSetID"));
-      w.Select(Control("?RPT1:AppSetID"));
-      return kNotify;
-    }
-  }
+  if (int result = CheckApprovalSet(); result != kBenign) return result;
   bool emptyEntity = RPT1().EntityID.View().empty();
   if (emptyEntity && !SwitchAllowsEmptyEntity()) {
     w.Select(Control("?RPT1:EntityID"));
@@ -286,7 +250,7 @@ int TypeForm::CheckOK() {
   }
   removeUsersAfterSave_ = false;
   if (request == runtime::kChangeRecord && !(SwitchAllowsEmptyEntity() && emptyEntity)) {
-    if (RPT1().EntityID != entityAtOpen_ && userBrowse_.Records() > 0) {
+    if (RPT1().EntityID != entityAtOpen_ && Detail().Records() > 0) {
       runtime::Message(
           "Changing entity ID will delete users who have no access to the new entity from this "
           "transaction type",
@@ -310,23 +274,9 @@ bool TypeForm::CodeUsedElsewhere() {
   return false;
 }
 
-// A typed approval set that does not exist is cleared; a known one shows its name.
-void TypeForm::CheckApprovalSetEntry() {
-  Window().Update(Control("?RPT1:AppSetID"));
-  quarn::PXA().AppSetID = RPT1().AppSetID.View();
-  if (ReadByKey(approvalSets_.Me(), "PXA:KEY1") != classlib::kNoError) {
-    RPT1().AppSetID = "";
-    quarn::PXA() = {};
-  }
-  Window().Display();
-}
-
 void TypeForm::TakeAfterManager(int field) {
   runtime::Window& w = Window();
-  if (field == Control("?RPT1:System_") && profile_.systemCheckAfterManager) {
-    CheckSystemFlag();
-    w.Display();
-  } else if (field == Control("?RPT1:EntityID") && !w.AcceptAll()) {
+  if (field == Control("?RPT1:EntityID") && !w.AcceptAll()) {
     ShowClearEntity();
   } else if (field == Control("?RPT1:TransCode") && request == runtime::kInsertRecord) {
     TakeTransactionCode();
@@ -343,12 +293,12 @@ void TypeForm::TakeAfterManager(int field) {
 }
 
 void TypeForm::TakeTransactionCode() {
-  auto kind = std::find_if(profile_.kinds.begin(), profile_.kinds.end(), [](const TypeKind& k) {
+  auto kind = std::find_if(side_.kinds.begin(), side_.kinds.end(), [](const TypeKind& k) {
     return k.transCode == RPT1().TransCode;
   });
-  if (kind == profile_.kinds.end()) return;
+  if (kind == side_.kinds.end()) return;
   RPT1().DrCr = std::string(1, kind->drCr);
-  RPT1().RP_ = profile_.side;
+  RPT1().RP_ = side_.side;
   switch (kind->system) {
     case SystemDefault::Off:
       RPT1().System_ = 0;
@@ -370,18 +320,26 @@ void TypeForm::TakeClearEntity() {
                        runtime::button::kYes | runtime::button::kNo) == runtime::button::kYes) {
     RPT1().EntityID = "";
     // The drop list shows no entity now, so that the next pass over the fields keeps none.
-    entityDrop_.ResetQueue();
+    DropList(kEntityDrop).ResetQueue();
     Window()["?ClearEntity"].Hide();
   }
   Window().Display();
 }
 
 int TypeForm::TakeCompleted() {
+  // A new type and its creator, its first user, are kept together or not at all: a type
+  // that nobody may use is never left behind.
+  std::optional<quarn::WorkUnit> newType;
+  if (Inserting()) newType.emplace();
   int result = FormWindow::TakeCompleted();
   // Only a row that was written gets its users' work: a refused code (one that another
   // type has) must not give the clerk the other type, nor lose users of this one.
   if (response != runtime::kRequestCompleted) return result;
-  if (request == runtime::kInsertRecord) AddCreatorAsUser();
+  if (Inserting() && !(AddCreatorAsUser() && newType->Commit())) {
+    // Nothing of the type was kept; the form stays open for another try or Cancel.
+    response = runtime::kRequestCancelled;
+    return kNotify;
+  }
   if (request == runtime::kChangeRecord && removeUsersAfterSave_) RemoveUsersWithoutAccess();
   return result;
 }
@@ -396,35 +354,16 @@ void TypeForm::RemoveUsersWithoutAccess() {
           "not exists(select 1 from DBA.LoginSites where LoginID = RPTRTypeUsers.LoginID and "
           "SiteID = '" +
           Quoted(RPT1().SiteID.View()) + "'))",
-      profile_.usersCleanUpFailure);
+      side_.usersCleanUpFailure);
 }
 
 // The clerk who made the type may use it.
-void TypeForm::AddCreatorAsUser() {
-  quarn::SendStatement(
+bool TypeForm::AddCreatorAsUser() {
+  return quarn::SendStatement(
       "Insert Into DBA.RPTrTypeUsers(TrType,LoginID) on existing skip Values('" +
           Quoted(RPT1().TrType.View()) + "','" + Quoted(quarn::GLO_CurrentLogin().Clipped()) +
           "')",
       quarn::SqlFailure::Stop());
-}
-
-void RunTypeForm(const TypeFormProfile& profile) {
-  runtime::Window window(profile.resource, "P1$QUICKWINDOW");
-  window.Bind("RPT1:TrType", RPT1().TrType);
-  window.Bind("RPT1:System_", RPT1().System_);
-  window.Bind("RPT1:SiteID", RPT1().SiteID);
-  window.Bind("RPT1:EntityID", RPT1().EntityID);
-  window.Bind("RPT1:Description", RPT1().Description);
-  window.Bind("RPT1:TransCode", RPT1().TransCode);
-  window.Bind("RPT1:UseOrder", RPT1().UseOrder);
-  window.Bind("RPT1:Numbering", RPT1().Numbering);
-  window.Bind("RPT1:UseProject", RPT1().UseProject);
-  window.Bind("RPT1:CL", RPT1().CL);
-  window.Bind("RPT1:AppSetID", RPT1().AppSetID);
-  window.Bind("PXA:Description", quarn::PXA().Description);
-  window.Bind("RPT1:TaxCalc", RPT1().TaxCalc);
-  TypeForm manager(profile, window);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
 }
 
 }  // namespace torva

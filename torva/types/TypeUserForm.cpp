@@ -9,7 +9,10 @@
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Queue.h"
 #include "platform/runtime/Window.h"
+#include "platform/access/UsersQueue.h"
+#include "torva/frame/FormWindow.h"
 
 namespace torva {
 namespace {
@@ -27,23 +30,14 @@ struct LoginRow {
 
 class TypeUserForm : public FormWindow {
  public:
-  TypeUserForm(const TypeUserFormProfile& profile, runtime::Window& window)
-      : FormWindow(profile.procedure, window), profile_(profile) {
+  TypeUserForm(const FormProfile& profile, runtime::Window& window) : FormWindow(profile, window) {
     window.Bind("LOC:FullName", fullName_);
     window.Bind("LOC:ActionMessage", actionMessage_);
   }
 
-  int Init() override {
+ protected:
+  int OpenedForm() override {
     runtime::Window& w = Window();
-    AddHistoryFile(RPU(), history_);
-    AddHistoryField(w.Equate("?RPU:LoginID"), 2);
-    std::vector<classlib::RelationManager*> others;
-    if (profile_.opensTypes) others.push_back(&types_);
-    if (int result = OpenForm({users_, others},
-                              {w.Equate("?RPU:LoginID"), w.Equate("?OK"), w.Equate("?Cancel")});
-        result != kBenign) {
-      return result;
-    }
     BuildLoginList();
     w["?RPU:LoginID"].SetFrom(logins_);
     switch (request) {
@@ -60,11 +54,11 @@ class TypeUserForm : public FormWindow {
       default:
         break;
     }
-    SetAlerts();
     w.Display();
     return kBenign;
   }
 
+ public:
   void PrimeFields() override {
     RPU().TrType = RPT1().TrType.View();
     FormWindow::PrimeFields();
@@ -121,10 +115,6 @@ class TypeUserForm : public FormWindow {
     }
   }
 
-  const TypeUserFormProfile& profile_;
-  classlib::RelationManager& users_ = classlib::RelationManager::ForFile("RPTRTYPEUSERS");
-  classlib::RelationManager& types_ = classlib::RelationManager::ForFile("RPTRTYPE");
-  quarn::RPTrTypeUsers history_;
   accesslib::UsersQueue accessUsers_;
   runtime::Queue<LoginRow> logins_{{{"Login", &LoginRow::login}}};
   core::CSTRING<41> fullName_;
@@ -133,11 +123,16 @@ class TypeUserForm : public FormWindow {
 
 }  // namespace
 
-void RunTypeUserForm(const TypeUserFormProfile& profile) {
-  runtime::Window window(profile.resource, "P1$QUICKWINDOW");
-  window.Bind("RPU:LoginID", RPU().LoginID);
-  TypeUserForm manager(profile, window);
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
+FormProfile TypeUserFormProfile(std::string_view procedure, std::string_view resource,
+                                std::vector<std::string_view> files) {
+  return FormProfile{.procedure = procedure,
+                     .resource = resource,
+                     .table = "RPTRTYPEUSERS",
+                     .files = std::move(files),
+                     .firstField = "?RPU:LoginID",
+                     .history = {{"?RPU:LoginID", 2}}};
 }
+
+void RunTypeUserForm(const FormProfile& profile) { classlib::RunWindow<TypeUserForm>(profile); }
 
 }  // namespace torva

@@ -5,21 +5,19 @@
 // name is shown. The type is the one in the RPTRType buffer. One per window, on its
 // thread.
 
-#include "platform/access/UsersQueue.h"
-#include "platform/classlib/RelationManager.h"
-#include "platform/runtime/Queue.h"
-#include "torva/frame/FormWindow.h"
+#include <string_view>
+#include <vector>
+
+#include "torva/frame/WindowProfile.h"
 
 namespace torva {
 
-struct TypeUserFormProfile {
-  const char* procedure;
-  const char* resource;
-  // The form reads the type table itself (the AR side's form).
-  bool opensTypes;
-};
+// The profile both sides' forms have, with the side's own name and resource and the tables
+// it opens besides the users (the AR side's form reads the type table itself).
+FormProfile TypeUserFormProfile(std::string_view procedure, std::string_view resource,
+                                std::vector<std::string_view> files);
 
 // Opens the form with the request in GlobalRequest; the outcome goes to GlobalResponse.
-void RunTypeUserForm(const TypeUserFormProfile& profile);
+void RunTypeUserForm(const FormProfile& profile);
 
 }  // namespace torva

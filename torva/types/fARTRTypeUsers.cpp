@@ -13,8 +13,7 @@ const ExportRegistration kExport("FARTRTYPEUSERS", "()", &ExportedWindow<&FARTRT
 }  // namespace
 
 void FARTRTYPEUSERS() {
-  static const TypeUserFormProfile kProfile{
-      .procedure = "fARTRTypeUsers", .resource = "torva$torva176", .opensTypes = true};
+  static const FormProfile kProfile = TypeUserFormProfile("fARTRTypeUsers", "torva$torva176", {"RPTRTYPE"});
   RunTypeUserForm(kProfile);
 }
 

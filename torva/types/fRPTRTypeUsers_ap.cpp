@@ -13,8 +13,7 @@ const ExportRegistration kExport("FRPTRTYPEUSERS_AP", "()", &ExportedWindow<&FRP
 }  // namespace
 
 void FRPTRTYPEUSERS_AP() {
-  static const TypeUserFormProfile kProfile{
-      .procedure = "fRPTRTypeUsers_ap", .resource = "torva$torva041", .opensTypes = false};
+  static const FormProfile kProfile = TypeUserFormProfile("fRPTRTypeUsers_ap", "torva$torva041", {});
   RunTypeUserForm(kProfile);
 }
 

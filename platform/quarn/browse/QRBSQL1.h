@@ -162,6 +162,9 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   // the first.
   void Locate(const std::string& text);
 
+  // The queue the list shows (set by SetQueue).
+  runtime::QueueBase* Queue() const { return queue_; }
+
   // The rows the next reload keeps (the list's count after a change).
   void SetRows(size_t rows) { rowsWanted_ = rows; }
   // Reads the rows again from the first one shown; the row number stays selected.

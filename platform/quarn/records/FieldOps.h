@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -12,6 +13,7 @@
 #include "platform/core/FieldTypes.h"
 #include "platform/core/Value.h"
 #include "platform/quarn/records/FieldType.h"
+#include "platform/runtime/Variable.h"
 #include "server/drivers/SqlValue.h"
 #include "server/drivers/Statement.h"
 
@@ -30,6 +32,14 @@ struct FieldOps {
   // False, with the reason, when the column's value does not fit the field.
   bool (*read)(const server::Statement& statement, int column, void* field, std::string& error);
   server::SqlValue (*sql)(const void* field);
+  // Storage of a field outside a record (a list's queue keeps fields of their own types).
+  size_t size;
+  size_t align;
+  void (*construct)(void* at);  // a cleared field made at the address
+  void (*destroy)(void* field);
+  void (*copy)(void* to, const void* from);
+  // The field as a control's use variable.
+  runtime::Variable (*useVariable)(void* field);
 };
 
 // Helpers shared by the tables below.
@@ -243,6 +253,12 @@ const FieldOps& FieldOpsFor() {
         return Tr::Read(s, c, *static_cast<T*>(f), e);
       },
       [](const void* f) { return Tr::Sql(*static_cast<const T*>(f)); },
+      sizeof(T),
+      alignof(T),
+      [](void* at) { new (at) T{}; },
+      [](void* f) { static_cast<T*>(f)->~T(); },
+      [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
+      [](void* f) { return runtime::Variable::Of(*static_cast<T*>(f)); },
   };
   return ops;
 }

@@ -68,6 +68,7 @@ const RecordLayout& LayoutOf() {
         [](void* r) { delete static_cast<T*>(r); },
         [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
         [](void* a, void* b) { std::swap(*static_cast<T*>(a), *static_cast<T*>(b)); },
+        sizeof(T),
     };
     RecordLayout built(std::string(T::kTable), std::string(T::kPrefix), IsView<T>(), lifecycle);
     T prototype;

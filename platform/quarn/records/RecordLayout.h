@@ -50,6 +50,7 @@ class RecordLayout {
     void (*destroy)(void*);
     void (*copy)(void* to, const void* from);
     void (*swap)(void* a, void* b);
+    size_t size;  // of a record
   };
   using RecordPtr = std::unique_ptr<void, void (*)(void*)>;
 
@@ -79,6 +80,7 @@ class RecordLayout {
     return static_cast<const char*>(record) + fields_[static_cast<size_t>(field)].offset;
   }
 
+  size_t RecordSize() const { return lifecycle_.size; }
   RecordPtr New() const { return RecordPtr(lifecycle_.create(), lifecycle_.destroy); }
   void Clear(void* record) const;
   void Copy(void* to, const void* from) const { lifecycle_.copy(to, from); }

@@ -3,9 +3,8 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
 #include "platform/quarn/FileDefinition.h"
-#include "platform/quarn/browse/QRBLOCMANAGER.h"
 #include "platform/quarn/browse/QRBSQL1.h"
-#include "platform/quarn/windows/BrowseWindow.h"
+#include "platform/quarn/windows/LookupWindow.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/Window.h"
@@ -46,18 +45,6 @@ const quarn::FileRegistration kFiles({
     quarn::DefineFile<QuarnGroup, &QGR>("QUARNGROUP", "QGR"),
 });
 
-struct ItemRow {
-  core::CSTRING<11> code;
-  core::CSTRING<41> description;
-  core::SHORT kind = 0;
-  core::DECIMAL<14, 2> amount;
-  core::CSTRING<31> group;
-  core::DATE added;
-  core::LONG groupID = 0;
-  core::BYTE mark = 0;
-  core::CSTRING<1024> position;
-};
-
 // The browse counts what the list found, as the module's lists that track an empty
 // list do.
 class ItemBrowse : public quarn::QRBSQL1 {
@@ -70,91 +57,72 @@ class ItemBrowse : public quarn::QRBSQL1 {
   }
 };
 
-class ItemListWindow : public quarn::BrowseWindow {
- public:
-  ItemListWindow(runtime::Window& window, runtime::QueueBase& queue)
-      : BrowseWindow("QuarnItems", window), queue_(queue) {}
+// The list, with the options the test gave its browse.
+quarn::LookupProfile ItemListProfile(const ItemListSetup& o) {
+  return {.procedure = "QuarnItems",
+          .resource = "fixture$quarnitems",
+          .browses = {{.file = "QUARNITEM",
+                       .alias = "QIT",
+                       .columns = {{.field = "QIT:Code", .key = "QIT:PK"},
+                                   {.field = "QIT:Description", .key = "QIT:Description_"},
+                                   {.field = "QIT:Kind", .key = "QIT:Kind_"},
+                                   {.field = "QIT:Amount"},
+                                   {.field = "QGR:Name"},
+                                   {.field = "QIT:Added"},
+                                   {.field = "QIT:GroupID", .use = quarn::ColumnUse::Hidden}},
+                       .joins = {{.key = "QGR:KEY1", .alias = "QGR", .linkingFields = {"QIT:GroupID"}}},
+                       .globalFilter = o.globalFilter.empty() ? " " : o.globalFilter,
+                       .whereClause = o.whereClause,
+                       .saveFormat = o.saveFormat ? 1 : 0,
+                       .order = o.order,
+                       .locator = quarn::BrowseLocator{},
+                       .buttons = {.insert = "?Insert",
+                                   .change = "?Change",
+                                   .remove = "?Delete",
+                                   .select = "?Select",
+                                   .close = "?Close"}}},
+          .sortChoices = {{"Code", "QIT:Code"},
+                          {"Description", "QIT:Description"},
+                          {"Kind", "QIT:Kind"},
+                          {"Group", "QGR:Name"},
+                          {"Added", "QIT:Added"},
+                          {"Nothing", ""}}};
+}
 
-  int Init() override {
-    if (int result = OpenBrowseWindow({&items_, &groups_}); result != kBenign) return result;
-    runtime::Window& w = Window();
-    window_locator_ = "";
-    w.Bind("LOC:Locator", window_locator_);
-    items_.Me().UseFile(request == runtime::kSelectRecord ? 3 : 2);
-    AddBrowse(browse_, "SQL1");
-    SetUpBrowse();
-    browse_.InitUpdate(
-        w.Equate("?Insert"), runtime::key::kInsert, w.Equate("?Change"),
-        request == runtime::kSelectRecord ? runtime::key::kEnter : runtime::key::kMouseLeft2,
-        w.Equate("?Delete"), runtime::key::kDelete);
-    browse_.InitSelect(w.Equate("?Select"), runtime::key::kMouseLeft2, request);
-    browse_.InitClose(w.Equate("?Close"), runtime::key::kEsc);
-    SetAlerts();
-    browse_.InitLocator(200, w.Equate("?LOC:Locator"), locator_, "@D10-",
-                        w.Equate("?LocatorPrompt"), w.Equate("?ClearLocator"));
-    SetSortChoices(w.Equate("?SortList"), w.Equate("?SortButton"),
-                   {{"Code", "QIT:Code"},
-                    {"Description", "QIT:Description"},
-                    {"Kind", "QIT:Kind"},
-                    {"Group", "QGR:Name"},
-                    {"Added", "QIT:Added"},
-                    {"Nothing", ""}});
-    browse_.ApplyOrder(1);
-    browse_.SelectBrowse(1, 0);
-    ItemListLast().sqlName = browse_.GetFieldSQLName("QIT:Kind");
-    ++ItemListsOpened();
-    return kBenign;
-  }
+class ItemListWindow : public quarn::LookupWindow {
+ public:
+  using LookupWindow::LookupWindow;
 
   // The row refresh, as the document lists run it after their actions.
   int TakeAccepted() override {
-    int result = BrowseWindow::TakeAccepted();
+    int result = LookupWindow::TakeAccepted();
     if (result == kBenign && Window().Field() == Window().Equate("?Refresh")) {
-      browse_.RefreshSelectedRow();
+      Browses().Main().RefreshSelectedRow();
     }
     return result;
   }
 
   int Kill() override {
-    ItemListLast().rowsFetched = browse_.RowsFetched();
-    return BrowseWindow::Kill();
+    ItemListLast().rowsFetched = Browses().Main().RowsFetched();
+    return LookupWindow::Kill();
   }
 
- private:
-  // The set-up routine, in the order of the calls of every list.
-  void SetUpBrowse() {
+ protected:
+  std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t /*index*/) override {
+    auto browse = std::make_unique<ItemBrowse>();
+    browse->pageRows = ItemListOptions().pageRows;
+    return browse;
+  }
+
+  void OpenedLookup() override {
     const ItemListSetup& o = ItemListOptions();
-    runtime::Window& w = Window();
-    browse_.SetUpView(items_.Me(), "QIT", queue_, 8, 9, w.Equate("?List"));
-    browse_.pageRows = o.pageRows;
-    browse_.AddSelectField(1, "QIT:Code", "QIT:PK", "QIT");
-    browse_.AddSelectField(2, "QIT:Description", "QIT:Description_", "QIT");
-    browse_.AddSelectField(3, "QIT:Kind", "QIT:Kind_", "QIT");
-    browse_.AddSelectField(4, "QIT:Amount", "", "QIT");
-    browse_.AddSelectField(5, "QIT:GroupID", "", "QIT");
-    browse_.AddSelectField(6, "QIT:Added", "", "QIT");
-    browse_.AddSelectField(7, "QGR:Name", "", "QGR");
-    browse_.AddQueueField(1, "QIT:Code", 1, 0);
-    browse_.AddQueueField(2, "QIT:Description", 2, 0);
-    browse_.AddQueueField(3, "QIT:Kind", 3, 0);
-    browse_.AddQueueField(4, "QIT:Amount", 4, 0);
-    browse_.AddQueueField(5, "QGR:Name", 5, 0);
-    browse_.AddQueueField(6, "QIT:Added", 6, 0);
-    browse_.AddQueueField(0, "QIT:GroupID", 7, 1);
-    browse_.AddRelation("QGR:KEY1", "QGR", {"QIT:GroupID"});
-    browse_.SetUpFilters(o.globalFilter.empty() ? " " : o.globalFilter, o.whereClause,
-                         o.saveFormat ? 1 : 0, o.order);
-    browse_.SetFetchRecord(o.fetchRecord ? 1 : 0);
-    browse_.SetJoinType(o.joinType);
-    if (o.sortColumn != 0) browse_.SetSortColumn(o.sortColumn);
+    quarn::QRBSQL1& browse = Browses().Main();
+    browse.SetFetchRecord(o.fetchRecord ? 1 : 0);
+    browse.SetJoinType(o.joinType);
+    if (o.sortColumn != 0) browse.SetSortColumn(o.sortColumn);
+    ItemListLast().sqlName = browse.GetFieldSQLName("QIT:Kind");
+    ++ItemListsOpened();
   }
-
-  runtime::QueueBase& queue_;
-  classlib::RelationManager& items_ = classlib::RelationManager::ForFile("QUARNITEM");
-  classlib::RelationManager& groups_ = classlib::RelationManager::ForFile("QUARNGROUP");
-  ItemBrowse browse_;
-  quarn::QRBLOCMANAGER locator_;
-  core::CSTRING<201> window_locator_;
 };
 
 class ItemFormWindow : public classlib::WindowManager {
@@ -193,19 +161,9 @@ class ItemFormWindow : public classlib::WindowManager {
 }  // namespace
 
 void ItemList() {
-  runtime::Queue<ItemRow> queue({{"QIT:Code", &ItemRow::code},
-                                 {"QIT:Description", &ItemRow::description},
-                                 {"QIT:Kind", &ItemRow::kind},
-                                 {"QIT:Amount", &ItemRow::amount},
-                                 {"QGR:Name", &ItemRow::group},
-                                 {"QIT:Added", &ItemRow::added},
-                                 {"QIT:GroupID", &ItemRow::groupID},
-                                 {"Mark", &ItemRow::mark},
-                                 {"Position", &ItemRow::position}});
-  runtime::Window window("fixture$quarnitems", "P1$BROWSEWINDOW");
-  ItemListWindow manager(window, queue);
+  quarn::LookupProfile profile = ItemListProfile(ItemListOptions());
   ItemListLast() = {};
-  runtime::GlobalResponse() = static_cast<uint8_t>(manager.Run());
+  classlib::RunWindow<ItemListWindow>(profile);
 }
 
 void ItemForm() {
