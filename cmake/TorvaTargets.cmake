@@ -14,7 +14,7 @@ if(TORVA_SANITIZE)
 endif()
 
 # The folders that form the shared platform library, filled by torva_platform_library().
-set_property(GLOBAL PROPERTY TORVA_PLATFORM_PARTS "")
+set_property(GLOBAL PROPERTY TORVA_PLATFORM_FOLDERS "")
 set_property(GLOBAL PROPERTY TORVA_PLATFORM_LIBS "")
 
 # torva_platform_library(name SOURCES ... [LIBS ...])
@@ -25,7 +25,7 @@ function(torva_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC torva_options ${ARG_LIBS})
-  set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_PARTS ${name})
+  set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_FOLDERS ${name})
   set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_LIBS ${ARG_LIBS})
 endfunction()
 

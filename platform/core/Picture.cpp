@@ -30,43 +30,45 @@ constexpr std::array<const char*, 12> kMonthNames = {
 constexpr std::array<const char*, 12> kIndonesianMonths = {"jan", "feb", "mar", "apr", "mei", "jun",
                                                            "jul", "agu", "sep", "okt", "nov", "des"};
 
+// The elements of a date as a picture writes them.
+enum class DateElement { D, M, Y2, Y4, MonthShort, MonthLong };
+
 // Date forms: the order of day, month and year and how each is written.
 struct DateForm {
-  enum Part { D, M, Y2, Y4, MonthShort, MonthLong };
-  std::vector<Part> parts;
+  std::vector<DateElement> elements;
   bool compact = false;  // no separators at all (yymmdd)
   bool words = false;    // month by name
 };
 
 DateForm DateFormOf(int form) {
-  using P = DateForm::Part;
+  using E = DateElement;
   switch (form) {
-    case 1: return {{P::M, P::D, P::Y2}};
-    case 2: return {{P::M, P::D, P::Y4}};
-    case 3: return {{P::MonthShort, P::D, P::Y4}, false, true};
-    case 4: return {{P::MonthLong, P::D, P::Y4}, false, true};
-    case 5: return {{P::D, P::M, P::Y2}};
-    case 6: case 17: return {{P::D, P::M, P::Y4}};
-    case 7: return {{P::D, P::MonthShort, P::Y2}, false, true};
-    case 8: return {{P::D, P::MonthShort, P::Y4}, false, true};
-    case 9: return {{P::Y2, P::M, P::D}};
-    case 10: return {{P::Y4, P::M, P::D}};
-    case 11: return {{P::Y2, P::M, P::D}, true};
-    case 12: return {{P::Y4, P::M, P::D}, true};
-    case 13: return {{P::M, P::Y2}};
-    case 14: return {{P::M, P::Y4}};
-    case 15: return {{P::Y2, P::M}};
-    case 16: return {{P::Y4, P::M}};
-    case 18: return {{P::D, P::MonthLong, P::Y4}, false, true};
+    case 1: return {{E::M, E::D, E::Y2}};
+    case 2: return {{E::M, E::D, E::Y4}};
+    case 3: return {{E::MonthShort, E::D, E::Y4}, false, true};
+    case 4: return {{E::MonthLong, E::D, E::Y4}, false, true};
+    case 5: return {{E::D, E::M, E::Y2}};
+    case 6: case 17: return {{E::D, E::M, E::Y4}};
+    case 7: return {{E::D, E::MonthShort, E::Y2}, false, true};
+    case 8: return {{E::D, E::MonthShort, E::Y4}, false, true};
+    case 9: return {{E::Y2, E::M, E::D}};
+    case 10: return {{E::Y4, E::M, E::D}};
+    case 11: return {{E::Y2, E::M, E::D}, true};
+    case 12: return {{E::Y4, E::M, E::D}, true};
+    case 13: return {{E::M, E::Y2}};
+    case 14: return {{E::M, E::Y4}};
+    case 15: return {{E::Y2, E::M}};
+    case 16: return {{E::Y4, E::M}};
+    case 18: return {{E::D, E::MonthLong, E::Y4}, false, true};
     default: return {};
   }
 }
 
-int PartWidth(DateForm::Part p) {
-  switch (p) {
-    case DateForm::Y4: return 4;
-    case DateForm::MonthShort: return 3;
-    case DateForm::MonthLong: return 9;
+int ElementWidth(DateElement element) {
+  switch (element) {
+    case DateElement::Y4: return 4;
+    case DateElement::MonthShort: return 3;
+    case DateElement::MonthLong: return 9;
     default: return 2;
   }
 }
@@ -232,8 +234,8 @@ Result<Picture> Picture::Parse(std::string_view text) {
     if (p.kind_ == Kind::Date) {
       DateForm f = DateFormOf(p.form_);
       int w = 0;
-      for (auto part : f.parts) w += PartWidth(part);
-      if (!f.compact) w += static_cast<int>(f.parts.size()) - 1 + (f.words ? 1 : 0);
+      for (auto element : f.elements) w += ElementWidth(element);
+      if (!f.compact) w += static_cast<int>(f.elements.size()) - 1 + (f.words ? 1 : 0);
       p.width_ = w;
     } else {
       static constexpr int kWidths[] = {0, 5, 4, 7, 8, 6, 10, 5, 8};
@@ -316,7 +318,7 @@ std::string Picture::Format(core::Date date) const {
   if (date.IsEmpty()) return "";
   DateForm f = DateFormOf(form_);
   std::string s;
-  for (size_t i = 0; i < f.parts.size(); ++i) {
+  for (size_t i = 0; i < f.elements.size(); ++i) {
     if (i > 0 && !f.compact) {
       // Month names are set off by blanks, the year after a day by a comma (form 3, 4).
       if (f.words && (form_ == 3 || form_ == 4) && i == 2) {
@@ -325,13 +327,15 @@ std::string Picture::Format(core::Date date) const {
         s += f.words ? ' ' : separator_;
       }
     }
-    switch (f.parts[i]) {
-      case DateForm::D: s += TwoDigits(date.Day()); break;
-      case DateForm::M: s += TwoDigits(date.Month()); break;
-      case DateForm::Y2: s += TwoDigits(date.Year()); break;
-      case DateForm::Y4: s += std::to_string(date.Year()); break;
-      case DateForm::MonthShort: s += std::string(kMonthNames[date.Month() - 1]).substr(0, 3); break;
-      case DateForm::MonthLong: s += kMonthNames[date.Month() - 1]; break;
+    switch (f.elements[i]) {
+      case DateElement::D: s += TwoDigits(date.Day()); break;
+      case DateElement::M: s += TwoDigits(date.Month()); break;
+      case DateElement::Y2: s += TwoDigits(date.Year()); break;
+      case DateElement::Y4: s += std::to_string(date.Year()); break;
+      case DateElement::MonthShort:
+        s += std::string(kMonthNames[date.Month() - 1]).substr(0, 3);
+        break;
+      case DateElement::MonthLong: s += kMonthNames[date.Month() - 1]; break;
     }
   }
   return s;
@@ -480,36 +484,36 @@ Result<core::Date> Picture::ParseDate(std::string_view input) const {
     year = std::stoi(groups[1]);
     twoDigitYear = groups[1].size() <= 2;
   } else {
-    // One run of digits is read by the widths of the form's parts (31122024 for @d6).
-    if (groups.size() == 1 && f.parts.size() > 1) {
+    // One run of digits is read by the widths of the form's elements (31122024 for @d6).
+    if (groups.size() == 1 && f.elements.size() > 1) {
       std::string all = groups[0];
       int need = 0;
-      for (auto part : f.parts) need += PartWidth(part);
+      for (auto element : f.elements) need += ElementWidth(element);
       std::vector<std::string> split;
       size_t at = 0;
-      std::vector<DateForm::Part> parts = f.parts;
+      std::vector<DateElement> elements = f.elements;
       if (static_cast<int>(all.size()) == need - 2) {
-        for (auto& part : parts) {
-          if (part == DateForm::Y4) part = DateForm::Y2;
+        for (auto& element : elements) {
+          if (element == DateElement::Y4) element = DateElement::Y2;
         }
         need -= 2;
       }
       if (static_cast<int>(all.size()) != need) return Result<core::Date>::Failure(FailureText(input));
-      for (auto part : parts) {
-        split.push_back(all.substr(at, static_cast<size_t>(PartWidth(part))));
-        at += static_cast<size_t>(PartWidth(part));
+      for (auto element : elements) {
+        split.push_back(all.substr(at, static_cast<size_t>(ElementWidth(element))));
+        at += static_cast<size_t>(ElementWidth(element));
       }
       groups = split;
     }
-    if (groups.size() != f.parts.size()) return Result<core::Date>::Failure(FailureText(input));
-    for (size_t i = 0; i < f.parts.size(); ++i) {
+    if (groups.size() != f.elements.size()) return Result<core::Date>::Failure(FailureText(input));
+    for (size_t i = 0; i < f.elements.size(); ++i) {
       if (groups[i].size() > 4) return Result<core::Date>::Failure(FailureText(input));
       int n = std::stoi(groups[i]);
-      switch (f.parts[i]) {
-        case DateForm::D: day = n; break;
-        case DateForm::M: month = n; break;
-        case DateForm::Y2:
-        case DateForm::Y4:
+      switch (f.elements[i]) {
+        case DateElement::D: day = n; break;
+        case DateElement::M: month = n; break;
+        case DateElement::Y2:
+        case DateElement::Y4:
           year = n;
           twoDigitYear = groups[i].size() <= 2;
           break;
@@ -537,16 +541,16 @@ Result<core::Time> Picture::ParseTime(std::string_view input) const {
     for (size_t at = 0; at < all.size(); at += 2) groups.push_back(all.substr(at, 2));
   }
   if (groups.empty() || groups.size() > 3) return Result<core::Time>::Failure(FailureText(input));
-  int parts[3] = {0, 0, 0};
+  int hms[3] = {0, 0, 0};
   for (size_t i = 0; i < groups.size(); ++i) {
     if (groups[i].size() > 2) return Result<core::Time>::Failure(FailureText(input));
-    parts[i] = std::stoi(groups[i]);
+    hms[i] = std::stoi(groups[i]);
   }
   if (pm || am) {
-    if (parts[0] < 1 || parts[0] > 12) return Result<core::Time>::Failure(FailureText(input));
-    parts[0] = parts[0] % 12 + (pm ? 12 : 0);
+    if (hms[0] < 1 || hms[0] > 12) return Result<core::Time>::Failure(FailureText(input));
+    hms[0] = hms[0] % 12 + (pm ? 12 : 0);
   }
-  auto t = core::Time::FromHms(parts[0], parts[1], parts[2]);
+  auto t = core::Time::FromHms(hms[0], hms[1], hms[2]);
   if (!t) return Result<core::Time>::Failure(FailureText(input));
   return *t;
 }
