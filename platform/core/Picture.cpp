@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -92,6 +93,33 @@ std::string Grouped(const std::string& digits, char grouping) {
     s += digits.substr(i, 3);
   }
   return s;
+}
+
+// A typed number without its grouping, in the form Decimal::Parse reads ("1234.56"); nothing
+// when a grouping character stands after the point or where the grouping does not put it,
+// so that "12,5" never reads as 125, nor "1.234,56" as 1.23, whatever the clerk meant.
+std::optional<std::string> UngroupedNumber(std::string_view text, char decimalPoint,
+                                           std::string_view groupings) {
+  size_t point = text.find(decimalPoint);
+  std::string_view whole = text.substr(0, point);
+  std::string_view decimals = point == std::string_view::npos ? "" : text.substr(point + 1);
+  std::string digits;
+  char grouping = 0;
+  for (char c : whole) {
+    if (IsDigit(c)) {
+      digits += c;
+    } else if (grouping == 0 && groupings.find(c) != std::string_view::npos) {
+      grouping = c;
+    } else if (c != grouping) {
+      return std::nullopt;
+    }
+  }
+  if (grouping != 0 && Grouped(digits, grouping) != whole) return std::nullopt;
+  for (char c : decimals) {
+    if (!IsDigit(c)) return std::nullopt;
+  }
+  if (point == std::string_view::npos) return digits;
+  return digits + "." + std::string(decimals);
 }
 
 // Splits "12/03/2024", "12-3-24", "12 03 2024" into its digit groups.
@@ -421,39 +449,36 @@ Result<Decimal> Picture::ParseNumber(std::string_view input) const {
   };
   strip(currencyBefore_);
   strip(currencyAfter_);
-  bool negative = false;
   std::string_view t = Trim(s);
   s = std::string(t);
+  // Every picture reads back the leading minus it shows for a negative value, a picture
+  // without a sign of its own too; the trailing minus and the parentheses belong to the
+  // pictures that show them.
+  bool negative = false;
+  bool leadingMinus = false;
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
     negative = true;
     s = s.substr(1, s.size() - 2);
   } else if (!s.empty() && s.front() == '-') {
-    negative = true;
+    negative = leadingMinus = true;
     s.erase(0, 1);
   } else if (!s.empty() && s.back() == '-') {
     negative = true;
     s.pop_back();
   }
-  std::string clean;
+  if (negative && !leadingMinus && sign_ == Sign::None) {
+    return Result<Decimal>::Failure(FailureText(input) +
+                                    " (a negative number takes a leading minus)");
+  }
+  if (fill_ == '*') s.erase(0, s.find_first_not_of('*'));
   char groupingChar = grouping_ != 0 ? grouping_ : (decimalPoint_ == '.' ? ',' : '.');
-  for (char c : s) {
-    if (c == decimalPoint_) {
-      clean += '.';
-    } else if (c == groupingChar || (groupingChar != ',' && c == ',' && decimalPoint_ == '.')) {
-      continue;
-    } else if (IsDigit(c)) {
-      clean += c;
-    } else {
-      return Result<Decimal>::Failure(FailureText(input));
-    }
-  }
-  if (negative && sign_ == Sign::None) {
-    return Result<Decimal>::Failure(FailureText(input) + " (it takes no negative numbers)");
-  }
-  auto d = Decimal::Parse(clean);
-  if (!d) return Result<Decimal>::Failure(FailureText(input));
-  Decimal value = d->Round(places_);
-  if (negative) value = -value;
+  std::string groupings(1, groupingChar);
+  if (decimalPoint_ == '.' && groupingChar != ',') groupings += ',';
+  std::optional<std::string> plain = UngroupedNumber(s, decimalPoint_, groupings);
+  std::optional<Decimal> d = plain ? Decimal::Parse(*plain) : std::nullopt;
+  std::optional<Decimal> rounded = d ? d->TryRound(places_) : std::nullopt;
+  if (!rounded) return Result<Decimal>::Failure(FailureText(input));
+  Decimal value = negative ? -*rounded : *rounded;
   if (Format(value).find('#') != std::string::npos) {
     return Result<Decimal>::Failure(FailureText(input) + " (too large)");
   }
