@@ -74,6 +74,23 @@ int ElementWidth(DateElement element) {
   }
 }
 
+bool IsDateSeparator(char c) { return c == '/' || c == '-' || c == '.' || c == ',' || c == ' '; }
+
+// A typed date is its digits, the month's name in the forms that spell it, and separators
+// between them; any other text, before, inside or after the date, makes it no date.
+bool HasOnlyDateText(std::string_view text, bool words) {
+  if (text.empty() || IsDateSeparator(text.front()) || IsDateSeparator(text.back())) return false;
+  int names = 0;
+  bool inName = false;
+  for (char c : text) {
+    bool letter = std::isalpha(static_cast<unsigned char>(c)) != 0;
+    if (letter && !inName) ++names;
+    inName = letter;
+    if (!letter && !IsDigit(c) && !IsDateSeparator(c)) return false;
+  }
+  return names == (words ? 1 : 0);
+}
+
 // Two-digit years: below 50 are this century, the rest the last.
 int ExpandYear(int yy) { return yy < 50 ? 2000 + yy : 1900 + yy; }
 
@@ -490,6 +507,7 @@ Result<core::Date> Picture::ParseDate(std::string_view input) const {
   if (text.empty()) return core::Date();
   if (kind_ != Kind::Date) return Result<core::Date>::Failure(FailureText(input));
   DateForm f = DateFormOf(form_);
+  if (!HasOnlyDateText(text, f.words)) return Result<core::Date>::Failure(FailureText(input));
   int day = 1, month = 0, year = 0;
   bool twoDigitYear = false;
   std::vector<std::string> groups = DigitGroups(text);

@@ -189,6 +189,30 @@ TEST(Picture, FormatsAndParsesDates) {
   EXPECT_EQ(Picture::Of("@D10-").Width(), 10);
 }
 
+// Under every date picture, the date it shows reads back, and the same text with anything
+// before or after it is refused rather than read as that date.
+TEST(Picture, RefusesADateWithTextBesideIt) {
+  core::Date date = *core::Date::FromYmd(2024, 2, 1);
+  const char* separators[] = {"", "-", ".", "_", "'"};
+  const char* around[][2] = {{"", "x"},  {"", " x"}, {"", "-"}, {"", "/"}, {"", "."},
+                             {"", "!"},  {"", "ab"}, {"x", ""}, {"-", ""}, {"#", ""}};
+  for (int form = 1; form <= 18; ++form) {
+    for (const char* separator : separators) {
+      Picture picture = Picture::Of("@d" + std::to_string(form) + separator);
+      std::string shown = picture.Format(date);
+      auto back = picture.ParseDate(shown);
+      ASSERT_TRUE(back.Ok()) << picture.Text() << " '" << shown << "': " << back.Error();
+      EXPECT_EQ(picture.Format(*back), shown) << picture.Text();
+      for (const auto& [before, after] : around) {
+        std::string typed = before + shown + after;
+        EXPECT_FALSE(picture.ParseDate(typed).Ok()) << picture.Text() << " '" << typed << "'";
+      }
+    }
+  }
+  EXPECT_FALSE(Picture::Of("@d6-").ParseDate("01-02-2024x").Ok());
+  EXPECT_FALSE(Picture::Of("@d8").ParseDate("01 Feb 2024 Feb").Ok());
+}
+
 TEST(Picture, FormatsAndParsesTimesAndStrings) {
   core::Time t = *core::Time::FromHms(14, 7, 9);
   EXPECT_EQ(Picture::Of("@t1").Format(t), "14:07");
