@@ -4,6 +4,13 @@
 add_library(torva_options INTERFACE)
 target_include_directories(torva_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(torva_options INTERFACE -Wall -Wextra -Wpedantic)
+# g++ 12 at -O3 (the Release build) reports a false -Wrestrict inside std::string whenever
+# text is put in front of a string ("'" + SqlEscape(text) + "'"), GCC bug 105329; the
+# warning stays on for every other compiler and build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(torva_options INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 if(TORVA_WERROR)
   target_compile_options(torva_options INTERFACE -Werror)
 endif()
