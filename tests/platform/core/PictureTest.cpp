@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 using core::Decimal;
 using core::Picture;
 
@@ -47,12 +49,31 @@ TEST(Picture, FormatsNumbers) {
   }
 }
 
+// A text typed under a picture and the value it reads as.
+struct NumberCase {
+  const char* picture;
+  const char* input;
+  const char* expected;  // nullptr: refused, with an error naming the picture
+};
+
+void ExpectReadsNumbers(std::span<const NumberCase> cases) {
+  for (const auto& c : cases) {
+    auto r = Picture::Of(c.picture).ParseNumber(c.input);
+    if (c.expected == nullptr) {
+      EXPECT_FALSE(r.Ok()) << c.picture << " '" << c.input << "' read as "
+                           << r.ValueOr(Decimal()).ToString();
+      if (!r.Ok()) {
+        EXPECT_NE(r.Error().find(c.picture), std::string::npos) << r.Error();
+      }
+    } else {
+      ASSERT_TRUE(r.Ok()) << c.picture << " '" << c.input << "': " << r.Error();
+      EXPECT_EQ(*r, D(c.expected)) << c.picture << " '" << c.input << "'";
+    }
+  }
+}
+
 TEST(Picture, ParsesNumbersAndRefusesWhatDoesNotRead) {
-  struct Case {
-    const char* picture;
-    const char* input;
-    const char* expected;  // nullptr: refused
-  } cases[] = {
+  NumberCase cases[] = {
       {"@n-21.2", "1,234,567.89", "1234567.89"},
       {"@n-21.2", "  -1234.5 ", "-1234.5"},
       {"@n-21.2", "1234.567", "1234.57"},
@@ -69,28 +90,13 @@ TEST(Picture, ParsesNumbersAndRefusesWhatDoesNotRead) {
       {"@n-6", "1234567", nullptr},
       {"@n$-12.2", "$9.50", "9.5"},
   };
-  for (const auto& c : cases) {
-    auto r = Picture::Of(c.picture).ParseNumber(c.input);
-    if (c.expected == nullptr) {
-      EXPECT_FALSE(r.Ok()) << c.picture << " '" << c.input << "'";
-      if (!r.Ok()) {
-        EXPECT_NE(r.Error().find(c.picture), std::string::npos) << r.Error();
-      }
-    } else {
-      ASSERT_TRUE(r.Ok()) << c.picture << " '" << c.input << "': " << r.Error();
-      EXPECT_EQ(*r, D(c.expected)) << c.picture << " '" << c.input << "'";
-    }
-  }
+  ExpectReadsNumbers(cases);
 }
 
 // A grouping character after the point or out of its place is a mistyped number (a decimal
 // comma, a slip), never read as some other amount.
 TEST(Picture, RefusesGroupingOutOfItsPlace) {
-  struct Case {
-    const char* picture;
-    const char* input;
-    const char* expected;  // nullptr: refused
-  } cases[] = {
+  NumberCase cases[] = {
       {"@n-25.4", "12,5", nullptr},
       {"@n-25.4", "1.234,56", nullptr},
       {"@n-21.2", "1.234,56", nullptr},
@@ -113,16 +119,7 @@ TEST(Picture, RefusesGroupingOutOfItsPlace) {
       {"@n12_.2", "1 234 567.00", "1234567"},
       {"@n12_.2", "1,234,567.00", "1234567"},
   };
-  for (const auto& c : cases) {
-    auto r = Picture::Of(c.picture).ParseNumber(c.input);
-    if (c.expected == nullptr) {
-      EXPECT_FALSE(r.Ok()) << c.picture << " '" << c.input << "' read as "
-                           << r.ValueOr(Decimal()).ToString();
-    } else {
-      ASSERT_TRUE(r.Ok()) << c.picture << " '" << c.input << "': " << r.Error();
-      EXPECT_EQ(*r, D(c.expected)) << c.picture << " '" << c.input << "'";
-    }
-  }
+  ExpectReadsNumbers(cases);
 }
 
 // Whatever a number picture shows reads back under it as the value, to the picture's
