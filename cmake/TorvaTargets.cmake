@@ -4,6 +4,13 @@
 add_library(torva_options INTERFACE)
 target_include_directories(torva_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(torva_options INTERFACE -Wall -Wextra -Wpedantic)
+# g++ 12 at -O3 (the Release build) reports a false -Wrestrict inside std::string whenever
+# text is put in front of a string ("'" + SqlEscape(text) + "'"), GCC bug 105329; the
+# warning stays on for every other compiler and build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(torva_options INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 if(TORVA_WERROR)
   target_compile_options(torva_options INTERFACE -Werror)
 endif()
@@ -14,7 +21,7 @@ if(TORVA_SANITIZE)
 endif()
 
 # The folders that form the shared platform library, filled by torva_platform_library().
-set_property(GLOBAL PROPERTY TORVA_PLATFORM_PARTS "")
+set_property(GLOBAL PROPERTY TORVA_PLATFORM_FOLDERS "")
 set_property(GLOBAL PROPERTY TORVA_PLATFORM_LIBS "")
 
 # torva_platform_library(name SOURCES ... [LIBS ...])
@@ -25,7 +32,7 @@ function(torva_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC torva_options ${ARG_LIBS})
-  set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_PARTS ${name})
+  set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_FOLDERS ${name})
   set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_LIBS ${ARG_LIBS})
 endfunction()
 

@@ -484,7 +484,7 @@ int FileManager::DrawCounter(std::string_view counterField, long long& drawn,
   }
   server::Connection* connection = Connect();
   if (!connection) return last_.code;
-  server::CounterSpec counter{
+  server::CounterTable counter{
       layout_.Table(), layout_.Columns()[static_cast<size_t>(column)].name, {}};
   for (int c : primary->columns)
     counter.keyColumns.push_back(layout_.Columns()[static_cast<size_t>(c)].name);

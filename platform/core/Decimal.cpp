@@ -152,9 +152,19 @@ std::string Decimal::ToString(int places) const {
 }
 
 Decimal Decimal::Round(int places) const {
+  std::optional<Decimal> rounded = TryRound(places);
+  if (!rounded) throw DecimalError("decimal overflow in rounding");
+  return *rounded;
+}
+
+std::optional<Decimal> Decimal::TryRound(int places) const {
   if (places < 0 || places > kScale) throw DecimalError("decimal places out of range");
   Int128 unit = Pow10(kScale - places);
-  return FromRaw(DivRound(raw_, unit) * unit);
+  Int128 raw = DivRound(raw_, unit) * unit;
+  if (raw >= kLimit || raw <= -kLimit) return std::nullopt;
+  Decimal rounded;
+  rounded.raw_ = raw;
+  return rounded;
 }
 
 Decimal Decimal::Truncate(int places) const {

@@ -56,6 +56,10 @@ class Decimal {
 
   // Rounds half away from zero to `places` decimals (0 to 10).
   Decimal Round(int places) const;
+  // As Round, but nothing when the rounding carries the value past the digits a Decimal
+  // holds (27 nines and a half to a whole number), for callers that refuse a value
+  // rather than throw.
+  std::optional<Decimal> TryRound(int places) const;
   Decimal Truncate(int places) const;
   Decimal Abs() const { return raw_ < 0 ? FromRaw(-raw_) : *this; }
   int Sign() const { return raw_ < 0 ? -1 : (raw_ > 0 ? 1 : 0); }

@@ -2,11 +2,20 @@
 // The DECIMAL(p,s) and PDECIMAL(p,s) field types of record layouts: a Decimal held with s
 // decimals and at most p digits. A plain value type.
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Decimal.h"
 
 namespace core {
+
+// The value rounded half away from zero to `scale` places, or nothing when it then has
+// more than precision - scale digits before the point, or more than a Decimal holds.
+inline std::optional<Decimal> FittedDecimal(const Decimal& value, int precision, int scale) {
+  std::optional<Decimal> rounded = value.TryRound(scale);
+  if (!rounded || rounded->IntegerDigits() > precision - scale) return std::nullopt;
+  return rounded;
+}
 
 // Assignment rounds half away from zero to S places and refuses a value with more than
 // P - S digits before the point, so an amount never wraps or loses its leading digits.
@@ -34,10 +43,8 @@ class DecimalField {
   operator Decimal() const { return value_; }
   const Decimal& Value() const { return value_; }
 
-  // True when the value fits after rounding; the field is unchanged otherwise.
-  static bool Fits(const Decimal& value) {
-    return value.Round(S).IntegerDigits() <= P - S;
-  }
+  // True when the value fits after rounding; never throws.
+  static bool Fits(const Decimal& value) { return FittedDecimal(value, P, S).has_value(); }
 
   static std::string TypeName() {
     return std::string(Packed ? "PDECIMAL(" : "DECIMAL(") + std::to_string(P) + "," +
@@ -45,12 +52,11 @@ class DecimalField {
   }
 
  private:
+  // A value that does not fit leaves the field unchanged.
   void Assign(const Decimal& value) {
-    Decimal rounded = value.Round(S);
-    if (rounded.IntegerDigits() > P - S) {
-      throw DecimalError("value " + value.ToString() + " does not fit " + TypeName());
-    }
-    value_ = rounded;
+    std::optional<Decimal> fitted = FittedDecimal(value, P, S);
+    if (!fitted) throw DecimalError("value " + value.ToString() + " does not fit " + TypeName());
+    value_ = *fitted;
   }
 
   Decimal value_;

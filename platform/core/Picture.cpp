@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -30,45 +31,64 @@ constexpr std::array<const char*, 12> kMonthNames = {
 constexpr std::array<const char*, 12> kIndonesianMonths = {"jan", "feb", "mar", "apr", "mei", "jun",
                                                            "jul", "agu", "sep", "okt", "nov", "des"};
 
+// The elements of a date as a picture writes them.
+enum class DateElement { D, M, Y2, Y4, MonthShort, MonthLong };
+
 // Date forms: the order of day, month and year and how each is written.
 struct DateForm {
-  enum Part { D, M, Y2, Y4, MonthShort, MonthLong };
-  std::vector<Part> parts;
+  std::vector<DateElement> elements;
   bool compact = false;  // no separators at all (yymmdd)
   bool words = false;    // month by name
 };
 
 DateForm DateFormOf(int form) {
-  using P = DateForm::Part;
+  using E = DateElement;
   switch (form) {
-    case 1: return {{P::M, P::D, P::Y2}};
-    case 2: return {{P::M, P::D, P::Y4}};
-    case 3: return {{P::MonthShort, P::D, P::Y4}, false, true};
-    case 4: return {{P::MonthLong, P::D, P::Y4}, false, true};
-    case 5: return {{P::D, P::M, P::Y2}};
-    case 6: case 17: return {{P::D, P::M, P::Y4}};
-    case 7: return {{P::D, P::MonthShort, P::Y2}, false, true};
-    case 8: return {{P::D, P::MonthShort, P::Y4}, false, true};
-    case 9: return {{P::Y2, P::M, P::D}};
-    case 10: return {{P::Y4, P::M, P::D}};
-    case 11: return {{P::Y2, P::M, P::D}, true};
-    case 12: return {{P::Y4, P::M, P::D}, true};
-    case 13: return {{P::M, P::Y2}};
-    case 14: return {{P::M, P::Y4}};
-    case 15: return {{P::Y2, P::M}};
-    case 16: return {{P::Y4, P::M}};
-    case 18: return {{P::D, P::MonthLong, P::Y4}, false, true};
+    case 1: return {{E::M, E::D, E::Y2}};
+    case 2: return {{E::M, E::D, E::Y4}};
+    case 3: return {{E::MonthShort, E::D, E::Y4}, false, true};
+    case 4: return {{E::MonthLong, E::D, E::Y4}, false, true};
+    case 5: return {{E::D, E::M, E::Y2}};
+    case 6: case 17: return {{E::D, E::M, E::Y4}};
+    case 7: return {{E::D, E::MonthShort, E::Y2}, false, true};
+    case 8: return {{E::D, E::MonthShort, E::Y4}, false, true};
+    case 9: return {{E::Y2, E::M, E::D}};
+    case 10: return {{E::Y4, E::M, E::D}};
+    case 11: return {{E::Y2, E::M, E::D}, true};
+    case 12: return {{E::Y4, E::M, E::D}, true};
+    case 13: return {{E::M, E::Y2}};
+    case 14: return {{E::M, E::Y4}};
+    case 15: return {{E::Y2, E::M}};
+    case 16: return {{E::Y4, E::M}};
+    case 18: return {{E::D, E::MonthLong, E::Y4}, false, true};
     default: return {};
   }
 }
 
-int PartWidth(DateForm::Part p) {
-  switch (p) {
-    case DateForm::Y4: return 4;
-    case DateForm::MonthShort: return 3;
-    case DateForm::MonthLong: return 9;
+int ElementWidth(DateElement element) {
+  switch (element) {
+    case DateElement::Y4: return 4;
+    case DateElement::MonthShort: return 3;
+    case DateElement::MonthLong: return 9;
     default: return 2;
   }
+}
+
+bool IsDateSeparator(char c) { return c == '/' || c == '-' || c == '.' || c == ',' || c == ' '; }
+
+// A typed date is its digits, the month's name in the forms that spell it, and separators
+// between them; any other text, before, inside or after the date, makes it no date.
+bool HasOnlyDateText(std::string_view text, bool words) {
+  if (text.empty() || IsDateSeparator(text.front()) || IsDateSeparator(text.back())) return false;
+  int names = 0;
+  bool inName = false;
+  for (char c : text) {
+    bool letter = std::isalpha(static_cast<unsigned char>(c)) != 0;
+    if (letter && !inName) ++names;
+    inName = letter;
+    if (!letter && !IsDigit(c) && !IsDateSeparator(c)) return false;
+  }
+  return names == (words ? 1 : 0);
 }
 
 // Two-digit years: below 50 are this century, the rest the last.
@@ -90,6 +110,33 @@ std::string Grouped(const std::string& digits, char grouping) {
     s += digits.substr(i, 3);
   }
   return s;
+}
+
+// A typed number without its grouping, in the form Decimal::Parse reads ("1234.56"); nothing
+// when a grouping character stands after the point or where the grouping does not put it,
+// so that "12,5" never reads as 125, nor "1.234,56" as 1.23, whatever the clerk meant.
+std::optional<std::string> UngroupedNumber(std::string_view text, char decimalPoint,
+                                           std::string_view groupings) {
+  size_t point = text.find(decimalPoint);
+  std::string_view whole = text.substr(0, point);
+  std::string_view decimals = point == std::string_view::npos ? "" : text.substr(point + 1);
+  std::string digits;
+  char grouping = 0;
+  for (char c : whole) {
+    if (IsDigit(c)) {
+      digits += c;
+    } else if (grouping == 0 && groupings.find(c) != std::string_view::npos) {
+      grouping = c;
+    } else if (c != grouping) {
+      return std::nullopt;
+    }
+  }
+  if (grouping != 0 && Grouped(digits, grouping) != whole) return std::nullopt;
+  for (char c : decimals) {
+    if (!IsDigit(c)) return std::nullopt;
+  }
+  if (point == std::string_view::npos) return digits;
+  return digits + "." + std::string(decimals);
 }
 
 // Splits "12/03/2024", "12-3-24", "12 03 2024" into its digit groups.
@@ -232,8 +279,8 @@ Result<Picture> Picture::Parse(std::string_view text) {
     if (p.kind_ == Kind::Date) {
       DateForm f = DateFormOf(p.form_);
       int w = 0;
-      for (auto part : f.parts) w += PartWidth(part);
-      if (!f.compact) w += static_cast<int>(f.parts.size()) - 1 + (f.words ? 1 : 0);
+      for (auto element : f.elements) w += ElementWidth(element);
+      if (!f.compact) w += static_cast<int>(f.elements.size()) - 1 + (f.words ? 1 : 0);
       p.width_ = w;
     } else {
       static constexpr int kWidths[] = {0, 5, 4, 7, 8, 6, 10, 5, 8};
@@ -316,7 +363,7 @@ std::string Picture::Format(core::Date date) const {
   if (date.IsEmpty()) return "";
   DateForm f = DateFormOf(form_);
   std::string s;
-  for (size_t i = 0; i < f.parts.size(); ++i) {
+  for (size_t i = 0; i < f.elements.size(); ++i) {
     if (i > 0 && !f.compact) {
       // Month names are set off by blanks, the year after a day by a comma (form 3, 4).
       if (f.words && (form_ == 3 || form_ == 4) && i == 2) {
@@ -325,13 +372,15 @@ std::string Picture::Format(core::Date date) const {
         s += f.words ? ' ' : separator_;
       }
     }
-    switch (f.parts[i]) {
-      case DateForm::D: s += TwoDigits(date.Day()); break;
-      case DateForm::M: s += TwoDigits(date.Month()); break;
-      case DateForm::Y2: s += TwoDigits(date.Year()); break;
-      case DateForm::Y4: s += std::to_string(date.Year()); break;
-      case DateForm::MonthShort: s += std::string(kMonthNames[date.Month() - 1]).substr(0, 3); break;
-      case DateForm::MonthLong: s += kMonthNames[date.Month() - 1]; break;
+    switch (f.elements[i]) {
+      case DateElement::D: s += TwoDigits(date.Day()); break;
+      case DateElement::M: s += TwoDigits(date.Month()); break;
+      case DateElement::Y2: s += TwoDigits(date.Year()); break;
+      case DateElement::Y4: s += std::to_string(date.Year()); break;
+      case DateElement::MonthShort:
+        s += std::string(kMonthNames[date.Month() - 1]).substr(0, 3);
+        break;
+      case DateElement::MonthLong: s += kMonthNames[date.Month() - 1]; break;
     }
   }
   return s;
@@ -417,39 +466,36 @@ Result<Decimal> Picture::ParseNumber(std::string_view input) const {
   };
   strip(currencyBefore_);
   strip(currencyAfter_);
-  bool negative = false;
   std::string_view t = Trim(s);
   s = std::string(t);
+  // Every picture reads back the leading minus it shows for a negative value, a picture
+  // without a sign of its own too; the trailing minus and the parentheses belong to the
+  // pictures that show them.
+  bool negative = false;
+  bool leadingMinus = false;
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
     negative = true;
     s = s.substr(1, s.size() - 2);
   } else if (!s.empty() && s.front() == '-') {
-    negative = true;
+    negative = leadingMinus = true;
     s.erase(0, 1);
   } else if (!s.empty() && s.back() == '-') {
     negative = true;
     s.pop_back();
   }
-  std::string clean;
+  if (negative && !leadingMinus && sign_ == Sign::None) {
+    return Result<Decimal>::Failure(FailureText(input) +
+                                    " (a negative number takes a leading minus)");
+  }
+  if (fill_ == '*') s.erase(0, s.find_first_not_of('*'));
   char groupingChar = grouping_ != 0 ? grouping_ : (decimalPoint_ == '.' ? ',' : '.');
-  for (char c : s) {
-    if (c == decimalPoint_) {
-      clean += '.';
-    } else if (c == groupingChar || (groupingChar != ',' && c == ',' && decimalPoint_ == '.')) {
-      continue;
-    } else if (IsDigit(c)) {
-      clean += c;
-    } else {
-      return Result<Decimal>::Failure(FailureText(input));
-    }
-  }
-  if (negative && sign_ == Sign::None) {
-    return Result<Decimal>::Failure(FailureText(input) + " (it takes no negative numbers)");
-  }
-  auto d = Decimal::Parse(clean);
-  if (!d) return Result<Decimal>::Failure(FailureText(input));
-  Decimal value = d->Round(places_);
-  if (negative) value = -value;
+  std::string groupings(1, groupingChar);
+  if (decimalPoint_ == '.' && groupingChar != ',') groupings += ',';
+  std::optional<std::string> plain = UngroupedNumber(s, decimalPoint_, groupings);
+  std::optional<Decimal> d = plain ? Decimal::Parse(*plain) : std::nullopt;
+  std::optional<Decimal> rounded = d ? d->TryRound(places_) : std::nullopt;
+  if (!rounded) return Result<Decimal>::Failure(FailureText(input));
+  Decimal value = negative ? -*rounded : *rounded;
   if (Format(value).find('#') != std::string::npos) {
     return Result<Decimal>::Failure(FailureText(input) + " (too large)");
   }
@@ -461,6 +507,7 @@ Result<core::Date> Picture::ParseDate(std::string_view input) const {
   if (text.empty()) return core::Date();
   if (kind_ != Kind::Date) return Result<core::Date>::Failure(FailureText(input));
   DateForm f = DateFormOf(form_);
+  if (!HasOnlyDateText(text, f.words)) return Result<core::Date>::Failure(FailureText(input));
   int day = 1, month = 0, year = 0;
   bool twoDigitYear = false;
   std::vector<std::string> groups = DigitGroups(text);
@@ -480,36 +527,36 @@ Result<core::Date> Picture::ParseDate(std::string_view input) const {
     year = std::stoi(groups[1]);
     twoDigitYear = groups[1].size() <= 2;
   } else {
-    // One run of digits is read by the widths of the form's parts (31122024 for @d6).
-    if (groups.size() == 1 && f.parts.size() > 1) {
+    // One run of digits is read by the widths of the form's elements (31122024 for @d6).
+    if (groups.size() == 1 && f.elements.size() > 1) {
       std::string all = groups[0];
       int need = 0;
-      for (auto part : f.parts) need += PartWidth(part);
+      for (auto element : f.elements) need += ElementWidth(element);
       std::vector<std::string> split;
       size_t at = 0;
-      std::vector<DateForm::Part> parts = f.parts;
+      std::vector<DateElement> elements = f.elements;
       if (static_cast<int>(all.size()) == need - 2) {
-        for (auto& part : parts) {
-          if (part == DateForm::Y4) part = DateForm::Y2;
+        for (auto& element : elements) {
+          if (element == DateElement::Y4) element = DateElement::Y2;
         }
         need -= 2;
       }
       if (static_cast<int>(all.size()) != need) return Result<core::Date>::Failure(FailureText(input));
-      for (auto part : parts) {
-        split.push_back(all.substr(at, static_cast<size_t>(PartWidth(part))));
-        at += static_cast<size_t>(PartWidth(part));
+      for (auto element : elements) {
+        split.push_back(all.substr(at, static_cast<size_t>(ElementWidth(element))));
+        at += static_cast<size_t>(ElementWidth(element));
       }
       groups = split;
     }
-    if (groups.size() != f.parts.size()) return Result<core::Date>::Failure(FailureText(input));
-    for (size_t i = 0; i < f.parts.size(); ++i) {
+    if (groups.size() != f.elements.size()) return Result<core::Date>::Failure(FailureText(input));
+    for (size_t i = 0; i < f.elements.size(); ++i) {
       if (groups[i].size() > 4) return Result<core::Date>::Failure(FailureText(input));
       int n = std::stoi(groups[i]);
-      switch (f.parts[i]) {
-        case DateForm::D: day = n; break;
-        case DateForm::M: month = n; break;
-        case DateForm::Y2:
-        case DateForm::Y4:
+      switch (f.elements[i]) {
+        case DateElement::D: day = n; break;
+        case DateElement::M: month = n; break;
+        case DateElement::Y2:
+        case DateElement::Y4:
           year = n;
           twoDigitYear = groups[i].size() <= 2;
           break;
@@ -537,16 +584,16 @@ Result<core::Time> Picture::ParseTime(std::string_view input) const {
     for (size_t at = 0; at < all.size(); at += 2) groups.push_back(all.substr(at, 2));
   }
   if (groups.empty() || groups.size() > 3) return Result<core::Time>::Failure(FailureText(input));
-  int parts[3] = {0, 0, 0};
+  int hms[3] = {0, 0, 0};
   for (size_t i = 0; i < groups.size(); ++i) {
     if (groups[i].size() > 2) return Result<core::Time>::Failure(FailureText(input));
-    parts[i] = std::stoi(groups[i]);
+    hms[i] = std::stoi(groups[i]);
   }
   if (pm || am) {
-    if (parts[0] < 1 || parts[0] > 12) return Result<core::Time>::Failure(FailureText(input));
-    parts[0] = parts[0] % 12 + (pm ? 12 : 0);
+    if (hms[0] < 1 || hms[0] > 12) return Result<core::Time>::Failure(FailureText(input));
+    hms[0] = hms[0] % 12 + (pm ? 12 : 0);
   }
-  auto t = core::Time::FromHms(parts[0], parts[1], parts[2]);
+  auto t = core::Time::FromHms(hms[0], hms[1], hms[2]);
   if (!t) return Result<core::Time>::Failure(FailureText(input));
   return *t;
 }

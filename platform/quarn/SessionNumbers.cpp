@@ -53,7 +53,7 @@ class Draw {
     return Run([&]() -> core::Result<long long> {
       auto largest = LargestInTable();
       if (!largest) return largest;
-      server::CounterSpec counter{"PXSessionCounter", "NextNo", {"WorkTable"}};
+      server::CounterTable counter{"PXSessionCounter", "NextNo", {"WorkTable"}};
       std::vector<SqlValue> key{SqlValue::Text(key_)};
       auto drawn = server::DrawCounter(*db_, counter, key, *largest + 1);
       if (!drawn || *drawn > *largest) return drawn;

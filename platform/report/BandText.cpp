@@ -22,9 +22,9 @@ core::Result<BandText> BandText::Parse(std::string_view text, std::string elemen
       literal += text[i++];
       continue;
     }
-    if (!literal.empty()) band.parts_.push_back(Part{std::move(literal), {}, {}});
+    if (!literal.empty()) band.segments_.push_back(Segment{std::move(literal), {}, {}});
     literal.clear();
-    Part field{{}, std::string(text.substr(i + 1, nameEnd - i - 1)), std::nullopt};
+    Segment field{{}, std::string(text.substr(i + 1, nameEnd - i - 1)), std::nullopt};
     if (text[nameEnd] == ':') {
       auto picture = core::Picture::Parse(text.substr(nameEnd + 1, close - nameEnd - 1));
       if (!picture) {
@@ -33,24 +33,25 @@ core::Result<BandText> BandText::Parse(std::string_view text, std::string elemen
       }
       field.picture = *picture;
     }
-    band.parts_.push_back(std::move(field));
+    band.segments_.push_back(std::move(field));
     i = close + 1;
   }
-  if (!literal.empty()) band.parts_.push_back(Part{std::move(literal), {}, {}});
+  if (!literal.empty()) band.segments_.push_back(Segment{std::move(literal), {}, {}});
   return band;
 }
 
 core::Result<std::string> BandText::Render(
     const std::function<DataValue(const std::string& name)>& value) const {
   std::string text;
-  for (const Part& part : parts_) {
-    if (part.name.empty()) {
-      text += part.literal;
+  for (const Segment& segment : segments_) {
+    if (segment.name.empty()) {
+      text += segment.literal;
       continue;
     }
-    auto formatted = FormatValue(value(part.name), part.picture ? &*part.picture : nullptr);
+    auto formatted =
+        FormatValue(value(segment.name), segment.picture ? &*segment.picture : nullptr);
     if (!formatted) {
-      return core::Result<std::string>::Failure(element_ + ": {" + part.name +
+      return core::Result<std::string>::Failure(element_ + ": {" + segment.name +
                                                 "}: " + formatted.Error());
     }
     text += *formatted;

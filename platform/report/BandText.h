@@ -18,7 +18,7 @@ namespace report {
 
 class BandText {
  public:
-  struct Part {
+  struct Segment {
     std::string literal;  // printed as it is when `name` is empty
     std::string name;
     std::optional<core::Picture> picture;
@@ -29,9 +29,9 @@ class BandText {
   // whose picture does not parse.
   static core::Result<BandText> Parse(std::string_view text, std::string element);
 
-  bool IsEmpty() const { return parts_.empty(); }
+  bool IsEmpty() const { return segments_.empty(); }
   const std::string& Element() const { return element_; }
-  const std::vector<Part>& Parts() const { return parts_; }
+  const std::vector<Segment>& Segments() const { return segments_; }
 
   // The text with each field's value, formatted with its picture. A value that does not
   // read under its picture is an error naming the element.
@@ -40,7 +40,7 @@ class BandText {
 
  private:
   std::string element_;
-  std::vector<Part> parts_;
+  std::vector<Segment> segments_;
 };
 
 }  // namespace report

@@ -101,16 +101,17 @@ class Layout {
   }
 
   void CheckBand(const BandText& band, bool isPageBand) const {
-    for (const BandText::Part& part : band.Parts()) {
-      if (part.name.empty()) continue;
-      bool isPageNumber = core::EqualsIgnoreCase(part.name, kPageValue) ||
-                          core::EqualsIgnoreCase(part.name, kPagesValue);
+    for (const BandText::Segment& segment : band.Segments()) {
+      if (segment.name.empty()) continue;
+      bool isPageNumber = core::EqualsIgnoreCase(segment.name, kPageValue) ||
+                          core::EqualsIgnoreCase(segment.name, kPagesValue);
       if (isPageNumber && !isPageBand) {
-        Fail(band.Element() + ": {" + part.name + "} is known only in the page header and footer");
+        Fail(band.Element() + ": {" + segment.name +
+             "} is known only in the page header and footer");
       }
-      if (!IsEngineValueName(part.name) && definition_.FindParameter(part.name) == nullptr &&
-          !FindColumn(part.name)) {
-        Fail(band.Element() + ": {" + part.name +
+      if (!IsEngineValueName(segment.name) && definition_.FindParameter(segment.name) == nullptr &&
+          !FindColumn(segment.name)) {
+        Fail(band.Element() + ": {" + segment.name +
              "} names no parameter and no column of the query");
       }
     }

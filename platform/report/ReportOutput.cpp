@@ -14,13 +14,13 @@ namespace report {
 
 namespace {
 
-// A file name part that is safe whatever the report is called.
-std::string SafeFilePart(std::string_view name) {
-  std::string part;
+// A file name stem that is safe whatever the report is called.
+std::string SafeFileStem(std::string_view name) {
+  std::string stem;
   for (char c : name) {
-    part += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
+    stem += std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ? c : '_';
   }
-  return part.empty() ? "report" : part;
+  return stem.empty() ? "report" : stem;
 }
 
 std::string Timestamp() {
@@ -111,7 +111,7 @@ core::Result<OutputRecord> ReportOutput::Write(const RenderedReport& report, std
     return core::Result<OutputRecord>::Failure("the output folder " + folder.string() +
                                                " cannot be made: " + error.message());
   }
-  std::string stem = SafeFilePart(report.name) + "-" + Timestamp();
+  std::string stem = SafeFileStem(report.name) + "-" + Timestamp();
   for (int n = 1;; ++n) {
     std::filesystem::path file = folder / (stem + "-" + std::to_string(n) + ".pdf");
     auto written = WriteNewFile(file, report.pdf);

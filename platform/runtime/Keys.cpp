@@ -91,12 +91,12 @@ std::optional<int> ParseKey(std::string_view name) {
     size_t plus = name.find('+');
     // A lone "+" or a trailing one is the key itself, not a separator.
     if (plus == std::string_view::npos || plus == 0 || plus + 1 >= name.size()) break;
-    std::string_view part = name.substr(0, plus);
-    if (core::EqualsIgnoreCase(part, "Ctrl")) {
+    std::string_view modifier = name.substr(0, plus);
+    if (core::EqualsIgnoreCase(modifier, "Ctrl")) {
       modifiers |= key::kCtrl;
-    } else if (core::EqualsIgnoreCase(part, "Alt")) {
+    } else if (core::EqualsIgnoreCase(modifier, "Alt")) {
       modifiers |= key::kAlt;
-    } else if (core::EqualsIgnoreCase(part, "Shift")) {
+    } else if (core::EqualsIgnoreCase(modifier, "Shift")) {
       modifiers |= key::kShift;
     } else {
       return std::nullopt;

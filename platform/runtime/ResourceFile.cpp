@@ -162,7 +162,7 @@ class ResourceReader {
     d.password = Flag(c, "password");
     if (d.password && d.kind != ControlKind::Entry) Fail("only entries are password entries");
     d.parent = parent;
-    ReadKindParts(c, d, parent, window);
+    ReadKindAttributes(c, d, parent, window);
     window.controls.push_back(d);
 
     bool container = d.kind == ControlKind::Sheet || d.kind == ControlKind::Tab ||
@@ -174,8 +174,8 @@ class ResourceReader {
     }
   }
 
-  void ReadKindParts(const Json& c, ControlDefinition& d, int parent,
-                     const WindowDefinition& window) {
+  void ReadKindAttributes(const Json& c, ControlDefinition& d, int parent,
+                          const WindowDefinition& window) {
     bool listLike = d.kind == ControlKind::List || d.kind == ControlKind::DropList ||
                     d.kind == ControlKind::Combo;
     d.format = Text(c, "format");

@@ -64,11 +64,11 @@ std::optional<std::string> DateFormat(const Arguments& arguments, Engine engine)
   bool afterHour = false;
   for (size_t i = 0; i < pattern.size();) {
     std::string rest = core::Lower(std::string_view(pattern).substr(i));
-    auto take = [&](std::string_view part, std::string_view sqlite, std::string_view postgres) {
-      if (!rest.starts_with(part)) return false;
+    auto take = [&](std::string_view code, std::string_view sqlite, std::string_view postgres) {
+      if (!rest.starts_with(code)) return false;
       current += sqlite;
       pg += postgres;
-      i += part.size();
+      i += code.size();
       return true;
     };
     bool hour = rest.starts_with("hh");

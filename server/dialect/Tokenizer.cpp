@@ -10,7 +10,7 @@ bool IsWordStart(char c) {
          static_cast<unsigned char>(c) >= 0x80;
 }
 
-bool IsWordPart(char c) {
+bool IsWordChar(char c) {
   return IsWordStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '#' || c == '@';
 }
 
@@ -98,7 +98,7 @@ std::vector<Token> Tokenize(std::string_view sql) {
       end = QuotedEnd(sql, i, '"');
     } else if (IsWordStart(c)) {
       kind = Token::Kind::Word;
-      while (end < sql.size() && IsWordPart(sql[end])) ++end;
+      while (end < sql.size() && IsWordChar(sql[end])) ++end;
     } else if (IsDigit(c) || (c == '.' && i + 1 < sql.size() && IsDigit(sql[i + 1]))) {
       kind = Token::Kind::Number;
       end = NumberEnd(sql, c == '.' ? i + 1 : i);

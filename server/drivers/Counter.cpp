@@ -27,7 +27,7 @@ core::Result<std::optional<long long>> RunReturning(Connection& connection, cons
 
 }  // namespace
 
-core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& counter,
+core::Result<long long> DrawCounter(Connection& connection, const CounterTable& counter,
                                     std::span<const SqlValue> key, long long first,
                                     std::optional<long long> ceiling) {
   using R = core::Result<long long>;

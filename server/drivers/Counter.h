@@ -14,7 +14,9 @@
 
 namespace server {
 
-struct CounterSpec {
+// Where counters live: the table, the column that holds each counter and the columns that
+// pick a counter's row.
+struct CounterTable {
   std::string table;                    // "RPNumbering"
   std::string counterColumn;            // "NextNo": the value the next draw hands out
   std::vector<std::string> keyColumns;  // the row's unique key: "TrType", "SeqSet"
@@ -27,7 +29,7 @@ struct CounterSpec {
 // With a ceiling, only values up to it are handed out: a counter that stands beyond it is
 // left as it is and its value comes back (a value above the ceiling says that nothing was
 // drawn), and a missing row is not created when first is beyond it.
-core::Result<long long> DrawCounter(Connection& connection, const CounterSpec& counter,
+core::Result<long long> DrawCounter(Connection& connection, const CounterTable& counter,
                                     std::span<const SqlValue> key, long long first = 1,
                                     std::optional<long long> ceiling = std::nullopt);
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kStepTimeout{5000};
 
-std::string FileNamePart(std::string text) {
+std::string SafeFileName(std::string text) {
   for (char& c : text) {
     if (c == '/' || c == ' ') c = '-';
   }
@@ -27,7 +27,7 @@ std::string TestName() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name =
       info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "gui";
-  return FileNamePart(name);
+  return SafeFileName(name);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void Snapshot(QWidget& widget, const std::string& name) {
   QString file = QStringLiteral("%1/%2-%3-%4.png")
                      .arg(folder, QString::fromStdString(test))
                      .arg(n, 2, 10, QLatin1Char('0'))
-                     .arg(QString::fromStdString(FileNamePart(name)));
+                     .arg(QString::fromStdString(SafeFileName(name)));
   EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
 }
 

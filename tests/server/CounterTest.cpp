@@ -24,7 +24,7 @@ class CounterTest : public testsupport::DatabaseTest {
         db_->QuoteIdentifier("TrType") + ", " + db_->QuoteIdentifier("SeqSet") + "))"));
   }
 
-  const server::CounterSpec counter_{"counters", "NextNo", {"TrType", "SeqSet"}};
+  const server::CounterTable counter_{"counters", "NextNo", {"TrType", "SeqSet"}};
 };
 
 TEST_P(CounterTest, FirstDrawCreatesTheRowAndLaterDrawsRaiseIt) {

@@ -45,13 +45,13 @@ namespace {
 // The number rounded to the field's scale, refused when its whole part is too long.
 bool FitDecimal(const core::Decimal& number, int precision, int scale, core::Decimal& out,
                 std::string& error) {
-  core::Decimal rounded = number.Round(scale);
-  if (rounded.IntegerDigits() > precision - scale) {
+  std::optional<core::Decimal> fitted = core::FittedDecimal(number, precision, scale);
+  if (!fitted) {
     error = "value " + number.ToString() + " has more than " + std::to_string(precision - scale) +
             " digits before the point";
     return false;
   }
-  out = rounded;
+  out = *fitted;
   return true;
 }
 

@@ -52,24 +52,24 @@ bool RecordLayout::Equal(const void* a, const void* b) const {
   return true;
 }
 
-server::TableColumn RecordLayout::TableColumn(int column) const {
-  const ColumnInfo& c = columns_[static_cast<size_t>(column)];
+server::TableColumn RecordLayout::TableColumn(int index) const {
+  const ColumnInfo& c = columns_[static_cast<size_t>(index)];
   const FieldInfo& f = fields_[static_cast<size_t>(c.field)];
-  server::TableColumn spec;
-  spec.name = c.name;
+  server::TableColumn column;
+  column.name = c.name;
   if (c.IsTimestamp()) {
-    spec.kind = server::TableColumn::Kind::Timestamp;
-    spec.nullable = true;
-    return spec;
+    column.kind = server::TableColumn::Kind::Timestamp;
+    column.nullable = true;
+    return column;
   }
   const FieldType& type = f.ops->type;
-  spec.kind = type.ColumnKind();
-  spec.length = type.TextLength();
-  spec.precision = type.precision;
-  spec.scale = type.scale;
-  spec.nullable =
+  column.kind = type.ColumnKind();
+  column.length = type.TextLength();
+  column.precision = type.precision;
+  column.scale = type.scale;
+  column.nullable =
       f.nullable || type.kind == FieldType::Kind::Date || type.kind == FieldType::Kind::Time;
-  return spec;
+  return column;
 }
 
 void RecordLayout::BindColumn(server::Statement& statement, int index, const void* record,

@@ -91,7 +91,7 @@ class RecordLayout {
   bool Equal(const void* a, const void* b) const;
 
   // What the engines store for a column.
-  server::TableColumn TableColumn(int column) const;
+  server::TableColumn TableColumn(int index) const;
   void BindColumn(server::Statement& statement, int index, const void* record, int column) const;
   // False, with the reason naming the column ("DISCPCT: ..."), when its value does not
   // fit the field.

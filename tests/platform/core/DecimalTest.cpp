@@ -88,6 +88,47 @@ TEST(DecimalField, AssignmentRoundsToItsScaleAndRefusesWhatDoesNotFit) {
   EXPECT_EQ((core::PDECIMAL<7, 2>::TypeName()), "PDECIMAL(7,2)");
 }
 
+// Refused as a field refuses a value too wide for it: Fits answers false without throwing,
+// the assignment names the field's type, and the field keeps what it held.
+template <class Field>
+void ExpectRefused(const char* text) {
+  Decimal value = D(text);
+  bool fits = true;
+  EXPECT_NO_THROW(fits = Field::Fits(value)) << text << " in " << Field::TypeName();
+  EXPECT_FALSE(fits) << text << " in " << Field::TypeName();
+  Field field = 7;
+  try {
+    field = value;
+    ADD_FAILURE() << text << " was taken by " << Field::TypeName();
+  } catch (const core::DecimalError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "value " + value.ToString() + " does not fit " + Field::TypeName());
+  }
+  EXPECT_EQ(field.Value(), Decimal(7)) << "a refused value leaves the field unchanged";
+}
+
+template <class Field>
+void ExpectTaken(const char* text, const char* stored) {
+  EXPECT_TRUE(Field::Fits(D(text))) << text << " in " << Field::TypeName();
+  Field field;
+  field = D(text);
+  EXPECT_EQ(field.Value(), D(stored)) << text << " in " << Field::TypeName();
+}
+
+// A Decimal holds 27 digits before the point; a field declared wider still cannot take a
+// value whose rounding carries past them.
+TEST(DecimalField, RefusesARoundingThatCarriesPastTheDigitsOfADecimal) {
+  using Whole = core::DECIMAL<31, 0>;
+  using FourPlaces = core::PDECIMAL<31, 4>;
+  ExpectRefused<Whole>("999999999999999999999999999.5");
+  ExpectRefused<Whole>("-999999999999999999999999999.5");
+  ExpectRefused<FourPlaces>("999999999999999999999999999.99995");
+  ExpectRefused<FourPlaces>("-999999999999999999999999999.99995");
+  ExpectTaken<Whole>("999999999999999999999999999.4", "999999999999999999999999999");
+  ExpectTaken<FourPlaces>("-999999999999999999999999999.99994",
+                          "-999999999999999999999999999.9999");
+}
+
 // The line arithmetic keeps 4 places after every step: each result is stored in a
 // DECIMAL(19,4) before the next formula reads it, so an early rounding carries on.
 TEST(DecimalField, StepwiseFourPlaceArithmeticCarriesEachRounding) {

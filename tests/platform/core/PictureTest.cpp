@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 using core::Decimal;
 using core::Picture;
 
@@ -47,12 +49,31 @@ TEST(Picture, FormatsNumbers) {
   }
 }
 
+// A text typed under a picture and the value it reads as.
+struct NumberCase {
+  const char* picture;
+  const char* input;
+  const char* expected;  // nullptr: refused, with an error naming the picture
+};
+
+void ExpectReadsNumbers(std::span<const NumberCase> cases) {
+  for (const auto& c : cases) {
+    auto r = Picture::Of(c.picture).ParseNumber(c.input);
+    if (c.expected == nullptr) {
+      EXPECT_FALSE(r.Ok()) << c.picture << " '" << c.input << "' read as "
+                           << r.ValueOr(Decimal()).ToString();
+      if (!r.Ok()) {
+        EXPECT_NE(r.Error().find(c.picture), std::string::npos) << r.Error();
+      }
+    } else {
+      ASSERT_TRUE(r.Ok()) << c.picture << " '" << c.input << "': " << r.Error();
+      EXPECT_EQ(*r, D(c.expected)) << c.picture << " '" << c.input << "'";
+    }
+  }
+}
+
 TEST(Picture, ParsesNumbersAndRefusesWhatDoesNotRead) {
-  struct Case {
-    const char* picture;
-    const char* input;
-    const char* expected;  // nullptr: refused
-  } cases[] = {
+  NumberCase cases[] = {
       {"@n-21.2", "1,234,567.89", "1234567.89"},
       {"@n-21.2", "  -1234.5 ", "-1234.5"},
       {"@n-21.2", "1234.567", "1234.57"},
@@ -63,21 +84,70 @@ TEST(Picture, ParsesNumbersAndRefusesWhatDoesNotRead) {
       {"@n-14", "500", "500"},
       {"@n-21.2", "12abc", nullptr},
       {"@n-21.2", "1.2.3", nullptr},
-      {"@n14", "-5", nullptr},  // a picture without a sign takes no negative numbers
+      {"@n14", "-5", "-5"},  // the minus a picture without a sign shows is read back
+      {"@n14", "5-", nullptr},
+      {"@n14", "(5)", nullptr},
       {"@n-6", "1234567", nullptr},
       {"@n$-12.2", "$9.50", "9.5"},
   };
-  for (const auto& c : cases) {
-    auto r = Picture::Of(c.picture).ParseNumber(c.input);
-    if (c.expected == nullptr) {
-      EXPECT_FALSE(r.Ok()) << c.picture << " '" << c.input << "'";
-      if (!r.Ok()) {
-        EXPECT_NE(r.Error().find(c.picture), std::string::npos) << r.Error();
-      }
-    } else {
-      ASSERT_TRUE(r.Ok()) << c.picture << " '" << c.input << "': " << r.Error();
-      EXPECT_EQ(*r, D(c.expected)) << c.picture << " '" << c.input << "'";
+  ExpectReadsNumbers(cases);
+}
+
+// A grouping character after the point or out of its place is a mistyped number (a decimal
+// comma, a slip), never read as some other amount.
+TEST(Picture, RefusesGroupingOutOfItsPlace) {
+  NumberCase cases[] = {
+      {"@n-25.4", "12,5", nullptr},
+      {"@n-25.4", "1.234,56", nullptr},
+      {"@n-21.2", "1.234,56", nullptr},
+      {"@n-21.2", "1,23", nullptr},
+      {"@n-21.2", ",123", nullptr},
+      {"@n-21.2", "123,", nullptr},
+      {"@n-21.2", "1,,234", nullptr},
+      {"@n-21.2", "1234,567.00", nullptr},
+      {"@n-21.2", "1,234.5,6", nullptr},
+      {"@n-15`2", "12.5", nullptr},
+      {"@n-15`2", "1,234.56", nullptr},
+      {"@n12_.2", "1 23 4567", nullptr},
+      {"@n-21.2", "1,234.56", "1234.56"},
+      {"@n-21.2", "1234.56", "1234.56"},
+      {"@n-21.2", "-1,234,567.5", "-1234567.5"},
+      {"@n-21.2", "123,456", "123456"},
+      {"@n-25.4", "12.5", "12.5"},
+      {"@n-15`2", "1.234,56", "1234.56"},
+      {"@n-15`2", "1234,56", "1234.56"},
+      {"@n12_.2", "1 234 567.00", "1234567"},
+      {"@n12_.2", "1,234,567.00", "1234567"},
+  };
+  ExpectReadsNumbers(cases);
+}
+
+// Whatever a number picture shows reads back under it as the value, to the picture's
+// decimals: negatives under pictures without a sign, fills, groupings, currencies.
+TEST(Picture, ReadsBackWhatItShows) {
+  const char* pictures[] = {
+      "@n-21.2", "@n21.2",   "@n14",    "@n-14",    "@n-14B",  "@n(19.2)",      "@n12.2-",
+      "@N05",    "@n010",    "@n_6",    "@n12_.2",  "@n-15`2", "@n-15.`2",      "@n12-.2",
+      "@n*12.2", "@n(*14.2)", "@n$-12.2", "@n-25.4", "@n-9.4", "@n-16.2~ IDR~", "@n~Rp ~16.2-",
+      "@n-30.10"};
+  const char* values[] = {"0",       "1",       "-1",      "0.5",         "-0.5",
+                          "0.004",   "-0.004",  "0.005",   "-0.005",      "12.345",
+                          "-12.345", "999.995", "-1234.5", "100000",      "-1000000",
+                          "1234567.891", "-98765432.10987", "0.0000000001", "123456789012345678.5"};
+  for (const char* text : pictures) {
+    Picture picture = Picture::Of(text);
+    int readBack = 0;
+    for (const char* v : values) {
+      Decimal value = D(v);
+      std::string shown = picture.Format(value);
+      if (shown.find('#') != std::string::npos) continue;  // too wide to show
+      auto r = picture.ParseNumber(shown);
+      ASSERT_TRUE(r.Ok()) << text << " showing " << v << " as '" << shown << "': " << r.Error();
+      EXPECT_EQ(*r, value.Round(picture.Places()))
+          << text << " showing " << v << " as '" << shown << "'";
+      ++readBack;
     }
+    EXPECT_GE(readBack, 5) << text;
   }
 }
 
@@ -114,6 +184,30 @@ TEST(Picture, FormatsAndParsesDates) {
     EXPECT_FALSE(dmy.ParseDate(bad).Ok()) << bad;
   }
   EXPECT_EQ(Picture::Of("@D10-").Width(), 10);
+}
+
+// Under every date picture, the date it shows reads back, and the same text with anything
+// before or after it is refused rather than read as that date.
+TEST(Picture, RefusesADateWithTextBesideIt) {
+  core::Date date = *core::Date::FromYmd(2024, 2, 1);
+  const char* separators[] = {"", "-", ".", "_", "'"};
+  const char* around[][2] = {{"", "x"},  {"", " x"}, {"", "-"}, {"", "/"}, {"", "."},
+                             {"", "!"},  {"", "ab"}, {"x", ""}, {"-", ""}, {"#", ""}};
+  for (int form = 1; form <= 18; ++form) {
+    for (const char* separator : separators) {
+      Picture picture = Picture::Of("@d" + std::to_string(form) + separator);
+      std::string shown = picture.Format(date);
+      auto back = picture.ParseDate(shown);
+      ASSERT_TRUE(back.Ok()) << picture.Text() << " '" << shown << "': " << back.Error();
+      EXPECT_EQ(picture.Format(*back), shown) << picture.Text();
+      for (const auto& [before, after] : around) {
+        std::string typed = before + shown + after;
+        EXPECT_FALSE(picture.ParseDate(typed).Ok()) << picture.Text() << " '" << typed << "'";
+      }
+    }
+  }
+  EXPECT_FALSE(Picture::Of("@d6-").ParseDate("01-02-2024x").Ok());
+  EXPECT_FALSE(Picture::Of("@d8").ParseDate("01 Feb 2024 Feb").Ok());
 }
 
 TEST(Picture, FormatsAndParsesTimesAndStrings) {
