@@ -1,5 +1,6 @@
 #include "server/drivers/PostgresConnection.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Text.h"
@@ -9,7 +10,8 @@
 namespace server {
 
 core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
-    const std::string& connectionString, const std::string& schema) {
+    const std::string& connectionString, const std::string& schema,
+    std::chrono::milliseconds lockWait) {
   using R = core::Result<std::unique_ptr<Connection>>;
   PGconn* pg = PQconnectdb(connectionString.c_str());
   if (!pg || PQstatus(pg) != CONNECTION_OK) {
@@ -19,10 +21,15 @@ core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
     return R::Failure("cannot connect to the PostgreSQL server: " + error.Message());
   }
   std::unique_ptr<PostgresConnection> connection(new PostgresConnection(pg, schema));
+  // Quoted values reach the server as the module quotes them, with only a quote doubled:
+  // a backslash is an ordinary character whatever the server, the database or the role
+  // say. A row another session holds locked fails after the same wait as on SQLite.
   for (std::string setting :
        {"SET search_path TO " + connection->QuoteIdentifier(schema),
         std::string("SET DateStyle TO ISO, YMD"), std::string("SET client_min_messages TO warning"),
-        std::string("SET client_encoding TO 'UTF8'")}) {
+        std::string("SET client_encoding TO 'UTF8'"),
+        std::string("SET standard_conforming_strings TO on"),
+        "SET lock_timeout TO " + std::to_string(std::max<long long>(1, lockWait.count()))}) {
     Status status = connection->ExecuteOnce(setting);
     if (!status) return R::Failure("cannot set up the PostgreSQL connection: " + status.Message());
   }

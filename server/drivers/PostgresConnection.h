@@ -5,18 +5,22 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "platform/core/Result.h"
 #include "server/drivers/Connection.h"
+#include "server/drivers/LockWait.h"
 
 namespace server {
 
 class PostgresConnection : public Connection {
  public:
-  static core::Result<std::unique_ptr<Connection>> Open(const std::string& connectionString,
-                                                        const std::string& schema);
+  // A statement waits up to lockWait for a lock another connection holds.
+  static core::Result<std::unique_ptr<Connection>> Open(
+      const std::string& connectionString, const std::string& schema,
+      std::chrono::milliseconds lockWait = kDefaultLockWait);
   ~PostgresConnection() override;
 
   Engine GetEngine() const override { return Engine::PostgreSQL; }

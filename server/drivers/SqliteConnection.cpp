@@ -10,10 +10,6 @@
 namespace server {
 namespace {
 
-// How long a statement waits for another connection's write lock before it fails with
-// the engine's "database is locked".
-constexpr auto kBusyTimeout = std::chrono::seconds(30);
-
 SqlValue ArgumentValue(sqlite3_value* value) {
   switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
@@ -87,7 +83,8 @@ bool OnlyBlanksAndSemicolons(const char* text) {
 
 }  // namespace
 
-core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::string& path) {
+core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(
+    const std::string& path, std::chrono::milliseconds lockWait) {
   using R = core::Result<std::unique_ptr<Connection>>;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(
@@ -101,7 +98,7 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::stri
   // A double-quoted name that matches no column is an error, never a string literal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db));
+  std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db, lockWait));
   sqlite3_busy_handler(db, &SqliteConnection::WaitWhileBusy, connection.get());
   for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
     Status status = connection->ExecuteOnce(pragma);
@@ -130,7 +127,7 @@ Status SqliteConnection::UseWriteAheadLog() {
     } else {
       status = Status::Failure(mode.Error());
     }
-    if (std::chrono::steady_clock::now() - start > kBusyTimeout) return status;
+    if (std::chrono::steady_clock::now() - start > lockWait_) return status;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
@@ -145,7 +142,7 @@ int SqliteConnection::WaitWhileBusy(void* data, int attempt) {
   auto* self = static_cast<SqliteConnection*>(data);
   auto now = std::chrono::steady_clock::now();
   if (attempt == 0) self->busySince_ = now;
-  if (now - self->busySince_ > kBusyTimeout) return 0;
+  if (now - self->busySince_ > self->lockWait_) return 0;
   // Short waits first: in one process the lock is usually free again within microseconds.
   auto wait = std::chrono::microseconds(std::min(2000, 20 << std::min(attempt, 7)));
   std::this_thread::sleep_for(wait);
