@@ -6,7 +6,6 @@
 #include "host/HostTexts.h"
 #include "platform/access/Administration.h"
 #include "platform/quarn/Schema.h"
-#include "server/Database.h"
 
 namespace host {
 namespace {
@@ -19,10 +18,7 @@ void Wipe(std::string& secret) {
 }  // namespace
 
 server::Status OpenDatabase(std::string_view target) {
-  if (server::Status used = quarn::UseDatabase(target); !used) return used;
-  auto opened = server::Database::Open();
-  if (!opened) return server::Status::Failure(opened.Error());
-  return server::Status::Ok();
+  return quarn::UseDatabase(target);
 }
 
 core::Result<bool> IsNewDatabase() {

@@ -87,6 +87,32 @@ Status PostgresConnection::EnsureNamespace() {
   return ExecuteOnce("CREATE SCHEMA IF NOT EXISTS " + QuoteIdentifier(schema_));
 }
 
+core::Result<std::vector<std::string>> PostgresConnection::ForeignTables(std::string_view ownMark) {
+  using R = core::Result<std::vector<std::string>>;
+  // Relations of every schema that is not the server's own and does not hold the mark:
+  // those of the connection's schema when it exists, else those of all the others.
+  std::vector<SqlValue> parameters{SqlValue::Text(core::Lower(ownMark)),
+                                   SqlValue::Text(core::Lower(schema_)),
+                                   SqlValue::Text(core::Lower(schema_))};
+  auto found = QueryOnce(
+      "SELECT n.nspname, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+      "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+      "AND n.nspname <> 'information_schema' AND n.nspname NOT LIKE 'pg\\_%' "
+      "AND NOT EXISTS (SELECT 1 FROM pg_class m WHERE m.relnamespace = n.oid AND m.relname = ?) "
+      "AND (n.nspname = ? OR NOT EXISTS (SELECT 1 FROM pg_namespace s WHERE s.nspname = ?)) "
+      "ORDER BY 1, 2",
+      parameters);
+  if (!found) return R::Failure(found.Error());
+  std::vector<std::string> names;
+  for (const SqlRow& row : found->rows) names.push_back(row[0].AsText() + "." + row[1].AsText());
+  return R(std::move(names));
+}
+
+std::string PostgresConnection::DatabaseName() const {
+  const char* name = PQdb(connection_);
+  return name != nullptr ? name : "";
+}
+
 Status PostgresConnection::LockSchema() {
   // One lock number for every program that creates or changes the schema; held until the
   // transaction ends.

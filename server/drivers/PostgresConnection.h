@@ -28,6 +28,8 @@ class PostgresConnection : public Connection {
   std::string ColumnDefinition(const TableColumn& column) const override;
   bool AbortsTransactionOnError() const override { return true; }
   Status EnsureNamespace() override;
+  core::Result<std::vector<std::string>> ForeignTables(std::string_view ownMark) override;
+  std::string DatabaseName() const override;
   Status LockSchema() override;
   Status LockNamed(std::string_view name) override;
   // The server's functions come from the schema bootstrap; nothing to install here.

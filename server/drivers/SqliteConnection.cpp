@@ -112,24 +112,49 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(
 Status SqliteConnection::UseWriteAheadLog() {
   // The mode stays with the file, so only the connection that makes the file sets it;
   // connections opened at the same moment may find the file locked meanwhile, and ask
-  // again (the busy handler does not cover a change of journal mode).
+  // again (the busy handler does not cover a change of journal mode). A file that holds
+  // tables already keeps the journal it has: opening another program's file must not
+  // write to it.
   auto start = std::chrono::steady_clock::now();
   while (true) {
     auto mode = QueryOnce("PRAGMA journal_mode");
     Status status;
     if (mode && !mode->rows.empty() && core::Lower(mode->rows[0][0].AsText()) == "wal")
       return Status::Ok();
-    if (mode) {
+    auto tables = QueryOnce("SELECT count(*) FROM sqlite_master");
+    if (mode && tables && !tables->rows.empty() && tables->rows[0][0].AsInteger() > 0)
+      return Status::Ok();
+    if (mode && tables) {
       auto set = QueryOnce("PRAGMA journal_mode = WAL");
       if (set && !set->rows.empty() && core::Lower(set->rows[0][0].AsText()) == "wal")
         return Status::Ok();
       status = Status::Failure(set ? "the database cannot keep a write-ahead log" : set.Error());
     } else {
-      status = Status::Failure(mode.Error());
+      status = Status::Failure(mode ? tables.Error() : mode.Error());
     }
     if (std::chrono::steady_clock::now() - start > lockWait_) return status;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+core::Result<std::vector<std::string>> SqliteConnection::ForeignTables(std::string_view ownMark) {
+  using R = core::Result<std::vector<std::string>>;
+  auto found = QueryOnce(
+      "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE "
+      "'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+  if (!found) return R::Failure(found.Error());
+  std::vector<std::string> names;
+  for (const SqlRow& row : found->rows) {
+    std::string name = row[0].AsText();
+    if (core::EqualsIgnoreCase(name, ownMark)) return R(std::vector<std::string>());
+    names.push_back(std::move(name));
+  }
+  return R(std::move(names));
+}
+
+std::string SqliteConnection::DatabaseName() const {
+  const char* file = sqlite3_db_filename(db_, "main");
+  return file != nullptr && *file != '\0' ? file : "(a database in memory)";
 }
 
 SqliteConnection::~SqliteConnection() {

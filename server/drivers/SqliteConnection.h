@@ -28,6 +28,8 @@ class SqliteConnection : public Connection {
   std::string ColumnDefinition(const TableColumn& column) const override;
   bool AbortsTransactionOnError() const override { return false; }
   Status EnsureNamespace() override { return Status::Ok(); }
+  core::Result<std::vector<std::string>> ForeignTables(std::string_view ownMark) override;
+  std::string DatabaseName() const override;
   // A write transaction (BEGIN IMMEDIATE) already keeps every other writer out.
   Status LockSchema() override { return Status::Ok(); }
   Status LockNamed(std::string_view) override { return Status::Ok(); }
