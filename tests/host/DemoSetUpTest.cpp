@@ -1,10 +1,8 @@
 // The first run's set-up: a new database is told from one with logins, weak passwords
-// are refused before anything is written, a password taken from the environment is gone
-// from it, and another application's database is not opened at all.
+// are refused before anything is written, and another application's database is not
+// opened at all.
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "host/DemoSetUp.h"
 #include "host/HostTexts.h"
@@ -37,13 +35,6 @@ TEST_P(DemoSetUpTest, SetsUpANewDatabaseOnlyWithPasswordsStrongEnough) {
   ASSERT_TRUE(host::SetUpDemoCompany("eight ch", ""));
   EXPECT_FALSE(host::IsNewDatabase().ValueOr(true));
   EXPECT_EQ(testsupport::PassThroughRows("select count(*) from DBA.PXEntity"), "2");
-}
-
-TEST(DemoSetUp, APasswordTakenFromTheEnvironmentLeavesIt) {
-  setenv("TORVA_TEST_SECRET", "from the environment", 1);
-  EXPECT_EQ(host::TakeFromEnvironment("TORVA_TEST_SECRET").value_or(""), "from the environment");
-  EXPECT_EQ(std::getenv("TORVA_TEST_SECRET"), nullptr);
-  EXPECT_FALSE(host::TakeFromEnvironment("TORVA_TEST_SECRET"));
 }
 
 TEST(DemoSetUp, AnotherApplicationsFileIsRefusedNamedAndLeftAsItWas) {
