@@ -282,7 +282,8 @@ TEST_F(HostDesktop, TheRunsPasswordsLeaveTheEnvironmentAlsoWhenTheDatabaseHasLog
 
 TEST_F(HostDesktop, TheAdministratorGivesTheClerkAPasswordFromTheFileMenu) {
   WriteDemoCompany();  // the clerk has no password yet
-  const char* clerkPassword = "given by the administrator";
+  // The blank at the end is part of the password, in the window and at the login alike.
+  const char* clerkPassword = "given by the administrator ";
   {
     Desktop desktop(host::testing::Module(), *translator_, driver_.get());
     ASSERT_TRUE(LogIn(desktop));
@@ -324,6 +325,7 @@ TEST_F(HostDesktop, TheAdministratorGivesTheClerkAPasswordFromTheFileMenu) {
     EXPECT_EQ(confirmation, "The password of CLERK has been set.");
   }
 
+  EXPECT_FALSE(accesslib::LogIn("CLERK", "given by the administrator"));
   Desktop desktop(host::testing::Module(), *translator_, driver_.get());
   ASSERT_TRUE(LogInAs(desktop, "CLERK", clerkPassword));
   host::desktop::MainWindow& window = *desktop.Window();
