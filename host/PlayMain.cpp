@@ -1,13 +1,17 @@
 // torva-play: plays scenario files against the module (or a module named with --module)
-// and ends with the line "N passed, N failed".
+// and ends with the line "N passed, N failed", also when the program dies while it plays.
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/HostTranslator.h"
 #include "host/ModuleLibrary.h"
+#include "host/ModuleTranslator.h"
+#include "host/play/CrashReport.h"
 #include "host/play/ProcedureCall.h"
 #include "host/play/Scenario.h"
 #include "host/play/ScenarioPlayer.h"
@@ -33,6 +37,9 @@ void CallIfExported(const core::ExportTable& module, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every line of the report is out as soon as it is printed.
+  std::cout << std::unitbuf;
+  host::play::CrashReport::Install();
   std::string modulePath = host::ModuleLibrary::DefaultPath();
   std::optional<std::string> database;
   std::vector<std::string> files;
@@ -89,8 +96,19 @@ int main(int argc, char** argv) {
     }
   }
   CallIfExported(exports, "TORVA:INIT");
-  host::play::ScenarioPlayer player(exports, std::cout, database);
-  for (const auto& scenario : scenarios) player.Play(scenario);
+  // The windows speak the language a scenario chooses through the module's translator, as
+  // the host's choice of language makes them.
+  std::optional<host::HostTranslator> translator;
+  if (classlib::TranslatorClass* own = host::StartModuleTranslator(exports))
+    translator.emplace(own);
+  host::play::ScenarioPlayer player(exports, std::cout, database,
+                                    translator ? &*translator : nullptr);
+  for (const auto& scenario : scenarios) {
+    host::play::CrashReport::Playing("scenario \"" + scenario.name + "\" (" + scenario.file + ":" +
+                                         std::to_string(scenario.line) + ")",
+                                     player.Passed(), player.Failed() + unreadable);
+    player.Play(scenario);
+  }
   CallIfExported(exports, "TORVA:KILL");
 
   int failed = player.Failed() + unreadable;
