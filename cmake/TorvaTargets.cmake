@@ -38,11 +38,13 @@ endfunction()
 
 # torva_test(name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...])
 # One GoogleTest program; each of its tests becomes a CTest test, run with the extra
-# environment given.
+# environment given. Every test of the program starts from the process state that a
+# program of its own would give it (tests/support/TestIsolation.h), so that the program
+# also passes run whole.
 function(torva_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE torva_options torva_platform ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE torva_options torva_platform torva_test_isolation ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "TORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENVIRONMENT}")
 endfunction()

@@ -3,6 +3,8 @@
 // each engine, a working folder of its own for the INI files, and the login ANN at work
 // in a session of the access library, a supervisor unless a test works as someone else.
 // The module is started as the host starts it, so that its files report their errors.
+// The start works once per process; each test's files get the module's error manager as
+// that first start gave it, since the state between tests is put back after each.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,13 @@
 #include "platform/access/Access.h"
 #include "platform/access/Administration.h"
 #include "platform/access/Sessions.h"
+#include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "tests/platform/quarn/QuarnTest.h"
 #include "tests/platform/quarn/ScriptedTest.h"
 #include "tests/support/PassThroughRows.h"
+#include "torva/frame/ModuleFiles.h"
+#include "torva/frame/ModuleObjects.h"
 #include "torva/frame/ModuleStart.h"
 
 namespace torvatest {
@@ -25,6 +30,9 @@ class ModuleWindowTest : public quarntest::QuarnTest {
     QuarnTest::SetUp();
     if (!Ready()) return;
     torva::TORVA_INIT(nullptr, nullptr);
+    for (std::string_view label : torva::ModuleFiles()) {
+      classlib::FileManager::SetErrorsFor(label, torva::ErrorReference());
+    }
     ActAs("ANN", 3);
   }
   void TearDown() override {
