@@ -24,7 +24,7 @@ using quarn::GLO_APImmediateApprove;
 using quarn::GLO_APPicturePrice;
 using quarn::GLO_APSiteIDLimited;
 using quarn::GLO_APUseFormSet;
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using torva::Glo_FromSuppGroup;
 using torva::Glo_ToSuppGroup;
 using Strings = std::vector<std::string>;

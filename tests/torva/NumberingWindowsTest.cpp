@@ -15,7 +15,7 @@
 
 namespace {
 
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 class NumberingWindowsTest : public torvatest::ModuleWindowTest {
@@ -87,13 +87,13 @@ TEST_P(NumberingWindowsTest, ANewCounterIsPrimedWithTheSetTheNextDrawRaises) {
         "  press ?Insert\n"
         "window \"Record Will Be Added\"\n"
         "  expect ?RPN:TrType \"AB\"\n"
-        "  expect ?RPN:SeqSet " + quarntest::Quoted(c.sequenceSet) + "\n"
+        "  expect ?RPN:SeqSet " + testsupport::Quoted(c.sequenceSet) + "\n"
         "  expect ?RPN:NextNo \"0\"\n"
         "  set ?RPN:NextNo \"41\"\n"
         "  press ?OK\n"
         "window \"Browse Records...\"\n"
         "  expect ?List rows 1\n"
-        "  expect ?List row 1 " + quarntest::Quoted(c.sequenceSet) + " \"41\"\n"
+        "  expect ?List row 1 " + testsupport::Quoted(c.sequenceSet) + " \"41\"\n"
         "  press ?Close\n");
     torva::TAPNUMBERING("AB");
     EXPECT_EQ(player.Finish(), Strings{});
@@ -124,7 +124,7 @@ TEST_P(NumberingWindowsTest, ATypeWithoutACounterToPrimeAddsNone) {
     Player player(
         "window \"Browse Records...\"\n"
         "  press ?Insert\n"
-        "  message \"\" " + quarntest::Quoted(c.message) + "\n"
+        "  message \"\" " + testsupport::Quoted(c.message) + "\n"
         "  expect ?List rows 0\n"
         "  press ?Close\n");
     torva::TAPNUMBERING("AB");
@@ -172,7 +172,7 @@ TEST_P(NumberingWindowsTest, ACounterOfTheSameSetIsRefusedAndTheFormStaysOpen) {
       "window \"Record Will Be Added\"\n"
       "  set ?RPN:NextNo \"20\"\n"
       "  press ?OK\n"
-      "  message \"Duplicate Key\" " + quarntest::Quoted(duplicate) + "\n"
+      "  message \"Duplicate Key\" " + testsupport::Quoted(duplicate) + "\n"
       "  set ?RPN:SeqSet \"0006\"\n"
       "  press ?OK\n"
       "window \"Browse Records...\"\n"

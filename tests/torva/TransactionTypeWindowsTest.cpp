@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/access/Administration.h"
-#include "platform/access/Sessions.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/DatabaseRowSource.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/ReportFolder.h"
@@ -24,21 +21,22 @@
 #include "platform/runtime/MessageBox.h"
 #include "server/PassThrough.h"
 #include "tests/platform/quarn/QuarnTest.h"
-#include "tests/platform/quarn/ScriptedTest.h"
+#include "tests/support/Logins.h"
 #include "tests/support/PassThroughRows.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ScriptPlayer.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ModuleObjects.h"
 #include "torva/types/TypeWindows.h"
 
 namespace {
 
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kWrittenFiles[] = {"RPTRTYPE", "RPTRTYPEUSERS"};
 
-class TransactionTypeWindowsTest : public quarntest::QuarnTest {
+class TransactionTypeWindowsTest : public quarntest::QuarnTest, protected testsupport::Logins {
  protected:
   void SetUp() override {
     QuarnTest::SetUp();
@@ -65,25 +63,9 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
 
   void TearDown() override {
     for (const char* file : kWrittenFiles) classlib::FileManager::SetErrorsFor(file, nullptr);
-    accesslib::CloseSession(quarn::AppNumQueue());
-    quarn::AppNumQueue() = 0;
+    Nobody();
     runtime::GlobalRequest() = runtime::GlobalResponse() = 0;
     QuarnTest::TearDown();
-  }
-
-  static void AddLogin(const std::string& login, int level, const std::string& first = "",
-                       const std::string& last = "", bool disabled = false) {
-    server::Status saved = accesslib::SaveUser({login, first, last, level, disabled});
-    ASSERT_TRUE(saved) << saved.Message();
-  }
-  static void Grant(const std::string& key, const std::string& login, core::LONG mask) {
-    server::Status saved = accesslib::SetRights(key, login, mask);
-    ASSERT_TRUE(saved) << saved.Message();
-  }
-  static void ActAs(const std::string& login) {
-    accesslib::CloseSession(quarn::AppNumQueue());
-    quarn::AppNumQueue() = accesslib::OpenSession(login);
-    quarn::GLO_CurrentLogin() = login;
   }
 
   // A type of the side with its document kind and numbering.
@@ -113,15 +95,9 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
   Strings Play(const std::string& script, const std::function<void()>& procedure,
                int request = 0) {
     Player player(script);
-    classlib::PassThroughRecording recording(player);
-    runtime::GlobalRequest() = static_cast<uint8_t>(request);
-    try {
-      procedure();
-    } catch (const runtime::ScriptAbort&) {
-      // The failure is in the driver's record.
-    }
+    Strings failures = player.Play(procedure, request);
     sent_ = player.Sql();
-    return player.Finish();
+    return failures;
   }
   bool Sent(const std::string& sql) const {
     return std::find(sent_.begin(), sent_.end(), sql) != sent_.end();
@@ -321,7 +297,8 @@ window "Record Will Be Added"
   set ?RPT1:TrType "PI"
   set ?RPT1:Description "Another"
   press ?OK
-  message "Duplicate Key" )" + quarntest::Quoted(refusal) + R"(
+  message "Duplicate Key" )" +
+                     testsupport::Quoted(refusal) + R"(
   press ?Cancel
 )",
                  &torva::FAPTRTYPE, runtime::kInsertRecord),

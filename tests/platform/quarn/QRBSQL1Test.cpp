@@ -3,7 +3,7 @@
 
 #include "ItemFixture.h"
 #include "QuarnTest.h"
-#include "ScriptedTest.h"
+#include "tests/support/ScriptPlayer.h"
 #include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/browse/QRBSQL1.h"
 #include "platform/runtime/Globals.h"
@@ -14,7 +14,7 @@ namespace {
 using quarntest::ItemList;
 using quarntest::ItemListLast;
 using quarntest::ItemListOptions;
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 class QRBSQL1Test : public quarntest::QuarnTest {
@@ -279,7 +279,7 @@ TEST_P(QRBSQL1Test, AFilterTheDatabaseRefusesIsShownAndLeavesTheListEmpty) {
   server::Status refused = server::PassThrough::Execute(
       "select 1 from DBA.QuarnItem QIT where QIT.\"NoSuchColumn\" = 1");
   ASSERT_FALSE(refused);
-  Player player("message \"File Error\" " + quarntest::Quoted(refused.Message()) +
+  Player player("message \"File Error\" " + testsupport::Quoted(refused.Message()) +
                 "\nwindow \"Quarn Items\"\n  expect ?List rows 0\n  close\n");
   ItemList();
   EXPECT_EQ(player.Finish(), Strings{});
