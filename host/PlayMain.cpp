@@ -16,15 +16,22 @@
 #include "host/play/Scenario.h"
 #include "host/play/ScenarioPlayer.h"
 #include "platform/quarn/Schema.h"
+#include "server/TemporaryDatabase.h"
 
 namespace {
 
+// The exit status of a play that could not run where it was asked to, as CTest skips it.
+constexpr int kSkipped = 77;
+
 void PrintUsage() {
   std::cout
-      << "usage: torva-play [--module PATH] [--db TARGET] FILE...\n"
+      << "usage: torva-play [--module PATH] [--db TARGET | --engine ENGINE] FILE...\n"
          "  --module PATH  the module library to load (default: libtorva.so beside torva-play)\n"
          "  --db TARGET    play on this database (an SQLite file or postgresql://...);\n"
-         "                 without it each scenario gets a fresh database made from the schema\n";
+         "                 without it each scenario gets a fresh database made from the schema\n"
+         "  --engine ENGINE  the engine of those fresh databases: sqlite (the default) or\n"
+         "                 postgresql, on the test server TORVA_TEST_PG names; without one\n"
+         "                 nothing is played and the exit status is 77 (skipped)\n";
 }
 
 // Starts or stops the module as the host does, when it exports the procedure.
@@ -42,11 +49,19 @@ int main(int argc, char** argv) {
   host::play::CrashReport::Install();
   std::string modulePath = host::ModuleLibrary::DefaultPath();
   std::optional<std::string> database;
+  server::Engine engine = server::Engine::SQLite;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if ((arg == "--module" || arg == "--db") && i + 1 < argc) {
       (arg == "--module" ? modulePath : database.emplace()) = argv[++i];
+    } else if (arg == "--engine" && i + 1 < argc) {
+      std::string name = argv[++i];
+      if (name != "sqlite" && name != "postgresql") {
+        std::cerr << "torva-play: unknown engine " << name << " (sqlite or postgresql)\n";
+        return 2;
+      }
+      engine = name == "sqlite" ? server::Engine::SQLite : server::Engine::PostgreSQL;
     } else if (arg == "--help") {
       PrintUsage();
       return 0;
@@ -61,6 +76,12 @@ int main(int argc, char** argv) {
   if (files.empty()) {
     PrintUsage();
     return 2;
+  }
+
+  if (!database && !server::TemporaryDatabase::Available(engine)) {
+    std::cout << "torva-play: " << server::TemporaryDatabase::kPostgresVariable
+              << " names no PostgreSQL test server; nothing is played\n";
+    return kSkipped;
   }
 
   std::vector<host::play::Scenario> scenarios;
@@ -103,6 +124,7 @@ int main(int argc, char** argv) {
     translator.emplace(own);
   host::play::ScenarioPlayer player(exports, std::cout, database,
                                     translator ? &*translator : nullptr);
+  player.SetFreshEngine(engine);
   for (const auto& scenario : scenarios) {
     host::play::CrashReport::Playing("scenario \"" + scenario.name + "\" (" + scenario.file + ":" +
                                          std::to_string(scenario.line) + ")",

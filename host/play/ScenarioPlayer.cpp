@@ -87,8 +87,7 @@ bool ScenarioPlayer::Play(const Scenario& scenario) {
         std::to_string(scenario.line) + ")");
   std::unique_ptr<server::TemporaryDatabase> fresh;
   if (!database_)
-    fresh =
-        std::make_unique<server::TemporaryDatabase>(server::Engine::SQLite, &quarn::CreateSchema);
+    fresh = std::make_unique<server::TemporaryDatabase>(engine_, &quarn::CreateSchema);
   runtime::GlobalRequest() = 0;
   runtime::GlobalResponse() = 0;
   ClearRecordBuffers();

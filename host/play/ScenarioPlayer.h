@@ -14,6 +14,7 @@
 #include "host/HostTranslator.h"
 #include "host/play/Scenario.h"
 #include "platform/core/Exports.h"
+#include "server/drivers/Engine.h"
 
 namespace host::play {
 
@@ -25,6 +26,10 @@ class ScenarioPlayer {
   ScenarioPlayer(const core::ExportTable& module, std::ostream& out,
                  std::optional<std::string> database = std::nullopt,
                  HostTranslator* translator = nullptr);
+
+  // The engine of the fresh databases of the scenarios when no database is named: SQLite
+  // unless told otherwise; PostgreSQL on the test server that TORVA_TEST_PG names.
+  void SetFreshEngine(server::Engine engine) { engine_ = engine; }
 
   // True when the scenario passed.
   bool Play(const Scenario& scenario);
@@ -47,6 +52,7 @@ class ScenarioPlayer {
   const core::ExportTable& module_;
   std::ostream& out_;
   std::optional<std::string> database_;
+  server::Engine engine_ = server::Engine::SQLite;
   HostTranslator* translator_;
   int passed_ = 0;
   int failed_ = 0;
