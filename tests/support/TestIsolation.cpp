@@ -23,6 +23,8 @@ void TestIsolation::OnTestStart(const ::testing::TestInfo&) {
 void TestIsolation::OnTestEnd(const ::testing::TestInfo& test) {
   auto& named = runtime::NamedGlobals::Instance();
   for (const auto& [name, text] : globals_) {
+    // A module unloaded during the test took its globals with it.
+    if (!named.Has(name)) continue;
     if (auto set = named.Set(name, text); !set) {
       std::cerr << test.test_suite_name() << "." << test.name() << ": " << name
                 << " could not be put back: " << set.Error() << "\n";
