@@ -230,8 +230,7 @@ class RawSqlitePages : public RawPages {
 
 class RawPostgresPages : public RawPages {
  public:
-  RawPostgresPages(const std::string& conninfo, const std::string& schema,
-                   const RawQuery& query) {
+  RawPostgresPages(const std::string& conninfo, const std::string& schema, const RawQuery& query) {
     pg_ = bench::ConnectRawPostgres(conninfo, schema);
     std::string select = std::string("SELECT ") + kColumns + " FROM rptranshdr";
     PQclear(PQprepare(pg_, "first", Numbered(query.First(select)).c_str(), 0, nullptr));
@@ -301,9 +300,7 @@ int main(int argc, char** argv) {
               [raw](size_t) { return raw->FirstPage() == kPage; });
           bench::RegisterPair(
               name + c.name + "/PageAfterLocator", [list](size_t n) { return list->Locate(n); },
-              [raw, &texts](size_t n) {
-                return raw->Located(texts[n % texts.size()]) == kPage;
-              });
+              [raw, &texts](size_t n) { return raw->Located(texts[n % texts.size()]) == kPage; });
         }
       });
   benchmark::Shutdown();
