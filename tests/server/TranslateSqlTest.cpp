@@ -80,6 +80,35 @@ TEST(TranslateSql, RecognisesCallsOfRoutines) {
   EXPECT_EQ(plain[0].kind, TranslatedStatement::Kind::Sql);
 }
 
+TEST(TranslateSql, GivesSQLiteTheExactTextOfANumberLongerThanADouble) {
+  struct Case {
+    const char* text;
+    const char* sqlite;  // PostgreSQL reads every literal exactly: the text stays as it is
+  } cases[] = {
+      {"select 1 from T where NetAmt = 999999999999999.9999",
+       "select 1 from T where NetAmt = '999999999999999.9999'"},
+      {"insert into T values (1, -123456789012345.6789,- 1234567890123456.7)",
+       "insert into T values (1, '-123456789012345.6789','-1234567890123456.7')"},
+      {"select a - 1234567890123456.5, b+1234567890123456.5 from T where x > -1e-20",
+       "select a - '1234567890123456.5', b+'1234567890123456.5' from T where x > -1e-20"},
+      {"select (-999999999999999.9999), 12.5, -12345678901.2345, 9223372036854775807 from T",
+       "select ('-999999999999999.9999'), 12.5, -12345678901.2345, 9223372036854775807 from T"},
+      {"select 99999999999999999999 where x between -12345678901234567.5 and 0.00000000000000001",
+       "select '99999999999999999999' where x between '-12345678901234567.5' and "
+       "0.00000000000000001"},
+      {"select x from T where a = '123456789012345.6789' and b = 123456789012345.6789e2",
+       "select x from T where a = '123456789012345.6789' and b = '123456789012345.6789e2'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sql(c.text, Engine::SQLite), c.sqlite) << c.text;
+    EXPECT_EQ(Sql(c.text, Engine::PostgreSQL), c.text) << c.text;
+  }
+  // A routine's literal arguments are read from the text exactly, on either engine.
+  auto call = server::TranslateSql("NoResultCall DBA.P(-123456789012345.6789)", Engine::SQLite);
+  ASSERT_EQ(call.size(), 1u);
+  EXPECT_EQ(call[0].arguments, std::vector<std::string>{"-123456789012345.6789"});
+}
+
 TEST(TranslateSql, SplitsStatementsOutsideLiterals) {
   auto statements =
       server::TranslateSql("delete from DBA.T where a = 'x;y'; commit", Engine::SQLite);
