@@ -60,11 +60,7 @@ class ExactAmountsTest : public testsupport::DatabaseTest {
 
   // The IDs the query finds, bound to the values, as "1;2".
   std::string Bound(const std::string& sql, std::vector<SqlValue> values) {
-    auto result = db_->Query(sql, values);
-    if (!result) return "error: " + result.Error();
-    std::string ids;
-    for (const auto& row : result->rows) ids += (ids.empty() ? "" : ";") + row[0].AsText();
-    return ids;
+    return testsupport::RowsText(db_->Query(sql, values));
   }
 };
 

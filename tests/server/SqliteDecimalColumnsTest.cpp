@@ -11,22 +11,14 @@
 #include "platform/quarn/Schema.h"
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
+#include "tests/support/PassThroughRows.h"
 
 namespace {
 
 using server::SqlValue;
 
-// The rows of the query as text, cells joined by '|', rows by ';'.
 std::string Rows(server::Connection& db, const std::string& sql) {
-  auto result = db.Query(sql);
-  if (!result) return "error: " + result.Error();
-  std::string text;
-  for (size_t r = 0; r < result->rows.size(); ++r) {
-    text += r ? ";" : "";
-    for (size_t c = 0; c < result->rows[r].size(); ++c)
-      text += (c ? "|" : "") + result->rows[r][c].AsText();
-  }
-  return text;
+  return testsupport::RowsText(db.Query(sql));
 }
 
 TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening) {
