@@ -38,44 +38,54 @@ std::string TableText(const server::Connection& db, const RecordLayout& layout,
 
 // Makes a table of an earlier build again under its own name, as this build declares it,
 // with its rows: each decimal is read exactly (a floating-point one as the decimal it
-// stands for) and rounded to its column's scale. Its indexes go with the old table and
-// are made again by the caller.
+// stands for) and rounded to its column's scale; a column the old table lacks takes its
+// default. Its indexes go with the old table and are made again by the caller.
 server::Status RebuildTable(server::Connection& db, const RecordLayout& layout,
                             const std::vector<server::TableColumn>& columns) {
   std::string table = db.QuoteIdentifier(layout.Table());
-  std::string rebuilt = layout.Table() + "_rebuilt";
-  if (server::Status s = db.ExecuteOnce(TableText(db, layout, rebuilt)); !s) return s;
-  std::vector<int> all(columns.size());
-  for (size_t c = 0; c < all.size(); ++c) all[c] = static_cast<int>(c);
-  std::string list = ColumnList(db, layout, all);
-  std::string marks;
-  for (size_t c = 0; c < columns.size(); ++c) marks += c ? ", ?" : "?";
-  server::StatementLease read = db.PrepareOnce("SELECT " + list + " FROM " + table);
+  std::string rebuilt = db.QuoteIdentifier(layout.Table() + "_rebuilt");
+  if (server::Status s = db.ExecuteOnce(TableText(db, layout, layout.Table() + "_rebuilt")); !s)
+    return s;
+  server::StatementLease read = db.PrepareOnce("SELECT * FROM " + table);
   if (!read.Ok()) return read.Error();
-  server::StatementLease write = db.PrepareOnce("INSERT INTO " + db.QuoteIdentifier(rebuilt) +
-                                                " (" + list + ") VALUES (" + marks + ")");
-  if (!write.Ok()) return write.Error();
+  // Made at the first row, when the old table's columns are known on either engine:
+  // pairs of (column of this build, column of the old table).
+  std::vector<std::pair<size_t, int>> copied;
+  server::StatementLease write(server::Status::Failure("no row read"));
   server::Statement::Step step;
   while ((step = read->Next()) == server::Statement::Step::Row) {
-    for (size_t c = 0; c < columns.size(); ++c) {
-      int column = static_cast<int>(c);
-      if (columns[c].kind != server::TableColumn::Kind::Decimal || read->IsNull(column)) {
-        write->Bind(column + 1, read->Value(column));
+    if (!write.Ok()) {
+      std::string names, marks;
+      for (size_t c = 0; c < columns.size(); ++c) {
+        for (int old = 0; old < read->ColumnCount(); ++old) {
+          if (core::Lower(read->ColumnName(old)) != core::Lower(columns[c].name)) continue;
+          copied.push_back({c, old});
+          names += (names.empty() ? "" : ", ") + db.QuoteIdentifier(columns[c].name);
+          marks += marks.empty() ? "?" : ", ?";
+        }
+      }
+      write = db.PrepareOnce("INSERT INTO " + rebuilt + " (" + names + ") VALUES (" + marks + ")");
+      if (!write.Ok()) return write.Error();
+    }
+    int index = 1;
+    for (auto [c, old] : copied) {
+      if (columns[c].kind != server::TableColumn::Kind::Decimal || read->IsNull(old)) {
+        write->Bind(index++, read->Value(old));
         continue;
       }
-      std::optional<core::Decimal> number = read->Decimal(column);
+      std::optional<core::Decimal> number = read->Decimal(old);
       if (!number) {
-        return server::Status::Failure(columns[c].name + ": '" + std::string(read->Text(column)) +
+        return server::Status::Failure(columns[c].name + ": '" + std::string(read->Text(old)) +
                                        "' is not a number");
       }
-      write->BindDecimal(column + 1, number->Round(columns[c].scale));
+      write->BindDecimal(index++, number->Round(columns[c].scale));
     }
     if (write->Next() != server::Statement::Step::Done) return write->Error();
     write->Reset();
   }
   if (step == server::Statement::Step::Error) return read->Error();
   if (server::Status s = db.ExecuteOnce("DROP TABLE " + table); !s) return s;
-  return db.ExecuteOnce("ALTER TABLE " + db.QuoteIdentifier(rebuilt) + " RENAME TO " + table);
+  return db.ExecuteOnce("ALTER TABLE " + rebuilt + " RENAME TO " + table);
 }
 
 server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {

@@ -28,12 +28,12 @@ TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening)
   server::Connection& db = **opened;
   std::string views = Rows(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'view'");
 
-  // The table as an earlier build declared and wrote it: amounts as reals and integers.
+  // The table as an earlier build declared and wrote it: amounts as reals and integers,
+  // and no group yet.
   for (const char* sql : {
            "DROP TABLE TestAmount",
-           "CREATE TABLE \"TestAmount\" (\"ID\" INTEGER NOT NULL DEFAULT 0, \"Grp\" TEXT COLLATE "
-           "RTRIM NOT NULL DEFAULT '', \"Amount\" NUMERIC NOT NULL DEFAULT 0, \"Paid\" NUMERIC NOT "
-           "NULL DEFAULT 0, PRIMARY KEY (\"ID\"))",
+           "CREATE TABLE \"TestAmount\" (\"ID\" INTEGER NOT NULL DEFAULT 0, \"Amount\" NUMERIC "
+           "NOT NULL DEFAULT 0, \"Paid\" NUMERIC NOT NULL DEFAULT 0, PRIMARY KEY (\"ID\"))",
            "CREATE INDEX \"testamount_amount_\" ON \"TestAmount\" (\"Amount\", \"ID\")",
            "UPDATE SchemaVersion SET Version = 5",
        }) {
@@ -50,9 +50,8 @@ TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening)
       {4, SqlValue::Integer(7), SqlValue::Real(0.1 + 0.2)},
   };
   for (const Row& row : rows) {
-    std::vector<SqlValue> values{SqlValue::Integer(row.id), SqlValue::Text("A"), row.amount,
-                                 row.paid};
-    ASSERT_TRUE(db.Execute("INSERT INTO TestAmount VALUES (?, ?, ?, ?)", values));
+    std::vector<SqlValue> values{SqlValue::Integer(row.id), row.amount, row.paid};
+    ASSERT_TRUE(db.Execute("INSERT INTO TestAmount VALUES (?, ?, ?)", values));
   }
 
   ASSERT_TRUE(quarn::CreateSchema(db));
@@ -61,8 +60,11 @@ TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening)
                  "SELECT type FROM pragma_table_info('TestAmount') WHERE name IN "
                  "('Amount', 'Paid') ORDER BY name"),
             "DECIMAL_TEXT(19,4);DECIMAL_TEXT(19,4)");
-  EXPECT_EQ(Rows(db, "SELECT ID, Amount, Paid, typeof(Amount) FROM TestAmount ORDER BY Amount"),
-            "3|-0.0001|12|text;4|7|0.3|text;1|100.004|0|text;2|123456789012.3456|0.5|text");
+  EXPECT_EQ(Rows(db,
+                 "SELECT ID, Amount, Paid, typeof(Amount), '[' || Grp || ']' FROM TestAmount "
+                 "ORDER BY Amount"),
+            "3|-0.0001|12|text|[];4|7|0.3|text|[];1|100.004|0|text|[];2|123456789012.3456|0.5|"
+            "text|[]");
   EXPECT_EQ(Rows(db, "SELECT ID FROM TestAmount WHERE Amount = 100.004 AND Paid = 0"), "1");
   EXPECT_EQ(Rows(db,
                  "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND name = "
