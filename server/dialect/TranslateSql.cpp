@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/Text.h"
+#include "server/dialect/ComparedSum.h"
 #include "server/dialect/ExactLiteral.h"
 #include "server/dialect/FunctionRewrites.h"
 #include "server/dialect/Tokenizer.h"
@@ -19,6 +20,13 @@ bool IsOwner(const Token& token) {
 
 bool IsName(const Token& token) {
   return token.kind == Token::Kind::Word || token.kind == Token::Kind::QuotedName;
+}
+
+bool IsComparison(const Token& token) {
+  for (std::string_view op : {"=", "<>", "!=", "<", ">", "<=", ">="}) {
+    if (token.IsSymbol(op)) return true;
+  }
+  return false;
 }
 
 // Words after which a sign belongs to the number that follows it.
@@ -122,6 +130,19 @@ class StatementTranslator {
     return number + 1;
   }
 
+  // True when the call from i to close (past its ')') is an operand of a comparison:
+  // `sum(x) > 0`, `0 < sum(x)`, `sum(x) [not] between ...`, `sum(x) [not] in (...)`.
+  bool IsCompared(size_t i, size_t close, size_t end) const {
+    size_t before = i;
+    while (before > 0 && tokens_[before - 1].IsBlank()) --before;
+    if (before > 0 && (IsComparison(tokens_[before - 1]) || tokens_[before - 1].IsWord("between")))
+      return true;
+    size_t after = NextSolid(close, end);
+    if (after < end && tokens_[after].IsWord("not")) after = NextSolid(after + 1, end);
+    return after < end && (IsComparison(tokens_[after]) || tokens_[after].IsWord("between") ||
+                           tokens_[after].IsWord("in"));
+  }
+
   size_t LastSolid(size_t begin, size_t end) const {
     for (size_t i = end; i > begin; --i) {
       if (!tokens_[i - 1].IsBlank()) return i - 1;
@@ -213,6 +234,16 @@ class StatementTranslator {
         return NextSolid(what + 1, end);
       }
       if (what < end && tokens_[what].IsWord("error")) return NextSolid(what + 1, end);
+    }
+    if (next < end && tokens_[next].IsSymbol("(") && IsSumFunction(t.text)) {
+      size_t close = Close(next, end);
+      if (close > next + 1 && tokens_[close - 1].IsSymbol(")") && IsCompared(i, close, end)) {
+        std::string call = std::string(t.text) + "(" + Emit(next + 1, close - 1) + ")";
+        if (auto compared = ComparedSum(call, engine_)) {
+          out += *compared;
+          return close;
+        }
+      }
     }
     if (next < end && tokens_[next].IsSymbol("(") && HasFunctionRewrite(t.text)) {
       size_t close = Close(next, end);

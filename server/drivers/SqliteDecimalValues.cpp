@@ -1,23 +1,21 @@
 #include "server/drivers/SqliteDecimalValues.h"
 
 #include <cstdint>
-#include <string_view>
 
 #include "server/drivers/RealDecimal.h"
 
 namespace server {
-namespace {
-
-constexpr std::string_view kDecimalType = "DECIMAL_TEXT(";
-
-}  // namespace
 
 std::string DecimalColumnType(int precision, int scale) {
-  return std::string(kDecimalType) + std::to_string(precision) + "," + std::to_string(scale) + ")";
+  return std::string(kDecimalTypeName) + "(" + std::to_string(precision) + "," +
+         std::to_string(scale) + ")";
 }
 
 bool IsDecimalColumnType(const char* declaredType) {
-  return declaredType && std::string_view(declaredType).starts_with(kDecimalType);
+  if (!declaredType) return false;
+  std::string_view type(declaredType);
+  return type.starts_with(kDecimalTypeName) &&
+         type.substr(kDecimalTypeName.size()).starts_with("(");
 }
 
 void SetDecimalResult(sqlite3_context* context, const core::Decimal& value, bool wholeAsInteger) {

@@ -1,7 +1,8 @@
 // Random amounts of a PDECIMAL(19,4) column (up to fifteen digits before the point and
 // four after, either sign), written through the record layer and as literals of the
-// module's SQL text, come back exactly, sort in their exact order, and add up in SQL
-// exactly as Decimal adds them, alone and by group, on each engine. TORVA_PROPERTY_CASES
+// module's SQL text, come back exactly, sort in their exact order, compare exactly with
+// literals, and add up in SQL exactly as Decimal adds them, alone and by group (and the
+// groups' sums compare exactly), on each engine. TORVA_PROPERTY_CASES
 // asks for more cases than the suite's 200.
 
 #include <gtest/gtest.h>
@@ -165,6 +166,16 @@ TEST_P(ExactAmountsPropertyTest, EveryAmountAndEverySumComesBackExactly) {
       RC_ASSERT(grouped.rows[g][2].AsInteger() == sum.second);
       ++g;
     }
+
+    // The groups whose sum is above nothing, whatever the sums' length.
+    std::string positive;
+    for (const auto& [group, sum] : groups) positive += sum.first > Decimal(0) ? group : "";
+    std::string found;
+    for (const auto& row :
+         Rows("select Grp from DBA.TestAmount group by Grp having sum(Amount) > 0 order by Grp")
+             .rows)
+      found += row[0].AsText();
+    RC_ASSERT(found == positive);
 
     // One of the amounts, as a literal, finds exactly the rows equal to it and beyond it.
     const Decimal& probe = entries[*rc::gen::inRange<size_t>(0, entries.size())].amount;

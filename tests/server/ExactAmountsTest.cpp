@@ -108,6 +108,17 @@ TEST_P(ExactAmountsTest, ComparesOrdersAndGroupsTheExactValues) {
       {"select Grp from DBA.TestAmount group by Grp having sum(Amount) < 202 order by Grp", "A"},
       {"select Grp from DBA.TestAmount group by Grp having sum(Amount) <> 0 order by Grp", "A;B;C"},
       {"select Grp from DBA.TestAmount group by Grp having sum(Paid) = 3", "B"},
+      // A compared sum of any length compares as the number it is (B: -0.0001, C: the
+      // most negative amount).
+      {"select Grp from DBA.TestAmount where ID in (3, 7) group by Grp having sum(Amount) < 0 "
+       "order by Grp",
+       "B;C"},
+      {"select Grp from DBA.TestAmount where ID in (3, 7) group by Grp having sum(Amount) > 0", ""},
+      {"select Grp from DBA.TestAmount where ID in (3, 7) group by Grp having "
+       "sum(Amount) between -1e16 and -999999999999999.9998 order by Grp",
+       "C"},
+      {"select Grp from DBA.TestAmount group by Grp having sum(Amount) = 999999999999999.9998",
+       "C"},
       // A REAL is written with the fifteen digits it holds, so that a REAL meets a decimal
       // column on its exact value (a later SQLite writes seventeen unless told otherwise).
       {"select cast(12.3 as varchar(20))", "12.3"},

@@ -109,6 +109,32 @@ TEST(TranslateSql, GivesSQLiteTheExactTextOfANumberLongerThanADouble) {
   EXPECT_EQ(call[0].arguments, std::vector<std::string>{"-123456789012345.6789"});
 }
 
+TEST(TranslateSql, GivesSQLiteASumThatIsComparedAsAnExactDecimal) {
+  struct Case {
+    const char* text;
+    const char* sqlite;  // PostgreSQL compares its exact sums as they are
+  } cases[] = {
+      {"select g from T group by g having sum(a) > 0",
+       "select g from T group by g having (CAST(sum(a) AS DECIMAL_TEXT) COLLATE DECIMAL) > 0"},
+      {"select g from T group by g having 0<>Total(a - b) and SUM(a)not between 1 and 2",
+       "select g from T group by g having 0<>(CAST(Total(a - b) AS DECIMAL_TEXT) COLLATE DECIMAL) "
+       "and (CAST(SUM(a) AS DECIMAL_TEXT) COLLATE DECIMAL)not between 1 and 2"},
+      {"select case when sum(isnull(a, 0)) in (1, 2) then 1 end from T",
+       "select case when (CAST(sum(coalesce(a, 0)) AS DECIMAL_TEXT) COLLATE DECIMAL) in (1, 2) "
+       "then 1 end from T"},
+      // A sum that is read, or computed with, is left as it is.
+      {"select sum(a), sum(a) + 1 > 2, g from T where (select sum(b) from U) > 0",
+       "select sum(a), sum(a) + 1 > 2, g from T where (select sum(b) from U) > 0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sql(c.text, Engine::SQLite), c.sqlite) << c.text;
+    std::string postgres = c.text;
+    if (postgres.find("isnull(a, 0)") != std::string::npos)
+      postgres.replace(postgres.find("isnull(a, 0)"), 12, "coalesce(a, 0)");
+    EXPECT_EQ(Sql(c.text, Engine::PostgreSQL), postgres) << c.text;
+  }
+}
+
 TEST(TranslateSql, SplitsStatementsOutsideLiterals) {
   auto statements =
       server::TranslateSql("delete from DBA.T where a = 'x;y'; commit", Engine::SQLite);
