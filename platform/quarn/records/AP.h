@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -14,120 +14,62 @@ namespace quarn {
 struct APSupplier {
   static constexpr std::string_view kTable = "APSupplier";
   static constexpr std::string_view kPrefix = "APS4";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_APSUPPLIER_REF_PXCURRENCY"), Key("FK_PriceID"));
 
-  core::CSTRING<11> SuppID;
-  core::CSTRING<201> SuppName;
-  core::STRING<3> CurrencyID;
-  core::CSTRING<501> Address;
-  core::CSTRING<26> City;
-  core::CSTRING<26> State;
-  core::CSTRING<26> Phones;
-  core::CSTRING<26> Fax;
-  core::CSTRING<41> Email;
-  core::CSTRING<26> Telex;
-  core::STRING<2> CountryID;
-  core::CSTRING<11> PostCode;
-  core::CSTRING<41> Contact_Sales;
-  core::CSTRING<41> Contact_Acc;
-  core::SHORT SuppStatus = 0;
-  core::LONG GroupA_ID = 0;
-  core::LONG GroupB_ID = 0;
-  core::CSTRING<11> GL_GroupID;
-  core::CSTRING<11> PriceGroupID;
-  core::SHORT Affiliate_ = 0;
-  core::PDECIMAL<19, 4> CreditLimit;
-  core::SHORT CreditStatus = 0;
-  core::SHORT BlockAP_ = 0;
-  core::SHORT BlockReceive_ = 0;
-  core::SHORT BlockPurchase_ = 0;
-  core::CSTRING<11> FormSetID;
-  core::CSTRING<11> AutoIDCode;
-  core::CSTRING<11> ParentID;
-  core::CSTRING<11> DispatchID;
-  core::CSTRING<11> ForwarderID;
-  core::CSTRING<11> TOP_ID;
-  core::CSTRING<26> Our_ID;
-  core::CSTRING<11> DeliveryMtdID;
-  core::CSTRING<11> WarehouseID;
-  core::CSTRING<26> TaxID;
-  core::CSTRING<201> TaxName;
-  core::CSTRING<26> TaxDescription1;
-  core::CSTRING<26> TaxDescription2;
-  core::CSTRING<501> TaxAddress;
-  core::DATE RegisterDate_Date;  // the two parts of the RegisterDate timestamp
-  core::TIME RegisterDate_Time;
-  core::DATE LastTransDate;
-  core::SHORT IgnoreCL_ = 0;
-  core::SHORT ConsiderOverdueDays_ = 0;
-  core::SHORT CreditDays = 0;
-  core::CSTRING<3> InvTaxCode;
-  core::CSTRING<13> AddedBy;
-  core::CSTRING<13> ChangedBy;
-  core::CSTRING<11> ExtraField1;
-  core::CSTRING<11> ExtraField2;
-  core::CSTRING<11> ExtraField3;
-  core::CSTRING<11> ExtraField4;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SuppID", SuppID);
-    v.Field("SuppName", SuppName);
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("Address", Address);
-    v.Field("City", City);
-    v.Field("State", State);
-    v.Field("Phones", Phones);
-    v.Field("Fax", Fax);
-    v.Field("Email", Email);
-    v.Field("Telex", Telex);
-    v.Field("CountryID", CountryID);
-    v.Field("PostCode", PostCode);
-    v.Field("Contact_Sales", Contact_Sales);
-    v.Field("Contact_Acc", Contact_Acc);
-    v.Field("SuppStatus", SuppStatus);
-    v.Field("GroupA_ID", GroupA_ID);
-    v.Field("GroupB_ID", GroupB_ID);
-    v.Field("GL_GroupID", GL_GroupID);
-    v.Field("PriceGroupID", PriceGroupID);
-    v.Field("Affiliate_", Affiliate_);
-    v.Field("CreditLimit", CreditLimit);
-    v.Field("CreditStatus", CreditStatus);
-    v.Field("BlockAP_", BlockAP_);
-    v.Field("BlockReceive_", BlockReceive_);
-    v.Field("BlockPurchase_", BlockPurchase_);
-    v.Field("FormSetID", FormSetID);
-    v.Field("AutoIDCode", AutoIDCode);
-    v.Field("ParentID", ParentID);
-    v.Field("DispatchID", DispatchID);
-    v.Field("ForwarderID", ForwarderID);
-    v.Field("TOP_ID", TOP_ID);
-    v.Field("Our_ID", Our_ID);
-    v.Field("DeliveryMtdID", DeliveryMtdID);
-    v.Field("WarehouseID", WarehouseID);
-    v.Field("TaxID", TaxID);
-    v.Field("TaxName", TaxName);
-    v.Field("TaxDescription1", TaxDescription1);
-    v.Field("TaxDescription2", TaxDescription2);
-    v.Field("TaxAddress", TaxAddress);
-    v.Timestamp("RegisterDate", "RegisterDate_Date", RegisterDate_Date, "RegisterDate_Time",
-                RegisterDate_Time);
-    v.Field("LastTransDate", LastTransDate);
-    v.Field("IgnoreCL_", IgnoreCL_);
-    v.Field("ConsiderOverdueDays_", ConsiderOverdueDays_);
-    v.Field("CreditDays", CreditDays);
-    v.Field("InvTaxCode", InvTaxCode);
-    v.Field("AddedBy", AddedBy);
-    v.Field("ChangedBy", ChangedBy);
-    v.Field("ExtraField1", ExtraField1);
-    v.Field("ExtraField2", ExtraField2);
-    v.Field("ExtraField3", ExtraField3);
-    v.Field("ExtraField4", ExtraField4);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"SuppID"})
-        .Key("FK_APSUPPLIER_REF_PXCURRENCY", {"CurrencyID"})
-        .Key("FK_PriceID", {"PriceGroupID"});
-  }
+  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("KEY1"));
+  core::CSTRING<201> TORVA_FIELD(SuppName);
+  core::STRING<3> TORVA_FIELD(CurrencyID, InKey("FK_APSUPPLIER_REF_PXCURRENCY"));
+  core::CSTRING<501> TORVA_FIELD(Address);
+  core::CSTRING<26> TORVA_FIELD(City);
+  core::CSTRING<26> TORVA_FIELD(State);
+  core::CSTRING<26> TORVA_FIELD(Phones);
+  core::CSTRING<26> TORVA_FIELD(Fax);
+  core::CSTRING<41> TORVA_FIELD(Email);
+  core::CSTRING<26> TORVA_FIELD(Telex);
+  core::STRING<2> TORVA_FIELD(CountryID);
+  core::CSTRING<11> TORVA_FIELD(PostCode);
+  core::CSTRING<41> TORVA_FIELD(Contact_Sales);
+  core::CSTRING<41> TORVA_FIELD(Contact_Acc);
+  core::SHORT TORVA_FIELD(SuppStatus);
+  core::LONG TORVA_FIELD(GroupA_ID);
+  core::LONG TORVA_FIELD(GroupB_ID);
+  core::CSTRING<11> TORVA_FIELD(GL_GroupID);
+  core::CSTRING<11> TORVA_FIELD(PriceGroupID, InKey("FK_PriceID"));
+  core::SHORT TORVA_FIELD(Affiliate_);
+  core::PDECIMAL<19, 4> TORVA_FIELD(CreditLimit);
+  core::SHORT TORVA_FIELD(CreditStatus);
+  core::SHORT TORVA_FIELD(BlockAP_);
+  core::SHORT TORVA_FIELD(BlockReceive_);
+  core::SHORT TORVA_FIELD(BlockPurchase_);
+  core::CSTRING<11> TORVA_FIELD(FormSetID);
+  core::CSTRING<11> TORVA_FIELD(AutoIDCode);
+  core::CSTRING<11> TORVA_FIELD(ParentID);
+  core::CSTRING<11> TORVA_FIELD(DispatchID);
+  core::CSTRING<11> TORVA_FIELD(ForwarderID);
+  core::CSTRING<11> TORVA_FIELD(TOP_ID);
+  core::CSTRING<26> TORVA_FIELD(Our_ID);
+  core::CSTRING<11> TORVA_FIELD(DeliveryMtdID);
+  core::CSTRING<11> TORVA_FIELD(WarehouseID);
+  core::CSTRING<26> TORVA_FIELD(TaxID);
+  core::CSTRING<201> TORVA_FIELD(TaxName);
+  core::CSTRING<26> TORVA_FIELD(TaxDescription1);
+  core::CSTRING<26> TORVA_FIELD(TaxDescription2);
+  core::CSTRING<501> TORVA_FIELD(TaxAddress);
+  // The two parts of the RegisterDate timestamp.
+  core::DATE TORVA_FIELD(RegisterDate_Date, InTimestamp("RegisterDate"));
+  core::TIME TORVA_FIELD(RegisterDate_Time, InTimestamp("RegisterDate"));
+  core::DATE TORVA_FIELD(LastTransDate);
+  core::SHORT TORVA_FIELD(IgnoreCL_);
+  core::SHORT TORVA_FIELD(ConsiderOverdueDays_);
+  core::SHORT TORVA_FIELD(CreditDays);
+  core::CSTRING<3> TORVA_FIELD(InvTaxCode);
+  core::CSTRING<13> TORVA_FIELD(AddedBy);
+  core::CSTRING<13> TORVA_FIELD(ChangedBy);
+  core::CSTRING<11> TORVA_FIELD(ExtraField1);
+  core::CSTRING<11> TORVA_FIELD(ExtraField2);
+  core::CSTRING<11> TORVA_FIELD(ExtraField3);
+  core::CSTRING<11> TORVA_FIELD(ExtraField4);
 };
 
 APSupplier& APS4();  // APSUPPLIER
@@ -138,66 +80,42 @@ APSupplier& APS1();  // APSUPPLIER2: the second supplier buffer
 struct APSupplierGroupA {
   static constexpr std::string_view kTable = "APSupplierGroupA";
   static constexpr std::string_view kPrefix = "APS2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_APSUPPLIERGROUPA_REF_APGROUPA1"),
+             Key("KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA2"),
+             Key("KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA3"),
+             Key("KEY_KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA4"),
+             Key("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA5"));
 
-  core::LONG GroupA_ID = 0;
-  core::CSTRING<41> Description;
-  core::CSTRING<11> Segment01;
-  core::CSTRING<11> Segment02;
-  core::CSTRING<11> Segment03;
-  core::CSTRING<11> Segment04;
-  core::CSTRING<11> Segment05;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("GroupA_ID", GroupA_ID);
-    v.Field("Description", Description);
-    v.Field("Segment01", Segment01);
-    v.Field("Segment02", Segment02);
-    v.Field("Segment03", Segment03);
-    v.Field("Segment04", Segment04);
-    v.Field("Segment05", Segment05);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"GroupA_ID"})
-        .Key("FK_APSUPPLIERGROUPA_REF_APGROUPA1", {"Segment01"})
-        .Key("KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA2", {"Segment02"})
-        .Key("KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA3", {"Segment03"})
-        .Key("KEY_KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA4", {"Segment04"})
-        .Key("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA5", {"Segment05"});
-  }
+  core::LONG TORVA_FIELD(GroupA_ID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::CSTRING<11> TORVA_FIELD(Segment01, InKey("FK_APSUPPLIERGROUPA_REF_APGROUPA1"));
+  core::CSTRING<11> TORVA_FIELD(Segment02, InKey("KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA2"));
+  core::CSTRING<11> TORVA_FIELD(Segment03, InKey("KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA3"));
+  core::CSTRING<11> TORVA_FIELD(Segment04, InKey("KEY_KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA4"));
+  core::CSTRING<11> TORVA_FIELD(Segment05,
+                                InKey("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA5"));
 };
 
 // A group of supplier tree B, as tree A's (APGROUPB1 to APGROUPB5; GroupB_ID).
 struct APSupplierGroupB {
   static constexpr std::string_view kTable = "APSupplierGroupB";
   static constexpr std::string_view kPrefix = "APS3";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_APSUPPLIERGROUPB_REF_APGROUPB1"),
+             Key("KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB2"),
+             Key("KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB3"),
+             Key("KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB4"),
+             Key("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB5"));
 
-  core::LONG GroupB_ID = 0;
-  core::CSTRING<41> Description;
-  core::CSTRING<11> Segment01;
-  core::CSTRING<11> Segment02;
-  core::CSTRING<11> Segment03;
-  core::CSTRING<11> Segment04;
-  core::CSTRING<11> Segment05;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("GroupB_ID", GroupB_ID);
-    v.Field("Description", Description);
-    v.Field("Segment01", Segment01);
-    v.Field("Segment02", Segment02);
-    v.Field("Segment03", Segment03);
-    v.Field("Segment04", Segment04);
-    v.Field("Segment05", Segment05);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"GroupB_ID"})
-        .Key("FK_APSUPPLIERGROUPB_REF_APGROUPB1", {"Segment01"})
-        .Key("KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB2", {"Segment02"})
-        .Key("KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB3", {"Segment03"})
-        .Key("KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB4", {"Segment04"})
-        .Key("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB5", {"Segment05"});
-  }
+  core::LONG TORVA_FIELD(GroupB_ID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::CSTRING<11> TORVA_FIELD(Segment01, InKey("FK_APSUPPLIERGROUPB_REF_APGROUPB1"));
+  core::CSTRING<11> TORVA_FIELD(Segment02, InKey("KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB2"));
+  core::CSTRING<11> TORVA_FIELD(Segment03, InKey("KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB3"));
+  core::CSTRING<11> TORVA_FIELD(Segment04, InKey("KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB4"));
+  core::CSTRING<11> TORVA_FIELD(Segment05,
+                                InKey("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB5"));
 };
 
 APSupplierGroupA& APS2();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -15,16 +15,11 @@ namespace quarn {
 struct CATrType {
   static constexpr std::string_view kTable = "CATrType";
   static constexpr std::string_view kPrefix = "CAT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<6> TrType;
-  core::CSTRING<41> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType"}); }
+  core::CSTRING<6> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
 };
 
 // A contra-account list of the cash and bank module, with the AP and AR system types
@@ -32,20 +27,13 @@ struct CATrType {
 struct CAContraAccList {
   static constexpr std::string_view kTable = "CAContraAccList";
   static constexpr std::string_view kPrefix = "CAC5";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> ListID;
-  core::CSTRING<51> Description;
-  core::CSTRING<6> AP_TypeID;
-  core::CSTRING<6> AR_TypeID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ListID", ListID);
-    v.Field("Description", Description);
-    v.Field("AP_TypeID", AP_TypeID);
-    v.Field("AR_TypeID", AR_TypeID);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ListID"}); }
+  core::CSTRING<11> TORVA_FIELD(ListID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::CSTRING<6> TORVA_FIELD(AP_TypeID);
+  core::CSTRING<6> TORVA_FIELD(AR_TypeID);
 };
 
 CATrType& CAT();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -14,50 +14,30 @@ namespace quarn {
 struct GLJournalType {
   static constexpr std::string_view kTable = "GLJournalType";
   static constexpr std::string_view kPrefix = "GLJ";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_GLJOURNALTYPE_REF_PXAPPROVALSET"));
 
-  core::CSTRING<6> JournalType;
-  core::CSTRING<11> AppSetID;
-  core::CSTRING<41> Description;
-  core::STRING<1> Numbering;
-  core::LONG CL = 0;  // counter length of drawn numbers
-  core::SHORT System_ = 0;
-  core::SHORT Budget_ = 0;
-  core::CSTRING<3> SystemType;  // 'AP', 'CA' ... for system journal types
-  core::SHORT UFX_ = 0;         // 1 = unrealised exchange journal type
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("JournalType", JournalType);
-    v.Field("AppSetID", AppSetID);
-    v.Field("Description", Description);
-    v.Field("Numbering", Numbering);
-    v.Field("CL", CL);
-    v.Field("System_", System_);
-    v.Field("Budget_", Budget_);
-    v.Field("SystemType", SystemType);
-    v.Field("UFX_", UFX_);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"JournalType"}).Key("FK_GLJOURNALTYPE_REF_PXAPPROVALSET", {"AppSetID"});
-  }
+  core::CSTRING<6> TORVA_FIELD(JournalType, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(AppSetID, InKey("FK_GLJOURNALTYPE_REF_PXAPPROVALSET"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::STRING<1> TORVA_FIELD(Numbering);
+  core::LONG TORVA_FIELD(CL);  // counter length of drawn numbers
+  core::SHORT TORVA_FIELD(System_);
+  core::SHORT TORVA_FIELD(Budget_);
+  core::CSTRING<3> TORVA_FIELD(SystemType);  // 'AP', 'CA' ... for system journal types
+  core::SHORT TORVA_FIELD(UFX_);             // 1 = unrealised exchange journal type
 };
 
 // The counters of the journal types.
 struct GLNUMBERING {
   static constexpr std::string_view kTable = "GLNUMBERING";
   static constexpr std::string_view kPrefix = "GLN";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::STRING<5> JournalType;
-  core::STRING<4> SeqSet;
-  core::LONG NextNo = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("JournalType", JournalType);
-    v.Field("SeqSet", SeqSet);
-    v.Field("NextNo", NextNo);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"JournalType", "SeqSet"}); }
+  core::STRING<5> TORVA_FIELD(JournalType, InKey("KEY1"));
+  core::STRING<4> TORVA_FIELD(SeqSet, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
 };
 
 GLJournalType& GLJ();
@@ -68,30 +48,18 @@ GLNUMBERING& GLN();
 struct GLCOA {
   static constexpr std::string_view kTable = "GLCOA";
   static constexpr std::string_view kPrefix = "GLC7";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("Code_"));
 
-  core::LONG COAID = 0;
-  core::CSTRING<101> Code;
-  core::CSTRING<11> EntityID;
-  core::SHORT Blocked = 0;  // 1 = blocked
-  core::CSTRING<101> LongDesc;
-  core::STRING<1> AccType;
-  core::SHORT SystemAcc_ = 0;  // the system-account kind; 0 for an ordinary account
-  core::CSTRING<4> CurrencyID;
-  core::SHORT FixedCcy = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("COAID", COAID);
-    v.Field("Code", Code);
-    v.Field("EntityID", EntityID);
-    v.Field("Blocked", Blocked);
-    v.Field("LongDesc", LongDesc);
-    v.Field("AccType", AccType);
-    v.Field("SystemAcc_", SystemAcc_);
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("FixedCcy", FixedCcy);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"COAID"}).Key("Code_", {"Code"}); }
+  core::LONG TORVA_FIELD(COAID, InKey("KEY1"));
+  core::CSTRING<101> TORVA_FIELD(Code, InKey("Code_"));
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::SHORT TORVA_FIELD(Blocked);  // 1 = blocked
+  core::CSTRING<101> TORVA_FIELD(LongDesc);
+  core::STRING<1> TORVA_FIELD(AccType);
+  core::SHORT TORVA_FIELD(SystemAcc_);  // the system-account kind; 0 for an ordinary account
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::SHORT TORVA_FIELD(FixedCcy);
 };
 
 GLCOA& GLC7();
@@ -100,36 +68,22 @@ GLCOA& GLC7();
 struct GLBatch {
   static constexpr std::string_view kTable = "GLBatch";
   static constexpr std::string_view kPrefix = "GLB2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("Description_"));
 
-  core::CSTRING<11> BatchID;
-  core::CSTRING<51> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("BatchID", BatchID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"BatchID"}).Key("Description_", {"Description"});
-  }
+  core::CSTRING<11> TORVA_FIELD(BatchID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description, InKey("Description_"));
 };
 
 // A login that may work in a ledger batch.
 struct GLBatchUsers {
   static constexpr std::string_view kTable = "GLBatchUsers";
   static constexpr std::string_view kPrefix = "GLBU";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("LoginID_"));
 
-  core::CSTRING<11> BatchID;
-  core::CSTRING<13> LoginID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("BatchID", BatchID);
-    v.Field("LoginID", LoginID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"BatchID", "LoginID"}).Key("LoginID_", {"LoginID"});
-  }
+  core::CSTRING<11> TORVA_FIELD(BatchID, InKey("KEY1"));
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("KEY1"), InKey("LoginID_"));
 };
 
 GLBatch& GLB2();

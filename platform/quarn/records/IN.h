@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
 #include "platform/quarn/records/LayoutOf.h"
+#include "platform/quarn/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -16,94 +16,59 @@ namespace quarn {
 struct INItem {
   static constexpr std::string_view kTable = "INItem";
   static constexpr std::string_view kPrefix = "INI26";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("KEY2"));
 
-  core::CSTRING<31> ItemID;
-  core::CSTRING<251> Description;
-  core::SHORT ItemType = 0;  // 3 = service or cost item
-  core::BYTE Blocked = 0;    // not 0 = blocked; NULL counts as not blocked
-  core::CSTRING<6> UnitSetID;
-  core::CSTRING<6> UnitID;         // the calculation unit
-  core::CSTRING<6> Unit2;          // the secondary unit; empty when the item has none
-  core::CSTRING<6> DimensionUnit;  // the unit of an item measured by its dimensions
-  core::CSTRING<6> PurchaseUnit;
-  core::PDECIMAL<19, 4> PurchasePrice;
-  core::STRING<3> PurchaseCcy;
-  core::SHORT UseDimension = 0;  // 1 = measured by dimensions
-  core::SHORT PriceByQty2 = 0;   // 1 = priced by the secondary quantity
-  core::SHORT QtyControl = 0;
-  core::CSTRING<11> GL_GroupID;
-  core::CSTRING<11> Tax_GroupID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ItemID", ItemID);
-    v.Field("Description", Description);
-    v.Field("ItemType", ItemType);
-    v.Field("Blocked", Blocked, FieldOption::Nullable);
-    v.Field("UnitSetID", UnitSetID);
-    v.Field("UnitID", UnitID);
-    v.Field("Unit2", Unit2);
-    v.Field("DimensionUnit", DimensionUnit);
-    v.Field("PurchaseUnit", PurchaseUnit);
-    v.Field("PurchasePrice", PurchasePrice);
-    v.Field("PurchaseCcy", PurchaseCcy);
-    v.Field("UseDimension", UseDimension);
-    v.Field("PriceByQty2", PriceByQty2);
-    v.Field("QtyControl", QtyControl);
-    v.Field("GL_GroupID", GL_GroupID);
-    v.Field("Tax_GroupID", Tax_GroupID);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ItemID"}).Key("KEY2", {"Description"}); }
+  core::CSTRING<31> TORVA_FIELD(ItemID, InKey("KEY1"));
+  core::CSTRING<251> TORVA_FIELD(Description, InKey("KEY2"));
+  core::SHORT TORVA_FIELD(ItemType);          // 3 = service or cost item
+  core::BYTE TORVA_FIELD(Blocked, Nullable);  // not 0 = blocked; NULL counts as not blocked
+  core::CSTRING<6> TORVA_FIELD(UnitSetID);
+  core::CSTRING<6> TORVA_FIELD(UnitID);         // the calculation unit
+  core::CSTRING<6> TORVA_FIELD(Unit2);          // the secondary unit; empty when the item has none
+  core::CSTRING<6> TORVA_FIELD(DimensionUnit);  // the unit of an item measured by its dimensions
+  core::CSTRING<6> TORVA_FIELD(PurchaseUnit);
+  core::PDECIMAL<19, 4> TORVA_FIELD(PurchasePrice);
+  core::STRING<3> TORVA_FIELD(PurchaseCcy);
+  core::SHORT TORVA_FIELD(UseDimension);  // 1 = measured by dimensions
+  core::SHORT TORVA_FIELD(PriceByQty2);   // 1 = priced by the secondary quantity
+  core::SHORT TORVA_FIELD(QtyControl);
+  core::CSTRING<11> TORVA_FIELD(GL_GroupID);
+  core::CSTRING<11> TORVA_FIELD(Tax_GroupID);
 };
 
 // The G/L group of items; X tells special items apart (1 advance, 4 shipping cost).
 struct INGLGroup {
   static constexpr std::string_view kTable = "INGLGroup";
   static constexpr std::string_view kPrefix = "ING";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> ID;
-  core::CSTRING<41> Description;
-  core::SHORT X = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Description", Description);
-    v.Field("X", X);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::SHORT TORVA_FIELD(X);
 };
 
 // A unit of measure.
 struct INUnit {
   static constexpr std::string_view kTable = "INUnit";
   static constexpr std::string_view kPrefix = "INU";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<6> UnitID;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("UnitID", UnitID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"UnitID"}); }
+  core::CSTRING<6> TORVA_FIELD(UnitID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // A set of units an item is counted in.
 struct INUnitSet {
   static constexpr std::string_view kTable = "INUnitSet";
   static constexpr std::string_view kPrefix = "INU2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<6> UnitSetID;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("UnitSetID", UnitSetID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"UnitSetID"}); }
+  core::CSTRING<6> TORVA_FIELD(UnitSetID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // A unit of a unit set with its conversion factor: how many of the unit make one of the
@@ -111,54 +76,36 @@ struct INUnitSet {
 struct INUnitSetDtl {
   static constexpr std::string_view kTable = "INUnitSetDtl";
   static constexpr std::string_view kPrefix = "INU3";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("FK3"));
 
-  core::CSTRING<6> UnitSetID;
-  core::CSTRING<6> UnitID;
-  core::PDECIMAL<19, 4> Factor;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("UnitSetID", UnitSetID);
-    v.Field("UnitID", UnitID);
-    v.Field("Factor", Factor);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("FK3", {"UnitSetID", "UnitID"}); }
+  core::CSTRING<6> TORVA_FIELD(UnitSetID, InKey("FK3"));
+  core::CSTRING<6> TORVA_FIELD(UnitID, InKey("FK3"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Factor);
 };
 
 // A tax group: the tax types an item or a supplier is taxed with.
 struct INTaxGroup {
   static constexpr std::string_view kTable = "INTaxGroup";
   static constexpr std::string_view kPrefix = "INT3";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> ID;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // A tax type of a tax group with its rate in percent.
 struct INTaxDetail {
   static constexpr std::string_view kTable = "INTaxDetail";
   static constexpr std::string_view kPrefix = "INTX";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_INTAXDETAIL_REF_INTAXGROUP"));
 
-  core::CSTRING<11> ID;  // the tax group
-  core::CSTRING<11> TypeID;
-  core::PDECIMAL<19, 4> Rate;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("TypeID", TypeID);
-    v.Field("Rate", Rate);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"ID", "TypeID"}).Key("FK_INTAXDETAIL_REF_INTAXGROUP", {"ID"});
-  }
+  // The tax group.
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("KEY1"), InKey("FK_INTAXDETAIL_REF_INTAXGROUP"));
+  core::CSTRING<11> TORVA_FIELD(TypeID, InKey("KEY1"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Rate);
 };
 
 INItem& INI26();

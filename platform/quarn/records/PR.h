@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -14,16 +14,11 @@ namespace quarn {
 struct PRTrType {
   static constexpr std::string_view kTable = "PRTrType";
   static constexpr std::string_view kPrefix = "PRT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<6> TrType;
-  core::CSTRING<41> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType"}); }
+  core::CSTRING<6> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
 };
 
 PRTrType& PRT();

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
 #include "platform/quarn/records/LayoutOf.h"
+#include "platform/quarn/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -19,174 +19,108 @@ namespace quarn {
 struct PXPeriod {
   static constexpr std::string_view kTable = "PXPeriod";
   static constexpr std::string_view kPrefix = "PXP";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_PXPERIOD_REF_PXYEAR"));
 
-  core::LONG PeriodID = 0;
-  core::CSTRING<26> Description;
-  core::DATE StartDate;
-  core::DATE EndDate;
-  core::SHORT GL_Status = 0;
-  core::SHORT CA_Status = 0;
-  core::SHORT AR_Status = 0;
-  core::SHORT AP_Status = 0;
-  core::SHORT IN_Status = 0;
-  core::SHORT Year = 0;
-  core::SHORT Month = 0;
-  core::SHORT BeginningPeriod = 0;  // 1 = the opening-balance period
-  core::LONG ClosingRateID = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("PeriodID", PeriodID);
-    v.Field("Description", Description);
-    v.Field("StartDate", StartDate);
-    v.Field("EndDate", EndDate);
-    v.Field("GL_Status", GL_Status);
-    v.Field("CA_Status", CA_Status);
-    v.Field("AR_Status", AR_Status);
-    v.Field("AP_Status", AP_Status);
-    v.Field("IN_Status", IN_Status);
-    v.Field("Year", Year);
-    v.Field("Month", Month);
-    v.Field("BeginningPeriod", BeginningPeriod);
-    v.Field("ClosingRateID", ClosingRateID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"PeriodID"}).Key("FK_PXPERIOD_REF_PXYEAR", {"Year", "Month"});
-  }
+  core::LONG TORVA_FIELD(PeriodID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
+  core::DATE TORVA_FIELD(StartDate);
+  core::DATE TORVA_FIELD(EndDate);
+  core::SHORT TORVA_FIELD(GL_Status);
+  core::SHORT TORVA_FIELD(CA_Status);
+  core::SHORT TORVA_FIELD(AR_Status);
+  core::SHORT TORVA_FIELD(AP_Status);
+  core::SHORT TORVA_FIELD(IN_Status);
+  core::SHORT TORVA_FIELD(Year, InKey("FK_PXPERIOD_REF_PXYEAR"));
+  core::SHORT TORVA_FIELD(Month, InKey("FK_PXPERIOD_REF_PXYEAR"));
+  core::SHORT TORVA_FIELD(BeginningPeriod);  // 1 = the opening-balance period
+  core::LONG TORVA_FIELD(ClosingRateID);
 };
 
 // A transaction type of the suite (inventory and other modules).
 struct PXTrType {
   static constexpr std::string_view kTable = "PXTrType";
   static constexpr std::string_view kPrefix = "PXT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<6> TrType;
-  core::CSTRING<41> Description;
-  core::STRING<1> Numbering;
-  core::SHORT TransCode = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("Description", Description);
-    v.Field("Numbering", Numbering);
-    v.Field("TransCode", TransCode);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType"}); }
+  core::CSTRING<6> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::STRING<1> TORVA_FIELD(Numbering);
+  core::SHORT TORVA_FIELD(TransCode);
 };
 
 // The counters of the suite's transaction types.
 struct PXNUMBERING {
   static constexpr std::string_view kTable = "PXNUMBERING";
   static constexpr std::string_view kPrefix = "PXN";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::STRING<5> TrType;
-  core::STRING<4> SeqSet;
-  core::LONG NextNo = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("SeqSet", SeqSet);
-    v.Field("NextNo", NextNo);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType", "SeqSet"}); }
+  core::STRING<5> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::STRING<4> TORVA_FIELD(SeqSet, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
 };
 
 // A company setting: its key, two scope letters and its value, as text.
 struct PXConfig {
   static constexpr std::string_view kTable = "PXConfig";
   static constexpr std::string_view kPrefix = "PXCF";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<51> Name;
-  core::STRING<1> Scope1;
-  core::STRING<1> Scope2;
-  core::CSTRING<256> Value;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("Name", Name);
-    v.Field("Scope1", Scope1);
-    v.Field("Scope2", Scope2);
-    v.Field("Value", Value);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"Name", "Scope1", "Scope2"}); }
+  core::CSTRING<51> TORVA_FIELD(Name, InKey("KEY1"));
+  core::STRING<1> TORVA_FIELD(Scope1, InKey("KEY1"));
+  core::STRING<1> TORVA_FIELD(Scope2, InKey("KEY1"));
+  core::CSTRING<256> TORVA_FIELD(Value);
 };
 
 // A setting kept per entity.
 struct PXEntConfig {
   static constexpr std::string_view kTable = "PXEntConfig";
   static constexpr std::string_view kPrefix = "PXEC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> EntityID;
-  core::CSTRING<51> Name;
-  core::CSTRING<256> Value;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("EntityID", EntityID);
-    v.Field("Name", Name);
-    v.Field("Value", Value);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"EntityID", "Name"}); }
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Name, InKey("KEY1"));
+  core::CSTRING<256> TORVA_FIELD(Value);
 };
 
 // A preference kept per login: module ("AP", "IN"), login, section and key.
 struct PXPreserved {
   static constexpr std::string_view kTable = "PXPreserved";
   static constexpr std::string_view kPrefix = "PXPV";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> Module;
-  core::CSTRING<13> LoginID;
-  core::CSTRING<41> Section;
-  core::CSTRING<81> Name;
-  core::CSTRING<256> Value;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("Module", Module);
-    v.Field("LoginID", LoginID);
-    v.Field("Section", Section);
-    v.Field("Name", Name);
-    v.Field("Value", Value);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"Module", "LoginID", "Section", "Name"}); }
+  core::CSTRING<11> TORVA_FIELD(Module, InKey("KEY1"));
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Section, InKey("KEY1"));
+  core::CSTRING<81> TORVA_FIELD(Name, InKey("KEY1"));
+  core::CSTRING<256> TORVA_FIELD(Value);
 };
 
 // The sites a login may work in.
 struct LoginSites {
   static constexpr std::string_view kTable = "LoginSites";
   static constexpr std::string_view kPrefix = "LGS";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("SiteID_"));
 
-  core::CSTRING<13> LoginID;
-  core::CSTRING<11> SiteID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("LoginID", LoginID);
-    v.Field("SiteID", SiteID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"LoginID", "SiteID"}).Key("SiteID_", {"SiteID"});
-  }
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"), InKey("SiteID_"));
 };
 
 // The entities a login may work in.
 struct LoginEntities {
   static constexpr std::string_view kTable = "LoginEntities";
   static constexpr std::string_view kPrefix = "LGE";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("EntityID_"));
 
-  core::CSTRING<13> LoginID;
-  core::CSTRING<11> EntityID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("LoginID", LoginID);
-    v.Field("EntityID", EntityID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"LoginID", "EntityID"}).Key("EntityID_", {"EntityID"});
-  }
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("PK"), InKey("EntityID_"));
 };
 
 // The one-row carrier of the SQL pass-through: statements are sent through it, and the
@@ -195,24 +129,14 @@ struct LoginEntities {
 struct DummyTotals {
   static constexpr std::string_view kTable = "DummyTotals";
   static constexpr std::string_view kPrefix = "DUM";
+  TORVA_RECORD();
 
-  core::LONG Long1 = 0;
-  core::LONG Long2 = 0;
-  core::REAL Real1 = 0;
-  core::DATE Date1;
-  core::CSTRING<255> String1;
-  core::DECIMAL<19, 4> Decimal1;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("Long1", Long1);
-    v.Field("Long2", Long2);
-    v.Field("Real1", Real1);
-    v.Field("Date1", Date1);
-    v.Field("String1", String1);
-    v.Field("Decimal1", Decimal1);
-  }
-  static void Keys(KeyBuilder&) {}
+  core::LONG TORVA_FIELD(Long1);
+  core::LONG TORVA_FIELD(Long2);
+  core::REAL TORVA_FIELD(Real1);
+  core::DATE TORVA_FIELD(Date1);
+  core::CSTRING<255> TORVA_FIELD(String1);
+  core::DECIMAL<19, 4> TORVA_FIELD(Decimal1);
 };
 
 // A report of the suite's print buttons, by its report identifier: the report file the
@@ -222,20 +146,13 @@ struct DummyTotals {
 struct PX_PrintButtonReportFile {
   static constexpr std::string_view kTable = "PX_PrintButtonReportFile";
   static constexpr std::string_view kPrefix = "PXPBF";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<11> ReportID;
-  core::CSTRING<256> ReportFile;
-  core::CSTRING<101> Label;
-  core::LONG Permission = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ReportID", ReportID);
-    v.Field("ReportFile", ReportFile);
-    v.Field("Label", Label);
-    v.Field("Permission", Permission);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"ReportID"}); }
+  core::CSTRING<11> TORVA_FIELD(ReportID, InKey("PK"));
+  core::CSTRING<256> TORVA_FIELD(ReportFile);
+  core::CSTRING<101> TORVA_FIELD(Label);
+  core::LONG TORVA_FIELD(Permission);
 };
 
 // One parameter of a print button's report: its name in the report, its value type
@@ -244,24 +161,14 @@ struct PX_PrintButtonReportFile {
 struct PX_PrintButtonParameter {
   static constexpr std::string_view kTable = "PX_PrintButtonParameter";
   static constexpr std::string_view kPrefix = "PXPBP";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("FK_PX_PrintButtonReportFile"));
 
-  core::CSTRING<11> ReportID;
-  core::CSTRING<21> ParameterName;
-  core::CSTRING<11> ValueType;
-  core::CSTRING<2> Kind;
-  core::CSTRING<256> Value;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ReportID", ReportID);
-    v.Field("ParameterName", ParameterName);
-    v.Field("ValueType", ValueType);
-    v.Field("Kind", Kind);
-    v.Field("Value", Value);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"ReportID", "ParameterName"}).Key("FK_PX_PrintButtonReportFile", {"ReportID"});
-  }
+  core::CSTRING<11> TORVA_FIELD(ReportID, InKey("PK"), InKey("FK_PX_PrintButtonReportFile"));
+  core::CSTRING<21> TORVA_FIELD(ParameterName, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(ValueType);
+  core::CSTRING<2> TORVA_FIELD(Kind);
+  core::CSTRING<256> TORVA_FIELD(Value);
 };
 
 PX_PrintButtonReportFile& PXPBF();
@@ -280,21 +187,13 @@ DummyTotals& DUM();
 // The fields of an exchange-rate period, a numbered date range of one rate type; the
 // commercial periods (PXXRPeriod) and the tax periods (PXXRPeriodTax) share them.
 struct ExchangeRatePeriodFields {
-  core::LONG XRPeriod = 0;
-  core::DATE Date1;  // the first day the period covers
-  core::DATE Date2;  // the last day it covers
-  core::STRING<5> XRType;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_PXXRPERIOD_REF_PXXRTYPE"));
 
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("XRPeriod", XRPeriod);
-    v.Field("Date1", Date1);
-    v.Field("Date2", Date2);
-    v.Field("XRType", XRType);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"XRPeriod"}).Key("FK_PXXRPERIOD_REF_PXXRTYPE", {"XRType"});
-  }
+  core::LONG TORVA_FIELD(XRPeriod, InKey("KEY1"));
+  core::DATE TORVA_FIELD(Date1);  // the first day the period covers
+  core::DATE TORVA_FIELD(Date2);  // the last day it covers
+  core::STRING<5> TORVA_FIELD(XRType, InKey("FK_PXXRPERIOD_REF_PXXRTYPE"));
 };
 
 struct PXXRPeriod : ExchangeRatePeriodFields {
@@ -312,20 +211,13 @@ struct PXXRPeriodTax : ExchangeRatePeriodFields {
 struct PXXRate {
   static constexpr std::string_view kTable = "PXXRate";
   static constexpr std::string_view kPrefix = "PXX4";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::LONG XRPeriod = 0;
-  core::STRING<3> Ccy1;
-  core::STRING<3> Ccy2;
-  core::REAL Rate = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("XRPeriod", XRPeriod);
-    v.Field("Ccy1", Ccy1);
-    v.Field("Ccy2", Ccy2);
-    v.Field("Rate", Rate);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"XRPeriod", "Ccy1", "Ccy2"}); }
+  core::LONG TORVA_FIELD(XRPeriod, InKey("KEY1"));
+  core::STRING<3> TORVA_FIELD(Ccy1, InKey("KEY1"));
+  core::STRING<3> TORVA_FIELD(Ccy2, InKey("KEY1"));
+  core::REAL TORVA_FIELD(Rate);
 };
 
 // A named approval set, which a transaction type names; its flag is the set's own switch
@@ -333,34 +225,23 @@ struct PXXRate {
 struct PXApprovalSet {
   static constexpr std::string_view kTable = "PXApprovalSet";
   static constexpr std::string_view kPrefix = "PXA";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> AppSetID;
-  core::CSTRING<41> Description;
-  core::SHORT Status = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("AppSetID", AppSetID);
-    v.Field("Description", Description);
-    v.Field("Status", Status);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"AppSetID"}); }
+  core::CSTRING<11> TORVA_FIELD(AppSetID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::SHORT TORVA_FIELD(Status);
 };
 
 // A print form set: the forms a supplier's documents are printed on.
 struct PXFormSet {
   static constexpr std::string_view kTable = "PXFormSet";
   static constexpr std::string_view kPrefix = "PXFS";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> FormSetID;
-  core::CSTRING<41> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("FormSetID", FormSetID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"FormSetID"}); }
+  core::CSTRING<11> TORVA_FIELD(FormSetID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
 };
 
 // The suite's one set-up row (ID 1): the names the company gives its header and line
@@ -368,68 +249,29 @@ struct PXFormSet {
 struct PXSetup {
   static constexpr std::string_view kTable = "PXSetup";
   static constexpr std::string_view kPrefix = "PXS";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::LONG ID = 0;
-  core::CSTRING<26> Hdr1Name;
-  core::CSTRING<26> Hdr2Name;
-  core::CSTRING<26> Hdr3Name;
-  core::CSTRING<26> Hdr4Name;
-  core::CSTRING<26> Hdr5Name;
-  core::CSTRING<26> HdrDate1;
-  core::CSTRING<26> Dtl1Name;  // line field 1
-  core::CSTRING<26> Dtl2Name;  // the numeric line field
-  core::CSTRING<26> Dtl3Name;  // line field 2
-  core::CSTRING<26> Dtl4Name;  // line field 3
-  core::CSTRING<26> Dtl5Name;  // line field 4
-  core::SHORT lookup1 = 0;
-  core::SHORT lookup2 = 0;
-  core::SHORT lookup3 = 0;
-  core::SHORT lookup4 = 0;
-  core::SHORT DtlLookup1 = 0;
-  core::SHORT DtlLookup2 = 0;
-  core::SHORT DtlLookup3 = 0;
-  core::SHORT DtlLookup4 = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Hdr1Name", Hdr1Name);
-    v.Field("Hdr2Name", Hdr2Name);
-    v.Field("Hdr3Name", Hdr3Name);
-    v.Field("Hdr4Name", Hdr4Name);
-    v.Field("Hdr5Name", Hdr5Name);
-    v.Field("HdrDate1", HdrDate1);
-    v.Field("Dtl1Name", Dtl1Name);
-    v.Field("Dtl2Name", Dtl2Name);
-    v.Field("Dtl3Name", Dtl3Name);
-    v.Field("Dtl4Name", Dtl4Name);
-    v.Field("Dtl5Name", Dtl5Name);
-    v.Field("lookup1", lookup1);
-    v.Field("lookup2", lookup2);
-    v.Field("lookup3", lookup3);
-    v.Field("lookup4", lookup4);
-    v.Field("DtlLookup1", DtlLookup1);
-    v.Field("DtlLookup2", DtlLookup2);
-    v.Field("DtlLookup3", DtlLookup3);
-    v.Field("DtlLookup4", DtlLookup4);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
-};
-
-// The fields of a value list of an analysis field (header fields 1 to 4, line fields 1
-// to 4): the value, its description and whether it may still be chosen (a NULL counts
-// as not blocked). Each list is a table of its own; the primary key is named after it.
-struct AnalysisValueFields {
-  core::CSTRING<81> ID;
-  core::CSTRING<256> Description;
-  core::BYTE Blocked = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Description", Description);
-    v.Field("Blocked", Blocked, FieldOption::Nullable);
-  }
+  core::LONG TORVA_FIELD(ID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Hdr1Name);
+  core::CSTRING<26> TORVA_FIELD(Hdr2Name);
+  core::CSTRING<26> TORVA_FIELD(Hdr3Name);
+  core::CSTRING<26> TORVA_FIELD(Hdr4Name);
+  core::CSTRING<26> TORVA_FIELD(Hdr5Name);
+  core::CSTRING<26> TORVA_FIELD(HdrDate1);
+  core::CSTRING<26> TORVA_FIELD(Dtl1Name);  // line field 1
+  core::CSTRING<26> TORVA_FIELD(Dtl2Name);  // the numeric line field
+  core::CSTRING<26> TORVA_FIELD(Dtl3Name);  // line field 2
+  core::CSTRING<26> TORVA_FIELD(Dtl4Name);  // line field 3
+  core::CSTRING<26> TORVA_FIELD(Dtl5Name);  // line field 4
+  core::SHORT TORVA_FIELD(lookup1);
+  core::SHORT TORVA_FIELD(lookup2);
+  core::SHORT TORVA_FIELD(lookup3);
+  core::SHORT TORVA_FIELD(lookup4);
+  core::SHORT TORVA_FIELD(DtlLookup1);
+  core::SHORT TORVA_FIELD(DtlLookup2);
+  core::SHORT TORVA_FIELD(DtlLookup3);
+  core::SHORT TORVA_FIELD(DtlLookup4);
 };
 
 // A name given as a template argument ("PXHeader1").
@@ -440,11 +282,19 @@ struct LayoutName {
   char chars[N];
 };
 
+// A value list of an analysis field (header fields 1 to 4, line fields 1 to 4): the
+// value, its description and whether it may still be chosen (a NULL counts as not
+// blocked). Each list is a table of its own; the primary key is named after it.
 template <LayoutName Table, LayoutName Prefix>
-struct AnalysisValueList : AnalysisValueFields {
+struct AnalysisValueList {
   static constexpr std::string_view kTable = Table.View();
   static constexpr std::string_view kPrefix = Prefix.View();
-  static void Keys(KeyBuilder& k) { k.Primary(kTable, {"ID"}); }
+  TORVA_RECORD();
+  TORVA_KEYS(Primary(kTable));
+
+  core::CSTRING<81> TORVA_FIELD(ID, InKey(kTable));
+  core::CSTRING<256> TORVA_FIELD(Description);
+  core::BYTE TORVA_FIELD(Blocked, Nullable);
 };
 
 using PXHeader1 = AnalysisValueList<"PXHeader1", "PXH">;
@@ -461,32 +311,22 @@ using PXDetail4 = AnalysisValueList<"PXDetail4", "PXD5">;
 struct PXSessionNumber {
   static constexpr std::string_view kTable = "PXSessionNumber";
   static constexpr std::string_view kPrefix = "PXSN";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<129> WorkTable;
-  core::LONG SessionID = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("WorkTable", WorkTable);
-    v.Field("SessionID", SessionID);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"WorkTable", "SessionID"}); }
+  core::CSTRING<129> TORVA_FIELD(WorkTable, InKey("KEY1"));
+  core::LONG TORVA_FIELD(SessionID, InKey("KEY1"));
 };
 
 // The counter of the largest-plus-one session numbers of a work table.
 struct PXSessionCounter {
   static constexpr std::string_view kTable = "PXSessionCounter";
   static constexpr std::string_view kPrefix = "PXSC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<129> WorkTable;
-  core::LONG NextNo = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("WorkTable", WorkTable);
-    v.Field("NextNo", NextNo);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"WorkTable"}); }
+  core::CSTRING<129> TORVA_FIELD(WorkTable, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
 };
 
 PXXRPeriod& PXX3();
@@ -511,52 +351,35 @@ PXSessionCounter& PXSC();
 struct PXEntity {
   static constexpr std::string_view kTable = "PXEntity";
   static constexpr std::string_view kPrefix = "PXE";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> EntityID;
-  core::CSTRING<51> Description;
-  core::LONG SystemErrorAcc = 0;  // GLCOA account of system errors
-  core::LONG RoundingAcc = 0;     // GLCOA account of rounding differences
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("EntityID", EntityID);
-    v.Field("Description", Description);
-    v.Field("SystemErrorAcc", SystemErrorAcc);
-    v.Field("RoundingAcc", RoundingAcc);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"EntityID"}); }
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::LONG TORVA_FIELD(SystemErrorAcc);  // GLCOA account of system errors
+  core::LONG TORVA_FIELD(RoundingAcc);     // GLCOA account of rounding differences
 };
 
 // A site: a place of the suite that issues documents.
 struct PXSite {
   static constexpr std::string_view kTable = "PXSite";
   static constexpr std::string_view kPrefix = "PXS1";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> SiteID;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"SiteID"}); }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // A currency of the suite.
 struct PXCurrency {
   static constexpr std::string_view kTable = "PXCurrency";
   static constexpr std::string_view kPrefix = "PXC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<4> CurrencyID;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CurrencyID"}); }
+  core::CSTRING<4> TORVA_FIELD(CurrencyID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // An exchange-rate type (commercial, tax, ...), which rate periods and transaction types
@@ -564,16 +387,11 @@ struct PXCurrency {
 struct PXXRType {
   static constexpr std::string_view kTable = "PXXRType";
   static constexpr std::string_view kPrefix = "PXXT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PXXRTYPE"));
 
-  core::STRING<5> XRType;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("XRType", XRType);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PXXRTYPE", {"XRType"}); }
+  core::STRING<5> TORVA_FIELD(XRType, InKey("PXXRTYPE"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // A tax type (VAT, ...): the rounding unit of its tax and the smallest base it taxes
@@ -581,22 +399,14 @@ struct PXXRType {
 struct PXTaxType {
   static constexpr std::string_view kTable = "PXTaxType";
   static constexpr std::string_view kPrefix = "PXT2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> TypeID;
-  core::CSTRING<41> Description;
-  core::PDECIMAL<19, 4> RoundTo;
-  core::SHORT UseMinAmount = 0;
-  core::PDECIMAL<19, 4> MinAmount;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TypeID", TypeID);
-    v.Field("Description", Description);
-    v.Field("RoundTo", RoundTo);
-    v.Field("UseMinAmount", UseMinAmount);
-    v.Field("MinAmount", MinAmount);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TypeID"}); }
+  core::CSTRING<11> TORVA_FIELD(TypeID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::PDECIMAL<19, 4> TORVA_FIELD(RoundTo);
+  core::SHORT TORVA_FIELD(UseMinAmount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(MinAmount);
 };
 
 PXEntity& PXE();

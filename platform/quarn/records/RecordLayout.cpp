@@ -131,29 +131,4 @@ void RecordLayout::AddTimestamp(std::string column, FieldInfo date, FieldInfo ti
   columns_.push_back({std::move(column), last - 1, last});
 }
 
-void RecordLayout::AddKeys(const std::vector<KeyDeclaration>& keys) {
-  for (const KeyDeclaration& declared : keys) {
-    KeyInfo key;
-    key.name = declared.name;
-    key.primary = declared.primary;
-    key.unique = declared.unique;
-    key.autoNumbered = declared.autoNumbered;
-    for (const std::string& component : declared.components) {
-      int column = FindColumn(component);
-      if (column < 0)
-        throw std::logic_error(table_ + ": key " + key.name + " names no column " + component);
-      key.columns.push_back(column);
-    }
-    if (key.autoNumbered) {
-      FieldType::Kind kind =
-          fields_[static_cast<size_t>(columns_[static_cast<size_t>(key.columns.back())].field)]
-              .ops->type.kind;
-      if (kind != FieldType::Kind::Long && kind != FieldType::Kind::Short) {
-        throw std::logic_error(table_ + ": key " + key.name + " numbers a field that is no number");
-      }
-    }
-    keys_.push_back(std::move(key));
-  }
-}
-
 }  // namespace quarn

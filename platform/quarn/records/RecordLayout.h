@@ -1,6 +1,6 @@
 #pragma once
-// The description of one record layout, built once from its struct's field visitor and
-// key declarations (LayoutOf<T>()): table name, record prefix, fields in record order,
+// The description of one record layout, built once from its struct's field and key
+// declarations (LayoutOf<T>()): table name, record prefix, fields in record order,
 // the columns that store them, the named keys, and the operations on records of the
 // layout that generic code needs (clear, copy, compare, bind, read). Immutable once built;
 // thread-safe.
@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "platform/quarn/records/FieldOps.h"
-#include "platform/quarn/records/KeyBuilder.h"
-#include "server/drivers/TableColumn.h"
 #include "server/drivers/SqlValue.h"
 #include "server/drivers/Statement.h"
+#include "server/drivers/TableColumn.h"
 
 namespace quarn {
 
@@ -39,7 +38,7 @@ struct KeyInfo {
   std::vector<int> columns;  // in key order
   bool primary = false;
   bool unique = false;
-  bool autoNumbered = false;  // see KeyBuilder::AutoNumbered
+  bool autoNumbered = false;  // see KeyDeclaration::AutoNumbered
 };
 
 class RecordLayout {
@@ -104,7 +103,7 @@ class RecordLayout {
   // Used while the layout is built.
   void AddField(FieldInfo field, bool ownColumn);
   void AddTimestamp(std::string column, FieldInfo date, FieldInfo time);
-  void AddKeys(const std::vector<KeyDeclaration>& keys);
+  void AddKey(KeyInfo key) { keys_.push_back(std::move(key)); }
 
  private:
   std::string table_;

@@ -8,6 +8,7 @@
 #include "platform/quarn/Schema.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/quarn/records/Record.h"
+#include "platform/quarn/records/RecordDeclaration.h"
 #include "server/PassThrough.h"
 #include "server/drivers/Transaction.h"
 #include "tests/support/Engines.h"
@@ -20,16 +21,11 @@ using classlib::FileManager;
 struct TestDated {
   static constexpr std::string_view kTable = "TestDated";
   static constexpr std::string_view kPrefix = "TSD";
-  core::LONG ID = 0;
-  core::DATE Due;
-  core::CSTRING<11> Name;
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Due", Due);
-    v.Field("Name", Name);
-  }
-  static void Keys(quarn::KeyBuilder& k) { k.Primary("PK", {"ID"}).Key("Due_", {"Due"}); }
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("Due_"));
+  core::LONG TORVA_FIELD(ID, InKey("PK"));
+  core::DATE TORVA_FIELD(Due, InKey("Due_"));
+  core::CSTRING<11> TORVA_FIELD(Name);
 };
 TestDated& TSD() {
   thread_local TestDated buffer;
