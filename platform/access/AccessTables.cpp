@@ -1,6 +1,6 @@
 #include "platform/access/AccessTables.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace accesslib {
 
@@ -21,10 +21,10 @@ DSMessage& DSM() {
 
 namespace {
 
-const quarn::FileRegistration kFiles({
-    quarn::DefineFile<DSUser, &DSU>(std::string(kUsersFile), "DSU"),
-    quarn::DefineFile<DSRight, &DSR>(std::string(kRightsFile), "DSR"),
-    quarn::DefineFile<DSMessage, &DSM>(std::string(kMessagesFile), "DSM"),
+const records::FileRegistration kFiles({
+    records::DefineFile<DSUser, &DSU>(std::string(kUsersFile), "DSU"),
+    records::DefineFile<DSRight, &DSR>(std::string(kRightsFile), "DSR"),
+    records::DefineFile<DSMessage, &DSM>(std::string(kMessagesFile), "DSM"),
 });
 
 }  // namespace

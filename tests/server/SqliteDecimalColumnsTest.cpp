@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
 #include "tests/support/PassThroughRows.h"
@@ -22,7 +22,7 @@ std::string Rows(server::Connection& db, const std::string& sql) {
 }
 
 TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening) {
-  server::TemporaryDatabase database(server::Engine::SQLite, &quarn::CreateSchema);
+  server::TemporaryDatabase database(server::Engine::SQLite, &records::CreateSchema);
   auto opened = server::Database::Open();
   ASSERT_TRUE(opened) << opened.Error();
   server::Connection& db = **opened;
@@ -54,7 +54,7 @@ TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening)
     ASSERT_TRUE(db.Execute("INSERT INTO TestAmount VALUES (?, ?, ?)", values));
   }
 
-  ASSERT_TRUE(quarn::CreateSchema(db));
+  ASSERT_TRUE(records::CreateSchema(db));
   EXPECT_EQ(Rows(db, "SELECT max(Version) FROM SchemaVersion"), "6");
   EXPECT_EQ(Rows(db,
                  "SELECT type FROM pragma_table_info('TestAmount') WHERE name IN "
@@ -75,7 +75,7 @@ TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening)
 }
 
 TEST(SqliteDecimalColumns, AFileOfThisBuildIsLeftAsItIs) {
-  server::TemporaryDatabase database(server::Engine::SQLite, &quarn::CreateSchema);
+  server::TemporaryDatabase database(server::Engine::SQLite, &records::CreateSchema);
   auto opened = server::Database::Open();
   ASSERT_TRUE(opened) << opened.Error();
   server::Connection& db = **opened;
@@ -93,7 +93,7 @@ TEST(SqliteDecimalColumns, AFileOfThisBuildIsLeftAsItIs) {
 }  // namespace
 
 TEST(SqliteDecimalColumns, ADecimalThatAFunctionGivesIsExact) {
-  server::TemporaryDatabase database(server::Engine::SQLite, &quarn::CreateSchema);
+  server::TemporaryDatabase database(server::Engine::SQLite, &records::CreateSchema);
   auto opened = server::Database::Open();
   ASSERT_TRUE(opened) << opened.Error();
   server::Connection& db = **opened;

@@ -1,6 +1,6 @@
 #include "tests/server/TestAmounts.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace testsupport {
 
@@ -11,7 +11,8 @@ TestAmount& TAM() {
 
 namespace {
 
-const quarn::FileRegistration kFiles({quarn::DefineFile<TestAmount, &TAM>("TESTAMOUNT", "TAM")});
+const records::FileRegistration kFiles({records::DefineFile<TestAmount, &TAM>("TESTAMOUNT",
+                                                                              "TAM")});
 
 }  // namespace
 }  // namespace testsupport

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/quarn/records/FieldOps.h"
+#include "platform/records/FieldOps.h"
 #include "platform/runtime/Queue.h"
 
 namespace quarn {
@@ -18,7 +18,7 @@ class ColumnQueue : public runtime::QueueBase {
  public:
   struct Column {
     std::string name;  // "RPT1:TrType"
-    const FieldOps* ops;
+    const records::FieldOps* ops;
   };
 
   // The fields in queue order; a browse's queue has its mark and position after them (a

@@ -33,13 +33,13 @@ constexpr int kDescendingOrder = 8;
 constexpr int kMovingKeys[] = {runtime::key::kUp,       runtime::key::kDown, runtime::key::kPageUp,
                                runtime::key::kPageDown, runtime::key::kHome, runtime::key::kEnd};
 
-FieldRef FieldNamed(std::string_view name) {
-  auto field = FieldRef::Find(name);
+records::FieldRef FieldNamed(std::string_view name) {
+  auto field = records::FieldRef::Find(name);
   if (!field) throw std::invalid_argument("a list names no field " + std::string(name));
   return *field;
 }
 
-void* Address(const FieldRef& field) {
+void* Address(const records::FieldRef& field) {
   return field.File().layout->FieldAddress(field.File().buffer(), field.Index());
 }
 
@@ -126,7 +126,7 @@ void QRBSQL1::SetFillForward(int on) {
 
 void QRBSQL1::AddSelectField(int number, std::string_view field, std::string_view key,
                              std::string_view alias) {
-  FieldRef ref = FieldNamed(field);
+  records::FieldRef ref = FieldNamed(field);
   if (number != static_cast<int>(selectFields_.size()) + 1) {
     throw std::invalid_argument("select field " + std::string(field) + " is numbered " +
                                 std::to_string(number) + ", not " +
@@ -156,12 +156,13 @@ void QRBSQL1::AddQueueField(int column, std::string_view field, size_t queueFiel
 void QRBSQL1::AddRelation(std::string_view joinedKey, std::string_view alias,
                           std::vector<std::string> linkingFields) {
   size_t colon = joinedKey.find(':');
-  const FileDefinition* file =
-      colon == std::string_view::npos ? nullptr : FindFileByPrefix(joinedKey.substr(0, colon));
-  const KeyInfo* key = file != nullptr ? file->FindKey(joinedKey) : nullptr;
+  const records::FileDefinition* file = colon == std::string_view::npos
+                                            ? nullptr
+                                            : records::FindFileByPrefix(joinedKey.substr(0, colon));
+  const records::KeyInfo* key = file != nullptr ? file->FindKey(joinedKey) : nullptr;
   if (key == nullptr)
     throw std::invalid_argument("a list joins by no key " + std::string(joinedKey));
-  std::vector<FieldRef> linking;
+  std::vector<records::FieldRef> linking;
   for (const std::string& f : linkingFields) linking.push_back(FieldNamed(f));
   query_.AddJoin(*file, std::string(alias), *key, std::move(linking));
   orderApplied_ = false;
@@ -253,10 +254,10 @@ void QRBSQL1::AddToolbarTarget(classlib::ToolbarClass& toolbar) {
 void QRBSQL1::ApplyOrder(int load) {
   for (QueueLink& link : links_) link.queryColumn = query_.ColumnOf(link.field);
   primaryColumns_.clear();
-  const FileDefinition& table = file_->File();
-  if (const KeyInfo* primary = table.layout->PrimaryKey()) {
+  const records::FileDefinition& table = file_->File();
+  if (const records::KeyInfo* primary = table.layout->PrimaryKey()) {
     for (int c : primary->columns) {
-      FieldRef field(table, table.layout->Columns()[static_cast<size_t>(c)].field);
+      records::FieldRef field(table, table.layout->Columns()[static_cast<size_t>(c)].field);
       primaryColumns_.push_back(query_.ColumnOf(field));
     }
   }
@@ -278,8 +279,8 @@ void QRBSQL1::ApplyOrder(int load) {
       for (const QueueLink& link : links_) {
         if (link.listColumn == 0) continue;
         if (first == 0 || link.listColumn < first) first = link.listColumn;
-        const RecordLayout& layout = *link.field.File().layout;
-        for (const KeyInfo& key : layout.Keys()) {
+        const records::RecordLayout& layout = *link.field.File().layout;
+        for (const records::KeyInfo& key : layout.Keys()) {
           int column = layout.Columns()[static_cast<size_t>(key.columns.front())].field;
           if (column == link.field.Index() && (keyed == 0 || link.listColumn < keyed)) {
             keyed = link.listColumn;
@@ -305,10 +306,10 @@ void QRBSQL1::ApplySort() {
   bool unique = false;
   if (sorted != nullptr) {
     order.push_back(sorted->queryColumn);
-    const FieldRef& f = sorted->field;
+    const records::FieldRef& f = sorted->field;
     if (&f.File() == &file_->File()) {
-      const RecordLayout& layout = *f.File().layout;
-      for (const KeyInfo& key : layout.Keys()) {
+      const records::RecordLayout& layout = *f.File().layout;
+      for (const records::KeyInfo& key : layout.Keys()) {
         unique =
             unique || ((key.unique || key.primary) && key.columns.size() == 1 &&
                        layout.Columns()[static_cast<size_t>(key.columns[0])].field == f.Index());
@@ -370,26 +371,26 @@ SqlValue QRBSQL1::SqlValueOf(const Row& row, int column) const {
   if (row.nulls.test(c)) return SqlValue::Null();
   const core::Value& value = row.values[c];
   switch (query_.Columns()[c].field.Info().ops->type.kind) {
-    case FieldType::Kind::Byte:
-    case FieldType::Kind::Short:
-    case FieldType::Kind::Long:
+    case records::FieldType::Kind::Byte:
+    case records::FieldType::Kind::Short:
+    case records::FieldType::Kind::Long:
       return SqlValue::Integer(value.AsNumber().ToInteger());
-    case FieldType::Kind::Real:
+    case records::FieldType::Kind::Real:
       return SqlValue::Real(value.AsNumber().ToDouble());
-    case FieldType::Kind::Decimal:
-    case FieldType::Kind::PackedDecimal:
+    case records::FieldType::Kind::Decimal:
+    case records::FieldType::Kind::PackedDecimal:
       return SqlValue::Number(value.AsNumber());
-    case FieldType::Kind::Date: {
+    case records::FieldType::Kind::Date: {
       core::Date date(static_cast<int32_t>(value.AsNumber().ToInteger()));
       return date.IsEmpty() ? SqlValue::Null() : SqlValue::Text(date.ToIso());
     }
-    case FieldType::Kind::Time: {
+    case records::FieldType::Kind::Time: {
       core::Time time(static_cast<int32_t>(value.AsNumber().ToInteger()));
-      return time.IsEmpty() ? SqlValue::Null() : SqlValue::Text(fieldops::TimeText(time));
+      return time.IsEmpty() ? SqlValue::Null() : SqlValue::Text(records::fieldops::TimeText(time));
     }
-    case FieldType::Kind::String:
+    case records::FieldType::Kind::String:
       return SqlValue::Text(std::string(core::Clip(value.AsText())));
-    case FieldType::Kind::CString:
+    case records::FieldType::Kind::CString:
       break;
   }
   return SqlValue::Text(value.AsText());
@@ -675,7 +676,8 @@ int QRBSQL1::FetchQueue(size_t row) {
   if (row == 0 || row > rows_.size()) return 0;
   PutBuffers(rows_[row - 1]);
   if (fetchRecord_) {
-    if (const KeyInfo* primary = file_->File().layout->PrimaryKey()) file_->TryFetch(primary->name);
+    if (const records::KeyInfo* primary = file_->File().layout->PrimaryKey())
+      file_->TryFetch(primary->name);
   }
   return 1;
 }
@@ -685,7 +687,8 @@ int QRBSQL1::FetchQueue(size_t row) {
 bool QRBSQL1::PrepareRecord() {
   if (selected_ == 0 || selected_ > rows_.size()) return false;
   PutBuffers(rows_[selected_ - 1]);
-  if (const KeyInfo* primary = file_->File().layout->PrimaryKey()) file_->TryFetch(primary->name);
+  if (const records::KeyInfo* primary = file_->File().layout->PrimaryKey())
+    file_->TryFetch(primary->name);
   return true;
 }
 
@@ -718,8 +721,8 @@ int QRBSQL1::Insert() {
   // the rows from it on.
   std::vector<core::Value> key = BufferKey();
   std::vector<SqlValue> bound;
-  const FileDefinition& table = file_->File();
-  if (const KeyInfo* primary = table.layout->PrimaryKey()) {
+  const records::FileDefinition& table = file_->File();
+  if (const records::KeyInfo* primary = table.layout->PrimaryKey()) {
     for (int c : primary->columns) bound.push_back(table.layout->ColumnValue(table.buffer(), c));
   }
   SetRows(rows_.size() + 1);
@@ -801,11 +804,11 @@ void QRBSQL1::Locate(const std::string& text) {
   if (sorted == nullptr) return;
   SqlValue value;
   switch (sorted->field.Info().ops->type.kind) {
-    case FieldType::Kind::String:
-    case FieldType::Kind::CString:
+    case records::FieldType::Kind::String:
+    case records::FieldType::Kind::CString:
       value = SqlValue::Text(text);
       break;
-    case FieldType::Kind::Date: {
+    case records::FieldType::Kind::Date: {
       core::Result<core::Date> date = core::Picture::Of(datePicture_).ParseDate(text);
       if (!date || date->IsEmpty()) {
         const auto& columns = List().Format().Columns();
@@ -818,7 +821,7 @@ void QRBSQL1::Locate(const std::string& text) {
       value = SqlValue::Text(date->ToIso());
       break;
     }
-    case FieldType::Kind::Time:
+    case records::FieldType::Kind::Time:
       return;
     default: {
       std::optional<core::Decimal> number = core::Decimal::Parse(text);

@@ -21,10 +21,10 @@
 
 #include "platform/classlib/ToolbarTarget.h"
 #include "platform/core/Value.h"
-#include "platform/quarn/FieldRef.h"
 #include "platform/quarn/browse/BrowseQuery.h"
 #include "platform/quarn/browse/QRBBUTTONS.h"
 #include "platform/quarn/browse/QRBSIZES.h"
+#include "platform/records/FieldRef.h"
 #include "platform/runtime/Queue.h"
 #include "server/drivers/SqlValue.h"
 
@@ -205,12 +205,12 @@ class QRBSQL1 : public classlib::ToolbarTarget {
 
  private:
   struct SelectField {
-    FieldRef field;
+    records::FieldRef field;
     int column;  // of the query
   };
   struct QueueLink {
     int listColumn;
-    FieldRef field;
+    records::FieldRef field;
     int queryColumn;
     size_t queueField;
   };
@@ -225,7 +225,7 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   class CloseHandler;
   struct Slot {
     void* address;
-    const FieldOps* ops;
+    const records::FieldOps* ops;
     bool nullable;
     bool kept;  // the buffer keeps this column's value once the row is read
   };

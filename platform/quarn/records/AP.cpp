@@ -1,6 +1,6 @@
 #include "platform/quarn/records/AP.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace quarn {
 
@@ -16,9 +16,9 @@ APSupplier& APS1() {
 
 namespace {
 
-const FileRegistration kFiles({
-    DefineFile<APSupplier, &APS4>("APSUPPLIER", "APS4"),
-    DefineFile<APSupplier, &APS1>("APSUPPLIER2", "APS1"),
+const records::FileRegistration kFiles({
+    records::DefineFile<APSupplier, &APS4>("APSUPPLIER", "APS4"),
+    records::DefineFile<APSupplier, &APS1>("APSUPPLIER2", "APS1"),
 });
 
 }  // namespace
@@ -36,9 +36,9 @@ APSupplierGroupB& APS3() {
 
 namespace {
 
-const FileRegistration kGroupFiles({
-    DefineFile<APSupplierGroupA, &APS2>("APSUPPLIERGROUPA", "APS2"),
-    DefineFile<APSupplierGroupB, &APS3>("APSUPPLIERGROUPB", "APS3"),
+const records::FileRegistration kGroupFiles({
+    records::DefineFile<APSupplierGroupA, &APS2>("APSUPPLIERGROUPA", "APS2"),
+    records::DefineFile<APSupplierGroupB, &APS3>("APSUPPLIERGROUPB", "APS3"),
 });
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/quarn/records/CA.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace quarn {
 
@@ -16,9 +16,9 @@ CAContraAccList& CAC5() {
 
 namespace {
 
-const FileRegistration kFiles({
-    DefineFile<CATrType, &CAT>("CATRTYPE", "CAT"),
-    DefineFile<CAContraAccList, &CAC5>("CACONTRAACCLIST", "CAC5"),
+const records::FileRegistration kFiles({
+    records::DefineFile<CATrType, &CAT>("CATRTYPE", "CAT"),
+    records::DefineFile<CAContraAccList, &CAC5>("CACONTRAACCLIST", "CAC5"),
 });
 
 }  // namespace

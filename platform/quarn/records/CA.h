@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/RecordDeclaration.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
 

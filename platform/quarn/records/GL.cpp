@@ -1,6 +1,6 @@
 #include "platform/quarn/records/GL.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace quarn {
 
@@ -16,9 +16,9 @@ GLNUMBERING& GLN() {
 
 namespace {
 
-const FileRegistration kFiles({
-    DefineFile<GLJournalType, &GLJ>("GLJOURNALTYPE", "GLJ"),
-    DefineFile<GLNUMBERING, &GLN>("GLNUMBERING", "GLN"),
+const records::FileRegistration kFiles({
+    records::DefineFile<GLJournalType, &GLJ>("GLJOURNALTYPE", "GLJ"),
+    records::DefineFile<GLNUMBERING, &GLN>("GLNUMBERING", "GLN"),
 });
 
 }  // namespace
@@ -31,7 +31,7 @@ GLCOA& GLC7() {
 
 namespace {
 
-const FileRegistration kAccountFiles({DefineFile<GLCOA, &GLC7>("GLCOA", "GLC7")});
+const records::FileRegistration kAccountFiles({records::DefineFile<GLCOA, &GLC7>("GLCOA", "GLC7")});
 
 }  // namespace
 // The ledger's batches and their logins.
@@ -47,9 +47,9 @@ GLBatchUsers& GLBU() {
 
 namespace {
 
-const FileRegistration kBatchFiles({
-    DefineFile<GLBatch, &GLB2>("GLBATCH", "GLB2"),
-    DefineFile<GLBatchUsers, &GLBU>("GLBATCHUSERS", "GLBU"),
+const records::FileRegistration kBatchFiles({
+    records::DefineFile<GLBatch, &GLB2>("GLBATCH", "GLB2"),
+    records::DefineFile<GLBatchUsers, &GLBU>("GLBATCHUSERS", "GLBU"),
 });
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/quarn/records/IN.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace quarn {
 
@@ -41,14 +41,14 @@ INTaxDetail& INTX() {
 
 namespace {
 
-const FileRegistration kFiles({
-    DefineFile<INItem, &INI26>("INITEM", "INI26"),
-    DefineFile<INGLGroup, &ING>("INGLGROUP", "ING"),
-    DefineFile<INUnit, &INU>("INUNIT", "INU"),
-    DefineFile<INUnitSet, &INU2>("INUNITSET", "INU2"),
-    DefineFile<INUnitSetDtl, &INU3>("INUNITSETDTL", "INU3"),
-    DefineFile<INTaxGroup, &INT3>("INTAXGROUP", "INT3"),
-    DefineFile<INTaxDetail, &INTX>("INTAXDETAIL", "INTX"),
+const records::FileRegistration kFiles({
+    records::DefineFile<INItem, &INI26>("INITEM", "INI26"),
+    records::DefineFile<INGLGroup, &ING>("INGLGROUP", "ING"),
+    records::DefineFile<INUnit, &INU>("INUNIT", "INU"),
+    records::DefineFile<INUnitSet, &INU2>("INUNITSET", "INU2"),
+    records::DefineFile<INUnitSetDtl, &INU3>("INUNITSETDTL", "INU3"),
+    records::DefineFile<INTaxGroup, &INT3>("INTAXGROUP", "INT3"),
+    records::DefineFile<INTaxDetail, &INTX>("INTAXDETAIL", "INTX"),
 });
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/LayoutOf.h"
-#include "platform/quarn/records/RecordDeclaration.h"
+#include "platform/records/LayoutOf.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
 

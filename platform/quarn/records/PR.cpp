@@ -1,6 +1,6 @@
 #include "platform/quarn/records/PR.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace quarn {
 
@@ -11,7 +11,7 @@ PRTrType& PRT() {
 
 namespace {
 
-const FileRegistration kFiles({DefineFile<PRTrType, &PRT>("PRTRTYPE", "PRT")});
+const records::FileRegistration kFiles({records::DefineFile<PRTrType, &PRT>("PRTRTYPE", "PRT")});
 
 }  // namespace
 }  // namespace quarn

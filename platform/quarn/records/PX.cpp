@@ -1,6 +1,6 @@
 #include "platform/quarn/records/PX.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace quarn {
 
@@ -17,9 +17,9 @@ PX_PrintButtonParameter& PXPBP() {
 
 namespace {
 
-const FileRegistration kPrintButtonFiles({
-    DefineFile<PX_PrintButtonReportFile, &PXPBF>("PX_PRINTBUTTONREPORTFILE", "PXPBF"),
-    DefineFile<PX_PrintButtonParameter, &PXPBP>("PX_PRINTBUTTONPARAMETER", "PXPBP"),
+const records::FileRegistration kPrintButtonFiles({
+    records::DefineFile<PX_PrintButtonReportFile, &PXPBF>("PX_PRINTBUTTONREPORTFILE", "PXPBF"),
+    records::DefineFile<PX_PrintButtonParameter, &PXPBP>("PX_PRINTBUTTONPARAMETER", "PXPBP"),
 });
 
 }  // namespace
@@ -151,35 +151,35 @@ PXSessionCounter& PXSC() {
 
 namespace {
 
-const FileRegistration kFiles({
-    DefineFile<PXPeriod, &PXP>("PXPERIOD", "PXP"),
-    DefineFile<PXTrType, &PXT>("PXTRTYPE", "PXT"),
-    DefineFile<PXNUMBERING, &PXN>("PXNUMBERING", "PXN"),
-    DefineFile<PXConfig, &PXCF>("PXCONFIG", "PXCF"),
-    DefineFile<PXEntConfig, &PXEC>("PXENTCONFIG", "PXEC"),
-    DefineFile<PXPreserved, &PXPV>("PXPRESERVED", "PXPV"),
-    DefineFile<LoginSites, &LGS>("LOGINSITES", "LGS"),
-    DefineFile<LoginEntities, &LGE>("LOGINENTITIES", "LGE"),
-    DefineFile<DummyTotals, &DUM>("DUMMYTOTALS", "DUM"),
+const records::FileRegistration kFiles({
+    records::DefineFile<PXPeriod, &PXP>("PXPERIOD", "PXP"),
+    records::DefineFile<PXTrType, &PXT>("PXTRTYPE", "PXT"),
+    records::DefineFile<PXNUMBERING, &PXN>("PXNUMBERING", "PXN"),
+    records::DefineFile<PXConfig, &PXCF>("PXCONFIG", "PXCF"),
+    records::DefineFile<PXEntConfig, &PXEC>("PXENTCONFIG", "PXEC"),
+    records::DefineFile<PXPreserved, &PXPV>("PXPRESERVED", "PXPV"),
+    records::DefineFile<LoginSites, &LGS>("LOGINSITES", "LGS"),
+    records::DefineFile<LoginEntities, &LGE>("LOGINENTITIES", "LGE"),
+    records::DefineFile<DummyTotals, &DUM>("DUMMYTOTALS", "DUM"),
 });
 
-const FileRegistration kSuiteFiles({
-    DefineFile<PXXRPeriod, &PXX3>("PXXRPERIOD", "PXX3"),
-    DefineFile<PXXRPeriodTax, &PTAX>("PXXRPERIODTAX", "PTAX"),
-    DefineFile<PXXRate, &PXX4>("PXXRATE", "PXX4"),
-    DefineFile<PXApprovalSet, &PXA>("PXAPPROVALSET", "PXA"),
-    DefineFile<PXFormSet, &PXFS>("PXFORMSET", "PXFS"),
-    DefineFile<PXSetup, &PXS>("PXSETUP", "PXS"),
-    DefineFile<PXHeader1, &PXH>("PXHEADER1", "PXH"),
-    DefineFile<PXHeader2, &PXH2>("PXHEADER2", "PXH2"),
-    DefineFile<PXHeader3, &PXH3>("PXHEADER3", "PXH3"),
-    DefineFile<PXHeader4, &PXH4>("PXHEADER4", "PXH4"),
-    DefineFile<PXDetail1, &PXD1>("PXDETAIL1", "PXD1"),
-    DefineFile<PXDetail2, &PXD3>("PXDETAIL2", "PXD3"),
-    DefineFile<PXDetail3, &PXD4>("PXDETAIL3", "PXD4"),
-    DefineFile<PXDetail4, &PXD5>("PXDETAIL4", "PXD5"),
-    DefineFile<PXSessionNumber, &PXSN>("PXSESSIONNUMBER", "PXSN"),
-    DefineFile<PXSessionCounter, &PXSC>("PXSESSIONCOUNTER", "PXSC"),
+const records::FileRegistration kSuiteFiles({
+    records::DefineFile<PXXRPeriod, &PXX3>("PXXRPERIOD", "PXX3"),
+    records::DefineFile<PXXRPeriodTax, &PTAX>("PXXRPERIODTAX", "PTAX"),
+    records::DefineFile<PXXRate, &PXX4>("PXXRATE", "PXX4"),
+    records::DefineFile<PXApprovalSet, &PXA>("PXAPPROVALSET", "PXA"),
+    records::DefineFile<PXFormSet, &PXFS>("PXFORMSET", "PXFS"),
+    records::DefineFile<PXSetup, &PXS>("PXSETUP", "PXS"),
+    records::DefineFile<PXHeader1, &PXH>("PXHEADER1", "PXH"),
+    records::DefineFile<PXHeader2, &PXH2>("PXHEADER2", "PXH2"),
+    records::DefineFile<PXHeader3, &PXH3>("PXHEADER3", "PXH3"),
+    records::DefineFile<PXHeader4, &PXH4>("PXHEADER4", "PXH4"),
+    records::DefineFile<PXDetail1, &PXD1>("PXDETAIL1", "PXD1"),
+    records::DefineFile<PXDetail2, &PXD3>("PXDETAIL2", "PXD3"),
+    records::DefineFile<PXDetail3, &PXD4>("PXDETAIL3", "PXD4"),
+    records::DefineFile<PXDetail4, &PXD5>("PXDETAIL4", "PXD5"),
+    records::DefineFile<PXSessionNumber, &PXSN>("PXSESSIONNUMBER", "PXSN"),
+    records::DefineFile<PXSessionCounter, &PXSC>("PXSESSIONCOUNTER", "PXSC"),
 });
 
 }  // namespace
@@ -212,12 +212,12 @@ PXTaxType& PXT2() {
 
 namespace {
 
-const FileRegistration kCompanyFiles({
-    DefineFile<PXEntity, &PXE>("PXENTITY", "PXE"),
-    DefineFile<PXSite, &PXS1>("PXSITE", "PXS1"),
-    DefineFile<PXCurrency, &PXC>("PXCURRENCY", "PXC"),
-    DefineFile<PXXRType, &PXXT>("PXXRTYPE", "PXXT"),
-    DefineFile<PXTaxType, &PXT2>("PXTAXTYPE", "PXT2"),
+const records::FileRegistration kCompanyFiles({
+    records::DefineFile<PXEntity, &PXE>("PXENTITY", "PXE"),
+    records::DefineFile<PXSite, &PXS1>("PXSITE", "PXS1"),
+    records::DefineFile<PXCurrency, &PXC>("PXCURRENCY", "PXC"),
+    records::DefineFile<PXXRType, &PXXT>("PXXRTYPE", "PXXT"),
+    records::DefineFile<PXTaxType, &PXT2>("PXTAXTYPE", "PXT2"),
 });
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/quarn/records/RP.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace quarn {
 
@@ -56,20 +56,20 @@ RPTrHdrApproval& RPA() {
 
 namespace {
 
-const FileRegistration kFiles({
-    DefineFile<RPTRType, &RPT1>("RPTRTYPE", "RPT1"),
-    DefineFile<RPTrTypeUsers, &RPU>("RPTRTYPEUSERS", "RPU"),
-    DefineFile<RPNumbering, &RPN>("RPNUMBERING", "RPN"),
-    DefineFile<RPTransHdr, &RPT>("RPTRANSHDR", "RPT"),
-    DefineFile<RPTransHdr, &RPT5>("RPTRANSHDR2", "RPT5"),
-    DefineFile<RPTransHdr, &RPTA>("RPTRANSHDRALIAS", "RPTA"),
-    DefineFile<RPTransDtl, &RPT4>("RPTRANSDTL", "RPT4"),
-    DefineFile<RPTransTaxDtl, &RPT6>("RPTRANSTAXDTL", "RPT6"),
-    DefineFile<vSumRPTransDtl, &VSUMRP>("VSUMRPTRANSDTL", "VSUMRP"),
+const records::FileRegistration kFiles({
+    records::DefineFile<RPTRType, &RPT1>("RPTRTYPE", "RPT1"),
+    records::DefineFile<RPTrTypeUsers, &RPU>("RPTRTYPEUSERS", "RPU"),
+    records::DefineFile<RPNumbering, &RPN>("RPNUMBERING", "RPN"),
+    records::DefineFile<RPTransHdr, &RPT>("RPTRANSHDR", "RPT"),
+    records::DefineFile<RPTransHdr, &RPT5>("RPTRANSHDR2", "RPT5"),
+    records::DefineFile<RPTransHdr, &RPTA>("RPTRANSHDRALIAS", "RPTA"),
+    records::DefineFile<RPTransDtl, &RPT4>("RPTRANSDTL", "RPT4"),
+    records::DefineFile<RPTransTaxDtl, &RPT6>("RPTRANSTAXDTL", "RPT6"),
+    records::DefineFile<vSumRPTransDtl, &VSUMRP>("VSUMRPTRANSDTL", "VSUMRP"),
 });
 
-const FileRegistration kApprovalFiles({
-    DefineFile<RPTrHdrApproval, &RPA>("RPTRHDRAPPROVAL", "RPA"),
+const records::FileRegistration kApprovalFiles({
+    records::DefineFile<RPTrHdrApproval, &RPA>("RPTRHDRAPPROVAL", "RPA"),
 });
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "platform/quarn/windows/ValueLookup.h"
 
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/FieldRef.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/windows/LookupWindow.h"
+#include "platform/records/FieldRef.h"
 #include "platform/runtime/Window.h"
 
 namespace quarn {
@@ -47,7 +47,7 @@ class ValueLookupWindow : public LookupWindow {
     classlib::FileManager& setup = classlib::FileManager::ForFile("PXSETUP");
     PXS().ID = 1;
     if (setup.TryFetch("KEY1") != classlib::kNoError) return;
-    if (auto name = FieldRef::Find(profile_.captionField)) {
+    if (auto name = records::FieldRef::Find(profile_.captionField)) {
       Window().SetCaption(name->Get().AsText());
     }
   }
@@ -58,7 +58,7 @@ class ValueLookupWindow : public LookupWindow {
 }  // namespace
 
 void ValueLookup(const ValueLookupProfile& profile) {
-  const FileDefinition* file = FindFile(profile.file);
+  const records::FileDefinition* file = records::FindFile(profile.file);
   std::string primaryKey = profile.alias + ":" + file->layout->PrimaryKey()->name;
   BrowseProfile browse{
       .file = profile.file,

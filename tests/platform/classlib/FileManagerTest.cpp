@@ -5,10 +5,10 @@
 
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
-#include "platform/quarn/Schema.h"
 #include "platform/quarn/records/RP.h"
-#include "platform/quarn/records/Record.h"
-#include "platform/quarn/records/RecordDeclaration.h"
+#include "platform/records/Record.h"
+#include "platform/records/RecordDeclaration.h"
+#include "platform/records/Schema.h"
 #include "server/PassThrough.h"
 #include "server/drivers/Transaction.h"
 #include "tests/support/Engines.h"
@@ -31,11 +31,12 @@ TestDated& TSD() {
   thread_local TestDated buffer;
   return buffer;
 }
-const quarn::FileRegistration kTestFiles({quarn::DefineFile<TestDated, &TSD>("TESTDATED", "TSD")});
+const records::FileRegistration kTestFiles({records::DefineFile<TestDated, &TSD>("TESTDATED",
+                                                                                 "TSD")});
 
 class FileManagerTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   // Adds transaction types with the given code and kind, in that order.
   void AddTypes(std::vector<std::pair<const char*, int>> types) {
@@ -61,7 +62,7 @@ class FileManagerTest : public testsupport::DatabaseTest {
 
 TEST_P(FileManagerTest, EveryFieldTypeComesBackAsWritten) {
   quarn::RPTransHdr& header = quarn::RPT();
-  quarn::ClearRecord(header);
+  records::ClearRecord(header);
   header.SiteID = "S1";
   header.Sys = 7;
   header.TrNo = "it's; -- \"x\"";
@@ -80,11 +81,11 @@ TEST_P(FileManagerTest, EveryFieldTypeComesBackAsWritten) {
   quarn::RPTransHdr written = header;
   FileManager& file = FileManager::ForFile("RPTRANSHDR");
   ASSERT_EQ(file.Insert(), 0) << file.ErrorMessage();
-  quarn::ClearRecord(header);
+  records::ClearRecord(header);
   header.SiteID = "S1";
   header.Sys = 7;
   ASSERT_EQ(file.Fetch("RPT:PK"), 0) << file.ErrorMessage();
-  EXPECT_TRUE(quarn::SameRecord(header, written));
+  EXPECT_TRUE(records::SameRecord(header, written));
   EXPECT_EQ(header.TrType.Padded(), "AB   ");
   EXPECT_EQ(header.NetAmt.Value().ToString(4), "12345678901.2345");
   EXPECT_EQ(header.EntryTime_TIME.Hundredths(), 99);
@@ -94,11 +95,11 @@ TEST_P(FileManagerTest, EveryFieldTypeComesBackAsWritten) {
 TEST_P(FileManagerTest, FetchFindsByAnyKeyAndReportsWhatItCannotFind) {
   AddTypes({{"AB", 3}, {"CD", 1}, {"EF", 1}});
   FileManager& file = FileManager::ForFile("RPTRTYPE");
-  quarn::ClearRecord(quarn::RPT1());
+  records::ClearRecord(quarn::RPT1());
   quarn::RPT1().TrType = "CD   ";  // a code with its blanks is the same key
   ASSERT_EQ(file.Fetch("RPT1:PK"), 0) << file.ErrorMessage();
   EXPECT_EQ(quarn::RPT1().Description, "Type CD");
-  quarn::ClearRecord(quarn::RPT1());
+  records::ClearRecord(quarn::RPT1());
   quarn::RPT1().TransCode = 1;
   ASSERT_EQ(file.Fetch("Code"), 0);
   EXPECT_EQ(quarn::RPT1().TrType, "CD") << "the first of equal keys in key order";
@@ -157,7 +158,7 @@ TEST_P(FileManagerTest, NextAndPreviousFollowTheKeyFromAPosition) {
   // By kind, equal kinds in code order.
   file.Set("RPT1:Code");
   EXPECT_EQ(Read(file), "A D F B E C ");
-  quarn::ClearRecord(quarn::RPT1());
+  records::ClearRecord(quarn::RPT1());
   quarn::RPT1().TransCode = 2;
   file.SetFromBuffer("RPT1:Code");
   EXPECT_EQ(Read(file), "B E C ");

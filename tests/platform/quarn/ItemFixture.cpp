@@ -2,9 +2,9 @@
 
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
-#include "platform/quarn/FileDefinition.h"
 #include "platform/quarn/browse/QRBSQL1.h"
 #include "platform/quarn/windows/LookupWindow.h"
+#include "platform/records/FileDefinition.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/Window.h"
@@ -40,9 +40,9 @@ namespace {
 
 using classlib::level::kBenign;
 
-const quarn::FileRegistration kFiles({
-    quarn::DefineFile<QuarnItem, &QIT>("QUARNITEM", "QIT"),
-    quarn::DefineFile<QuarnGroup, &QGR>("QUARNGROUP", "QGR"),
+const records::FileRegistration kFiles({
+    records::DefineFile<QuarnItem, &QIT>("QUARNITEM", "QIT"),
+    records::DefineFile<QuarnGroup, &QGR>("QUARNGROUP", "QGR"),
 });
 
 // The browse counts what the list found, as the module's lists that track an empty

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/RecordDeclaration.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarntest {
 
