@@ -4,28 +4,7 @@
 
 namespace accesslib {
 
-DSUser& DSU() {
-  thread_local DSUser buffer;
-  return buffer;
-}
+ACCESS_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(ACCESS_FILES);
 
-DSRight& DSR() {
-  thread_local DSRight buffer;
-  return buffer;
-}
-
-DSMessage& DSM() {
-  thread_local DSMessage buffer;
-  return buffer;
-}
-
-namespace {
-
-const records::FileRegistration kFiles({
-    records::DefineFile<DSUser, &DSU>(std::string(kUsersFile), "DSU"),
-    records::DefineFile<DSRight, &DSR>(std::string(kRightsFile), "DSR"),
-    records::DefineFile<DSMessage, &DSM>(std::string(kMessagesFile), "DSM"),
-});
-
-}  // namespace
 }  // namespace accesslib

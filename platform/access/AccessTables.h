@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/RecordDeclaration.h"
 
 namespace accesslib {
@@ -64,8 +65,13 @@ inline constexpr std::string_view kUsersFile = "DS_USERS";
 inline constexpr std::string_view kRightsFile = "DS_RIGHTS";
 inline constexpr std::string_view kMessagesFile = "DS_MESSAGES";
 
-DSUser& DSU();
-DSRight& DSR();
-DSMessage& DSM();
+// The access library's files: each file's label, its buffer (named by the file's
+// prefix) and its record.
+#define ACCESS_FILES(X)        \
+  X(kUsersFile, DSU, DSUser)   \
+  X(kRightsFile, DSR, DSRight) \
+  X(kMessagesFile, DSM, DSMessage)
+
+ACCESS_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace accesslib

@@ -4,15 +4,7 @@
 
 namespace testsupport {
 
-TestAmount& TAM() {
-  thread_local TestAmount buffer;
-  return buffer;
-}
+TEST_AMOUNT_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(TEST_AMOUNT_FILES);
 
-namespace {
-
-const records::FileRegistration kFiles({records::DefineFile<TestAmount, &TAM>("TESTAMOUNT",
-                                                                              "TAM")});
-
-}  // namespace
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/RecordDeclaration.h"
 
 namespace testsupport {
@@ -22,6 +23,8 @@ struct TestAmount {
   core::PDECIMAL<19, 4> TORVA_FIELD(Paid);
 };
 
-TestAmount& TAM();
+#define TEST_AMOUNT_FILES(X) X("TESTAMOUNT", TAM, TestAmount)
+
+TEST_AMOUNT_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace testsupport

@@ -4,22 +4,7 @@
 
 namespace torva {
 
-core::LONG& Glo_FromSuppGroup() {
-  thread_local core::LONG value = 0;
-  return value;
-}
+TORVA_SUPPLIER_GROUP_GLOBALS(TORVA_DEFINE_GLOBAL)
+TORVA_REGISTER_GLOBALS(TORVA_SUPPLIER_GROUP_GLOBALS);
 
-core::LONG& Glo_ToSuppGroup() {
-  thread_local core::LONG value = 0;
-  return value;
-}
-
-namespace {
-
-using Registration = runtime::NamedGlobals::Registration;
-
-const Registration kFromSuppGroup("Glo:FromSuppGroup", &Glo_FromSuppGroup);
-const Registration kToSuppGroup("Glo:ToSuppGroup", &Glo_ToSuppGroup);
-
-}  // namespace
 }  // namespace torva

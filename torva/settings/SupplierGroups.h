@@ -6,10 +6,14 @@
 // thread; both are registered by name for scenario files.
 
 #include "platform/core/FieldTypes.h"
+#include "platform/runtime/GlobalList.h"
+
+#define TORVA_SUPPLIER_GROUP_GLOBALS(X)          \
+  X(Glo_FromSuppGroup, thread_local, core::LONG) \
+  X(Glo_ToSuppGroup, thread_local, core::LONG)
 
 namespace torva {
 
-core::LONG& Glo_FromSuppGroup();
-core::LONG& Glo_ToSuppGroup();
+TORVA_SUPPLIER_GROUP_GLOBALS(TORVA_DECLARE_GLOBAL)
 
 }  // namespace torva

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
@@ -72,9 +73,6 @@ struct APSupplier {
   core::CSTRING<11> TORVA_FIELD(ExtraField4);
 };
 
-APSupplier& APS4();  // APSUPPLIER
-APSupplier& APS1();  // APSUPPLIER2: the second supplier buffer
-
 // A group of supplier tree A: a numbered combination of one code of each of the tree's
 // five segment masters (APGROUPA1 to APGROUPA5); a supplier names its group in GroupA_ID.
 struct APSupplierGroupA {
@@ -118,7 +116,14 @@ struct APSupplierGroupB {
                                 InKey("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB5"));
 };
 
-APSupplierGroupA& APS2();
-APSupplierGroupB& APS3();
+// The AP files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_AP_FILES(X)                                             \
+  X("APSUPPLIER", APS4, APSupplier)                                   \
+  X("APSUPPLIER2", APS1, APSupplier) /* the second supplier buffer */ \
+  X("APSUPPLIERGROUPA", APS2, APSupplierGroupA)                       \
+  X("APSUPPLIERGROUPB", APS3, APSupplierGroupB)
+
+QUARN_AP_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

@@ -4,22 +4,7 @@
 
 namespace quarn {
 
-CATrType& CAT() {
-  thread_local CATrType buffer;
-  return buffer;
-}
+QUARN_CA_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(QUARN_CA_FILES);
 
-CAContraAccList& CAC5() {
-  thread_local CAContraAccList buffer;
-  return buffer;
-}
-
-namespace {
-
-const records::FileRegistration kFiles({
-    records::DefineFile<CATrType, &CAT>("CATRTYPE", "CAT"),
-    records::DefineFile<CAContraAccList, &CAC5>("CACONTRAACCLIST", "CAC5"),
-});
-
-}  // namespace
 }  // namespace quarn

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
@@ -36,7 +37,12 @@ struct CAContraAccList {
   core::CSTRING<6> TORVA_FIELD(AR_TypeID);
 };
 
-CATrType& CAT();
-CAContraAccList& CAC5();
+// The CA files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_CA_FILES(X)      \
+  X("CATRTYPE", CAT, CATrType) \
+  X("CACONTRAACCLIST", CAC5, CAContraAccList)
+
+QUARN_CA_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
@@ -40,9 +41,6 @@ struct GLNUMBERING {
   core::LONG TORVA_FIELD(NextNo);
 };
 
-GLJournalType& GLJ();
-GLNUMBERING& GLN();
-
 // An account of the general ledger's chart of accounts, which AP records name by its
 // COAID. FixedCcy 1 ties the account to CurrencyID.
 struct GLCOA {
@@ -61,8 +59,6 @@ struct GLCOA {
   core::CSTRING<4> TORVA_FIELD(CurrencyID);
   core::SHORT TORVA_FIELD(FixedCcy);
 };
-
-GLCOA& GLC7();
 
 // A batch of ledger journals, which journals of the AP side can be sent to.
 struct GLBatch {
@@ -86,7 +82,15 @@ struct GLBatchUsers {
   core::CSTRING<13> TORVA_FIELD(LoginID, InKey("KEY1"), InKey("LoginID_"));
 };
 
-GLBatch& GLB2();
-GLBatchUsers& GLBU();
+// The GL files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_GL_FILES(X)                \
+  X("GLJOURNALTYPE", GLJ, GLJournalType) \
+  X("GLNUMBERING", GLN, GLNUMBERING)     \
+  X("GLCOA", GLC7, GLCOA)                \
+  X("GLBATCH", GLB2, GLBatch)            \
+  X("GLBATCHUSERS", GLBU, GLBatchUsers)
+
+QUARN_GL_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

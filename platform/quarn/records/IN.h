@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/LayoutOf.h"
 #include "platform/records/RecordDeclaration.h"
 
@@ -108,12 +109,17 @@ struct INTaxDetail {
   core::PDECIMAL<19, 4> TORVA_FIELD(Rate);
 };
 
-INItem& INI26();
-INGLGroup& ING();
-INUnit& INU();
-INUnitSet& INU2();
-INUnitSetDtl& INU3();
-INTaxGroup& INT3();
-INTaxDetail& INTX();
+// The IN files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_IN_FILES(X)               \
+  X("INITEM", INI26, INItem)            \
+  X("INGLGROUP", ING, INGLGroup)        \
+  X("INUNIT", INU, INUnit)              \
+  X("INUNITSET", INU2, INUnitSet)       \
+  X("INUNITSETDTL", INU3, INUnitSetDtl) \
+  X("INTAXGROUP", INT3, INTaxGroup)     \
+  X("INTAXDETAIL", INTX, INTaxDetail)
+
+QUARN_IN_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

@@ -4,14 +4,7 @@
 
 namespace quarn {
 
-PRTrType& PRT() {
-  thread_local PRTrType buffer;
-  return buffer;
-}
+QUARN_PR_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(QUARN_PR_FILES);
 
-namespace {
-
-const records::FileRegistration kFiles({records::DefineFile<PRTrType, &PRT>("PRTRTYPE", "PRT")});
-
-}  // namespace
 }  // namespace quarn

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
@@ -21,6 +22,10 @@ struct PRTrType {
   core::CSTRING<41> TORVA_FIELD(Description);
 };
 
-PRTrType& PRT();
+// The PR files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_PR_FILES(X) X("PRTRTYPE", PRT, PRTrType)
+
+QUARN_PR_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/LayoutOf.h"
 #include "platform/records/RecordDeclaration.h"
 
@@ -171,19 +172,6 @@ struct PX_PrintButtonParameter {
   core::CSTRING<256> TORVA_FIELD(Value);
 };
 
-PX_PrintButtonReportFile& PXPBF();
-PX_PrintButtonParameter& PXPBP();
-
-PXPeriod& PXP();
-PXTrType& PXT();
-PXNUMBERING& PXN();
-PXConfig& PXCF();
-PXEntConfig& PXEC();
-PXPreserved& PXPV();
-LoginSites& LGS();
-LoginEntities& LGE();
-DummyTotals& DUM();
-
 // The fields of an exchange-rate period, a numbered date range of one rate type; the
 // commercial periods (PXXRPeriod) and the tax periods (PXXRPeriodTax) share them.
 struct ExchangeRatePeriodFields {
@@ -329,23 +317,6 @@ struct PXSessionCounter {
   core::LONG TORVA_FIELD(NextNo);
 };
 
-PXXRPeriod& PXX3();
-PXXRPeriodTax& PTAX();
-PXXRate& PXX4();
-PXApprovalSet& PXA();
-PXFormSet& PXFS();
-PXSetup& PXS();
-PXHeader1& PXH();
-PXHeader2& PXH2();
-PXHeader3& PXH3();
-PXHeader4& PXH4();
-PXDetail1& PXD1();
-PXDetail2& PXD3();
-PXDetail3& PXD4();
-PXDetail4& PXD5();
-PXSessionNumber& PXSN();
-PXSessionCounter& PXSC();
-
 // An entity: a company of the suite, with the accounts its system journals post
 // differences to.
 struct PXEntity {
@@ -409,10 +380,42 @@ struct PXTaxType {
   core::PDECIMAL<19, 4> TORVA_FIELD(MinAmount);
 };
 
-PXEntity& PXE();
-PXSite& PXS1();
-PXCurrency& PXC();
-PXXRType& PXXT();
-PXTaxType& PXT2();
+// The PX files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_PX_FILES(X)                                        \
+  X("PX_PRINTBUTTONREPORTFILE", PXPBF, PX_PrintButtonReportFile) \
+  X("PX_PRINTBUTTONPARAMETER", PXPBP, PX_PrintButtonParameter)   \
+  X("PXPERIOD", PXP, PXPeriod)                                   \
+  X("PXTRTYPE", PXT, PXTrType)                                   \
+  X("PXNUMBERING", PXN, PXNUMBERING)                             \
+  X("PXCONFIG", PXCF, PXConfig)                                  \
+  X("PXENTCONFIG", PXEC, PXEntConfig)                            \
+  X("PXPRESERVED", PXPV, PXPreserved)                            \
+  X("LOGINSITES", LGS, LoginSites)                               \
+  X("LOGINENTITIES", LGE, LoginEntities)                         \
+  X("DUMMYTOTALS", DUM, DummyTotals)                             \
+  X("PXXRPERIOD", PXX3, PXXRPeriod)                              \
+  X("PXXRPERIODTAX", PTAX, PXXRPeriodTax)                        \
+  X("PXXRATE", PXX4, PXXRate)                                    \
+  X("PXAPPROVALSET", PXA, PXApprovalSet)                         \
+  X("PXFORMSET", PXFS, PXFormSet)                                \
+  X("PXSETUP", PXS, PXSetup)                                     \
+  X("PXHEADER1", PXH, PXHeader1)                                 \
+  X("PXHEADER2", PXH2, PXHeader2)                                \
+  X("PXHEADER3", PXH3, PXHeader3)                                \
+  X("PXHEADER4", PXH4, PXHeader4)                                \
+  X("PXDETAIL1", PXD1, PXDetail1)                                \
+  X("PXDETAIL2", PXD3, PXDetail2)                                \
+  X("PXDETAIL3", PXD4, PXDetail3)                                \
+  X("PXDETAIL4", PXD5, PXDetail4)                                \
+  X("PXSESSIONNUMBER", PXSN, PXSessionNumber)                    \
+  X("PXSESSIONCOUNTER", PXSC, PXSessionCounter)                  \
+  X("PXENTITY", PXE, PXEntity)                                   \
+  X("PXSITE", PXS1, PXSite)                                      \
+  X("PXCURRENCY", PXC, PXCurrency)                               \
+  X("PXXRTYPE", PXXT, PXXRType)                                  \
+  X("PXTAXTYPE", PXT2, PXTaxType)
+
+QUARN_PX_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

@@ -4,73 +4,7 @@
 
 namespace quarn {
 
-RPTRType& RPT1() {
-  thread_local RPTRType buffer;
-  return buffer;
-}
+QUARN_RP_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(QUARN_RP_FILES);
 
-RPTrTypeUsers& RPU() {
-  thread_local RPTrTypeUsers buffer;
-  return buffer;
-}
-
-RPNumbering& RPN() {
-  thread_local RPNumbering buffer;
-  return buffer;
-}
-
-RPTransHdr& RPT() {
-  thread_local RPTransHdr buffer;
-  return buffer;
-}
-
-RPTransHdr& RPT5() {
-  thread_local RPTransHdr buffer;
-  return buffer;
-}
-
-RPTransHdr& RPTA() {
-  thread_local RPTransHdr buffer;
-  return buffer;
-}
-
-RPTransDtl& RPT4() {
-  thread_local RPTransDtl buffer;
-  return buffer;
-}
-
-RPTransTaxDtl& RPT6() {
-  thread_local RPTransTaxDtl buffer;
-  return buffer;
-}
-
-vSumRPTransDtl& VSUMRP() {
-  thread_local vSumRPTransDtl buffer;
-  return buffer;
-}
-
-RPTrHdrApproval& RPA() {
-  thread_local RPTrHdrApproval buffer;
-  return buffer;
-}
-
-namespace {
-
-const records::FileRegistration kFiles({
-    records::DefineFile<RPTRType, &RPT1>("RPTRTYPE", "RPT1"),
-    records::DefineFile<RPTrTypeUsers, &RPU>("RPTRTYPEUSERS", "RPU"),
-    records::DefineFile<RPNumbering, &RPN>("RPNUMBERING", "RPN"),
-    records::DefineFile<RPTransHdr, &RPT>("RPTRANSHDR", "RPT"),
-    records::DefineFile<RPTransHdr, &RPT5>("RPTRANSHDR2", "RPT5"),
-    records::DefineFile<RPTransHdr, &RPTA>("RPTRANSHDRALIAS", "RPTA"),
-    records::DefineFile<RPTransDtl, &RPT4>("RPTRANSDTL", "RPT4"),
-    records::DefineFile<RPTransTaxDtl, &RPT6>("RPTRANSTAXDTL", "RPT6"),
-    records::DefineFile<vSumRPTransDtl, &VSUMRP>("VSUMRPTRANSDTL", "VSUMRP"),
-});
-
-const records::FileRegistration kApprovalFiles({
-    records::DefineFile<RPTrHdrApproval, &RPA>("RPTRHDRAPPROVAL", "RPA"),
-});
-
-}  // namespace
 }  // namespace quarn

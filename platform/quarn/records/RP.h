@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
@@ -221,16 +222,6 @@ struct vSumRPTransDtl {
   core::PDECIMAL<19, 4> TORVA_FIELD(DiscRnd);
 };
 
-RPTRType& RPT1();
-RPTrTypeUsers& RPU();
-RPNumbering& RPN();
-RPTransHdr& RPT();
-RPTransHdr& RPT5();  // RPTRANSHDR2: a second header beside the one in RPT
-RPTransHdr& RPTA();  // RPTRANSHDRALIAS
-RPTransDtl& RPT4();
-RPTransTaxDtl& RPT6();
-vSumRPTransDtl& VSUMRP();
-
 // One required approver of a document: its place in the chain, its login, whether it
 // has approved and when. The database builds the rows; windows tick and untick them.
 struct RPTrHdrApproval {
@@ -248,6 +239,20 @@ struct RPTrHdrApproval {
   core::DATE TORVA_FIELD(ApprovedDate);
 };
 
-RPTrHdrApproval& RPA();
+// The RP files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_RP_FILES(X)                                                        \
+  X("RPTRTYPE", RPT1, RPTRType)                                                  \
+  X("RPTRTYPEUSERS", RPU, RPTrTypeUsers)                                         \
+  X("RPNUMBERING", RPN, RPNumbering)                                             \
+  X("RPTRANSHDR", RPT, RPTransHdr)                                               \
+  X("RPTRANSHDR2", RPT5, RPTransHdr) /* a second header beside the one in RPT */ \
+  X("RPTRANSHDRALIAS", RPTA, RPTransHdr)                                         \
+  X("RPTRANSDTL", RPT4, RPTransDtl)                                              \
+  X("RPTRANSTAXDTL", RPT6, RPTransTaxDtl)                                        \
+  X("VSUMRPTRANSDTL", VSUMRP, vSumRPTransDtl)                                    \
+  X("RPTRHDRAPPROVAL", RPA, RPTrHdrApproval)
+
+QUARN_RP_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

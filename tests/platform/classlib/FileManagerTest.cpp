@@ -6,6 +6,8 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/records/FileDefinition.h"
+#include "platform/records/FileList.h"
 #include "platform/records/Record.h"
 #include "platform/records/RecordDeclaration.h"
 #include "platform/records/Schema.h"
@@ -27,12 +29,9 @@ struct TestDated {
   core::DATE TORVA_FIELD(Due, InKey("Due_"));
   core::CSTRING<11> TORVA_FIELD(Name);
 };
-TestDated& TSD() {
-  thread_local TestDated buffer;
-  return buffer;
-}
-const records::FileRegistration kTestFiles({records::DefineFile<TestDated, &TSD>("TESTDATED",
-                                                                                 "TSD")});
+#define TEST_DATED_FILES(X) X("TESTDATED", TSD, TestDated)
+TEST_DATED_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(TEST_DATED_FILES);
 
 class FileManagerTest : public testsupport::DatabaseTest {
  protected:

@@ -11,15 +11,8 @@
 
 namespace quarntest {
 
-QuarnItem& QIT() {
-  thread_local QuarnItem buffer;
-  return buffer;
-}
-
-QuarnGroup& QGR() {
-  thread_local QuarnGroup buffer;
-  return buffer;
-}
+QUARNTEST_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(QUARNTEST_FILES);
 
 ItemListSetup& ItemListOptions() {
   static ItemListSetup setup;
@@ -39,11 +32,6 @@ ItemListResult& ItemListLast() {
 namespace {
 
 using classlib::level::kBenign;
-
-const records::FileRegistration kFiles({
-    records::DefineFile<QuarnItem, &QIT>("QUARNITEM", "QIT"),
-    records::DefineFile<QuarnGroup, &QGR>("QUARNGROUP", "QGR"),
-});
 
 // The browse counts what the list found, as the module's lists that track an empty
 // list do.

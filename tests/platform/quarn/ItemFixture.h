@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
 #include "platform/records/RecordDeclaration.h"
 
 namespace quarntest {
@@ -36,8 +37,11 @@ struct QuarnGroup {
   core::CSTRING<31> TORVA_FIELD(Name);
 };
 
-QuarnItem& QIT();
-QuarnGroup& QGR();
+#define QUARNTEST_FILES(X)       \
+  X("QUARNITEM", QIT, QuarnItem) \
+  X("QUARNGROUP", QGR, QuarnGroup)
+
+QUARNTEST_FILES(TORVA_DECLARE_BUFFER)
 
 // How the next call of ItemList sets its browse up.
 struct ItemListSetup {
