@@ -7,7 +7,6 @@
 // number (continuous, or periodic by the period), and the counters left after them.
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -18,6 +17,7 @@
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "server/demo/DemoAccounts.h"
+#include "server/demo/DemoCounters.h"
 #include "server/demo/DemoFacts.h"
 #include "server/demo/DemoRows.h"
 #include "server/demo/DemoTypes.h"
@@ -53,39 +53,13 @@ const DemoEntity& EntityOf(const quarn::RPTransHdr& document) {
   throw std::logic_error("the demo has no entity " + document.EntityID.Str());
 }
 
-// A type's next number in the period: its code, the sequence set of its method (none for
-// continuous numbering, the period's four digits for periodic) and the counter with the
-// type's length. The counters remember what they handed out.
-class Numbers {
- public:
-  std::string Draw(const DemoTypeKind& kind, const DemoEntity& entity, int period) {
-    std::string type = TypeCode(kind.kind, entity);
-    std::string set = kind.numbering == '3' ? Padded(period, 4) : "";
-    core::LONG n = ++counters_[{type, set}];
-    return type + set + Padded(n, kind.counterLength);
-  }
-
-  Status Write() const {
-    for (const auto& [key, last] : counters_) {
-      quarn::RPNumbering counter;
-      counter.TrType = key.first;
-      counter.SeqSet = key.second;
-      counter.NextNo = last + 1;
-      if (Status s = AddRow("RPNUMBERING", counter); !s) return s;
-    }
-    return Status::Ok();
-  }
-
- private:
-  static std::string Padded(long long n, int digits) {
-    std::string text = std::to_string(n);
-    if (static_cast<int>(text.size()) < digits) {
-      text.insert(0, static_cast<size_t>(digits) - text.size(), '0');
-    }
-    return text;
-  }
-  std::map<std::pair<std::string, std::string>, core::LONG> counters_;
-};
+// A type's next number in the period: the sequence set of its method is none for
+// continuous numbering and the period's four digits for periodic numbering.
+std::string DrawNumber(DemoCounters& counters, const DemoTypeKind& kind, const DemoEntity& entity,
+                       int period) {
+  std::string set = kind.numbering == '3' ? std::to_string(10000 + period).substr(1) : "";
+  return counters.Draw(TypeCode(kind.kind, entity), set, kind.counterLength);
+}
 
 template <typename Instalment>
 Status AddInstalment(std::string_view file, const quarn::RPTransHdr& document, core::Date due,
@@ -131,14 +105,15 @@ Status WriteInvoiceSchedule(const quarn::RPTransHdr& invoice) {
 }
 
 // A document of the kind against the invoice's supplier, dated in the invoice's month.
-quarn::RPTransHdr DocumentFor(const quarn::RPTransHdr& invoice, int transCode, Numbers& numbers) {
+quarn::RPTransHdr DocumentFor(const quarn::RPTransHdr& invoice, int transCode,
+                              DemoCounters& counters) {
   const DemoEntity& entity = EntityOf(invoice);
   const DemoTypeKind& kind = KindOf(transCode);
   quarn::RPTransHdr document = invoice;
   document.Sys = 0;
   document.TrType = TypeCode(kind.kind, entity);
   document.TransCode = static_cast<core::SHORT>(transCode);
-  document.TrNo = numbers.Draw(kind, entity, invoice.PeriodID);
+  document.TrNo = DrawNumber(counters, kind, entity, invoice.PeriodID);
   document.TrManualRef = invoice.TrNo;
   document.TrDate = std::min(invoice.TrDate + kAdjustmentDays, invoice.TrDate.LastDayOfMonth());
   document.EntryTime_DATE = document.TrDate;
@@ -148,8 +123,8 @@ quarn::RPTransHdr DocumentFor(const quarn::RPTransHdr& invoice, int transCode, N
 
 // An adjustment of a share of the invoice's taxable amount, with VAT, on the contra account.
 quarn::RPTransHdr Adjustment(const quarn::RPTransHdr& invoice, int transCode, int percent,
-                             std::string_view contra, Numbers& numbers) {
-  quarn::RPTransHdr adjustment = DocumentFor(invoice, transCode, numbers);
+                             std::string_view contra, DemoCounters& counters) {
+  quarn::RPTransHdr adjustment = DocumentFor(invoice, transCode, counters);
   int places = PlacesOf(invoice);
   Decimal taxable = (invoice.Taxable.Value() * Decimal(percent) / Decimal(100)).Round(places);
   Decimal tax = (taxable * Decimal(kVatPercent) / Decimal(100)).Round(places);
@@ -160,15 +135,15 @@ quarn::RPTransHdr Adjustment(const quarn::RPTransHdr& invoice, int transCode, in
   return adjustment;
 }
 
-Status WriteSettlements(const quarn::RPTransHdr& invoice, Numbers& numbers) {
-  quarn::RPTransHdr credit = Adjustment(invoice, 11, 5, "6-1200", numbers);
+Status WriteSettlements(const quarn::RPTransHdr& invoice, DemoCounters& counters) {
+  quarn::RPTransHdr credit = Adjustment(invoice, 11, 5, "6-1200", counters);
   if (Status s = InsertRow("RPTRANSHDR", credit); !s) return s;
   if (Status s = AddInstalment("RPPMTSCH", credit, credit.TrDate + credit.TOP_days,
                                credit.NetAmt.Value(), "Freight charged later", quarn::RPPmtSch{});
       !s) {
     return s;
   }
-  quarn::RPTransHdr debit = Adjustment(invoice, 32, 3, "5-1000", numbers);
+  quarn::RPTransHdr debit = Adjustment(invoice, 32, 3, "5-1000", counters);
   if (Status s = InsertRow("RPTRANSHDR", debit); !s) return s;
   if (Status s = AddInstalment("RPPMTSCHTEMP", debit, debit.TrDate, debit.NetAmt.Value(),
                                "Claim for damaged goods", quarn::RPPmtSchTemp{});
@@ -179,7 +154,7 @@ Status WriteSettlements(const quarn::RPTransHdr& invoice, Numbers& numbers) {
   // The payment settles the first instalment, the one numbered 1.
   Decimal first = (invoice.NetAmt.Value() / Decimal(2)).Round(PlacesOf(invoice));
   bool dollars = invoice.CurrencyID != kHomeCurrency;
-  quarn::RPTransHdr payment = DocumentFor(invoice, 12, numbers);
+  quarn::RPTransHdr payment = DocumentFor(invoice, 12, counters);
   payment.TrDate = invoice.TrDate.LastDayOfMonth();
   payment.EntryTime_DATE = payment.TrDate;
   payment.TrManualRef = "TRF/" + invoice.TrNo.Str();
@@ -221,15 +196,15 @@ Status FirstInvoicesOfTheMonths(std::vector<quarn::RPTransHdr>& firsts) {
 Status WriteScheduledDocuments() {
   std::vector<quarn::RPTransHdr> invoices;
   if (Status s = FirstInvoicesOfTheMonths(invoices); !s) return s;
-  Numbers numbers;
+  DemoCounters counters;
   for (const quarn::RPTransHdr& invoice : invoices) {
     if (Status s = WriteInvoiceSchedule(invoice); !s) return s;
     if (Status s = WriteRemarks(invoice); !s) return s;
     if (invoice.PeriodID == kSettlementMonth) {
-      if (Status s = WriteSettlements(invoice, numbers); !s) return s;
+      if (Status s = WriteSettlements(invoice, counters); !s) return s;
     }
   }
-  return numbers.Write();
+  return counters.Write();
 }
 
 }  // namespace server::demo

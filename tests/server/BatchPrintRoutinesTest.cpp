@@ -18,6 +18,27 @@ namespace {
 using server::PassThrough;
 using testsupport::PassThroughRows;
 
+// What a batch print passes after its session, as SQL text: every range open on the
+// test's documents unless a case narrows it.
+struct Batch {
+  std::string sites = "'JKT','SBY'";
+  std::string entities = "'CBN','SMJ'";
+  std::string dates = "'2026-03-01','2026-03-31'";
+  std::string numbers = "'PI-001','Z'";
+  int useFormSet = 0;
+  std::string file = "AP_Invoice.rpt";
+  int kind = 1;
+  int form = 31;
+
+  // Sites, entities, period, login, kind, dates, numbers, form-set flag, form number,
+  // report file and identifier.
+  std::string Arguments() const {
+    return sites + "," + entities + ",3,'ANN         '," + std::to_string(kind) + "," + dates +
+           "," + numbers + "," + std::to_string(useFormSet) + "," + std::to_string(form) + ",'" +
+           file + "','1010034                         '";
+  }
+};
+
 class BatchPrintRoutinesTest : public testsupport::DatabaseTest {
  protected:
   server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
@@ -57,75 +78,54 @@ class BatchPrintRoutinesTest : public testsupport::DatabaseTest {
   }
 
   // The session's rows after the call, in key order.
-  std::string Run(int session, const std::string& arguments) {
-    Sql("call DBA.RP_BatchPrint(" + std::to_string(session) + "," + arguments + ")");
+  std::string Run(int session, const Batch& batch) {
+    Sql("call DBA.RP_BatchPrint(" + std::to_string(session) + "," + batch.Arguments() + ")");
     return PassThroughRows(
         "select TRNo, SiteID, Sys, ReportFile from DBA.PXBatchPrint where "
         "SessionID = " +
         std::to_string(session) + " order by TRNo, SiteID, Sys");
-  }
-  // The arguments after the session: sites, entities, period, login, kind, dates,
-  // numbers, form-set flag, form number, report file and identifier.
-  static std::string Arguments(const std::string& sites, const std::string& entities,
-                               const std::string& dates, const std::string& numbers,
-                               int useFormSet = 0, const std::string& file = "AP_Invoice.rpt",
-                               int kind = 1, int form = 31) {
-    return sites + "," + entities + ",3,'ANN         '," + std::to_string(kind) + "," + dates +
-           "," + numbers + "," + std::to_string(useFormSet) + "," + std::to_string(form) + ",'" +
-           file + "','1010034                         '";
   }
 };
 
 TEST_P(BatchPrintRoutinesTest, TheSessionGetsTheDocumentsOfTheKindWithinEveryRange) {
   struct Case {
     const char* what;
-    std::string arguments;
+    Batch batch;
     const char* rows;
   } const cases[] = {
       {"every range open",
-       Arguments("'JKT','SBY'", "'CBN','SMJ'", "'2026-03-01','2026-03-31'", "'PI-001','Z'"),
+       {},
        "PI-001|JKT|1|AP_Invoice.rpt;PI-001|SBY|1|AP_Invoice.rpt;PI-002|JKT|2|AP_Invoice.rpt;"
        "PI-003|JKT|3|AP_Invoice.rpt"},
       {"one site",
-       Arguments("'JKT','JKT'", "'CBN','SMJ'", "'2026-03-01','2026-03-31'", "'PI-001','Z'"),
+       {.sites = "'JKT','JKT'"},
        "PI-001|JKT|1|AP_Invoice.rpt;PI-002|JKT|2|AP_Invoice.rpt;PI-003|JKT|3|AP_Invoice.rpt"},
-      {"one entity",
-       Arguments("'JKT','SBY'", "'CBN','CBN'", "'2026-03-01','2026-03-31'", "'PI-001','Z'"),
-       "PI-001|SBY|1|AP_Invoice.rpt"},
+      {"one entity", {.entities = "'CBN','CBN'"}, "PI-001|SBY|1|AP_Invoice.rpt"},
       {"a date range",
-       Arguments("'JKT','SBY'", "'CBN','SMJ'", "'2026-03-05','2026-03-10'", "'PI-001','Z'"),
+       {.dates = "'2026-03-05','2026-03-10'"},
        "PI-001|SBY|1|AP_Invoice.rpt;PI-002|JKT|2|AP_Invoice.rpt"},
-      {"one number",
-       Arguments("'JKT','SBY'", "'CBN','SMJ'", "'2026-03-01','2026-03-31'", "'PI-002','PI-002'"),
-       "PI-002|JKT|2|AP_Invoice.rpt"},
+      {"one number", {.numbers = "'PI-002','PI-002'"}, "PI-002|JKT|2|AP_Invoice.rpt"},
       {"returns",
-       Arguments("'JKT','SBY'", "'CBN','SMJ'", "'2026-03-01','2026-03-31'", "'A','Z'", 0,
-                 "AP_Return.rpt", 2, 36),
+       {.numbers = "'A','Z'", .file = "AP_Return.rpt", .kind = 2, .form = 36},
        "PR-001|JKT|6|AP_Return.rpt"},
-      {"no report file",
-       Arguments("'JKT','SBY'", "'CBN','SMJ'", "'2026-03-01','2026-03-31'", "'PI-003','Z'", 0,
-                 "  "),
-       "PI-003|JKT|3|-"},
+      {"no report file", {.numbers = "'PI-003','Z'", .file = "  "}, "PI-003|JKT|3|-"},
   };
   int session = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Run(++session, c.arguments), c.rows);
+    EXPECT_EQ(Run(++session, c.batch), c.rows);
   }
   EXPECT_EQ(PassThroughRows("select count(distinct SessionID) from DBA.PXBatchPrint"),
             std::to_string(std::size(cases)));
 }
 
 TEST_P(BatchPrintRoutinesTest, WithFormSetsEachDocumentTakesItsSuppliersPrintoutForm) {
-  std::string all =
-      Arguments("'JKT','SBY'", "'CBN','SMJ'", "'2026-03-01','2026-03-31'", "'PI-001','Z'", 1);
   // S1 has the form set STD with forms of SMJ for 31 and 32 and of CBN for 31; S2 has none.
-  EXPECT_EQ(Run(7, all),
+  EXPECT_EQ(Run(7, {.useFormSet = 1}),
             "PI-001|JKT|1|AP_FPurchaseInvoice.rpt;PI-001|SBY|1|-;PI-002|JKT|2|-;"
             "PI-003|JKT|3|AP_FPurchaseInvoice.rpt");
-  std::string secondForm = Arguments("'JKT','JKT'", "'SMJ','SMJ'", "'2026-03-01','2026-03-31'",
-                                     "'PI-003','Z'", 1, "AP_Invoice.rpt", 1, 32);
-  EXPECT_EQ(Run(8, secondForm), "PI-003|JKT|3|AP_FPurchaseInvoice2.rpt");
+  EXPECT_EQ(Run(8, {.numbers = "'PI-003','Z'", .useFormSet = 1, .form = 32}),
+            "PI-003|JKT|3|AP_FPurchaseInvoice2.rpt");
 }
 
 TORVA_FOR_EACH_ENGINE(BatchPrintRoutinesTest);

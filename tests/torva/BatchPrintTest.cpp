@@ -27,6 +27,13 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kInvoiceReport = "AP_PurchaseInvoice.rpt";
 constexpr const char* kInvoiceForm = "1010034";
+constexpr const char* kInvoiceWindow = "window \"AP Batch Print1 Purchase Invoice\"\n";
+
+// The message that names a document the batch could not print from its printout form.
+std::string NotFound(const std::string& number) {
+  return "  message \"Information\" \"Specified Printout Form for Transaction No = " + number +
+         " not found.\"\n";
+}
 
 core::Date Day(int month, int day) {
   return *core::Date::FromYmd(2026, month, day);
@@ -157,17 +164,16 @@ TEST_P(BatchPrintTest, TheCaptionAndStartingValuesComeFromTheListsForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    Player player("window " + Quoted(c.caption) +
-                  "\n"
-                  "  expect ?LOC:FromTRNo \"DOC-002\"\n"
-                  "  expect ?LOC:ToTRNo \"Z\"\n"
-                  "  expect ?LOC:FromTRDate " +
-                  Quoted(c.dates) +
-                  "\n"
-                  "  expect ?LOC:ToTRDate " +
-                  Quoted(c.dates) +
-                  "\n"
-                  "  press ?Cancel\n");
+    std::string dates = Quoted(c.dates);
+    Player player("window " + Quoted(c.caption) + R"(
+  expect ?LOC:FromTRNo "DOC-002"
+  expect ?LOC:ToTRNo "Z"
+  expect ?LOC:FromTRDate )" +
+                  dates + R"(
+  expect ?LOC:ToTRDate )" +
+                  dates + R"(
+  press ?Cancel
+)");
     Strings sent = Play(player, kInvoiceReport, "DOC-002", c.date, c.kind, c.form);
     EXPECT_EQ(player.Finish(), Strings{});
     EXPECT_EQ(sent, Strings{}) << "nothing is printed";
@@ -176,20 +182,18 @@ TEST_P(BatchPrintTest, TheCaptionAndStartingValuesComeFromTheListsForm) {
 }
 
 TEST_P(BatchPrintTest, ADateOutsideThePeriodIsRefusedAndEmptied) {
-  const char* refusal =
-      "  message \"Warning\" \"Transaction Date must be between 01-03-2026 and 31-03-2026 for "
-      "this period\"\n";
-  Player player(std::string("window \"AP Batch Print1 Purchase Invoice\"\n"
-                            "  set ?LOC:FromTRDate \"28-02-2026\"\n") +
-                refusal +
-                "  expect ?LOC:FromTRDate \"\"\n"
-                "  set ?LOC:FromTRDate \"05-03-2026\"\n"
-                "  set ?LOC:ToTRDate \"01-04-2026\"\n" +
-                refusal +
-                "  expect ?LOC:ToTRDate \"\"\n"
-                "  expect ?LOC:FromTRDate \"05-03-2026\"\n"
-                "  set ?LOC:ToTRDate \"31-03-2026\"\n"
-                "  press ?Cancel\n");
+  Player player(R"(window "AP Batch Print1 Purchase Invoice"
+  set ?LOC:FromTRDate "28-02-2026"
+  message "Warning" "Transaction Date must be between 01-03-2026 and 31-03-2026 for this period"
+  expect ?LOC:FromTRDate ""
+  set ?LOC:FromTRDate "05-03-2026"
+  set ?LOC:ToTRDate "01-04-2026"
+  message "Warning" "Transaction Date must be between 01-03-2026 and 31-03-2026 for this period"
+  expect ?LOC:ToTRDate ""
+  expect ?LOC:FromTRDate "05-03-2026"
+  set ?LOC:ToTRDate "31-03-2026"
+  press ?Cancel
+)");
   EXPECT_EQ(Play(player), Strings{});
   EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(player.icons, (Strings{"Hand", "Hand"}));
@@ -215,18 +219,17 @@ TEST_P(BatchPrintTest, OKWantsBothRangesWholeAndInOrder) {
     SCOPED_TRACE(c.what);
     std::string message =
         *c.message ? std::string("  message \"Warning\" ") + Quoted(c.message) + "\n" : "";
-    Player player(std::string("window \"AP Batch Print1 Purchase Invoice\"\n") + c.steps +
-                  "  press ?OK\n" + message + "  press ?Cancel\n");
+    Player player(std::string(kInvoiceWindow) + c.steps + "  press ?OK\n" + message +
+                  "  press ?Cancel\n");
     EXPECT_EQ(Play(player), Strings{});
     EXPECT_EQ(player.Finish(), Strings{});
   }
   // The same number at both ends is a range of one.
-  Player one(
-      "window \"AP Batch Print1 Purchase Invoice\"\n"
-      "  set ?LOC:FromTRNo \"DOC-002\"\n"
-      "  set ?LOC:ToTRNo \"DOC-002\"\n"
-      "  set ?LOC:ToTRDate \"31-03-2026\"\n"
-      "  press ?OK\n");
+  Player one(std::string(kInvoiceWindow) + R"(  set ?LOC:FromTRNo "DOC-002"
+  set ?LOC:ToTRNo "DOC-002"
+  set ?LOC:ToTRDate "31-03-2026"
+  press ?OK
+)");
   Play(one);
   EXPECT_EQ(one.Finish(), Strings{});
   EXPECT_EQ(Printed(), "JKT|1|0;JKT|2|0;JKT|3|1;JKT|4|1;SBY|1|0");
@@ -234,10 +237,9 @@ TEST_P(BatchPrintTest, OKWantsBothRangesWholeAndInOrder) {
 
 TEST_P(BatchPrintTest, TheDocumentsInRangeArePrintedAndMarkedByTheirKey) {
   if (!testsupport::HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
-  Player player(
-      "window \"AP Batch Print1 Purchase Invoice\"\n"
-      "  set ?LOC:ToTRDate \"31-03-2026\"\n"
-      "  press ?OK\n");
+  Player player(std::string(kInvoiceWindow) + R"(  set ?LOC:ToTRDate "31-03-2026"
+  press ?OK
+)");
   Strings sent = Play(player);
   EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
@@ -305,47 +307,26 @@ TEST_P(BatchPrintTest, EachKindPrintsItsHeaderAndItsLines) {
     const char* caption;
     Strings shown;
   } const cases[] = {
-      {2,
-       36,
-       "AP_PurchaseReturn.rpt",
-       "1010044",
-       "PR-001",
+      // clang-format off
+      {2, 36, "AP_PurchaseReturn.rpt", "1010044", "PR-001",
        "AP Batch Print1 Purchase Return Invoice",
        {"AP Purchase Return", "Return No. PR-001", "Invoice DOC-002", "CLIP-33",
         "Paper clips no. 3, rusted", "30,000.00"}},
-      {11,
-       61,
-       "AP_CreditNote.rpt",
-       "1010054",
-       "CN-001",
-       "AP Batch Print1 Credit Note",
+      {11, 61, "AP_CreditNote.rpt", "1010054", "CN-001", "AP Batch Print1 Credit Note",
        {"AP Credit Note", "Credit Note No. CN-001", "Contra 6-1200 Freight in", "11-04-2026",
         "555.00", "Freight charged later"}},
-      {32,
-       56,
-       "AP_DebitNote.rpt",
-       "1010049",
-       "DN-001",
-       "AP Batch Print1 Debit Note",
+      {32, 56, "AP_DebitNote.rpt", "1010049", "DN-001", "AP Batch Print1 Debit Note",
        {"AP Debit Note", "Debit Note No. DN-001", "Contra 5-1000 Purchases", "333.00",
         "Claim for damaged goods"}},
-      {12,
-       51,
-       "AP_Payment.rpt",
-       "1010039",
-       "PY-001",
-       "AP Batch Print1 Payment",
+      {12, 51, "AP_Payment.rpt", "1010039", "PY-001", "AP Batch Print1 Payment",
        {"AP Payment", "Payment No. PY-001", "DOC-001", "01-04-2026", "900,000.00"}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reportFile);
     report::ReportOutput::Shared().ClearRecords();
-    Player player("window " + Quoted(c.caption) +
-                  "\n"
-                  "  set ?LOC:ToTRNo " +
-                  Quoted(c.number) +
-                  "\n"
-                  "  press ?OK\n");
+    Player player("window " + Quoted(c.caption) + "\n  set ?LOC:ToTRNo " + Quoted(c.number) +
+                  "\n  press ?OK\n");
     Play(player, c.reportFile, c.number, Day(3, 12), c.kind, c.form, c.reportID);
     EXPECT_EQ(player.Finish(), Strings{});
     Strings texts = PrintedTexts();
@@ -364,14 +345,8 @@ TEST_P(BatchPrintTest, ADocumentThatDidNotPrintIsNamedLeftUnmarkedAndTheBatchGoe
       "('STD', 'SMJ', 'PI1', 31, 'AP_PurchaseInvoice.rpt'), "
       "('OLD', 'SMJ', 'PI1', 31, 'AP_OldInvoice.rpt')");
   Sql("update DBA.RPTransHdr set Printed = 0");
-  Player player(
-      "window \"AP Batch Print1 Purchase Invoice\"\n"
-      "  set ?LOC:ToTRDate \"31-03-2026\"\n"
-      "  press ?OK\n"
-      "  message \"Information\" \"Specified Printout Form for Transaction No = DOC-002 not "
-      "found.\"\n"
-      "  message \"Information\" \"Specified Printout Form for Transaction No = DOC-003 not "
-      "found.\"\n");
+  Player player(std::string(kInvoiceWindow) + "  set ?LOC:ToTRDate \"31-03-2026\"\n" +
+                "  press ?OK\n" + NotFound("DOC-002") + NotFound("DOC-003"));
   Play(player);
   EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(player.icons, (Strings{"Asterisk", "Asterisk"}));
@@ -380,15 +355,9 @@ TEST_P(BatchPrintTest, ADocumentThatDidNotPrintIsNamedLeftUnmarkedAndTheBatchGoe
 
   // Without a report file for the form, no document has a printout form.
   quarn::GLO_APUseFormSet() = 0;
-  Player none(
-      "window \"AP Batch Print1 Purchase Invoice\"\n"
-      "  set ?LOC:FromTRNo \"DOC-002\"\n"
-      "  set ?LOC:ToTRDate \"31-03-2026\"\n"
-      "  press ?OK\n"
-      "  message \"Information\" \"Specified Printout Form for Transaction No = DOC-002 not "
-      "found.\"\n"
-      "  message \"Information\" \"Specified Printout Form for Transaction No = DOC-003 not "
-      "found.\"\n");
+  Player none(std::string(kInvoiceWindow) + "  set ?LOC:FromTRNo \"DOC-002\"\n" +
+              "  set ?LOC:ToTRDate \"31-03-2026\"\n  press ?OK\n" + NotFound("DOC-002") +
+              NotFound("DOC-003"));
   Play(none, "");
   EXPECT_EQ(none.Finish(), Strings{});
   EXPECT_EQ(Printed(), "JKT|1|1;JKT|2|0;JKT|3|0;JKT|4|0;SBY|1|0");
@@ -405,10 +374,8 @@ TEST_P(BatchPrintTest, ADocumentThePrinterRefusesStaysUnmarked) {
   report::ReportOutput::Shared().SetPrinter("Stores");
   report::ReportOutput::Shared().SetSystemPrinter(
       report::SystemPrinter((folder_->Path() / "no-lpstat").string(), refusing.string()));
-  ReportErrorWatch player(
-      "window \"AP Batch Print1 Purchase Invoice\"\n"
-      "  set ?LOC:ToTRNo \"DOC-001\"\n"
-      "  press ?OK\n");
+  ReportErrorWatch player(std::string(kInvoiceWindow) +
+                          "  set ?LOC:ToTRNo \"DOC-001\"\n  press ?OK\n");
   Play(player);
   EXPECT_EQ(player.Finish(), Strings{});
   ASSERT_EQ(player.reportErrors.size(), 1u);
