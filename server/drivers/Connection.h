@@ -11,14 +11,15 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Result.h"
-#include "server/drivers/TableColumn.h"
 #include "server/drivers/Engine.h"
 #include "server/drivers/QueryResult.h"
 #include "server/drivers/SqlValue.h"
 #include "server/drivers/StatementLease.h"
 #include "server/drivers/Status.h"
+#include "server/drivers/TableColumn.h"
 
 namespace server {
 
@@ -66,6 +67,15 @@ class Connection {
   virtual bool AbortsTransactionOnError() const = 0;
   // Creates the namespace the connection keeps its tables in, where the engine has one.
   virtual Status EnsureNamespace() = 0;
+  // The tables and views of another program where this connection would keep its own, so
+  // that the schema bootstrap never writes into another application's database: none when
+  // the place holds a table named `ownMark` (the program's own schema) or nothing at all.
+  // SQLite looks at the file; PostgreSQL at the connection's schema or, while that schema
+  // does not exist, at the database's other schemas that do not hold `ownMark` either.
+  virtual core::Result<std::vector<std::string>> ForeignTables(std::string_view ownMark) = 0;
+  // The database as its user names it, for messages: the SQLite file, the PostgreSQL
+  // database's name (never the connection string, which may hold a password).
+  virtual std::string DatabaseName() const = 0;
   // Inside a transaction: waits until no other connection changes the schema, until the
   // transaction ends (two programs starting on a new database create it once).
   virtual Status LockSchema() = 0;
@@ -73,6 +83,12 @@ class Connection {
   // then holds it until the transaction ends, so that a check and the write it allows
   // (a number that must stay unused) are never split by another connection.
   virtual Status LockNamed(std::string_view name) = 0;
+  // True when the table exists with a column that this build declares so that the engine
+  // keeps its values otherwise (a decimal column of an SQLite file made while amounts
+  // were kept as floating-point numbers): the table must then be made again and its rows
+  // copied. No by default: an engine whose column types never changed keeps its tables.
+  virtual core::Result<bool> KeepsValuesOtherwise(std::string_view table,
+                                                  std::span<const TableColumn> columns);
   // Makes a function callable from SQL text on this connection. Engines that keep their
   // functions in the database itself (PostgreSQL) take them from the schema bootstrap
   // instead, and this does nothing there.

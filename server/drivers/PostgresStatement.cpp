@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "platform/core/Text.h"
+#include "server/drivers/LockWait.h"
+#include "server/drivers/RealDecimal.h"
 
 namespace server {
 namespace {
@@ -37,8 +39,10 @@ Status PostgresStatement::ErrorOf(PGconn* connection, const PGresult* result) {
   std::string message = primary ? primary : PQresultErrorMessage(result);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   if (detail) message += std::string(" (") + detail + ")";
-  // 23505: unique_violation.
+  // 23505: unique_violation; 55P03: lock_not_available, the lock wait is over.
   if (state && std::string_view(state) == "23505") return Status::DuplicateKey(message);
+  if (state && std::string_view(state) == "55P03")
+    return Status::Failure(std::string(kLockWaitOver));
   return Status::Failure(message);
 }
 
@@ -145,13 +149,7 @@ std::optional<core::Decimal> PostgresStatement::Decimal(int column) const {
   if (IsNull(column)) return core::Decimal();
   Oid type = PQftype(result_, column);
   if (type == kBool) return core::Decimal(Text(column) == "t" ? 1 : 0);
-  if (type == kFloat4 || type == kFloat8) {
-    try {
-      return core::Decimal::FromDouble(Real(column));
-    } catch (const core::DecimalError&) {
-      return std::nullopt;
-    }
-  }
+  if (type == kFloat4 || type == kFloat8) return DecimalOfReal(Real(column));
   return core::Decimal::Parse(core::Trim(Text(column)));
 }
 

@@ -5,14 +5,13 @@
 #include <thread>
 
 #include "platform/core/Text.h"
+#include "server/drivers/SqliteDecimalCollation.h"
+#include "server/drivers/SqliteDecimalValues.h"
+#include "server/drivers/SqliteExactSum.h"
 #include "server/drivers/SqliteStatement.h"
 
 namespace server {
 namespace {
-
-// How long a statement waits for another connection's write lock before it fails with
-// the engine's "database is locked".
-constexpr auto kBusyTimeout = std::chrono::seconds(30);
 
 SqlValue ArgumentValue(sqlite3_value* value) {
   switch (sqlite3_value_type(value)) {
@@ -42,15 +41,9 @@ void SetResult(sqlite3_context* context, const SqlValue& value) {
     case SqlValue::Kind::Real:
       sqlite3_result_double(context, value.AsReal());
       break;
-    case SqlValue::Kind::Decimal: {
-      core::Decimal d = value.AsDecimal();
-      if (d == d.Round(0) && d.IntegerDigits() <= 18) {
-        sqlite3_result_int64(context, d.ToInteger());
-      } else {
-        sqlite3_result_double(context, d.ToDouble());
-      }
+    case SqlValue::Kind::Decimal:
+      SetDecimalResult(context, value.AsDecimal());
       break;
-    }
     case SqlValue::Kind::Text: {
       std::string text = value.AsText();
       sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -87,7 +80,8 @@ bool OnlyBlanksAndSemicolons(const char* text) {
 
 }  // namespace
 
-core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::string& path) {
+core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(
+    const std::string& path, std::chrono::milliseconds lockWait) {
   using R = core::Result<std::unique_ptr<Connection>>;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(
@@ -101,8 +95,12 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::stri
   // A double-quoted name that matches no column is an error, never a string literal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db));
+  std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db, lockWait));
   sqlite3_busy_handler(db, &SqliteConnection::WaitWhileBusy, connection.get());
+  // Decimal columns compare under the DECIMAL collation, and sums of them are exact.
+  for (Status installed : {SqliteDecimalCollation::Install(db), SqliteExactSum::Install(db)}) {
+    if (!installed) return R::Failure("cannot open database " + path + ": " + installed.Message());
+  }
   for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
     Status status = connection->ExecuteOnce(pragma);
     if (!status) return R::Failure("cannot open database " + path + ": " + status.Message());
@@ -115,24 +113,49 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::stri
 Status SqliteConnection::UseWriteAheadLog() {
   // The mode stays with the file, so only the connection that makes the file sets it;
   // connections opened at the same moment may find the file locked meanwhile, and ask
-  // again (the busy handler does not cover a change of journal mode).
+  // again (the busy handler does not cover a change of journal mode). A file that holds
+  // tables already keeps the journal it has: opening another program's file must not
+  // write to it.
   auto start = std::chrono::steady_clock::now();
   while (true) {
     auto mode = QueryOnce("PRAGMA journal_mode");
     Status status;
     if (mode && !mode->rows.empty() && core::Lower(mode->rows[0][0].AsText()) == "wal")
       return Status::Ok();
-    if (mode) {
+    auto tables = QueryOnce("SELECT count(*) FROM sqlite_master");
+    if (mode && tables && !tables->rows.empty() && tables->rows[0][0].AsInteger() > 0)
+      return Status::Ok();
+    if (mode && tables) {
       auto set = QueryOnce("PRAGMA journal_mode = WAL");
       if (set && !set->rows.empty() && core::Lower(set->rows[0][0].AsText()) == "wal")
         return Status::Ok();
       status = Status::Failure(set ? "the database cannot keep a write-ahead log" : set.Error());
     } else {
-      status = Status::Failure(mode.Error());
+      status = Status::Failure(mode ? tables.Error() : mode.Error());
     }
-    if (std::chrono::steady_clock::now() - start > kBusyTimeout) return status;
+    if (std::chrono::steady_clock::now() - start > lockWait_) return status;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+core::Result<std::vector<std::string>> SqliteConnection::ForeignTables(std::string_view ownMark) {
+  using R = core::Result<std::vector<std::string>>;
+  auto found = QueryOnce(
+      "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE "
+      "'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+  if (!found) return R::Failure(found.Error());
+  std::vector<std::string> names;
+  for (const SqlRow& row : found->rows) {
+    std::string name = row[0].AsText();
+    if (core::EqualsIgnoreCase(name, ownMark)) return R(std::vector<std::string>());
+    names.push_back(std::move(name));
+  }
+  return R(std::move(names));
+}
+
+std::string SqliteConnection::DatabaseName() const {
+  const char* file = sqlite3_db_filename(db_, "main");
+  return file != nullptr && *file != '\0' ? file : "(a database in memory)";
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -145,7 +168,7 @@ int SqliteConnection::WaitWhileBusy(void* data, int attempt) {
   auto* self = static_cast<SqliteConnection*>(data);
   auto now = std::chrono::steady_clock::now();
   if (attempt == 0) self->busySince_ = now;
-  if (now - self->busySince_ > kBusyTimeout) return 0;
+  if (now - self->busySince_ > self->lockWait_) return 0;
   // Short waits first: in one process the lock is usually free again within microseconds.
   auto wait = std::chrono::microseconds(std::min(2000, 20 << std::min(attempt, 7)));
   std::this_thread::sleep_for(wait);
@@ -177,11 +200,13 @@ std::string SqliteConnection::ColumnDefinition(const TableColumn& column) const 
     case TableColumn::Kind::Real:
       return name + " REAL" + notNull;
     case TableColumn::Kind::Decimal:
-      // SQLite has no exact decimal type. NUMERIC affinity stores whole amounts as
-      // integers and the others as reals, exact to fifteen significant digits; every read
-      // goes through the field's DECIMAL(p,s) rounding, so a value comes back exactly as
-      // it was written as long as it has at most fifteen significant digits.
-      return name + " NUMERIC" + notNull;
+      // SQLite has no exact decimal type, and a REAL holds fifteen significant digits
+      // where an amount has up to nineteen: the value is kept as its exact decimal text
+      // (TEXT affinity), compared as a number under the DECIMAL collation. A literal or
+      // a bound value compared with the column takes the column's affinity and collation.
+      return name + " " + DecimalColumnType(column.precision, column.scale) +
+             (column.nullable ? "" : " NOT NULL DEFAULT '0'") + " COLLATE " +
+             SqliteDecimalCollation::kName;
     case TableColumn::Kind::Text:
       // Trailing blanks are padding, as the runtime sees them: 'AB' and 'AB   ' are one
       // key and compare equal.
@@ -203,6 +228,24 @@ Status SqliteConnection::InstallFunction(const std::string& name, int argumentCo
                                       &functions_.back(), &CallFunction, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Status::Failure(sqlite3_errmsg(db_));
   return Status::Ok();
+}
+
+core::Result<bool> SqliteConnection::KeepsValuesOtherwise(std::string_view table,
+                                                          std::span<const TableColumn> columns) {
+  using R = core::Result<bool>;
+  auto declared = QueryOnce("PRAGMA table_info(" + QuoteIdentifier(table) + ")");
+  if (!declared) return R::Failure(declared.Error());
+  // Rows of (cid, name, type, notnull, dflt_value, pk); none when there is no such table.
+  for (const SqlRow& row : declared->rows) {
+    for (const TableColumn& column : columns) {
+      if (column.kind == TableColumn::Kind::Decimal &&
+          core::Lower(row[1].AsText()) == core::Lower(column.name) &&
+          !IsDecimalColumnType(row[2].AsText().c_str())) {
+        return R(true);
+      }
+    }
+  }
+  return R(false);
 }
 
 std::unique_ptr<Statement> SqliteConnection::NewStatement(std::string_view sql, bool keep,
