@@ -19,8 +19,8 @@
 
 namespace {
 
-using quarntest::Player;
-using quarntest::Quoted;
+using Player = testsupport::ScriptPlayer;
+using testsupport::Quoted;
 using Strings = std::vector<std::string>;
 
 // The header form and the line form of remarks.
@@ -91,9 +91,7 @@ class AdditionalRemarksTest : public torvatest::ModuleWindowTest {
   }
   static int Play(const Twin& t, int request, const std::string& script) {
     Player player(script);
-    runtime::GlobalRequest() = static_cast<uint8_t>(request);
-    t.form();
-    EXPECT_EQ(player.Finish(), Strings{});
+    EXPECT_EQ(player.Play(t.form, request), Strings{});
     return runtime::GlobalResponse();
   }
 };

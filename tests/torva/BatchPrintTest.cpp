@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "ModuleWindowTest.h"
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/Globals.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
@@ -21,8 +20,8 @@
 
 namespace {
 
-using quarntest::Player;
-using quarntest::Quoted;
+using Player = testsupport::ScriptPlayer;
+using testsupport::Quoted;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kInvoiceReport = "AP_PurchaseInvoice.rpt";
@@ -117,14 +116,15 @@ class BatchPrintTest : public torvatest::ModuleWindowTest {
     return Rows("select SiteID, Sys, Printed from DBA.RPTransHdr order by SiteID, Sys");
   }
 
-  // The dialog played for the invoices' first form from the document given, with the SQL
-  // it sent recorded.
+  // The dialog played for the invoices' first form from the document given, as the
+  // script says; the SQL it sent.
   static Strings Play(Player& player, const std::string& reportFile = kInvoiceReport,
                       const std::string& number = "DOC-001", core::Date date = Day(3, 2),
                       core::LONG kind = 1, core::LONG form = 31,
                       const std::string& reportID = kInvoiceForm) {
-    classlib::PassThroughRecording recording(player);
-    torva::APBATCHPRINT(kind, form, reportFile, number, date, reportID);
+    EXPECT_EQ(
+        player.Play([&] { torva::APBATCHPRINT(kind, form, reportFile, number, date, reportID); }),
+        Strings{});
     return player.Sql();
   }
   static std::string Starting(const Strings& sent, const std::string& start) {
@@ -175,7 +175,6 @@ TEST_P(BatchPrintTest, TheCaptionAndStartingValuesComeFromTheListsForm) {
   press ?Cancel
 )");
     Strings sent = Play(player, kInvoiceReport, "DOC-002", c.date, c.kind, c.form);
-    EXPECT_EQ(player.Finish(), Strings{});
     EXPECT_EQ(sent, Strings{}) << "nothing is printed";
   }
   EXPECT_EQ(Printed(), "JKT|1|0;JKT|2|0;JKT|3|0;JKT|4|1;SBY|1|0");
@@ -195,7 +194,6 @@ TEST_P(BatchPrintTest, ADateOutsideThePeriodIsRefusedAndEmptied) {
   press ?Cancel
 )");
   EXPECT_EQ(Play(player), Strings{});
-  EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(player.icons, (Strings{"Hand", "Hand"}));
 }
 
@@ -222,7 +220,6 @@ TEST_P(BatchPrintTest, OKWantsBothRangesWholeAndInOrder) {
     Player player(std::string(kInvoiceWindow) + c.steps + "  press ?OK\n" + message +
                   "  press ?Cancel\n");
     EXPECT_EQ(Play(player), Strings{});
-    EXPECT_EQ(player.Finish(), Strings{});
   }
   // The same number at both ends is a range of one.
   Player one(std::string(kInvoiceWindow) + R"(  set ?LOC:FromTRNo "DOC-002"
@@ -231,7 +228,6 @@ TEST_P(BatchPrintTest, OKWantsBothRangesWholeAndInOrder) {
   press ?OK
 )");
   Play(one);
-  EXPECT_EQ(one.Finish(), Strings{});
   EXPECT_EQ(Printed(), "JKT|1|0;JKT|2|0;JKT|3|1;JKT|4|1;SBY|1|0");
 }
 
@@ -241,7 +237,6 @@ TEST_P(BatchPrintTest, TheDocumentsInRangeArePrintedAndMarkedByTheirKey) {
   press ?OK
 )");
   Strings sent = Play(player);
-  EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
 
   // The invoices of the login's site in order of their numbers; not the other site's
@@ -328,7 +323,6 @@ TEST_P(BatchPrintTest, EachKindPrintsItsHeaderAndItsLines) {
     Player player("window " + Quoted(c.caption) + "\n  set ?LOC:ToTRNo " + Quoted(c.number) +
                   "\n  press ?OK\n");
     Play(player, c.reportFile, c.number, Day(3, 12), c.kind, c.form, c.reportID);
-    EXPECT_EQ(player.Finish(), Strings{});
     Strings texts = PrintedTexts();
     ASSERT_EQ(texts.size(), 1u);
     for (const std::string& part : c.shown)
@@ -348,7 +342,6 @@ TEST_P(BatchPrintTest, ADocumentThatDidNotPrintIsNamedLeftUnmarkedAndTheBatchGoe
   Player player(std::string(kInvoiceWindow) + "  set ?LOC:ToTRDate \"31-03-2026\"\n" +
                 "  press ?OK\n" + NotFound("DOC-002") + NotFound("DOC-003"));
   Play(player);
-  EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(player.icons, (Strings{"Asterisk", "Asterisk"}));
   EXPECT_EQ(report::ReportOutput::Shared().Records().size(), 1u);
   EXPECT_EQ(Printed(), "JKT|1|1;JKT|2|0;JKT|3|0;JKT|4|0;SBY|1|0");
@@ -359,7 +352,6 @@ TEST_P(BatchPrintTest, ADocumentThatDidNotPrintIsNamedLeftUnmarkedAndTheBatchGoe
               "  set ?LOC:ToTRDate \"31-03-2026\"\n  press ?OK\n" + NotFound("DOC-002") +
               NotFound("DOC-003"));
   Play(none, "");
-  EXPECT_EQ(none.Finish(), Strings{});
   EXPECT_EQ(Printed(), "JKT|1|1;JKT|2|0;JKT|3|0;JKT|4|0;SBY|1|0");
 }
 
@@ -377,7 +369,6 @@ TEST_P(BatchPrintTest, ADocumentThePrinterRefusesStaysUnmarked) {
   ReportErrorWatch player(std::string(kInvoiceWindow) +
                           "  set ?LOC:ToTRNo \"DOC-001\"\n  press ?OK\n");
   Play(player);
-  EXPECT_EQ(player.Finish(), Strings{});
   ASSERT_EQ(player.reportErrors.size(), 1u);
   EXPECT_TRUE(Shows(player.reportErrors[0], "out of paper")) << player.reportErrors[0];
   EXPECT_EQ(Printed(), "JKT|1|0;JKT|2|0;JKT|3|0;JKT|4|1;SBY|1|0");

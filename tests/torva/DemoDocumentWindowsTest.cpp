@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/access/Access.h"
-#include "platform/access/Sessions.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/PX.h"
@@ -18,19 +17,21 @@
 #include "platform/runtime/Globals.h"
 #include "server/demo/DemoCompany.h"
 #include "tests/platform/quarn/QuarnTest.h"
-#include "tests/platform/quarn/ScriptedTest.h"
+#include "tests/support/Logins.h"
 #include "tests/support/PassThroughRows.h"
+#include "tests/support/ScriptPlayer.h"
+#include "torva/frame/ModuleFiles.h"
+#include "torva/frame/ModuleObjects.h"
 #include "torva/frame/ModuleStart.h"
 #include "torva/lookups/DocumentWindows.h"
 
 namespace {
 
-using quarntest::Player;
-using quarntest::Quoted;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 using testsupport::PassThroughRows;
 
-class DemoDocumentWindowsTest : public quarntest::QuarnTest {
+class DemoDocumentWindowsTest : public quarntest::QuarnTest, protected testsupport::Logins {
  protected:
   void SetUp() override {
     QuarnTest::SetUp();
@@ -40,8 +41,10 @@ class DemoDocumentWindowsTest : public quarntest::QuarnTest {
     server::Status written = server::demo::WriteDemoCompany(options);
     ASSERT_TRUE(written) << written.Message();
     torva::TORVA_INIT(nullptr, nullptr);
-    quarn::AppNumQueue() = accesslib::OpenSession("ADMIN");
-    quarn::GLO_CurrentLogin() = "ADMIN";
+    for (std::string_view label : torva::ModuleFiles()) {
+      classlib::FileManager::SetErrorsFor(label, torva::ErrorReference());
+    }
+    ActAs("ADMIN");
     quarn::GLO_CurrentSiteID() = "JKT";
     quarn::GLO_CurrentEntityID() = "SMJ";
     quarn::GLO_CurrentPeriod() = 2;
@@ -55,8 +58,7 @@ class DemoDocumentWindowsTest : public quarntest::QuarnTest {
     output.SetSystemPrinter(report::SystemPrinter((folder_->Path() / "no-lpstat").string()));
   }
   void TearDown() override {
-    accesslib::CloseSession(quarn::AppNumQueue());
-    quarn::AppNumQueue() = 0;
+    Nobody();
     accesslib::ds_CloseTables();
     report::ReportOutput::Shared().SetFolder({});
     report::ReportOutput::Shared().SetSystemPrinter(report::SystemPrinter());
@@ -78,9 +80,7 @@ class DemoDocumentWindowsTest : public quarntest::QuarnTest {
   }
   static void Play(void (*procedure)(), const std::string& script, int request = 0) {
     Player player(script);
-    runtime::GlobalRequest() = static_cast<uint8_t>(request);
-    procedure();
-    EXPECT_EQ(player.Finish(), Strings{});
+    EXPECT_EQ(player.Play(procedure, request), Strings{});
   }
 };
 
@@ -154,9 +154,11 @@ TEST_P(DemoDocumentWindowsTest, TheMonthsInvoicesPrintInABatch) {
       "window \"AP Batch Print1 Purchase Invoice\"\n"
       "  set ?LOC:ToTRDate \"28-02-2026\"\n"
       "  press ?OK\n");
-  torva::APBATCHPRINT(1, 31, file, first, *core::Date::FromYmd(2026, 2, 1),
-                      "1010034                         ");
-  EXPECT_EQ(player.Finish(), Strings{});
+  EXPECT_EQ(player.Play([&] {
+    torva::APBATCHPRINT(1, 31, file, first, *core::Date::FromYmd(2026, 2, 1),
+                        "1010034                         ");
+  }),
+            Strings{});
   EXPECT_EQ(std::to_string(report::ReportOutput::Shared().Records().size()), count);
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransHdr where Printed = 1"), count);
 }

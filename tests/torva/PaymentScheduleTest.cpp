@@ -12,15 +12,14 @@
 
 #include "ModuleWindowTest.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Globals.h"
 #include "torva/lookups/DocumentWindows.h"
 
 namespace {
 
-using quarntest::Player;
-using quarntest::Quoted;
+using Player = testsupport::ScriptPlayer;
+using testsupport::Quoted;
 using Strings = std::vector<std::string>;
 
 // What sets the two families of schedule windows apart.
@@ -108,9 +107,7 @@ class PaymentScheduleTest : public torvatest::ModuleWindowTest {
     quarn::RPT().Sys = sys;
     EXPECT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
     Player player(script);
-    classlib::PassThroughRecording recording(player);
-    procedure();
-    EXPECT_EQ(player.Finish(), Strings{});
+    EXPECT_EQ(player.Play(procedure), Strings{});
     return {player.Sql(), player.icons};
   }
   static bool Has(const Strings& sent, const std::string& text) {
