@@ -12,7 +12,7 @@ namespace quarn {
 
 // Raised whenever a table, a key or a view is added, so that a database made by an
 // earlier build gets what it lacks.
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kSchemaVersion = 6;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables
