@@ -1,0 +1,16 @@
+#include "torva/frame/KeptName.h"
+
+#include <mutex>
+#include <set>
+
+namespace torva {
+
+std::string_view KeptName(std::string text) {
+  static std::mutex mutex;
+  // The nodes of a set never move, so the views stay valid.
+  static std::set<std::string, std::less<>> kept;
+  std::lock_guard lock(mutex);
+  return *kept.insert(std::move(text)).first;
+}
+
+}  // namespace torva
