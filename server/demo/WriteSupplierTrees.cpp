@@ -7,11 +7,11 @@
 
 #include <initializer_list>
 #include <string_view>
-#include <utility>
 
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/GL.h"
 #include "platform/quarn/records/PX.h"
+#include "server/demo/DemoReports.h"
 #include "server/demo/DemoRows.h"
 #include "server/demo/DemoWriters.h"
 
@@ -96,8 +96,8 @@ Status WriteCodes() {
           AddCodes<quarn::APGROUPA2>("APGROUPA2", {{"LOCAL", "Local"}, {"IMPORT", "Imported"}});
       !s)
     return s;
-  if (Status s = AddCodes<quarn::APGROUPB1>(
-          "APGROUPB1", {{"DOM", "Domestic", kOffices, "JKT"}, {"OVS", "Overseas", kOffices, "JKT"}});
+  if (Status s = AddCodes<quarn::APGROUPB1>("APGROUPB1", {{"DOM", "Domestic", kOffices, "JKT"},
+                                                          {"OVS", "Overseas", kOffices, "JKT"}});
       !s)
     return s;
   return AddCodes<quarn::APGROUPB2>(
@@ -150,29 +150,27 @@ Status WriteSupplierScheme() {
   return AddRow("PXSETUPAUTOMATICID", scheme);
 }
 
-Status RegisterReports() {
-  const std::pair<const char*, const char*> reports[] = {
-      {"1010028", "AP_SupplierGroupA.rpt"}, {"1010029", "AP_SupplierGroupB.rpt"},
-      {"1010059", "AP_GroupA1.rpt"},        {"1010060", "AP_GroupA2.rpt"},
-      {"1010061", "AP_GroupA3.rpt"},        {"1010062", "AP_GroupA4.rpt"},
-      {"1010063", "AP_GroupA5.rpt"},        {"1010064", "AP_GroupB1.rpt"},
-      {"1010065", "AP_GroupB2.rpt"},        {"1010066", "AP_GroupB3.rpt"},
-      {"1010067", "AP_GroupB4.rpt"},        {"1010068", "AP_GroupB5.rpt"}};
-  for (auto [id, file] : reports) {
-    quarn::PX_PrintButtonReportFile report;
-    report.ReportID = id;
-    report.ReportFile = file;
-    report.Label = "Print";
-    if (Status s = AddRow("PX_PRINTBUTTONREPORTFILE", report); !s) return s;
-  }
-  return Status::Ok();
+// The reports of the groups' lists and of the segment lists.
+Status RegisterHierarchyReports() {
+  return RegisterReports({{"1010028", "AP_SupplierGroupA.rpt"},
+                          {"1010029", "AP_SupplierGroupB.rpt"},
+                          {"1010059", "AP_GroupA1.rpt"},
+                          {"1010060", "AP_GroupA2.rpt"},
+                          {"1010061", "AP_GroupA3.rpt"},
+                          {"1010062", "AP_GroupA4.rpt"},
+                          {"1010063", "AP_GroupA5.rpt"},
+                          {"1010064", "AP_GroupB1.rpt"},
+                          {"1010065", "AP_GroupB2.rpt"},
+                          {"1010066", "AP_GroupB3.rpt"},
+                          {"1010067", "AP_GroupB4.rpt"},
+                          {"1010068", "AP_GroupB5.rpt"}});
 }
 
 }  // namespace
 
 Status WriteSupplierTrees() {
   for (auto write : {&WriteCostCentres, &WriteNames, &WriteCodes, &WriteGroups,
-                     &WriteSupplierScheme, &RegisterReports}) {
+                     &WriteSupplierScheme, &RegisterHierarchyReports}) {
     if (Status s = write(); !s) return s;
   }
   return Status::Ok();

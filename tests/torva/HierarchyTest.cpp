@@ -4,7 +4,6 @@
 
 #include "platform/classlib/FileErrors.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/core/SqlText.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
@@ -88,16 +87,7 @@ void HierarchyTest::RegisterReport(const std::string& id, const std::string& fil
 
 Strings HierarchyTest::Play(const std::string& script, const std::function<void()>& procedure,
                             int request) {
-  quarntest::Player player(script);
-  classlib::PassThroughRecording recording(player);
-  runtime::GlobalRequest() = static_cast<uint8_t>(request);
-  try {
-    procedure();
-  } catch (const runtime::ScriptAbort&) {
-    // The failure is in the driver's record.
-  }
-  sent_ = player.Sql();
-  return player.Finish();
+  return quarntest::PlayScript(script, procedure, request, sent_);
 }
 
 bool HierarchyTest::Sent(const std::string& sql) const {

@@ -14,7 +14,6 @@
 #include "platform/access/Administration.h"
 #include "platform/access/Sessions.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/DatabaseRowSource.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/ReportFolder.h"
@@ -33,7 +32,6 @@
 
 namespace {
 
-using quarntest::Player;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kWrittenFiles[] = {"RPTRTYPE", "RPTRTYPEUSERS"};
@@ -112,16 +110,7 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
   // text the window sent is kept in sent_.
   Strings Play(const std::string& script, const std::function<void()>& procedure,
                int request = 0) {
-    Player player(script);
-    classlib::PassThroughRecording recording(player);
-    runtime::GlobalRequest() = static_cast<uint8_t>(request);
-    try {
-      procedure();
-    } catch (const runtime::ScriptAbort&) {
-      // The failure is in the driver's record.
-    }
-    sent_ = player.Sql();
-    return player.Finish();
+    return quarntest::PlayScript(script, procedure, request, sent_);
   }
   bool Sent(const std::string& sql) const {
     return std::find(sent_.begin(), sent_.end(), sql) != sent_.end();

@@ -13,4 +13,12 @@ std::string_view KeptName(std::string text) {
   return *kept.insert(std::move(text)).first;
 }
 
+std::string_view KeptField(std::string_view prefix, std::string_view field) {
+  return KeptName(std::string(prefix) + ":" + std::string(field));
+}
+
+std::string_view KeptControl(std::string_view prefix, std::string_view field) {
+  return KeptName("?" + std::string(prefix) + ":" + std::string(field));
+}
+
 }  // namespace torva

@@ -9,5 +9,8 @@
 namespace torva {
 
 std::string_view KeptName(std::string text);
+// "APG4:ID": the field of the record with the prefix; "?APG4:ID": the control showing it.
+std::string_view KeptField(std::string_view prefix, std::string_view field);
+std::string_view KeptControl(std::string_view prefix, std::string_view field);
 
 }  // namespace torva

@@ -19,12 +19,8 @@ using classlib::level::kNotify;
 // The name the cost-centre drop list's filter reads the code's cost-centre name under.
 constexpr std::string_view kCostCentreName = "SegmentCCNo";
 
-std::string_view Field(std::string_view prefix, std::string_view name) {
-  return KeptName(std::string(prefix) + ":" + std::string(name));
-}
-
 FormProfile SegmentFormProfile(const SegmentMember& member) {
-  std::string_view code = KeptName("?" + std::string(Field(member.prefix, "ID")));
+  std::string_view code = KeptControl(member.prefix, "ID");
   FormProfile profile{
       .procedure = member.form,
       .resource = member.formResource,
@@ -32,7 +28,7 @@ FormProfile SegmentFormProfile(const SegmentMember& member) {
       .files = {"APTABLENAMES"},
       .firstField = code,
       .cancelButton = "?CANCEL",
-      .history = {{code, 1}, {KeptName("?" + std::string(Field(member.prefix, "Description"))), 2}},
+      .history = {{code, 1}, {KeptControl(member.prefix, "Description"), 2}},
       .confirmCancel = true,
   };
   if (member.costCentre) {
@@ -43,7 +39,7 @@ FormProfile SegmentFormProfile(const SegmentMember& member) {
          .sortKey = "GLC8:KEY1",
          .filter = KeptName("GLC8:Closed = 0 AND GLC8:CC_No = " + std::string(kCostCentreName)),
          .fields = {"GLC8:Description"},
-         .updates = {{"GLC8:CC_ID", Field(member.prefix, "CCID")}}});
+         .updates = {{"GLC8:CC_ID", KeptField(member.prefix, "CCID")}}});
   }
   return profile;
 }

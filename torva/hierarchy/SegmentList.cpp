@@ -6,47 +6,37 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/KeptName.h"
 #include "torva/frame/ListWindow.h"
+#include "torva/hierarchy/HierarchyLists.h"
 #include "torva/hierarchy/SegmentMembers.h"
 
 namespace torva {
 namespace {
 
-using accesslib::RightEffect;
 using quarn::ColumnUse;
 
-std::string_view Field(std::string_view prefix, std::string_view name) {
-  return KeptName(std::string(prefix) + ":" + std::string(name));
-}
-
 ListProfile SegmentListProfile(const SegmentMember& member) {
-  std::string_view code = Field(member.prefix, "ID");
-  std::string_view description = Field(member.prefix, "Description");
+  std::string_view code = KeptField(member.prefix, "ID");
+  std::string_view description = KeptField(member.prefix, "Description");
   quarn::BrowseProfile browse{
       .file = member.file,
       .alias = member.prefix,
       .list = "?LIST",
-      .columns = {{.field = code, .key = Field(member.prefix, "KEY1")}, {.field = description}},
+      .columns = {{.field = code, .key = KeptField(member.prefix, "KEY1")}, {.field = description}},
       // Every code is listed, also one that stands for no cost centre.
       .joins = {{.key = "GLC8:KEY1",
                  .alias = "GLC8",
-                 .linkingFields = {std::string(Field(member.prefix, "CCNo")),
-                                   std::string(Field(member.prefix, "CCID"))}}},
+                 .linkingFields = {std::string(KeptField(member.prefix, "CCNo")),
+                                   std::string(KeptField(member.prefix, "CCID"))}}},
       .saveFormat = 1,
-      .locator =
-          quarn::BrowseLocator{
-              .entry = "?LOCATOR", .prompt = "?SEARCHPROMPT", .clear = "?BUTTONLOCATORCLEAR"},
-      .buttons = {.insert = "?INSERT",
-                  .change = "?CHANGE",
-                  .remove = "?DELETE",
-                  .select = "?SELECT",
-                  .close = "?EXIT"},
+      .locator = HierarchyLocator(),
+      .buttons = HierarchyButtons(),
   };
   std::vector<std::pair<std::string, std::string>> sortChoices = {
       {"ID", std::string(code)}, {"Description", std::string(description)}};
   if (member.costCentre) {
     browse.columns.push_back({.field = "GLC8:Description"});
-    browse.columns.push_back({.field = Field(member.prefix, "CCNo"), .use = ColumnUse::Hidden});
-    browse.columns.push_back({.field = Field(member.prefix, "CCID"), .use = ColumnUse::Hidden});
+    browse.columns.push_back({.field = KeptField(member.prefix, "CCNo"), .use = ColumnUse::Hidden});
+    browse.columns.push_back({.field = KeptField(member.prefix, "CCID"), .use = ColumnUse::Hidden});
     sortChoices.emplace_back("Cost Center", "GLC8:Description");
   }
   browse.columns.push_back({.field = "GLC8:CC_No", .use = ColumnUse::Read, .key = "GLC8:KEY1"});
@@ -54,11 +44,7 @@ ListProfile SegmentListProfile(const SegmentMember& member) {
   return ListProfile{
       .procedure = member.list,
       .resource = member.listResource,
-      .rights = {.key = member.rightsKey,
-                 .rights = {{1, "Insert", {"?INSERT"}},
-                            {2, "Change", {"?CHANGE"}},
-                            {3, "Delete", {"?DELETE"}},
-                            {4, "Print", {"?PRINT"}, RightEffect::Hidden}}},
+      .rights = HierarchyRights(member.rightsKey, 4),
       .files = {"APTABLENAMES", "DUMMYTOTALS", "PX_PRINTBUTTONPARAMETER", "GLCOSTCENTER"},
       .browses = {std::move(browse)},
       .sortChoices = std::move(sortChoices),

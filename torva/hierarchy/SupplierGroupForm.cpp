@@ -19,9 +19,6 @@ namespace {
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 
-std::string Field(std::string_view prefix, std::string_view name) {
-  return std::string(prefix) + ":" + std::string(name);
-}
 std::string Segment(int segment) {
   return "SEGMENT0" + std::to_string(segment);
 }
@@ -31,7 +28,7 @@ std::string_view SegmentDrop(int segment) {
 }
 
 FormProfile GroupFormProfile(const GroupTree& tree) {
-  std::string_view number = KeptName("?" + Field(tree.prefix, tree.number));
+  std::string_view number = KeptControl(tree.prefix, tree.number);
   FormProfile profile{
       .procedure = tree.form,
       .resource = tree.formResource,
@@ -39,7 +36,7 @@ FormProfile GroupFormProfile(const GroupTree& tree) {
       .files = {"APTABLENAMES", "PXSETUPAUTOMATICID"},
       .firstField = number,
       .cancelButton = "?CANCEL",
-      .history = {{number, 1}, {KeptName("?" + Field(tree.prefix, "Description")), 2}},
+      .history = {{number, 1}, {KeptControl(tree.prefix, "Description"), 2}},
       .confirmCancel = tree.confirmCancel,
   };
   for (int segment = 1; segment <= kSegmentsPerTree; ++segment) {
@@ -49,10 +46,10 @@ FormProfile GroupFormProfile(const GroupTree& tree) {
     profile.dropLists.push_back(
         {.control = SegmentDrop(segment),
          .file = master.file,
-         .sortKey = KeptName(Field(master.prefix, "KEY1")),
-         .fields = {Field(master.prefix, "Description")},
-         .updates = {{KeptName(Field(master.prefix, "ID")),
-                      KeptName(Field(tree.prefix, "Segment0" + std::to_string(segment)))}}});
+         .sortKey = KeptField(master.prefix, "KEY1"),
+         .fields = {std::string(KeptField(master.prefix, "Description"))},
+         .updates = {{KeptField(master.prefix, "ID"),
+                      KeptField(tree.prefix, "Segment0" + std::to_string(segment))}}});
   }
   return profile;
 }
@@ -98,7 +95,8 @@ class SupplierGroupForm : public FormWindow {
     Window()["?TAB1"].SetText(TreeName(tree_.tree).Str());
     for (int segment = 1; segment <= kSegmentsPerTree; ++segment) {
       std::string name = SegmentName(tree_.tree, segment).Str();
-      runtime::Control& prompt = Window()["?" + Field(tree_.prefix, Segment(segment)) + ":PROMPT"];
+      runtime::Control& prompt =
+          Window()[std::string(KeptControl(tree_.prefix, Segment(segment))) + ":PROMPT"];
       if (IsBlankName(name)) {
         prompt.Hide();
         Window()[SegmentDrop(segment)].Hide();

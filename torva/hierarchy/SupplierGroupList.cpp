@@ -7,12 +7,12 @@
 #include "torva/frame/KeptName.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/hierarchy/GroupTrees.h"
+#include "torva/hierarchy/HierarchyLists.h"
 #include "torva/hierarchy/SegmentMembers.h"
 
 namespace torva {
 namespace {
 
-using accesslib::RightEffect;
 using quarn::ColumnUse;
 
 // A named segment's column is this wide whatever the saved format says.
@@ -20,20 +20,16 @@ constexpr int kSegmentColumnWidth = 70;
 // The segment columns follow the number and the description.
 constexpr size_t kFirstSegmentColumn = 2;
 
-std::string Field(std::string_view prefix, std::string_view name) {
-  return std::string(prefix) + ":" + std::string(name);
-}
-
 // The group's field of segment n and the key that starts with it, as the group tables
 // name them ("APS2:KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA2" for segment 2 of tree A).
-std::string SegmentField(const GroupTree& tree, int segment) {
-  return Field(tree.prefix, "Segment0" + std::to_string(segment));
+std::string_view SegmentField(const GroupTree& tree, int segment) {
+  return KeptField(tree.prefix, "Segment0" + std::to_string(segment));
 }
-std::string SegmentKey(const GroupTree& tree, int segment) {
+std::string_view SegmentKey(const GroupTree& tree, int segment) {
   std::string name;
   for (int n = 1; n < segment; ++n) name += "KEY_";
-  return Field(tree.prefix, name + "FK_" + std::string(tree.file) + "_REF_" +
-                                std::string(SegmentMemberOf(tree.tree, segment).file));
+  return KeptField(tree.prefix, name + "FK_" + std::string(tree.file) + "_REF_" +
+                                    std::string(SegmentMemberOf(tree.tree, segment).file));
 }
 
 ListProfile GroupListProfile(const GroupTree& tree) {
@@ -41,46 +37,37 @@ ListProfile GroupListProfile(const GroupTree& tree) {
       .file = tree.file,
       .alias = tree.prefix,
       .list = "?LIST",
-      .columns = {{.field = KeptName(Field(tree.prefix, tree.number)),
-                   .key = KeptName(Field(tree.prefix, "KEY1"))},
-                  {.field = KeptName(Field(tree.prefix, "Description"))}},
+      .columns = {{.field = KeptField(tree.prefix, tree.number),
+                   .key = KeptField(tree.prefix, "KEY1")},
+                  {.field = KeptField(tree.prefix, "Description")}},
       .saveFormat = 1,
-      .locator =
-          quarn::BrowseLocator{
-              .entry = "?LOCATOR", .prompt = "?SEARCHPROMPT", .clear = "?BUTTONLOCATORCLEAR"},
-      .buttons = {.insert = "?INSERT",
-                  .change = "?CHANGE",
-                  .remove = "?DELETE",
-                  .select = "?SELECT",
-                  .close = "?EXIT"},
+      .locator = HierarchyLocator(),
+      .buttons = HierarchyButtons(),
       .form = tree.showForm,
   };
   ListProfile profile{
       .procedure = tree.list,
       .resource = tree.listResource,
-      .rights = {.key = tree.list,
-                 .rights = {{1, "Insert", {"?INSERT"}},
-                            {2, "Change", {"?CHANGE"}},
-                            {3, "Delete", {"?DELETE"}},
-                            {6, "Print", {"?PRINT"}, RightEffect::Hidden}}},
+      .rights = HierarchyRights(tree.list, 6),
       .files = {"APTABLENAMES", "DUMMYTOTALS", "PX_PRINTBUTTONPARAMETER"},
       .browses = {},
-      .sortChoices = {{"ID", Field(tree.prefix, tree.number)},
-                      {"Description", Field(tree.prefix, "Description")}},
+      .sortChoices = {{"ID", std::string(KeptField(tree.prefix, tree.number))},
+                      {"Description", std::string(KeptField(tree.prefix, "Description"))}},
       .printButtons = {{"?PRINT", tree.reportID, tree.reportTitle}},
   };
   for (int segment = 1; segment <= kSegmentsPerTree; ++segment) {
-    browse.columns.push_back({.field = KeptName(SegmentField(tree, segment)),
-                              .key = KeptName(SegmentKey(tree, segment))});
+    browse.columns.push_back(
+        {.field = SegmentField(tree, segment), .key = SegmentKey(tree, segment)});
   }
   // Every group is listed, also one whose codes match no master row.
   for (int segment = kSegmentsPerTree; segment >= 1; --segment) {
     const SegmentMember& master = SegmentMemberOf(tree.tree, segment);
-    std::string_view masterKey = KeptName(Field(master.prefix, "KEY1"));
+    std::string_view masterKey = KeptField(master.prefix, "KEY1");
     browse.columns.push_back(
-        {.field = KeptName(Field(master.prefix, "ID")), .use = ColumnUse::Read, .key = masterKey});
-    browse.joins.push_back(
-        {.key = masterKey, .alias = master.prefix, .linkingFields = {SegmentField(tree, segment)}});
+        {.field = KeptField(master.prefix, "ID"), .use = ColumnUse::Read, .key = masterKey});
+    browse.joins.push_back({.key = masterKey,
+                            .alias = master.prefix,
+                            .linkingFields = {std::string(SegmentField(tree, segment))}});
     profile.files.push_back(master.file);
   }
   profile.browses.push_back(std::move(browse));

@@ -3,6 +3,7 @@
 
 #include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
+#include "torva/hierarchy/HierarchyLists.h"
 #include "torva/hierarchy/HierarchyWindows.h"
 
 namespace torva {
@@ -11,10 +12,7 @@ namespace {
 const ListProfile kProfile{
     .procedure = "TAPTableNames",
     .resource = "torva$torva030",
-    .rights = {.key = "TAPTableNames",
-               .rights = {{1, "Insert", {"?INSERT"}},
-                          {2, "Change", {"?CHANGE"}},
-                          {3, "Delete", {"?DELETE"}}}},
+    .rights = HierarchyRights("TAPTableNames", std::nullopt),
     .browses = {{.file = "APTABLENAMES",
                  .alias = "APT",
                  .list = "?LIST",
@@ -33,14 +31,8 @@ const ListProfile kProfile{
                              {.field = "APT:B3"},
                              {.field = "APT:B4"},
                              {.field = "APT:B5"}},
-                 .locator = quarn::BrowseLocator{.entry = "?LOCATOR",
-                                                 .prompt = "?SEARCHPROMPT",
-                                                 .clear = "?BUTTONLOCATORCLEAR"},
-                 .buttons = {.insert = "?INSERT",
-                             .change = "?CHANGE",
-                             .remove = "?DELETE",
-                             .select = "?SELECT",
-                             .close = "?EXIT"},
+                 .locator = HierarchyLocator(),
+                 .buttons = HierarchyButtons(),
                  .form = &FAPTABLENAMES}},
 };
 

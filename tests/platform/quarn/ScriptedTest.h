@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/classlib/PassThroughRecording.h"
+#include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/ScriptedDriver.h"
 
@@ -31,6 +34,23 @@ class Player : public runtime::ScriptedDriver {
   }
   runtime::DriverScope scope_;
 };
+
+// Plays the script while the procedure runs with the request in GlobalRequest: the
+// failures, the play's end included; the SQL text the windows sent goes to `sent`.
+inline std::vector<std::string> PlayScript(const std::string& script,
+                                           const std::function<void()>& procedure, int request,
+                                           std::vector<std::string>& sent) {
+  Player player(script);
+  classlib::PassThroughRecording recording(player);
+  runtime::GlobalRequest() = static_cast<uint8_t>(request);
+  try {
+    procedure();
+  } catch (const runtime::ScriptAbort&) {
+    // The failure is in the driver's record.
+  }
+  sent = player.Sql();
+  return player.Finish();
+}
 
 // A text as a script writes it between double quotes.
 inline std::string Quoted(const std::string& text) {
