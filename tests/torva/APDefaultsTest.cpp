@@ -1,7 +1,8 @@
 // The AP defaults windows through the scripted driver on each engine: the user's defaults
 // saved to and loaded from both homes of the user preferences (the shared AP.INI or the
 // per-login store, as QEV_UserLimited says at that moment), Cancel, the rights, and the
-// older window's company settings and their order of loading.
+// older window's company settings and their order of loading. The older window's plain
+// stories are scenario files: tests/scenarios/ap_settings.txt.
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +25,7 @@ using quarn::GLO_APImmediateApprove;
 using quarn::GLO_APPicturePrice;
 using quarn::GLO_APSiteIDLimited;
 using quarn::GLO_APUseFormSet;
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using torva::Glo_FromSuppGroup;
 using torva::Glo_ToSuppGroup;
 using Strings = std::vector<std::string>;
@@ -297,23 +298,6 @@ TEST_P(APSettingsTest, APrefixWithoutACounterLengthKeepsTheWindowOpenOnIt) {
       "  press ?Cancel\n");
   EXPECT_EQ(Company(), "");
   EXPECT_EQ(Rows("select count(*) from DBA.PXPreserved where LoginID = 'ANN'"), "11");
-}
-
-TEST_P(APSettingsTest, TheBatchesOfferedAreTheLoginsByDescription) {
-  Sql("insert into DBA.GLBatch (BatchID, Description) values ('B1', 'Zeta batch')");
-  Sql("insert into DBA.GLBatch (BatchID, Description) values ('B2', 'Alpha batch')");
-  Sql("insert into DBA.GLBatch (BatchID, Description) values ('B3', 'Middle batch')");
-  Sql("insert into DBA.GLBatchUsers (BatchID, LoginID) values ('B1', 'ANN')");
-  Sql("insert into DBA.GLBatchUsers (BatchID, LoginID) values ('B2', 'ANN')");
-  Sql("insert into DBA.GLBatchUsers (BatchID, LoginID) values ('B3', 'BOB')");
-  SettingsWindow(
-      "  expect ?BatchList rows 2\n"
-      "  expect ?BatchList row 1 \"Alpha batch\"\n"
-      "  expect ?BatchList row 2 \"Zeta batch\"\n"
-      "  set ?BatchList \"Zeta batch\"\n"
-      "  press ?OK\n");
-  EXPECT_EQ(quarn::GLO_APBatchID(), "B1");
-  EXPECT_EQ(Rows("select Value from DBA.PXConfig where Name = 'AP_DefaultBatchID'"), "B1");
 }
 
 TORVA_FOR_EACH_ENGINE(APSettingsTest);

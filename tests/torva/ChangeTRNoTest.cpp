@@ -8,13 +8,12 @@
 
 #include "ModuleWindowTest.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/records/RP.h"
 #include "torva/numbering/NumberingWindows.h"
 
 namespace {
 
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 const char kDuplicateTest[] = "Select 1 where exists(Select * from DBA.RPTransHdr where trno='";
@@ -47,8 +46,7 @@ class ChangeTRNoTest : public torvatest::ModuleWindowTest {
   }
   // The dialog played on the header held, with the SQL it sent recorded.
   static std::vector<std::string> Play(Player& player) {
-    classlib::PassThroughRecording recording(player);
-    torva::CHANGETRNO_AP();
+    player.Play(&torva::CHANGETRNO_AP);
     return player.Sql();
   }
 };

@@ -1,6 +1,5 @@
 #include "FrameTest.h"
 
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
 #include "tests/torva/FrameFixtures.h"
@@ -41,17 +40,9 @@ void FrameTest::TearDown() {
 void FrameTest::Grant(core::LONG mask) { ModuleWindowTest::Grant(kListRightsKey, kLogin, mask); }
 
 int FrameTest::Play(void (*procedure)(), const std::string& script, int request) {
-  auto parsed = runtime::Script::Parse(script);
-  EXPECT_TRUE(parsed.Ok()) << parsed.Error();
-  driver_ = std::make_unique<runtime::ScriptedDriver>(parsed.Ok() ? std::move(parsed).Value()
-                                                                  : runtime::Script());
-  {
-    runtime::DriverScope scope(*driver_);
-    classlib::PassThroughRecording recording(*driver_);
-    runtime::GlobalRequest() = static_cast<uint8_t>(request);
-    procedure();
-  }
-  failures_ = driver_->Finish();
+  driver_.reset();
+  driver_ = std::make_unique<testsupport::ScriptPlayer>(script);
+  failures_ = driver_->Play(procedure, request);
   sent_ = driver_->Sql();
   return runtime::GlobalResponse();
 }

@@ -7,7 +7,7 @@
 #include "platform/core/SqlText.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
-#include "tests/platform/quarn/ScriptedTest.h"
+#include "tests/support/ScriptPlayer.h"
 #include "tests/support/PdfText.h"
 
 namespace hierarchytest {
@@ -87,7 +87,10 @@ void HierarchyTest::RegisterReport(const std::string& id, const std::string& fil
 
 Strings HierarchyTest::Play(const std::string& script, const std::function<void()>& procedure,
                             int request) {
-  return quarntest::PlayScript(script, procedure, request, sent_);
+  testsupport::ScriptPlayer player(script);
+  Strings failures = player.Play(procedure, request);
+  sent_ = player.Sql();
+  return failures;
 }
 
 bool HierarchyTest::Sent(const std::string& sql) const {

@@ -1,6 +1,8 @@
 // The transaction-type windows played through the scripted driver on a fresh database of
-// each engine: the lists, the forms with their checks, the rights, the users of a type
-// and their copy; what the user sees, the rows left behind and the SQL text sent.
+// each engine: the forms' checks, the rights, the users of a type and their copy; what the
+// user sees, the rows left behind and the SQL text sent. The plain stories of the lists and
+// forms (a type added, changed and deleted, the numbering and the system flag of a new
+// type, the side a tab chooses) are scenario files: tests/scenarios/ap_transaction_types.txt.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/access/Administration.h"
-#include "platform/access/Sessions.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/DatabaseRowSource.h"
 #include "platform/quarn/Globals.h"
@@ -23,20 +23,22 @@
 #include "platform/runtime/MessageBox.h"
 #include "server/PassThrough.h"
 #include "tests/platform/quarn/QuarnTest.h"
-#include "tests/platform/quarn/ScriptedTest.h"
+#include "tests/support/Logins.h"
 #include "tests/support/PassThroughRows.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ScriptPlayer.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ModuleObjects.h"
 #include "torva/types/TypeWindows.h"
 
 namespace {
 
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kWrittenFiles[] = {"RPTRTYPE", "RPTRTYPEUSERS"};
 
-class TransactionTypeWindowsTest : public quarntest::QuarnTest {
+class TransactionTypeWindowsTest : public quarntest::QuarnTest, protected testsupport::Logins {
  protected:
   void SetUp() override {
     QuarnTest::SetUp();
@@ -63,25 +65,9 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
 
   void TearDown() override {
     for (const char* file : kWrittenFiles) classlib::FileManager::SetErrorsFor(file, nullptr);
-    accesslib::CloseSession(quarn::AppNumQueue());
-    quarn::AppNumQueue() = 0;
+    Nobody();
     runtime::GlobalRequest() = runtime::GlobalResponse() = 0;
     QuarnTest::TearDown();
-  }
-
-  static void AddLogin(const std::string& login, int level, const std::string& first = "",
-                       const std::string& last = "", bool disabled = false) {
-    server::Status saved = accesslib::SaveUser({login, first, last, level, disabled});
-    ASSERT_TRUE(saved) << saved.Message();
-  }
-  static void Grant(const std::string& key, const std::string& login, core::LONG mask) {
-    server::Status saved = accesslib::SetRights(key, login, mask);
-    ASSERT_TRUE(saved) << saved.Message();
-  }
-  static void ActAs(const std::string& login) {
-    accesslib::CloseSession(quarn::AppNumQueue());
-    quarn::AppNumQueue() = accesslib::OpenSession(login);
-    quarn::GLO_CurrentLogin() = login;
   }
 
   // A type of the side with its document kind and numbering.
@@ -110,7 +96,10 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
   // text the window sent is kept in sent_.
   Strings Play(const std::string& script, const std::function<void()>& procedure,
                int request = 0) {
-    return quarntest::PlayScript(script, procedure, request, sent_);
+    Player player(script);
+    Strings failures = player.Play(procedure, request);
+    sent_ = player.Sql();
+    return failures;
   }
   bool Sent(const std::string& sql) const {
     return std::find(sent_.begin(), sent_.end(), sql) != sent_.end();
@@ -122,49 +111,6 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
 
   Strings sent_;
 };
-
-TEST_P(TransactionTypeWindowsTest, AnAPTypeInsertedThroughTheFormIsListedWithItsCreatorAsUser) {
-  AddType("PI", 0, 1, "Purchases");
-  AddType("SI", 1, 3, "Sales");
-  EXPECT_EQ(Play(R"(
-window "AP Transaction Type"
-  expect ?List rows 1
-  expect ?List row 1 "PI" "Purchases" "1"
-  press ?Insert
-window "Record Will Be Added"
-  expect ?RPT1:SiteID "HQ"
-  expect ?RPT1:EntityID "ENT1"
-  expect ?RPT1:TransCode "Purchase"
-  expect ?RPT1:Numbering "Manual"
-  expect ?RPT1:CL disabled
-  expect ?UsersTab disabled
-  expect ?RPT1:TaxCalc "No Tax Calculation"
-  set ?RPT1:TrType "PX"
-  set ?RPT1:Description "Imports"
-  set ?RPT1:Numbering "Continuous"
-  expect ?RPT1:CL enabled
-  set ?RPT1:CL "6"
-  press ?OK
-window "AP Transaction Type"
-  expect ?List rows 2
-  expect ?List row 2 "PX" "Imports" "1"
-  close
-)",
-                 &torva::TAPTRTYPE),
-            Strings{});
-  EXPECT_EQ(Rows("select rtrim(SiteID), rtrim(EntityID), TransCode, rtrim(DrCr), RP_, "
-                 "rtrim(Numbering), CL, rtrim(TaxCalc), System_ from DBA.RPTRType where "
-                 "TrType = 'PX'"),
-            "HQ|ENT1|1|C|0|2|6|N|0");
-  EXPECT_EQ(Users(), "PX|ANN");
-  for (const char* check :
-       {"select 1 from DBA.PXTrType where TrType='PX'",
-        "select 1 from DBA.GLJournalType where JournalType='PX'",
-        "select 1 from DBA.PRTrType where TrType='PX'", "select 1 from DBA.CATrType where TrType='PX'",
-        "Insert Into DBA.RPTrTypeUsers(TrType,LoginID) on existing skip Values('PX','ANN')"}) {
-    EXPECT_TRUE(Sent(check)) << check;
-  }
-}
 
 TEST_P(TransactionTypeWindowsTest, TheCounterLengthLeavesRoomForTheCodeAndTheSequenceSet) {
   struct Case {
@@ -196,22 +142,6 @@ TEST_P(TransactionTypeWindowsTest, TheCounterLengthLeavesRoomForTheCodeAndTheSeq
     EXPECT_EQ(Play(script, &torva::FAPTRTYPE, runtime::kInsertRecord), Strings{});
     EXPECT_EQ(Rows("select CL from DBA.RPTRType"), *c.refusal != 0 ? "" : c.length);
   }
-}
-
-TEST_P(TransactionTypeWindowsTest, ManualNumberingClearsTheCounterLengthAndLocksIt) {
-  EXPECT_EQ(Play(R"(
-window "Record Will Be Added"
-  set ?RPT1:TrType "PM"
-  set ?RPT1:Numbering "YYMM"
-  set ?RPT1:CL "4"
-  set ?RPT1:Numbering "Manual"
-  expect ?RPT1:CL "0"
-  expect ?RPT1:CL disabled
-  press ?OK
-)",
-                 &torva::FAPTRTYPE, runtime::kInsertRecord),
-            Strings{});
-  EXPECT_EQ(Rows("select rtrim(Numbering), CL from DBA.RPTRType"), "1|0");
 }
 
 // The form keeps the type it saved for the rest of the session: opened again for the next
@@ -310,7 +240,8 @@ window "Record Will Be Added"
   set ?RPT1:TrType "PI"
   set ?RPT1:Description "Another"
   press ?OK
-  message "Duplicate Key" )" + quarntest::Quoted(refusal) + R"(
+  message "Duplicate Key" )" +
+                     testsupport::Quoted(refusal) + R"(
   press ?Cancel
 )",
                  &torva::FAPTRTYPE, runtime::kInsertRecord),
@@ -356,29 +287,6 @@ window "Record Will Be Changed"
               Strings{});
     EXPECT_EQ(Rows("select rtrim(TrType), System_ from DBA.RPTRType order by 1"), "PY|1;PZ|0");
   }
-}
-
-TEST_P(TransactionTypeWindowsTest, APaymentTypeStartsAsASystemTypeUntilTheUserUnticksIt) {
-  EXPECT_EQ(Play(R"(
-window "Record Will Be Added"
-  set ?RPT1:TrType "PY"
-  expect ?RPT1:System_ hidden
-  expect ?RPT1:TaxCalc visible
-  set ?RPT1:TransCode "A/P Payment"
-  expect ?RPT1:System_ visible
-  expect ?RPT1:System_ "on"
-  expect ?RPT1:TaxCalc hidden
-  expect ?RPT1:UseProject hidden
-  set ?RPT1:System_ off
-  set ?RPT1:TransCode "Purch.Return"
-  expect ?RPT1:System_ hidden
-  set ?RPT1:TransCode "A/P Payment"
-  expect ?RPT1:System_ "off"
-  press ?OK
-)",
-                 &torva::FAPTRTYPE, runtime::kInsertRecord),
-            Strings{});
-  EXPECT_EQ(Rows("select TransCode, rtrim(DrCr), System_ from DBA.RPTRType"), "12|D|0");
 }
 
 TEST_P(TransactionTypeWindowsTest, ATypeWithoutEntityIsRefusedUnlessTheCompanyAllowsIt) {
@@ -458,40 +366,6 @@ TEST_P(TransactionTypeWindowsTest, ATypeThatDocumentsUseKeepsItsRateTypes) {
   }
 }
 
-TEST_P(TransactionTypeWindowsTest, TheListShowsTheChangedRowAgainAndDeletesAfterAsking) {
-  AddType("PA", 0, 1, "Alpha");
-  AddType("PB", 0, 2, "Beta");
-  AddType("PC", 0, 11, "Gamma", '2');
-  EXPECT_EQ(Play(R"(
-window "AP Transaction Type"
-  choose ?List 1
-  expect ?Numbering disabled
-  choose ?List 3
-  expect ?Numbering enabled
-  choose ?List 2
-  press ?Change
-window "Record Will Be Changed"
-  expect ?RPT1:TrType disabled
-  expect ?RPT1:TransCode disabled
-  set ?RPT1:Description "Beta returns"
-  press ?OK
-window "AP Transaction Type"
-  expect ?List selected 2
-  expect ?List row 2 "PB" "Beta returns" "2"
-  choose ?List 1
-  press ?Delete
-  message "Confirm Delete" "Are you sure you want to delete this record?" -> Yes
-  expect ?List rows 2
-  set ?SortList "Description"
-  press ?SortButton
-  expect ?List row 1 "PB"
-  close
-)",
-                 &torva::TAPTRTYPE),
-            Strings{});
-  EXPECT_EQ(Rows("select rtrim(TrType) from DBA.RPTRType order by 1"), "PB;PC");
-}
-
 TEST_P(TransactionTypeWindowsTest, TheRightsDisableAndHideTheButtonsTheyName) {
   AddLogin("BOB", 1);
   ActAs("BOB");
@@ -543,39 +417,6 @@ window "Record Will Be Changed"
                  &torva::TAPTRTYPE),
             Strings{});
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
-}
-
-TEST_P(TransactionTypeWindowsTest, TheTabInFrontChoosesTheSideListedAndTheFormOpened) {
-  AddType("PI", 0, 1, "Purchases");
-  AddType("SI", 1, 3, "Sales");
-  AddType("SR", 1, 4, "Sales returns");
-  EXPECT_EQ(Play(R"(
-window "AR/AP Transaction Type"
-  expect ?Sheet tab "AR Type"
-  expect ?List rows 2
-  expect ?List row 1 "SI" "Sales" "3"
-  press ?Insert
-window "Record Will Be Added"
-  expect ?RPT1:TransCode "Sales"
-  press ?Cancel
-window "AR/AP Transaction Type"
-  tab ?Sheet "AP Type"
-  expect ?List rows 1
-  expect ?List row 1 "PI" "Purchases" "1"
-  press ?Insert
-window "Record Will Be Added"
-  expect ?RPT1:TransCode "Purchase"
-  press ?Cancel
-window "AR/AP Transaction Type"
-  press ?PrintAP
-  tab ?Sheet "AR Type"
-  press ?PrintAR
-  close
-)",
-                 &torva::TRPTRTYPE_MASTER),
-            Strings{});
-  EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010031" + std::string(25, ' ') + "')"));
-  EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1510036" + std::string(25, ' ') + "')"));
 }
 
 TEST_P(TransactionTypeWindowsTest, TheUsersFormOffersTheLoginsOfTheTypesSiteAndEntity) {

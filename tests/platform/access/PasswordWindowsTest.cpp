@@ -42,8 +42,8 @@ class PasswordWindowsTest : public AccessTest {
   void SetUp() override {
     AccessTest::SetUp();
     if (!Ready()) return;
-    AddUser("ADMIN", kSupervisorLevel, "System", "Administrator");
-    AddUser("CLERK", 1, "Dewi", "Lestari");  // made without a password, as the demo does
+    AddLogin("ADMIN", kSupervisorLevel, "System", "Administrator");
+    AddLogin("CLERK", 1, "Dewi", "Lestari");  // made without a password, as the demo does
     ASSERT_TRUE(SaveUser({"GONE", "", "", 1, true}));
     ASSERT_TRUE(SetPassword("ADMIN", kOld));
   }
