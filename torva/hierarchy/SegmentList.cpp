@@ -14,6 +14,9 @@ namespace {
 
 using quarn::ColumnUse;
 
+// The segment lists' rights list has Print right after Delete.
+constexpr size_t kPrintRight = 4;
+
 ListProfile SegmentListProfile(const SegmentMember& member) {
   std::string_view code = KeptField(member.prefix, "ID");
   std::string_view description = KeptField(member.prefix, "Description");
@@ -44,7 +47,7 @@ ListProfile SegmentListProfile(const SegmentMember& member) {
   return ListProfile{
       .procedure = member.list,
       .resource = member.listResource,
-      .rights = HierarchyRights(member.rightsKey, 4),
+      .rights = HierarchyRights(member.rightsKey, kPrintRight),
       .files = {"APTABLENAMES", "DUMMYTOTALS", "PX_PRINTBUTTONPARAMETER", "GLCOSTCENTER"},
       .browses = {std::move(browse)},
       .sortChoices = std::move(sortChoices),

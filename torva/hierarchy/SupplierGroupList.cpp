@@ -19,6 +19,8 @@ using quarn::ColumnUse;
 constexpr int kSegmentColumnWidth = 70;
 // The segment columns follow the number and the description.
 constexpr size_t kFirstSegmentColumn = 2;
+// The groups' rights list has Print at position 6, after two unnamed positions.
+constexpr size_t kPrintRight = 6;
 
 // The group's field of segment n and the key that starts with it, as the group tables
 // name them ("APS2:KEY_FK_APSUPPLIERGROUPA_REF_APGROUPA2" for segment 2 of tree A).
@@ -48,7 +50,7 @@ ListProfile GroupListProfile(const GroupTree& tree) {
   ListProfile profile{
       .procedure = tree.list,
       .resource = tree.listResource,
-      .rights = HierarchyRights(tree.list, 6),
+      .rights = HierarchyRights(tree.list, kPrintRight),
       .files = {"APTABLENAMES", "DUMMYTOTALS", "PX_PRINTBUTTONPARAMETER"},
       .browses = {},
       .sortChoices = {{"ID", std::string(KeptField(tree.prefix, tree.number))},
