@@ -162,6 +162,12 @@ size_t Control::MaxLength() const {
 std::optional<std::string> Control::RefusalOfTyped(std::string_view text) const {
   size_t limit = MaxLength();
   core::TextFit fit = core::TextFit::Of(text, limit == 0 ? SIZE_MAX : limit);
+  // A password's blanks are part of it, not padding: one that fits only without them
+  // does not fit.
+  if (password_ && fit.Ok() && fit.kept.size() != text.size()) {
+    fit.status = core::TextFit::Status::TooLong;
+    fit.characters = core::CharacterCount(text);
+  }
   switch (fit.status) {
     case core::TextFit::Status::Fits:
       return std::nullopt;
@@ -250,7 +256,7 @@ core::Result<core::Value> Control::TypedPassword() const {
   // typed at the login; one longer than the picture allows is refused without being shown.
   const core::Picture* picture = GetPicture();
   if (picture != nullptr && picture->GetKind() == core::Picture::Kind::String &&
-      screenText_.size() > static_cast<size_t>(picture->Width())) {
+      core::CharacterCount(screenText_) > static_cast<size_t>(picture->Width())) {
     return core::Result<core::Value>::Failure("the password is longer than " +
                                               std::to_string(picture->Width()) + " characters");
   }

@@ -77,7 +77,8 @@ class Control {
   // any script count one each.
   size_t MaxLength() const;
   // Why the control cannot take the typed text (longer than MaxLength, not UTF-8), or
-  // none; trailing blanks beyond the limit are padding and do not count.
+  // none; trailing blanks beyond the limit are padding and do not count, except in a
+  // password.
   std::optional<std::string> RefusalOfTyped(std::string_view text) const;
 
   // What the control shows: the formatted value, or the text the user typed and has not
