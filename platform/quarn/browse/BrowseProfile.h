@@ -73,6 +73,9 @@ struct BrowseProfile {
   int order = 7;  // 7: the first sort ascending; 8: descending
   std::optional<BrowseLocator> locator = {};
   BrowseButtons buttons = {};
+  // The frame's record toolbar moves in the list and presses its buttons while the list
+  // has the focus (the first such list until another takes it).
+  bool toolbarTarget = false;
   // A list that follows another (the rates of the selected period) is read when that one
   // tells it, not when the window opens.
   bool loadOnOpen = true;

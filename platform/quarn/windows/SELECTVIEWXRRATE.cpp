@@ -2,11 +2,9 @@
 // the given period (as if its number had been typed into the search entry); the user may
 // choose another. Select leaves the period in the PXXRPeriod buffer with response 1.
 
-#include "platform/core/SqlText.h"
+#include "platform/quarn/browse/LeadingBrowse.h"
 #include "platform/quarn/windows/LookupWindow.h"
 #include "platform/quarn/windows/QuarnWindows.h"
-#include "platform/runtime/Event.h"
-#include "platform/runtime/Window.h"
 
 namespace quarn {
 namespace {
@@ -42,28 +40,6 @@ const LookupProfile kProfile{
                     {"To Date", "PXX3:Date2"}},
 };
 
-// The rates follow the period the list reads into its buffers: the rate list's filter is
-// forced to that period's number, or to nothing when the period list is empty.
-class PeriodBrowse : public QRBSQL1 {
- public:
-  explicit PeriodBrowse(BrowseSet& browses) : browses_(browses) {}
-
-  int FetchQueue(size_t row) override {
-    QRBSQL1& rates = browses_.At(1);
-    if (row == 0 || row > Queue()->Records()) {
-      rates.ForceGlobalFilter("1 = 2", 1, 0);
-      return 1;
-    }
-    std::string period = Queue()->Field(row, 1).AsText();
-    rates.ForceGlobalFilter(rates.GetFieldSQLName("PXX4:XRPeriod") + " = " + core::SqlString(period),
-                            1, 0);
-    return 1;
-  }
-
- private:
-  BrowseSet& browses_;
-};
-
 class RateViewer : public LookupWindow {
  public:
   RateViewer(const LookupProfile& profile, runtime::Window& window, core::LONG period)
@@ -71,17 +47,14 @@ class RateViewer : public LookupWindow {
 
  protected:
   std::unique_ptr<QRBSQL1> MakeBrowse(size_t index) override {
-    if (index == 0) return std::make_unique<PeriodBrowse>(Browses());
+    // The rates follow the highlighted period.
+    if (index == 0) return std::make_unique<LeadingBrowse>(Browses(), 1, 1, "PXX4:XRPeriod");
     return LookupWindow::MakeBrowse(index);
   }
 
   // The list opens at the given period, as if the user had typed its number.
   void OpenedLookup() override {
-    if (period_ == 0) return;
-    runtime::Window& w = Window();
-    w["?LOC:Locator"].Use().Set(core::Value(std::to_string(period_)));
-    w.Display(w.Equate("?LOC:Locator"));
-    w.Post(runtime::event::kAccepted, w.Equate("?LOC:Locator"));
+    if (period_ != 0) Browses().TypeIntoLocator(std::to_string(period_));
   }
 
  private:
@@ -90,6 +63,8 @@ class RateViewer : public LookupWindow {
 
 }  // namespace
 
-void SELECTVIEWXRRATE(core::LONG period) { classlib::RunWindow<RateViewer>(kProfile, period); }
+void SELECTVIEWXRRATE(core::LONG period) {
+  classlib::RunWindow<RateViewer>(kProfile, period);
+}
 
 }  // namespace quarn
