@@ -42,4 +42,15 @@ const FileRegistration kGroupFiles({
 });
 
 }  // namespace
+// The accounts of the AP G/L integration groups.
+APGLGroupDtl& APG2() {
+  thread_local APGLGroupDtl buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kGLGroupFiles({DefineFile<APGLGroupDtl, &APG2>("APGLGROUPDTL", "APG2")});
+
+}  // namespace
 }  // namespace quarn

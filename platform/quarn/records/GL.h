@@ -7,6 +7,7 @@
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/LayoutOf.h"
 
 namespace quarn {
 
@@ -21,7 +22,7 @@ struct GLJournalType {
   core::STRING<1> Numbering;
   core::LONG CL = 0;  // counter length of drawn numbers
   core::SHORT System_ = 0;
-  core::SHORT Budget_ = 0;
+  core::SHORT Budget_ = 0;  // the ledger may leave it NULL
   core::CSTRING<3> SystemType;  // 'AP', 'CA' ... for system journal types
   core::SHORT UFX_ = 0;         // 1 = unrealised exchange journal type
 
@@ -33,7 +34,7 @@ struct GLJournalType {
     v.Field("Numbering", Numbering);
     v.Field("CL", CL);
     v.Field("System_", System_);
-    v.Field("Budget_", Budget_);
+    v.Field("Budget_", Budget_, FieldOption::Nullable);
     v.Field("SystemType", SystemType);
     v.Field("UFX_", UFX_);
   }
@@ -72,7 +73,7 @@ struct GLCOA {
   core::LONG COAID = 0;
   core::CSTRING<101> Code;
   core::CSTRING<11> EntityID;
-  core::SHORT Blocked = 0;  // 1 = blocked
+  core::SHORT Blocked = 0;  // 1 = blocked; the ledger may leave it NULL
   core::CSTRING<101> LongDesc;
   core::STRING<1> AccType;
   core::SHORT SystemAcc_ = 0;  // the system-account kind; 0 for an ordinary account
@@ -84,7 +85,7 @@ struct GLCOA {
     v.Field("COAID", COAID);
     v.Field("Code", Code);
     v.Field("EntityID", EntityID);
-    v.Field("Blocked", Blocked);
+    v.Field("Blocked", Blocked, FieldOption::Nullable);
     v.Field("LongDesc", LongDesc);
     v.Field("AccType", AccType);
     v.Field("SystemAcc_", SystemAcc_);
@@ -134,5 +135,44 @@ struct GLBatchUsers {
 
 GLBatch& GLB2();
 GLBatchUsers& GLBU();
+
+// The ledger's cost centres: the dimensions (cost-centre numbers) with their names, and the
+// cost centres of each dimension, open or closed.
+struct GLCostCenterNames {
+  static constexpr std::string_view kTable = "GLCostCenterNames";
+  static constexpr std::string_view kPrefix = "GLC5";
+
+  core::LONG No_ = 0;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("No_", No_);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"No_"}); }
+};
+
+struct GLCostCenter {
+  static constexpr std::string_view kTable = "GLCostCenter";
+  static constexpr std::string_view kPrefix = "GLC8";
+
+  core::LONG CC_No = 0;  // the dimension
+  core::CSTRING<11> CC_ID;
+  core::CSTRING<41> Description;
+  core::BYTE Closed = 0;  // 1 = closed
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("CC_No", CC_No);
+    v.Field("CC_ID", CC_ID);
+    v.Field("Description", Description);
+    v.Field("Closed", Closed);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CC_No", "CC_ID"}); }
+};
+
+GLCostCenterNames& GLC5();
+GLCostCenter& GLC8();
 
 }  // namespace quarn
