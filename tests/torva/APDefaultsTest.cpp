@@ -57,8 +57,8 @@ void SetDefaults(const char* type, int price, int from, int to, int flag) {
   GLO_APPicturePrice() = static_cast<core::SHORT>(price);
   Glo_FromSuppGroup() = from;
   Glo_ToSuppGroup() = to;
-  GLO_APCACopyAllocation() = GLO_APSiteIDLimited() = GLO_APImmediateApprove() =
-      GLO_APUseFormSet() = static_cast<core::SHORT>(flag);
+  GLO_APCACopyAllocation() = GLO_APSiteIDLimited() = GLO_APImmediateApprove() = GLO_APUseFormSet() =
+      static_cast<core::SHORT>(flag);
 }
 
 // The user's choices in the window: the type PI, four decimals, groups 10 to 20, every
@@ -90,13 +90,18 @@ class APDefaultsTest : public torvatest::ModuleWindowTest {
         code + "', '" + description + "', '2', 1, " + std::to_string(side) + ", " +
         std::to_string(system) + ")");
   }
-  static void PerLogin(bool on) { ASSERT_TRUE(quarn::SETCONFIG("QEV_UserLimited", "G", "G", on ? "1" : "0")); }
+  static void PerLogin(bool on) {
+    ASSERT_TRUE(quarn::SETCONFIG("QEV_UserLimited", "G", "G", on ? "1" : "0"));
+  }
   static std::string Stored(const std::string& login) {
-    return SortedRows("select Name, Value from DBA.PXPreserved where Module = 'AP' and LoginID = '" +
-                      login + "' and Section = 'Preserved'");
+    return SortedRows(
+        "select Name, Value from DBA.PXPreserved where Module = 'AP' and LoginID = '" + login +
+        "' and Section = 'Preserved'");
   }
   bool IniExists() const { return std::filesystem::exists(folder_->Path() / "AP.INI"); }
-  static std::string Ini(const char* key) { return quarn::GETINI("Preserved", key, "missing", ".\\ap.ini"); }
+  static std::string Ini(const char* key) {
+    return quarn::GETINI("Preserved", key, "missing", ".\\ap.ini");
+  }
 
   static void SetDefaultWindow(const std::string& steps) {
     Player player("window \"AP Set Default\"\n" + steps);
@@ -183,8 +188,9 @@ TEST_P(APDefaultsTest, TheHomeIsTheOneTheCompanyChoosesAtEachLoad) {
 }
 
 TEST_P(APDefaultsTest, CancelStoresNothingButTheChoiceHoldsUntilTheNextLoad) {
-  SetDefaultWindow("  set ?TypeList \"Payments\"\n  set ?Glo:APPicturePrice \"4 decimal\"\n"
-                   "  press ?Cancel\n");
+  SetDefaultWindow(
+      "  set ?TypeList \"Payments\"\n  set ?Glo:APPicturePrice \"4 decimal\"\n"
+      "  press ?Cancel\n");
   EXPECT_EQ(GLO_APDefaultJournalType(), "PY");
   EXPECT_EQ(GLO_APPicturePrice(), 4);
   EXPECT_FALSE(IniExists());
@@ -196,7 +202,8 @@ TEST_P(APDefaultsTest, WithoutItsAccessRightTheWindowDoesNotOpen) {
   ActAs("BOB", 0);
   Grant("SetDefault", "BOB", 0);
   SetDefaults("PY", 4, 3, 9, 1);
-  Player player("message \"Access Restricted\" \"Access denied !|You have no access to this window.\"\n");
+  Player player(
+      "message \"Access Restricted\" \"Access denied !|You have no access to this window.\"\n");
   torva::APSETDEFAULT();
   EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);

@@ -22,9 +22,9 @@ void FrameTest::SetUp() {
   Grant(kAllRights);
   Sql("insert into DBA.PXEntity (EntityID, Description) values ('SMJ', 'Sumber Makmur Jaya')");
   Sql("insert into DBA.PXEntity (EntityID, Description) values ('CBN', 'Cahaya Bintang')");
-  for (const char* type : {"('PI', 'Purchase invoice', 'SMJ', 0, '2')",
-                           "('PR', 'Purchase return', 'SMJ', 0, '2')",
-                           "('PY', 'Payment', 'CBN', 0, '1')"}) {
+  for (const char* type :
+       {"('PI', 'Purchase invoice', 'SMJ', 0, '2')", "('PR', 'Purchase return', 'SMJ', 0, '2')",
+        "('PY', 'Payment', 'CBN', 0, '1')"}) {
     Sql(std::string("insert into DBA.RPTRType (TrType, Description, EntityID, RP_, Numbering) "
                     "values ") +
         type);
@@ -38,7 +38,9 @@ void FrameTest::TearDown() {
   ModuleWindowTest::TearDown();
 }
 
-void FrameTest::Grant(core::LONG mask) { ModuleWindowTest::Grant(kListRightsKey, kLogin, mask); }
+void FrameTest::Grant(core::LONG mask) {
+  ModuleWindowTest::Grant(kListRightsKey, kLogin, mask);
+}
 
 int FrameTest::Play(void (*procedure)(), const std::string& script, int request) {
   auto parsed = runtime::Script::Parse(script);
@@ -62,7 +64,9 @@ std::string FrameTest::Failures() const {
   return all;
 }
 
-std::vector<std::string> FrameTest::SentSql() const { return sent_; }
+std::vector<std::string> FrameTest::SentSql() const {
+  return sent_;
+}
 
 bool FrameTest::Sent(const std::string& text) const {
   for (const std::string& s : sent_) {

@@ -56,8 +56,12 @@ class TypeList : public torva::ListWindow {
 
 }  // namespace
 
-size_t ListLoads() { return loads; }
+size_t ListLoads() {
+  return loads;
+}
 
-void FrameTypeList() { classlib::RunWindow<TypeList>(kProfile); }
+void FrameTypeList() {
+  classlib::RunWindow<TypeList>(kProfile);
+}
 
 }  // namespace frametest

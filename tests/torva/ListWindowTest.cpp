@@ -26,9 +26,10 @@ class ListWindowTest : public FrameTest {};
 TEST_P(ListWindowTest, WithoutAccessTheListIsRefusedAndNothingOpens) {
   Grant(kAllRights & ~core::LONG{1});
   runtime::GlobalResponse() = runtime::kRequestCompleted;
-  EXPECT_EQ(Play(&FrameTypeList,
-                 R"(message "Access Restricted" "Access denied !|You have no access to this window.")"),
-            runtime::kRequestCancelled);
+  EXPECT_EQ(
+      Play(&FrameTypeList,
+           R"(message "Access Restricted" "Access denied !|You have no access to this window.")"),
+      runtime::kRequestCancelled);
   EXPECT_EQ(Failures(), "");
   EXPECT_TRUE(driver_->Windows().empty());
 }
@@ -88,7 +89,8 @@ window "Frame Types"
   close
 )");
   EXPECT_EQ(Failures(), "");
-  EXPECT_EQ(testsupport::PassThroughRows("select rtrim(Description) from DBA.RPTRType where TrType = 'PR'"),
+  EXPECT_EQ(testsupport::PassThroughRows(
+                "select rtrim(Description) from DBA.RPTRType where TrType = 'PR'"),
             "Purchase return");
 }
 
@@ -106,7 +108,9 @@ window "Frame Types"
   close
 )");
   EXPECT_EQ(Failures(), "");
-  EXPECT_EQ(testsupport::PassThroughRows("select rtrim(TaxCalc) from DBA.RPTRType where TrType = 'PA'"), "N");
+  EXPECT_EQ(
+      testsupport::PassThroughRows("select rtrim(TaxCalc) from DBA.RPTRType where TrType = 'PA'"),
+      "N");
 }
 
 // Another user adds a type and takes the Change right away, then the list is told to

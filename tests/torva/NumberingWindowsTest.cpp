@@ -29,8 +29,8 @@ class NumberingWindowsTest : public torvatest::ModuleWindowTest {
 
   void AddType(const std::string& code, char method, int side = 0) {
     Sql("insert into DBA.RPTRType (TrType, Description, Numbering, TransCode, RP_, System_, CL) "
-        "values ('" + code + "', 'Type " + code + "', '" + method + "', 1, " +
-        std::to_string(side) + ", 0, 5)");
+        "values ('" +
+        code + "', 'Type " + code + "', '" + method + "', 1, " + std::to_string(side) + ", 0, 5)");
   }
   void AddCounter(const std::string& type, const std::string& set, int next) {
     Sql("insert into DBA.RPNumbering (TrType, SeqSet, NextNo) values ('" + type + "', '" + set +
@@ -87,13 +87,17 @@ TEST_P(NumberingWindowsTest, ANewCounterIsPrimedWithTheSetTheNextDrawRaises) {
         "  press ?Insert\n"
         "window \"Record Will Be Added\"\n"
         "  expect ?RPN:TrType \"AB\"\n"
-        "  expect ?RPN:SeqSet " + quarntest::Quoted(c.sequenceSet) + "\n"
+        "  expect ?RPN:SeqSet " +
+        quarntest::Quoted(c.sequenceSet) +
+        "\n"
         "  expect ?RPN:NextNo \"0\"\n"
         "  set ?RPN:NextNo \"41\"\n"
         "  press ?OK\n"
         "window \"Browse Records...\"\n"
         "  expect ?List rows 1\n"
-        "  expect ?List row 1 " + quarntest::Quoted(c.sequenceSet) + " \"41\"\n"
+        "  expect ?List row 1 " +
+        quarntest::Quoted(c.sequenceSet) +
+        " \"41\"\n"
         "  press ?Close\n");
     torva::TAPNUMBERING("AB");
     EXPECT_EQ(player.Finish(), Strings{});
@@ -124,7 +128,9 @@ TEST_P(NumberingWindowsTest, ATypeWithoutACounterToPrimeAddsNone) {
     Player player(
         "window \"Browse Records...\"\n"
         "  press ?Insert\n"
-        "  message \"\" " + quarntest::Quoted(c.message) + "\n"
+        "  message \"\" " +
+        quarntest::Quoted(c.message) +
+        "\n"
         "  expect ?List rows 0\n"
         "  press ?Close\n");
     torva::TAPNUMBERING("AB");
@@ -164,15 +170,17 @@ TEST_P(NumberingWindowsTest, ACounterOfTheSameSetIsRefusedAndTheFormStaysOpen) {
   quarn::RPN().TrType = "AB";
   quarn::RPN().SeqSet = "0005";
   ASSERT_EQ(counters.TryInsert(), classlib::kDuplicateKey);
-  std::string duplicate = "Adding this record creates a duplicate entry in RPNUMBERING.|" +
-                          counters.ErrorMessage();
+  std::string duplicate =
+      "Adding this record creates a duplicate entry in RPNUMBERING.|" + counters.ErrorMessage();
   Player player(
       "window \"Browse Records...\"\n"
       "  press ?Insert\n"
       "window \"Record Will Be Added\"\n"
       "  set ?RPN:NextNo \"20\"\n"
       "  press ?OK\n"
-      "  message \"Duplicate Key\" " + quarntest::Quoted(duplicate) + "\n"
+      "  message \"Duplicate Key\" " +
+      quarntest::Quoted(duplicate) +
+      "\n"
       "  set ?RPN:SeqSet \"0006\"\n"
       "  press ?OK\n"
       "window \"Browse Records...\"\n"
@@ -245,7 +253,8 @@ TEST_P(NumberingWindowsTest, WithoutAccessNeitherListNorFormOpens) {
   EXPECT_EQ(Counters(), "AB||3");
 
   Grant("TAPNumbering", "BOB", 2 | 4 | 8);
-  Player nothing("message \"Access Restricted\" \"Access denied !|You have no access to this window.\"\n");
+  Player nothing(
+      "message \"Access Restricted\" \"Access denied !|You have no access to this window.\"\n");
   torva::TAPNUMBERING("AB");
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
   EXPECT_EQ(nothing.Finish(), Strings{});

@@ -92,14 +92,14 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
                const std::string& entity = "ENT1", int system = 0) {
     Sql("insert into DBA.RPTRType (TrType, SiteID, Description, Numbering, TransCode, DrCr, RP_, "
         "AppSetID, System_, XRType, XRTypeTax, UseOrder, CL, TaxCalc, UseProject, EntityID) "
-        "values ('" + code + "', '" + site + "', '" + description + "', '" + numbering + "', " +
+        "values ('" +
+        code + "', '" + site + "', '" + description + "', '" + numbering + "', " +
         std::to_string(kind) + ", 'C', " + std::to_string(side) + ", '', " +
         std::to_string(system) + ", 'BI', 'TAX', 0, " + (numbering == '1' ? "0" : "5") +
         ", 'N', 0, '" + entity + "')");
   }
   void AddUser(const std::string& type, const std::string& login) {
-    Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('" + type + "', '" + login +
-        "')");
+    Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('" + type + "', '" + login + "')");
   }
 
   // Puts the stored type into the buffer, as a list hands it to its form.
@@ -110,8 +110,7 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
 
   // Plays the script over the window; the failures, the play's end included. The SQL
   // text the window sent is kept in sent_.
-  Strings Play(const std::string& script, const std::function<void()>& procedure,
-               int request = 0) {
+  Strings Play(const std::string& script, const std::function<void()>& procedure, int request = 0) {
     Player player(script);
     classlib::PassThroughRecording recording(player);
     runtime::GlobalRequest() = static_cast<uint8_t>(request);
@@ -171,7 +170,8 @@ window "AP Transaction Type"
   for (const char* check :
        {"select 1 from DBA.PXTrType where TrType='PX'",
         "select 1 from DBA.GLJournalType where JournalType='PX'",
-        "select 1 from DBA.PRTrType where TrType='PX'", "select 1 from DBA.CATrType where TrType='PX'",
+        "select 1 from DBA.PRTrType where TrType='PX'",
+        "select 1 from DBA.CATrType where TrType='PX'",
         "Insert Into DBA.RPTrTypeUsers(TrType,LoginID) on existing skip Values('PX','ANN')"}) {
     EXPECT_TRUE(Sent(check)) << check;
   }
@@ -195,9 +195,8 @@ TEST_P(TransactionTypeWindowsTest, TheCounterLengthLeavesRoomForTheCodeAndTheSeq
     SCOPED_TRACE(std::string(c.code) + " " + c.method + " " + c.length);
     Sql("delete from DBA.RPTRType");
     std::string script = std::string("window \"Record Will Be Added\"\n") +
-                         "  set ?RPT1:TrType \"" + c.code + "\"\n" +
-                         "  set ?RPT1:Numbering \"" + c.method + "\"\n" +
-                         "  set ?RPT1:CL \"" + c.length + "\"\n";
+                         "  set ?RPT1:TrType \"" + c.code + "\"\n" + "  set ?RPT1:Numbering \"" +
+                         c.method + "\"\n" + "  set ?RPT1:CL \"" + c.length + "\"\n";
     if (*c.refusal != 0) {
       script += std::string("  message \"Warning\" \"") + c.refusal + "\"\n" +
                 "  press ?OK\n  message \"Warning\" \"" + c.refusal + "\"\n  press ?Cancel\n";
@@ -302,7 +301,8 @@ window "Record Will Be Added"
     EXPECT_TRUE(Sent(check));
     EXPECT_EQ(Rows("select count(*) from DBA.RPTRType"), "0");
     EXPECT_EQ(Users(), "");
-    Sql(std::string("delete from DBA.") + std::string(table).substr(0, std::string(table).find(' ')));
+    Sql(std::string("delete from DBA.") +
+        std::string(table).substr(0, std::string(table).find(' ')));
   }
 }
 
@@ -314,14 +314,15 @@ TEST_P(TransactionTypeWindowsTest, ARefusedDuplicateCodeMakesNobodyAUserOfTheTyp
   quarn::RPT1() = {};
   quarn::RPT1().TrType = "PI";
   ASSERT_NE(types.TryInsert(), 0);
-  std::string refusal = "Adding this record creates a duplicate entry in RPTRTYPE.|" +
-                        types.ErrorMessage();
+  std::string refusal =
+      "Adding this record creates a duplicate entry in RPTRTYPE.|" + types.ErrorMessage();
   EXPECT_EQ(Play(R"(
 window "Record Will Be Added"
   set ?RPT1:TrType "PI"
   set ?RPT1:Description "Another"
   press ?OK
-  message "Duplicate Key" )" + quarntest::Quoted(refusal) + R"(
+  message "Duplicate Key" )" +
+                     quarntest::Quoted(refusal) + R"(
   press ?Cancel
 )",
                  &torva::FAPTRTYPE, runtime::kInsertRecord),
@@ -425,11 +426,12 @@ window "Record Will Be Changed"
 TEST_P(TransactionTypeWindowsTest, ANewEntityRemovesTheUsersWhoMayNotSeeItOrTheSite) {
   AddType("PI", 0, 1, "Purchases");
   for (const char* login : {"ANN", "BOB", "CARL"}) AddUser("PI", login);
-  for (const char* sql : {"insert into DBA.LoginEntities (LoginID, EntityID) values ('ANN', 'ENT2')",
-                          "insert into DBA.LoginEntities (LoginID, EntityID) values ('BOB', 'ENT1')",
-                          "insert into DBA.LoginEntities (LoginID, EntityID) values ('CARL', 'ENT2')",
-                          "insert into DBA.LoginSites (LoginID, SiteID) values ('ANN', 'HQ')",
-                          "insert into DBA.LoginSites (LoginID, SiteID) values ('BOB', 'HQ')"}) {
+  for (const char* sql :
+       {"insert into DBA.LoginEntities (LoginID, EntityID) values ('ANN', 'ENT2')",
+        "insert into DBA.LoginEntities (LoginID, EntityID) values ('BOB', 'ENT1')",
+        "insert into DBA.LoginEntities (LoginID, EntityID) values ('CARL', 'ENT2')",
+        "insert into DBA.LoginSites (LoginID, SiteID) values ('ANN', 'HQ')",
+        "insert into DBA.LoginSites (LoginID, SiteID) values ('BOB', 'HQ')"}) {
     Sql(sql);
   }
   Select("PI");
@@ -442,11 +444,11 @@ window "Record Will Be Changed"
                  &torva::FAPTRTYPE, runtime::kChangeRecord),
             Strings{});
   EXPECT_EQ(Users(), "PI|ANN");
-  EXPECT_TRUE(Sent(
-      "delete from DBA.RPTRTypeUsers where TRType = 'PI' and (not exists(select 1 from "
-      "DBA.LoginEntities where LoginID = RPTRTypeUsers.LoginID and EntityID = 'ENT2') or not "
-      "exists(select 1 from DBA.LoginSites where LoginID = RPTRTypeUsers.LoginID and SiteID = "
-      "'HQ'))"));
+  EXPECT_TRUE(
+      Sent("delete from DBA.RPTRTypeUsers where TRType = 'PI' and (not exists(select 1 from "
+           "DBA.LoginEntities where LoginID = RPTRTypeUsers.LoginID and EntityID = 'ENT2') or not "
+           "exists(select 1 from DBA.LoginSites where LoginID = RPTRTypeUsers.LoginID and SiteID = "
+           "'HQ'))"));
 }
 
 TEST_P(TransactionTypeWindowsTest, ATypeThatDocumentsUseKeepsItsRateTypes) {
@@ -459,10 +461,11 @@ TEST_P(TransactionTypeWindowsTest, ATypeThatDocumentsUseKeepsItsRateTypes) {
   } cases[] = {{"PI", "disabled"}, {"PR", "enabled"}};
   for (const Case& c : cases) {
     Select(c.type);
-    EXPECT_EQ(Play(std::string("window \"Record Will Be Changed\"\n  expect ?RateGroup ") + c.state +
-                       "\n  expect ?LOC:XRTypeDescription \"Central bank\"\n  press ?Cancel\n",
-                   &torva::FAPTRTYPE, runtime::kChangeRecord),
-              Strings{})
+    EXPECT_EQ(
+        Play(std::string("window \"Record Will Be Changed\"\n  expect ?RateGroup ") + c.state +
+                 "\n  expect ?LOC:XRTypeDescription \"Central bank\"\n  press ?Cancel\n",
+             &torva::FAPTRTYPE, runtime::kChangeRecord),
+        Strings{})
         << c.type;
     EXPECT_TRUE(Sent(std::string("select if exists (select 1 from DBA.RPTransHdr where trtype='") +
                      c.type + "') then 1 else 0 endif"));
@@ -623,9 +626,9 @@ window "Record Will Be Changed"
                  &torva::FAPTRTYPE, runtime::kChangeRecord),
             Strings{});
   EXPECT_EQ(Users(), "PI|ANN");
-  EXPECT_TRUE(Sent(
-      "select 1 where (exists(select * from DBA.LoginEntities where EntityID='ENT1' and "
-      "LoginID='BOB') and 0=0) or (0 = 1)"));
+  EXPECT_TRUE(
+      Sent("select 1 where (exists(select * from DBA.LoginEntities where EntityID='ENT1' and "
+           "LoginID='BOB') and 0=0) or (0 = 1)"));
 
   // Types that may go without an entity offer every login of the site.
   Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "

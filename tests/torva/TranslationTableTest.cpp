@@ -1,5 +1,3 @@
-#include "torva/frame/TranslationTable.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "torva/frame/TranslationTable.h"
 
 namespace {
 

@@ -1,0 +1,77 @@
+#include "tests/torva/PickerTest.h"
+
+#include "platform/classlib/PassThroughRecording.h"
+#include "platform/core/SqlText.h"
+#include "platform/quarn/Settings.h"
+
+namespace pickertest {
+
+void PickerTest::SetUp() {
+  ModuleWindowTest::SetUp();
+  if (!Ready()) return;
+  runtime::GlobalRequest() = 0;
+  runtime::GlobalResponse() = 0;
+}
+
+void PickerTest::TearDown() {
+  runtime::GlobalRequest() = runtime::GlobalResponse() = 0;
+  ModuleWindowTest::TearDown();
+}
+
+int PickerTest::Pick(const std::function<void()>& call, const std::string& script, int request) {
+  auto parsed = runtime::Script::Parse(script);
+  EXPECT_TRUE(parsed.Ok()) << parsed.Error();
+  driver_ = std::make_unique<runtime::ScriptedDriver>(parsed.Ok() ? std::move(parsed).Value()
+                                                                  : runtime::Script());
+  {
+    runtime::DriverScope scope(*driver_);
+    classlib::PassThroughRecording recording(*driver_);
+    quarn::BrowseFilterRecording filters;
+    runtime::GlobalRequest() = static_cast<uint8_t>(request);
+    call();
+    reads_ = filters.Reads();
+  }
+  failures_ = driver_->Finish();
+  sent_ = driver_->Sql();
+  return runtime::GlobalResponse();
+}
+
+std::string PickerTest::Failures() const {
+  std::string all;
+  for (const std::string& f : failures_) all += f + "\n";
+  return all;
+}
+
+bool PickerTest::Sent(const std::string& text) const {
+  for (const std::string& s : sent_) {
+    if (s == text) return true;
+  }
+  return false;
+}
+
+quarn::BrowseFilterRecording::Read PickerTest::Filters(const std::string& label) const {
+  for (auto read = reads_.rbegin(); read != reads_.rend(); ++read) {
+    if (read->label == label) return *read;
+  }
+  ADD_FAILURE() << "no list " << label << " read";
+  return {};
+}
+
+std::string PickerTest::ExpectRows(const std::vector<std::string>& firstColumns,
+                                   const std::string& list) {
+  std::string lines = "  expect " + list + " rows " + std::to_string(firstColumns.size()) + "\n";
+  for (size_t i = 0; i < firstColumns.size(); ++i) {
+    lines += "  expect " + list + " row " + std::to_string(i + 1) + " " +
+             quarntest::Quoted(firstColumns[i]) + "\n";
+  }
+  return lines;
+}
+
+void PickerTest::Setting(const std::string& key, const std::string& value) {
+  Sql("delete from DBA.PXConfig where Name = " + core::SqlString(key));
+  if (value != "absent") {
+    ASSERT_TRUE(quarn::SETCONFIG(key, "G", "G", value)) << key;
+  }
+}
+
+}  // namespace pickertest

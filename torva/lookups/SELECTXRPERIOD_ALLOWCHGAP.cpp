@@ -1,0 +1,45 @@
+// SelectXRPeriod_AllowChgAP: the window of SelectXPeriod_ap over the two periods given,
+// whatever their dates and rate types; a second period of 0 counts as the first.
+
+#include "platform/core/Exports.h"
+#include "torva/frame/ModuleExports.h"
+#include "torva/lookups/PickerWindows.h"
+#include "torva/lookups/RatePeriodPicker.h"
+
+namespace torva {
+namespace {
+
+const ListProfile kProfile =
+    CommercialPeriodPickerProfile("SelectXRPeriod_AllowChgAP", "torva$torva190");
+
+class TwoPeriodPicker : public RatePeriodPicker {
+ public:
+  TwoPeriodPicker(const ListProfile& profile, runtime::Window& window, core::LONG first,
+                  core::LONG second)
+      : RatePeriodPicker(profile, window), first_(first), second_(second == 0 ? first : second) {}
+
+ protected:
+  void ListPeriods(quarn::BrowseSetUp& periods) override {
+    periods.globalFilter =
+        "PXX3.\"XRPeriod\" in (" + std::to_string(first_) + ", " + std::to_string(second_) + ")";
+  }
+
+ private:
+  core::LONG first_, second_;
+};
+
+core::ProcedureValue Exported(std::span<const core::ProcedureValue> arguments) {
+  SELECTXRPERIOD_ALLOWCHGAP(static_cast<core::LONG>(core::NumberArgument(arguments, 0)),
+                            static_cast<core::LONG>(core::NumberArgument(arguments, 1)));
+  return {};
+}
+
+const ExportRegistration kExport("SELECTXRPERIOD_ALLOWCHGAP", "(LONG,LONG)", &Exported);
+
+}  // namespace
+
+void SELECTXRPERIOD_ALLOWCHGAP(core::LONG first, core::LONG second) {
+  classlib::RunWindow<TwoPeriodPicker>(kProfile, first, second);
+}
+
+}  // namespace torva
