@@ -4,21 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/quarn/Schema.h"
-#include "server/PassThrough.h"
-#include "tests/support/Engines.h"
+#include "tests/platform/quarn/QuarnTest.h"
 #include "tests/support/PassThroughRows.h"
 
 namespace {
 
-using server::PassThrough;
-
-class LoginScopeRoutinesTest : public testsupport::DatabaseTest {
+class LoginScopeRoutinesTest : public quarntest::QuarnTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
-
   void SetUp() override {
-    DatabaseTest::SetUp();
+    QuarnTest::SetUp();
     if (!Ready()) return;
     for (const char* sql : {
              "insert into DBA.LoginSites values ('ANN', 'JKT')",
@@ -30,7 +24,7 @@ class LoginScopeRoutinesTest : public testsupport::DatabaseTest {
              "insert into DBA.INWarehouse (ID, SiteID, EntityID) values ('W2', 'SBY', 'SMJ')",
              "insert into DBA.INWarehouse (ID, SiteID, EntityID) values ('W3', 'SBY', 'CBN')",
          }) {
-      ASSERT_TRUE(PassThrough::Execute(sql)) << sql;
+      Sql(sql);
     }
   }
 };

@@ -1,6 +1,5 @@
 #include "FrameTest.h"
 
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
 #include "tests/torva/FrameFixtures.h"
@@ -43,19 +42,11 @@ void FrameTest::Grant(core::LONG mask) {
 }
 
 int FrameTest::Play(void (*procedure)(), const std::string& script, int request) {
-  auto parsed = runtime::Script::Parse(script);
-  EXPECT_TRUE(parsed.Ok()) << parsed.Error();
-  driver_ = std::make_unique<runtime::ScriptedDriver>(parsed.Ok() ? std::move(parsed).Value()
-                                                                  : runtime::Script());
-  {
-    runtime::DriverScope scope(*driver_);
-    classlib::PassThroughRecording recording(*driver_);
-    runtime::GlobalRequest() = static_cast<uint8_t>(request);
-    procedure();
-  }
+  driver_ = DriverOf(script);
+  int response = PlayWith(*driver_, procedure, request);
   failures_ = driver_->Finish();
   sent_ = driver_->Sql();
-  return runtime::GlobalResponse();
+  return response;
 }
 
 std::string FrameTest::Failures() const {

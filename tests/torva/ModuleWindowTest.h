@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/access/Access.h"
 #include "platform/access/Administration.h"
 #include "platform/access/Sessions.h"
+#include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/Globals.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/ScriptedDriver.h"
 #include "tests/platform/quarn/QuarnTest.h"
 #include "tests/platform/quarn/ScriptedTest.h"
 #include "tests/support/PassThroughRows.h"
@@ -49,6 +54,24 @@ class ModuleWindowTest : public quarntest::QuarnTest {
   }
 
   static std::string Rows(const std::string& sql) { return testsupport::PassThroughRows(sql); }
+
+  // The driver of the script's steps; a script that does not parse fails the test.
+  static std::unique_ptr<runtime::ScriptedDriver> DriverOf(const std::string& script) {
+    auto parsed = runtime::Script::Parse(script);
+    EXPECT_TRUE(parsed.Ok()) << parsed.Error();
+    return std::make_unique<runtime::ScriptedDriver>(parsed.Ok() ? std::move(parsed).Value()
+                                                                 : runtime::Script());
+  }
+  // Runs the call on this thread with the request in GlobalRequest while the driver plays,
+  // the SQL texts the windows send kept in the driver's record; answers GlobalResponse.
+  static int PlayWith(runtime::ScriptedDriver& driver, const std::function<void()>& call,
+                      int request) {
+    runtime::DriverScope scope(driver);
+    classlib::PassThroughRecording recording(driver);
+    runtime::GlobalRequest() = static_cast<uint8_t>(request);
+    call();
+    return runtime::GlobalResponse();
+  }
 };
 
 }  // namespace torvatest

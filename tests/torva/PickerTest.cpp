@@ -1,6 +1,5 @@
 #include "tests/torva/PickerTest.h"
 
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/core/SqlText.h"
 #include "platform/quarn/Settings.h"
 
@@ -19,21 +18,13 @@ void PickerTest::TearDown() {
 }
 
 int PickerTest::Pick(const std::function<void()>& call, const std::string& script, int request) {
-  auto parsed = runtime::Script::Parse(script);
-  EXPECT_TRUE(parsed.Ok()) << parsed.Error();
-  driver_ = std::make_unique<runtime::ScriptedDriver>(parsed.Ok() ? std::move(parsed).Value()
-                                                                  : runtime::Script());
-  {
-    runtime::DriverScope scope(*driver_);
-    classlib::PassThroughRecording recording(*driver_);
-    quarn::BrowseFilterRecording filters;
-    runtime::GlobalRequest() = static_cast<uint8_t>(request);
-    call();
-    reads_ = filters.Reads();
-  }
+  driver_ = DriverOf(script);
+  quarn::BrowseFilterRecording filters;
+  int response = PlayWith(*driver_, call, request);
+  reads_ = filters.Reads();
   failures_ = driver_->Finish();
   sent_ = driver_->Sql();
-  return runtime::GlobalResponse();
+  return response;
 }
 
 std::string PickerTest::Failures() const {

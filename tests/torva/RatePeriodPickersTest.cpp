@@ -11,6 +11,7 @@
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "tests/torva/PickerTest.h"
+#include "torva/frame/ModuleExports.h"
 #include "torva/lookups/PickerWindows.h"
 
 namespace pickertest {
@@ -236,6 +237,21 @@ window "torva$torva076"
             "PXX3.\"DATE1\" <= '2026-02-05' AND PXX3.\"DATE2\" >= '2026-02-05'");
   EXPECT_EQ(quarn::PXX3().Date2, Day("2026-03-10"));
   quarn::GLO_Date() = core::Date();
+}
+
+// The host and the other subsystems reach the pickers by name, each argument read as its
+// parameter's type.
+TEST_P(RatePeriodPickersTest, ThePickersWithArgumentsAreCalledByTheirExportedNames) {
+  const core::ProcedureValue numbers[] = {15LL, 12LL};
+  ExpectPeriods([&] { torva::CallExported("SELECTXRPERIOD_ALLOWCHGAP", numbers); },
+                "torva$torva190", {"12", "15"});
+  const core::ProcedureValue dates[] = {static_cast<long long>(Day("2026-02-05").DayNumber()),
+                                        static_cast<long long>(Day("2026-02-05").DayNumber())};
+  ExpectPeriods([&] { torva::CallExported("SELECTXRPERIOD_DATERANGE", dates); }, "torva$torva193",
+                {"2", "3"});
+  Setting("AP_AllowChangePurchaseRateID", "1");
+  ExpectPeriods([&] { torva::CallExported("choose_xrrate", numbers); }, "torva$torva190",
+                {"12", "15"});
 }
 
 TORVA_FOR_EACH_ENGINE(RatePeriodPickersTest);

@@ -3,7 +3,6 @@
 // 0) the two candidate periods are offered; otherwise the data module's rate viewer opens
 // on the first. The outcome is that of the window opened.
 
-#include "platform/core/Exports.h"
 #include "platform/quarn/windows/QuarnWindows.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/lookups/FilterValues.h"
@@ -12,13 +11,7 @@
 namespace torva {
 namespace {
 
-core::ProcedureValue Exported(std::span<const core::ProcedureValue> arguments) {
-  CHOOSE_XRRATE(static_cast<core::LONG>(core::NumberArgument(arguments, 0)),
-                static_cast<core::LONG>(core::NumberArgument(arguments, 1)));
-  return {};
-}
-
-const ExportRegistration kExport("CHOOSE_XRRATE", "(LONG,LONG)", &Exported);
+const ExportRegistration kExport("CHOOSE_XRRATE", "(LONG,LONG)", &ExportedCall<&CHOOSE_XRRATE>);
 
 }  // namespace
 

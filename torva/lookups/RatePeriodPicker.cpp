@@ -1,6 +1,7 @@
 #include "torva/lookups/RatePeriodPicker.h"
 
 #include "platform/quarn/browse/LeadingBrowse.h"
+#include "platform/quarn/windows/RateList.h"
 
 namespace torva {
 
@@ -9,29 +10,6 @@ namespace {
 // field of the period list's queue.
 constexpr size_t kPeriods = 0, kRates = 1, kPeriodField = 1;
 }  // namespace
-
-quarn::BrowseProfile RateListProfile(std::string_view label, bool keepPeriod, bool toolbarTarget,
-                                     std::optional<quarn::BrowseLocator> locator) {
-  using quarn::ColumnUse;
-  return quarn::BrowseProfile{
-      .label = label,
-      .file = "PXXRATE",
-      .alias = "PXX4",
-      .list = "?RateList",
-      .columns = {{.field = "PXX4:Ccy1"},
-                  {.field = "PXX4:Ccy2"},
-                  {.field = "PXX4:Rate"},
-                  {.field = "PXX4:XRPeriod",
-                   .use = keepPeriod ? ColumnUse::Hidden : ColumnUse::Read,
-                   .key = "PXX4:KEY1"}},
-      // No period is read yet: no rates.
-      .globalFilter = kNoPeriods,
-      .filterScope = {1, 0, 1},
-      .locator = locator,
-      .toolbarTarget = toolbarTarget,
-      .loadOnOpen = false,
-  };
-}
 
 ListProfile CommercialPeriodPickerProfile(std::string_view procedure, std::string_view resource) {
   return ListProfile{
@@ -45,7 +23,7 @@ ListProfile CommercialPeriodPickerProfile(std::string_view procedure, std::strin
                                {.field = "PXX3:Date2"}},
                    .buttons = {.select = "?Select", .close = "?Close"},
                    .toolbarTarget = true},
-                  RateListProfile("SQL6", false, true, std::nullopt)},
+                  quarn::RateListProfile("SQL6", false, true, std::nullopt)},
   };
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/quarn/windows/RateList.h"
 #include "torva/frame/ListWindow.h"
 
 namespace torva {
@@ -18,13 +19,8 @@ namespace torva {
 // on the record toolbar, Select and Exit; its twins give their own name and window.
 ListProfile CommercialPeriodPickerProfile(std::string_view procedure, std::string_view resource);
 
-// The list of the period's rates (From Currency, To Currency, Rate) under the label, its
-// period number hidden in the queue when keepPeriod.
-quarn::BrowseProfile RateListProfile(std::string_view label, bool keepPeriod, bool toolbarTarget,
-                                     std::optional<quarn::BrowseLocator> locator);
-
 // The filter of a picker that lists no period (a document without a date).
-inline constexpr const char* kNoPeriods = "1 = 2";
+inline constexpr const char* kNoPeriods = quarn::kNoRows;
 
 class RatePeriodPicker : public ListWindow {
  public:

@@ -24,7 +24,7 @@ const ListProfile kProfile{
                  .filterScope = {1, 0, 1},
                  .locator = quarn::BrowseLocator{},
                  .buttons = {.select = "?Select", .close = "?Close"}},
-                RateListProfile("SQL2", true, false, quarn::BrowseLocator{})},
+                quarn::RateListProfile("SQL2", true, false, quarn::BrowseLocator{})},
     .sortChoices = {{"XR Period", "PTAX:XRPeriod"},
                     {"Start Date", "PTAX:Date1"},
                     {"End Date", "PTAX:Date2"},

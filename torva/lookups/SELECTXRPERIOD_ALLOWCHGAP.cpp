@@ -1,7 +1,6 @@
 // SelectXRPeriod_AllowChgAP: the window of SelectXPeriod_ap over the two periods given,
 // whatever their dates and rate types; a second period of 0 counts as the first.
 
-#include "platform/core/Exports.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/lookups/RatePeriodPicker.h"
@@ -28,13 +27,8 @@ class TwoPeriodPicker : public RatePeriodPicker {
   core::LONG first_, second_;
 };
 
-core::ProcedureValue Exported(std::span<const core::ProcedureValue> arguments) {
-  SELECTXRPERIOD_ALLOWCHGAP(static_cast<core::LONG>(core::NumberArgument(arguments, 0)),
-                            static_cast<core::LONG>(core::NumberArgument(arguments, 1)));
-  return {};
-}
-
-const ExportRegistration kExport("SELECTXRPERIOD_ALLOWCHGAP", "(LONG,LONG)", &Exported);
+const ExportRegistration kExport("SELECTXRPERIOD_ALLOWCHGAP", "(LONG,LONG)",
+                                 &ExportedCall<&SELECTXRPERIOD_ALLOWCHGAP>);
 
 }  // namespace
 

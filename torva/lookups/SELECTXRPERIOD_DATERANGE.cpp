@@ -2,7 +2,6 @@
 // the date range and those covering either of its days. A range without both days is
 // covered by no period.
 
-#include "platform/core/Exports.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/lookups/FilterValues.h"
 #include "torva/lookups/PickerWindows.h"
@@ -35,16 +34,8 @@ class DateRangePicker : public RatePeriodPicker {
   core::Date from_, to_;
 };
 
-core::Date DateArgument(std::span<const core::ProcedureValue> arguments, size_t i) {
-  return core::Date(static_cast<int32_t>(core::NumberArgument(arguments, i)));
-}
-
-core::ProcedureValue Exported(std::span<const core::ProcedureValue> arguments) {
-  SELECTXRPERIOD_DATERANGE(DateArgument(arguments, 0), DateArgument(arguments, 1));
-  return {};
-}
-
-const ExportRegistration kExport("SELECTXRPERIOD_DATERANGE", "(DATE,DATE)", &Exported);
+const ExportRegistration kExport("SELECTXRPERIOD_DATERANGE", "(DATE,DATE)",
+                                 &ExportedCall<&SELECTXRPERIOD_DATERANGE>);
 
 }  // namespace
 

@@ -14,6 +14,9 @@
 
 namespace quarn {
 
+// A filter that keeps no row: a list that shows nothing until it knows what to show.
+inline constexpr const char* kNoRows = "1 = 2";
+
 enum class ColumnUse {
   Shown,   // a list column, in the order of the list's format
   Hidden,  // kept in the queue after the shown ones' places, not shown

@@ -1,14 +1,10 @@
 #include "platform/quarn/browse/LeadingBrowse.h"
 
 #include "platform/core/SqlText.h"
+#include "platform/quarn/browse/BrowseProfile.h"
 #include "platform/quarn/browse/BrowseSet.h"
 
 namespace quarn {
-
-namespace {
-// The filter of a follower while the leading list has no row.
-constexpr const char* kNoRows = "1 = 2";
-}  // namespace
 
 LeadingBrowse::LeadingBrowse(BrowseSet& browses, size_t follower, size_t keyField,
                              std::string followerField)

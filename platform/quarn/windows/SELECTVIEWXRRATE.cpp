@@ -5,6 +5,7 @@
 #include "platform/quarn/browse/LeadingBrowse.h"
 #include "platform/quarn/windows/LookupWindow.h"
 #include "platform/quarn/windows/QuarnWindows.h"
+#include "platform/quarn/windows/RateList.h"
 
 namespace quarn {
 namespace {
@@ -12,28 +13,16 @@ namespace {
 const LookupProfile kProfile{
     .procedure = "SelectViewXRRate",
     .resource = "quarn$selectviewxrrate",
-    .browses =
-        {{.label = "SQL1",
-          .file = "PXXRPERIOD",
-          .alias = "PXX3",
-          .columns = {{.field = "PXX3:XRPeriod", .key = "PXX3:KEY1"},
-                      {.field = "PXX3:XRType", .key = "PXX3:FK_PXXRPERIOD_REF_PXXRTYPE"},
-                      {.field = "PXX3:Date1"},
-                      {.field = "PXX3:Date2"}},
-          .locator = BrowseLocator{},
-          .buttons = {.select = "?Select", .close = "?Close"}},
-         {.label = "SQL6",
-          .file = "PXXRATE",
-          .alias = "PXX4",
-          .list = "?RateList",
-          .columns = {{.field = "PXX4:Ccy1"},
-                      {.field = "PXX4:Ccy2"},
-                      {.field = "PXX4:Rate"},
-                      {.field = "PXX4:XRPeriod", .use = ColumnUse::Hidden, .key = "PXX4:KEY1"}},
-          // No period is current yet: no rates.
-          .globalFilter = "1 = 2",
-          .filterScope = {1, 0, 1},
-          .loadOnOpen = false}},
+    .browses = {{.label = "SQL1",
+                 .file = "PXXRPERIOD",
+                 .alias = "PXX3",
+                 .columns = {{.field = "PXX3:XRPeriod", .key = "PXX3:KEY1"},
+                             {.field = "PXX3:XRType", .key = "PXX3:FK_PXXRPERIOD_REF_PXXRTYPE"},
+                             {.field = "PXX3:Date1"},
+                             {.field = "PXX3:Date2"}},
+                 .locator = BrowseLocator{},
+                 .buttons = {.select = "?Select", .close = "?Close"}},
+                RateListProfile("SQL6", true, false, std::nullopt)},
     .sortChoices = {{"XR ID", "PXX3:XRPeriod"},
                     {"XR Type", "PXX3:XRType"},
                     {"From Date", "PXX3:Date1"},
