@@ -46,7 +46,9 @@ void EntryView::ShowPicture() {
 }
 
 void EntryView::ShowValue() {
-  shown_ = ToQString(core::Trim(GetControl().ScreenText()));
+  // A password is shown as long as it is: its blanks are part of it, not padding.
+  const std::string& text = GetControl().ScreenText();
+  shown_ = ToQString(GetControl().IsPassword() ? std::string_view(text) : core::Trim(text));
   edit_->setText(shown_);
 }
 

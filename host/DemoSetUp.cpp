@@ -1,42 +1,20 @@
 #include "host/DemoSetUp.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "host/HostTexts.h"
+#include "host/WipeSecret.h"
 #include "platform/access/Administration.h"
 #include "platform/quarn/Schema.h"
-#include "server/Database.h"
 
 namespace host {
-namespace {
-
-void Wipe(std::string& secret) {
-  std::fill(secret.begin(), secret.end(), '\0');
-  secret.clear();
-}
-
-}  // namespace
 
 server::Status OpenDatabase(std::string_view target) {
-  if (server::Status used = quarn::UseDatabase(target); !used) return used;
-  auto opened = server::Database::Open();
-  if (!opened) return server::Status::Failure(opened.Error());
-  return server::Status::Ok();
+  return quarn::UseDatabase(target);
 }
 
 core::Result<bool> IsNewDatabase() {
   auto has = server::demo::HasLogins();
   if (!has) return has;
   return !*has;
-}
-
-std::optional<std::string> TakeFromEnvironment(const char* variable) {
-  const char* value = std::getenv(variable);
-  if (value == nullptr) return std::nullopt;
-  std::string taken(value);
-  unsetenv(variable);
-  return taken;
 }
 
 std::optional<std::string_view> PasswordRefusal(std::string_view password) {
@@ -59,8 +37,8 @@ server::Status SetUpDemoCompany(std::string administratorPassword, std::string c
   } else {
     written = server::demo::WriteDemoCompany(options);
   }
-  Wipe(options.administratorPassword);
-  Wipe(options.clerkPassword);
+  WipeSecret(options.administratorPassword);
+  WipeSecret(options.clerkPassword);
   return written;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // Opening the database the host works on, and setting a new one up as the demo company:
 // a database without any login yet is new, and gets the demo company with the
-// administrator's password the user chose (none is built in). For scripted runs the
-// passwords may come from the environment; they are taken out of it once read, and never
-// written anywhere but as the access library's hashes. Uses the calling thread's
-// connection.
+// administrator's password the user chose (none is built in; for scripted runs see
+// StartPasswords). The passwords are never written anywhere but as the access library's
+// hashes, and are wiped once used. Uses the calling thread's connection.
 
 #include <optional>
 #include <string>
@@ -16,18 +15,12 @@
 
 namespace host {
 
-inline constexpr const char* kAdminPasswordVariable = "TORVA_ADMIN_PASSWORD";
-inline constexpr const char* kClerkPasswordVariable = "TORVA_CLERK_PASSWORD";
-
 // Makes the target the process's database and opens it, its schema made or brought up
 // to date on the way; the driver's message when it cannot be opened.
 server::Status OpenDatabase(std::string_view target);
 
 // Whether the database has no login yet.
 core::Result<bool> IsNewDatabase();
-
-// The value of the variable, which is removed from the environment; none when unset.
-std::optional<std::string> TakeFromEnvironment(const char* variable);
 
 // Why a password may not be used (the host's text of the refusal), or none.
 std::optional<std::string_view> PasswordRefusal(std::string_view password);

@@ -1,5 +1,6 @@
 #include "host/ModuleSession.h"
 
+#include "host/ModuleTranslator.h"
 #include "platform/classlib/ErrorStatusClass.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/FileDefinition.h"
@@ -26,13 +27,7 @@ core::Result<std::unique_ptr<ModuleSession>> ModuleSession::Start(const std::str
   const core::ProcedureValue managers[] = {static_cast<void*>(&session->errors_),
                                            static_cast<void*>(&session->ini_)};
   exports.Find("TORVA:INIT")->entry(std::span<const core::ProcedureValue>(managers));
-  if (const core::ExportedProcedure* table = exports.Find("TORVATRANSLATOR")) table->entry({});
-  if (const core::ExportedProcedure* translator = exports.Find("TORVA:TRANSLATOR")) {
-    core::ProcedureValue object = translator->entry({});
-    if (void* const* address = std::get_if<void*>(&object)) {
-      session->translator_ = static_cast<classlib::TranslatorClass*>(*address);
-    }
-  }
+  session->translator_ = StartModuleTranslator(exports);
   return R(std::move(session));
 }
 

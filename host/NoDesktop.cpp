@@ -7,7 +7,7 @@
 
 namespace host {
 
-int RunDesktop(int, char**, const HostOptions&) {
+int RunDesktop(int, char**, const HostOptions&, StartPasswords) {
   std::fprintf(stderr, "torva: this build has no desktop front end; use --list\n");
   return 1;
 }

@@ -1,26 +1,37 @@
 // torva-play: plays scenario files against the module (or a module named with --module)
-// and ends with the line "N passed, N failed".
+// and ends with the line "N passed, N failed", also when the program dies while it plays.
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "host/HostTranslator.h"
 #include "host/ModuleLibrary.h"
+#include "host/ModuleTranslator.h"
+#include "host/play/CrashReport.h"
 #include "host/play/ProcedureCall.h"
 #include "host/play/Scenario.h"
 #include "host/play/ScenarioPlayer.h"
 #include "platform/quarn/Schema.h"
+#include "server/TemporaryDatabase.h"
 
 namespace {
 
+// The exit status of a play that could not run where it was asked to, as CTest skips it.
+constexpr int kSkipped = 77;
+
 void PrintUsage() {
   std::cout
-      << "usage: torva-play [--module PATH] [--db TARGET] FILE...\n"
+      << "usage: torva-play [--module PATH] [--db TARGET | --engine ENGINE] FILE...\n"
          "  --module PATH  the module library to load (default: libtorva.so beside torva-play)\n"
          "  --db TARGET    play on this database (an SQLite file or postgresql://...);\n"
-         "                 without it each scenario gets a fresh database made from the schema\n";
+         "                 without it each scenario gets a fresh database made from the schema\n"
+         "  --engine ENGINE  the engine of those fresh databases: sqlite (the default) or\n"
+         "                 postgresql, on the test server TORVA_TEST_PG names; without one\n"
+         "                 nothing is played and the exit status is 77 (skipped)\n";
 }
 
 // Starts or stops the module as the host does, when it exports the procedure.
@@ -33,13 +44,24 @@ void CallIfExported(const core::ExportTable& module, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every line of the report is out as soon as it is printed.
+  std::cout << std::unitbuf;
+  host::play::CrashReport::Install();
   std::string modulePath = host::ModuleLibrary::DefaultPath();
   std::optional<std::string> database;
+  server::Engine engine = server::Engine::SQLite;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if ((arg == "--module" || arg == "--db") && i + 1 < argc) {
       (arg == "--module" ? modulePath : database.emplace()) = argv[++i];
+    } else if (arg == "--engine" && i + 1 < argc) {
+      std::string name = argv[++i];
+      if (name != "sqlite" && name != "postgresql") {
+        std::cerr << "torva-play: unknown engine " << name << " (sqlite or postgresql)\n";
+        return 2;
+      }
+      engine = name == "sqlite" ? server::Engine::SQLite : server::Engine::PostgreSQL;
     } else if (arg == "--help") {
       PrintUsage();
       return 0;
@@ -54,6 +76,12 @@ int main(int argc, char** argv) {
   if (files.empty()) {
     PrintUsage();
     return 2;
+  }
+
+  if (!database && !server::TemporaryDatabase::Available(engine)) {
+    std::cout << "torva-play: " << server::TemporaryDatabase::kPostgresVariable
+              << " names no PostgreSQL test server; nothing is played\n";
+    return kSkipped;
   }
 
   std::vector<host::play::Scenario> scenarios;
@@ -89,8 +117,20 @@ int main(int argc, char** argv) {
     }
   }
   CallIfExported(exports, "TORVA:INIT");
-  host::play::ScenarioPlayer player(exports, std::cout, database);
-  for (const auto& scenario : scenarios) player.Play(scenario);
+  // The windows speak the language a scenario chooses through the module's translator, as
+  // the host's choice of language makes them.
+  std::optional<host::HostTranslator> translator;
+  if (classlib::TranslatorClass* own = host::StartModuleTranslator(exports))
+    translator.emplace(own);
+  host::play::ScenarioPlayer player(exports, std::cout, database,
+                                    translator ? &*translator : nullptr);
+  player.SetFreshEngine(engine);
+  for (const auto& scenario : scenarios) {
+    host::play::CrashReport::Playing("scenario \"" + scenario.name + "\" (" + scenario.file + ":" +
+                                         std::to_string(scenario.line) + ")",
+                                     player.Passed(), player.Failed() + unreadable);
+    player.Play(scenario);
+  }
   CallIfExported(exports, "TORVA:KILL");
 
   int failed = player.Failed() + unreadable;

@@ -4,10 +4,12 @@
 // status. Runs on the program's main thread, which becomes the GUI thread.
 
 #include "host/HostOptions.h"
+#include "host/StartPasswords.h"
 
 namespace host {
 
-// The process's database is open (OpenDatabase).
-int RunDesktop(int argc, char** argv, const HostOptions& options);
+// The process's database is open (OpenDatabase); the passwords taken at the start serve
+// the set-up of a new database.
+int RunDesktop(int argc, char** argv, const HostOptions& options, StartPasswords passwords);
 
 }  // namespace host

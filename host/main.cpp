@@ -13,6 +13,7 @@
 #include "host/HostOptions.h"
 #include "host/ModuleLibrary.h"
 #include "host/RunDesktop.h"
+#include "host/StartPasswords.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool HasDisplay() {
   return false;
 }
 
-int WriteDemoBooks(int documents, std::string password) {
+int WriteDemoBooks(int documents, std::string password, std::string clerk) {
   auto isNew = host::IsNewDatabase();
   if (!isNew) {
     std::fprintf(stderr, "torva: %s\n", isNew.Error().c_str());
@@ -48,7 +49,6 @@ int WriteDemoBooks(int documents, std::string password) {
     std::fprintf(stderr, "torva: the database has logins already; demo books go into a new one\n");
     return 1;
   }
-  std::string clerk = host::TakeFromEnvironment(host::kClerkPasswordVariable).value_or("");
   server::Status written = host::SetUpDemoCompany(std::move(password), std::move(clerk),
                                                   server::demo::BookSizes::Large(documents));
   if (!written) {
@@ -62,6 +62,9 @@ int WriteDemoBooks(int documents, std::string password) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Out of the environment before anything else, on every run, so that no program this
+  // one starts inherits them.
+  host::StartPasswords passwords = host::StartPasswords::FromEnvironment();
   auto parsed = host::HostOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed) {
     std::fprintf(stderr, "torva: %s\n%s", parsed.Error().c_str(),
@@ -88,7 +91,7 @@ int main(int argc, char** argv) {
   }
   std::optional<std::string> password;
   if (options.demoBooks) {
-    password = host::TakeFromEnvironment(host::kAdminPasswordVariable);
+    password = passwords.TakeAdministrator();
     if (!password) {
       std::fprintf(stderr, "torva: --demo-books takes the administrator's password from %s\n",
                    host::kAdminPasswordVariable);
@@ -104,6 +107,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "torva: cannot open the database: %s\n", opened.Message().c_str());
     return 1;
   }
-  if (options.demoBooks) return WriteDemoBooks(*options.demoBooks, std::move(*password));
-  return host::RunDesktop(argc, argv, options);
+  if (options.demoBooks) {
+    return WriteDemoBooks(*options.demoBooks, std::move(*password),
+                          passwords.TakeClerk().value_or(""));
+  }
+  return host::RunDesktop(argc, argv, options, std::move(passwords));
 }

@@ -62,8 +62,8 @@ std::optional<DatabaseTarget> Database::Target() {
 
 core::Result<std::unique_ptr<Connection>> Database::Connect(const DatabaseTarget& target) {
   auto connection = target.engine == Engine::SQLite
-                        ? SqliteConnection::Open(target.location)
-                        : PostgresConnection::Open(target.location, target.schema);
+                        ? SqliteConnection::Open(target.location, target.lockWait)
+                        : PostgresConnection::Open(target.location, target.schema, target.lockWait);
   if (!connection) return connection;
   Status installed = RoutineRegistry::InstallFunctions(**connection);
   if (!installed) {

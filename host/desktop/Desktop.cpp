@@ -10,8 +10,12 @@
 
 namespace host::desktop {
 
-Desktop::Desktop(ModuleSession& session, HostTranslator& translator, gui::QtDriver* driver)
-    : session_(session), translator_(translator), driver_(driver) {}
+Desktop::Desktop(ModuleSession& session, HostTranslator& translator, gui::QtDriver* driver,
+                 StartPasswords passwords)
+    : session_(session),
+      translator_(translator),
+      driver_(driver),
+      passwords_(std::move(passwords)) {}
 
 Desktop::~Desktop() {
   window_.reset();
@@ -36,14 +40,18 @@ Desktop::SetUp Desktop::SetUpIfNew() {
     Tell(kErrorTitle, isNew.Error());
     return SetUp::Failed;
   }
-  if (!*isNew) return SetUp::Ready;
-  std::optional<std::string> password = TakeFromEnvironment(kAdminPasswordVariable);
+  if (!*isNew) {
+    // A database with logins needs no password from the run.
+    passwords_ = StartPasswords();
+    return SetUp::Ready;
+  }
+  std::optional<std::string> password = passwords_.TakeAdministrator();
   if (!password) {
     NewDatabaseDialog ask(translator_);
     if (ask.exec() != QDialog::Accepted) return SetUp::Declined;
     password = ask.TakePassword();
   }
-  std::string clerk = TakeFromEnvironment(kClerkPasswordVariable).value_or("");
+  std::string clerk = passwords_.TakeClerk().value_or("");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   server::Status written = SetUpDemoCompany(std::move(*password), std::move(clerk));
   QApplication::restoreOverrideCursor();

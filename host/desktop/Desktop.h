@@ -10,6 +10,7 @@
 
 #include "host/HostTranslator.h"
 #include "host/ModuleSession.h"
+#include "host/StartPasswords.h"
 #include "host/UserLogin.h"
 #include "host/desktop/MainWindow.h"
 #include "platform/core/Date.h"
@@ -22,7 +23,9 @@ class Desktop {
   static constexpr std::string_view kSettingsSection = "TORVA";
   static constexpr std::string_view kLanguageEntry = "Language";
 
-  Desktop(ModuleSession& session, HostTranslator& translator, gui::QtDriver* driver);
+  // The passwords, when the run was given them, serve the set-up of a new database.
+  Desktop(ModuleSession& session, HostTranslator& translator, gui::QtDriver* driver,
+          StartPasswords passwords = {});
   ~Desktop();
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
@@ -32,8 +35,8 @@ class Desktop {
 
   enum class SetUp { Ready, Declined, Failed };
   // A database without logins is set up as the demo company, with the administrator's
-  // password from TORVA_ADMIN_PASSWORD or, without it, from the user. Declined or Failed
-  // (the user was told why) leave nothing to log in to.
+  // password the run was given (TORVA_ADMIN_PASSWORD) or, without it, from the user.
+  // Declined or Failed (the user was told why) leave nothing to log in to.
   SetUp SetUpIfNew();
   // The login window; after a login the login context is set and the main window shown.
   // False when the user cancelled: nothing was opened and no context set.
@@ -48,6 +51,7 @@ class Desktop {
   ModuleSession& session_;
   HostTranslator& translator_;
   gui::QtDriver* driver_;
+  StartPasswords passwords_;
   std::optional<UserLogin> login_;
   std::unique_ptr<MainWindow> window_;
 };

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "host/HostTexts.h"
+#include "host/WipeSecret.h"
 
 namespace host::desktop {
 namespace {
@@ -114,7 +114,7 @@ void LoginDialog::CheckPassword() {
   std::string password = passwordField_->text().toStdString();
   passwordField_->clear();
   auto opened = UserLogin::Open(loginField_->text().trimmed().toStdString(), password);
-  std::fill(password.begin(), password.end(), '\0');
+  WipeSecret(password);
   if (!opened) {
     refusal_->setText(Text(opened.Error()));
     passwordField_->setFocus();

@@ -6,10 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <utility>
 
 #include "host/DemoSetUp.h"
 #include "host/HostTexts.h"
+#include "host/WipeSecret.h"
 
 namespace host::desktop {
 
@@ -48,7 +49,7 @@ NewDatabaseDialog::NewDatabaseDialog(const HostTranslator& translator, QWidget* 
 }
 
 NewDatabaseDialog::~NewDatabaseDialog() {
-  std::fill(chosen_.begin(), chosen_.end(), '\0');
+  WipeSecret(chosen_);
 }
 
 QString NewDatabaseDialog::Text(std::string_view english) const {
@@ -63,7 +64,7 @@ void NewDatabaseDialog::accept() {
   std::optional<std::string_view> refusal =
       same ? PasswordRefusal(password) : std::optional<std::string_view>(kPasswordsDiffer);
   if (refusal) {
-    std::fill(password.begin(), password.end(), '\0');
+    WipeSecret(password);
     refusal_->setText(Text(*refusal));
     password_->setFocus();
     return;

@@ -15,7 +15,7 @@
 
 namespace host {
 
-int RunDesktop(int argc, char** argv, const HostOptions& options) {
+int RunDesktop(int argc, char** argv, const HostOptions& options, StartPasswords passwords) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("TORVA");
   // The INI files of the host and of the module live in the data folder.
@@ -32,7 +32,7 @@ int RunDesktop(int argc, char** argv, const HostOptions& options) {
   gui::QtDriver driver;
   runtime::DriverScope scope(driver);
   gui::ReportPreviewScope preview(&translator);
-  desktop::Desktop desktop(module, translator, &driver);
+  desktop::Desktop desktop(module, translator, &driver, std::move(passwords));
   if (desktop::Desktop::SetUp setUp = desktop.SetUpIfNew();
       setUp != desktop::Desktop::SetUp::Ready) {
     return setUp == desktop::Desktop::SetUp::Failed ? 1 : 0;

@@ -125,8 +125,31 @@ class ScenarioReader {
       step.rows = mask;
       return std::nullopt;
     }
+    if (Is(t[0], "language")) {
+      if (t.size() != 2 || !(Is(t[1], "id") || Is(t[1], "en")))
+        return std::string("language takes id (Indonesian) or en (English)");
+      step.kind = Kind::Language;
+      step.text = core::Lower(t[1].text);
+      return std::nullopt;
+    }
+    if (Is(t[0], "load")) return ReadLoad(t, step);
     if (Is(t[0], "check")) return ReadCheck(t, step);
     return "unknown step \"" + t[0].text + "\"";
+  }
+
+  // load "FILE" key "KEY" set FIELD value [set FIELD value ...]
+  std::optional<std::string> ReadLoad(const Tokens& t, ScenarioStep& step) {
+    const std::string form =
+        "load takes a file, key and its key, then set FIELD \"value\" for each field";
+    if (t.size() < 7 || (t.size() - 4) % 3 != 0 || !Is(t[2], "key")) return form;
+    step.kind = Kind::Load;
+    step.name = t[1].text;
+    step.text = t[3].text;
+    for (size_t i = 4; i < t.size(); i += 3) {
+      if (!Is(t[i], "set") || t[i + 1].quoted) return form;
+      step.fields.emplace_back(t[i + 1].text, t[i + 2].text);
+    }
+    return std::nullopt;
   }
 
   std::optional<std::string> ReadCheck(const Tokens& t, ScenarioStep& step) {

@@ -1,11 +1,12 @@
 #pragma once
 // Scenarios as scenario files write them (docs/scenarios.md): set-up rows in SQL, globals,
-// calls of the module's exported procedures each with the user's actions in the windows
-// it opens, and checks of the database, the globals, the result and the SQL sent
-// afterwards. A plain value type.
+// record buffers loaded by key, the language of the windows, calls of the module's
+// exported procedures each with the user's actions in the windows it opens, and checks of
+// the database, the globals, the result and the SQL sent afterwards. A plain value type.
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Result.h"
@@ -25,17 +26,20 @@ struct ScenarioStep {
     CheckNotSent,  // check not sent "SQL text"
     Login,         // login "ANN" [supervisor]: works as the login, in a session of its own
     Grant,         // grant "TAPTRType" 7: the login's rights mask for a window key
+    Language,      // language id | language en: the language the windows speak
+    Load,          // load "RPTRTYPE" key "RPT1:PK" set RPT1:TrType "PI": a row into the buffer
   };
 
   Kind kind = Kind::Sql;
   int line = 0;
   std::string source;  // the line as written
-  std::string name;    // procedure or global
-  std::string text;    // the SQL, or the expected value
+  std::string name;    // procedure, global, login, rights key or file
+  std::string text;    // the SQL, the expected value, the language or the key
   std::vector<std::string> arguments;
-  long long rows = -1;     // check sql ... rows N; grant's mask
-  bool supervisor = false; // login ... supervisor
-  runtime::Script script;  // the windows of a call
+  std::vector<std::pair<std::string, std::string>> fields;  // load's fields and their values
+  long long rows = -1;                                      // check sql ... rows N; grant's mask
+  bool supervisor = false;                                  // login ... supervisor
+  runtime::Script script;                                   // the windows of a call
 };
 
 struct Scenario {

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "host/play/ProcedureCall.h"
-#include "platform/classlib/PassThroughRecording.h"
-#include "platform/core/Decimal.h"
-#include "platform/core/Text.h"
 #include "platform/access/Access.h"
 #include "platform/access/Administration.h"
 #include "platform/access/Login.h"
 #include "platform/access/Sessions.h"
+#include "platform/classlib/FileManager.h"
+#include "platform/classlib/PassThroughRecording.h"
+#include "platform/core/Decimal.h"
+#include "platform/core/Text.h"
+#include "platform/quarn/FieldRef.h"
+#include "platform/quarn/FileDefinition.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Schema.h"
+#include "platform/quarn/records/FieldOps.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/NamedGlobals.h"
@@ -43,6 +48,15 @@ std::string At(const ScenarioStep& step) {
   return "line " + std::to_string(step.line) + ": ";
 }
 
+// The suite keeps the current login in a global of fixed width.
+using LoginText = std::remove_reference_t<decltype(quarn::GLO_CurrentLogin())>;
+
+// Every scenario starts with the record buffers of this thread empty, as a fresh database
+// holds no rows: what one scenario read or loaded is not there for the next.
+void ClearRecordBuffers() {
+  for (const quarn::FileDefinition* file : quarn::AllFiles()) file->layout->Clear(file->buffer());
+}
+
 }  // namespace
 
 // The state of one scenario's play.
@@ -56,35 +70,45 @@ struct ScenarioPlayer::Run {
   // The session of the scenario's login step, and what it replaced.
   core::LONG session = 0, sessionBefore = 0;
   std::string loginBefore;
+  // The language of the windows before a language step switched it.
+  std::optional<Language> languageBefore;
 };
 
 ScenarioPlayer::ScenarioPlayer(const core::ExportTable& module, std::ostream& out,
-                               std::optional<std::string> database)
-    : module_(module), out_(out), database_(std::move(database)) {}
+                               std::optional<std::string> database, HostTranslator* translator)
+    : module_(module), out_(out), database_(std::move(database)), translator_(translator) {}
+
+void ScenarioPlayer::Print(const std::string& line) {
+  out_ << line << '\n' << std::flush;
+}
 
 bool ScenarioPlayer::Play(const Scenario& scenario) {
-  out_ << "scenario " << Quoted(scenario.name) << " (" << scenario.file << ":" << scenario.line
-       << ")\n";
+  Print("scenario " + Quoted(scenario.name) + " (" + scenario.file + ":" +
+        std::to_string(scenario.line) + ")");
   std::unique_ptr<server::TemporaryDatabase> fresh;
   if (!database_)
-    fresh =
-        std::make_unique<server::TemporaryDatabase>(server::Engine::SQLite, &quarn::CreateSchema);
+    fresh = std::make_unique<server::TemporaryDatabase>(engine_, &quarn::CreateSchema);
   runtime::GlobalRequest() = 0;
   runtime::GlobalResponse() = 0;
+  ClearRecordBuffers();
   Run run;
   for (const ScenarioStep& step : scenario.steps) {
     if (run.stopped) break;
     size_t before = run.failures.size();
-    PlayStep(step, run);
-    for (size_t i = before; i < run.failures.size(); ++i)
-      out_ << "  FAILED " << run.failures[i] << "\n";
+    try {
+      PlayStep(step, run);
+    } catch (const std::exception& e) {
+      run.failures.push_back(At(step) + "the step raised: " + e.what());
+    }
+    for (size_t i = before; i < run.failures.size(); ++i) Print("  FAILED " + run.failures[i]);
   }
   EndSession(run);
   for (auto it = run.setGlobals.rbegin(); it != run.setGlobals.rend(); ++it) {
     runtime::NamedGlobals::Instance().Set(it->first, it->second);
   }
+  if (run.languageBefore) translator_->SetLanguage(*run.languageBefore);
   bool passed = run.failures.empty();
-  out_ << (passed ? "passed" : "FAILED") << "\n\n";
+  Print(passed ? "passed\n" : "FAILED\n");
   (passed ? passed_ : failed_)++;
   return passed;
 }
@@ -92,13 +116,13 @@ bool ScenarioPlayer::Play(const Scenario& scenario) {
 void ScenarioPlayer::PlayStep(const ScenarioStep& step, Run& run) {
   switch (step.kind) {
     case Kind::Sql: {
-      out_ << "  sql " << step.text << "\n";
+      Print("  sql " + step.text);
       server::Status status = server::PassThrough::Execute(step.text);
       if (!status) run.failures.push_back(At(step) + "the statement failed: " + status.Message());
       return;
     }
     case Kind::SetGlobal: {
-      out_ << "  set " << step.name << " " << Quoted(step.text) << "\n";
+      Print("  set " + step.name + " " + Quoted(step.text));
       auto& globals = runtime::NamedGlobals::Instance();
       if (auto old = globals.Get(step.name)) run.setGlobals.emplace_back(step.name, old->AsText());
       auto set = globals.Set(step.name, step.text);
@@ -111,11 +135,19 @@ void ScenarioPlayer::PlayStep(const ScenarioStep& step, Run& run) {
     case Kind::Login:
       PlayLogin(step, run);
       return;
+    case Kind::Language:
+      PlayLanguage(step, run);
+      return;
+    case Kind::Load:
+      Print("  " + step.source);
+      PlayLoad(step, run);
+      return;
     case Kind::Grant: {
-      out_ << "  " << step.source << "\n";
-      server::Status saved = accesslib::SetRights(
-          step.name, quarn::GLO_CurrentLogin().Clipped(), static_cast<core::LONG>(step.rows));
-      if (!saved) run.failures.push_back(At(step) + "the rights were not saved: " + saved.Message());
+      Print("  " + step.source);
+      server::Status saved = accesslib::SetRights(step.name, quarn::GLO_CurrentLogin().Clipped(),
+                                                  static_cast<core::LONG>(step.rows));
+      if (!saved)
+        run.failures.push_back(At(step) + "the rights were not saved: " + saved.Message());
       return;
     }
     default:
@@ -127,7 +159,13 @@ void ScenarioPlayer::PlayStep(const ScenarioStep& step, Run& run) {
 // The login is made (a supervisor, or a clerk with only the rights granted to it) and
 // works in a session of its own until the scenario ends.
 void ScenarioPlayer::PlayLogin(const ScenarioStep& step, Run& run) {
-  out_ << "  " << step.source << "\n";
+  Print("  " + step.source);
+  if (!LoginText::Fits(step.name)) {
+    run.failures.push_back(At(step) + "the login " + Quoted(step.name) +
+                           " is longer than a login holds (" + std::to_string(LoginText::kSize) +
+                           " characters)");
+    return;
+  }
   server::Status saved = accesslib::SaveUser({step.name, "", "", step.supervisor ? 3 : 0, false});
   if (!saved) {
     run.failures.push_back(At(step) + "the login was not saved: " + saved.Message());
@@ -141,6 +179,48 @@ void ScenarioPlayer::PlayLogin(const ScenarioStep& step, Run& run) {
   quarn::GLO_CurrentLogin() = step.name;
 }
 
+// The windows speak the language from now on, as the host's choice of language makes them.
+void ScenarioPlayer::PlayLanguage(const ScenarioStep& step, Run& run) {
+  Print("  " + step.source);
+  if (translator_ == nullptr) {
+    run.failures.push_back(At(step) + "the module offers no translator");
+    return;
+  }
+  if (!run.languageBefore) run.languageBefore = translator_->GetLanguage();
+  translator_->SetLanguage(step.text == "id" ? Language::Indonesian : Language::English);
+}
+
+// The fields are set in the file's record buffer, then the row with their key is read
+// into it, as a list leaves the row it hands to the window it opens.
+void ScenarioPlayer::PlayLoad(const ScenarioStep& step, Run& run) {
+  auto fail = [&](const std::string& why) { run.failures.push_back(At(step) + why); };
+  const quarn::FileDefinition* file = quarn::FindFile(step.name);
+  if (file == nullptr) return fail("no file of the data module is labelled " + step.name);
+  if (file->FindKey(step.text) == nullptr) return fail(file->label + " has no key " + step.text);
+  file->layout->Clear(file->buffer());
+  std::string keyValues;
+  for (const auto& [name, value] : step.fields) {
+    auto field = quarn::FieldRef::Find(name);
+    if (!field || &field->File() != file) return fail(file->label + " has no field " + name);
+    // A number field takes only a number, as a numeric global does.
+    using FieldKind = quarn::FieldType::Kind;
+    FieldKind kind = field->Info().ops->type.kind;
+    if (kind != FieldKind::String && kind != FieldKind::CString &&
+        !core::Value(value).LooksNumeric()) {
+      return fail(field->QualifiedName() + ": " + Quoted(value) + " is not a number");
+    }
+    std::string why;
+    if (!field->Set(core::Value(value), why)) return fail(why);
+    keyValues += (keyValues.empty() ? "" : ", ") + field->QualifiedName() + " " + Quoted(value);
+  }
+  classlib::FileManager& manager = classlib::FileManager::ForFile(file->label);
+  int code = manager.TryFetch(step.text);
+  if (code == classlib::kRecordNotFound)
+    return fail(file->label + " has no row with " + keyValues + " by " + step.text);
+  if (code != classlib::kNoError)
+    return fail(file->label + " could not be read: " + manager.ErrorMessage());
+}
+
 void ScenarioPlayer::EndSession(Run& run) {
   if (run.session == 0) return;
   accesslib::LogOut(run.session);
@@ -151,9 +231,12 @@ void ScenarioPlayer::EndSession(Run& run) {
 }
 
 void ScenarioPlayer::PlayCall(const ScenarioStep& step, Run& run) {
-  out_ << "  " << step.source << "\n";
+  Print("  " + step.source);
+  // A call that ends without a result leaves none: a check of the result compares with
+  // the empty text, never with an earlier call's.
+  run.result = core::ProcedureValue();
   runtime::ScriptedDriver driver(step.script);
-  driver.SetLog([this](const std::string& line) { out_ << "  " << line << "\n"; });
+  driver.SetLog([this](const std::string& line) { Print("  " + line); });
   {
     runtime::DriverScope scope(driver);
     classlib::PassThroughRecording recording(driver);
@@ -167,7 +250,7 @@ void ScenarioPlayer::PlayCall(const ScenarioStep& step, Run& run) {
     } catch (const runtime::ScriptAbort&) {
       // The driver holds the failure.
     } catch (const runtime::ProgramStop& stop) {
-      out_ << "  the program stopped: " << stop.what() << "\n";
+      Print(std::string("  the program stopped: ") + stop.what());
       run.stopped = true;
     } catch (const std::exception& e) {
       run.failures.push_back(At(step) + step.name + " raised: " + e.what());
@@ -179,7 +262,7 @@ void ScenarioPlayer::PlayCall(const ScenarioStep& step, Run& run) {
 
 void ScenarioPlayer::Check(const ScenarioStep& step, Run& run) {
   auto fail = [&](const std::string& why) { run.failures.push_back(At(step) + why); };
-  out_ << "  " << step.source << "\n";
+  Print("  " + step.source);
   switch (step.kind) {
     case Kind::CheckSql: {
       auto rows = server::PassThrough::Query(step.name);

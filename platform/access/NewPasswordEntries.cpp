@@ -1,7 +1,10 @@
 #include "platform/access/NewPasswordEntries.h"
 
+#include <sodium.h>
+
+#include <string>
+
 #include "platform/access/Administration.h"
-#include "platform/core/Text.h"
 #include "platform/runtime/MessageBox.h"
 
 namespace accesslib {
@@ -17,9 +20,10 @@ NewPasswordEntries::~NewPasswordEntries() {
 }
 
 bool NewPasswordEntries::SaveFor(std::string_view login) {
-  server::Status saved = password_ != repeated_
+  // Compared character for character: padding rules do not apply to a password.
+  server::Status saved = password_.View() != repeated_.View()
                              ? server::Status::Failure(std::string(kPasswordsDiffer))
-                             : SetPassword(login, core::Clip(password_.View()));
+                             : SetPassword(login, password_.View());
   Wipe();
   if (!saved) runtime::Message(saved.Message(), window_.Caption(), runtime::icon::kExclamation);
   return static_cast<bool>(saved);
@@ -31,6 +35,13 @@ void NewPasswordEntries::Wipe() {
   if (!window_.IsOpen()) return;
   window_.Display();
   window_.Select(window_.Equate("?NewPassword"));
+}
+
+void WipePassword(NewPasswordEntries::PasswordBuffer& buffer) {
+  // The text is the buffer's own, which it lends only as a const view.
+  std::string& text = const_cast<std::string&>(buffer.Str());
+  sodium_memzero(text.data(), text.capacity());
+  buffer = std::string_view();
 }
 
 }  // namespace accesslib

@@ -1,9 +1,9 @@
 #pragma once
 // A new password as a window of the library takes it: typed twice, into two password
 // entries whose use variables (LOC:NewPassword and LOC:Repeated) are kept here, and saved
-// through SetPassword. The buffers are fixed arrays, wiped in place after every attempt
-// and when they go, so that no typed password outlives its use. Belongs to the window it
-// is bound to.
+// through SetPassword exactly as typed, a trailing blank included, as the login takes it.
+// The buffers are wiped in place after every attempt and when they go, so that no typed
+// password outlives its use. Belongs to the window it is bound to.
 
 #include <string_view>
 
@@ -16,6 +16,9 @@ class NewPasswordEntries {
  public:
   // As long as the entries' picture lets a password be.
   static constexpr size_t kLongest = 64;
+  // The use variable of a password entry: kept as typed, without padding, since a blank
+  // at the end is part of the password.
+  using PasswordBuffer = core::CSTRING<kLongest + 1>;
 
   explicit NewPasswordEntries(runtime::Window& window);
   ~NewPasswordEntries();
@@ -31,14 +34,11 @@ class NewPasswordEntries {
 
  private:
   runtime::Window& window_;
-  core::STRING<kLongest> password_;
-  core::STRING<kLongest> repeated_;
+  PasswordBuffer password_;
+  PasswordBuffer repeated_;
 };
 
-// Blanks a password buffer in place.
-template <size_t N>
-void WipePassword(core::STRING<N>& buffer) {
-  buffer = std::string_view();
-}
+// Overwrites a password buffer in place, then empties it.
+void WipePassword(NewPasswordEntries::PasswordBuffer& buffer);
 
 }  // namespace accesslib

@@ -7,7 +7,6 @@
 #include "platform/access/PasswordHash.h"
 #include "platform/access/Passwords.h"
 #include "platform/classlib/FileErrors.h"
-#include "platform/core/Text.h"
 #include "platform/runtime/MessageBox.h"
 
 namespace accesslib {
@@ -55,7 +54,7 @@ bool OwnPasswordWindow::Save() {
     return false;
   }
   bool right = found == classlib::kNoError && DSU().Disabled == 0 &&
-               VerifyPassword(DSU().PasswordHash.View(), core::Clip(current_.View()));
+               VerifyPassword(DSU().PasswordHash.View(), current_.View());
   if (!right) {
     runtime::Message(kCurrentPasswordWrong, window_.Caption(), runtime::icon::kExclamation);
     entries_.Wipe();

@@ -30,7 +30,7 @@ class OwnPasswordWindow : public classlib::WindowManager {
   runtime::Window window_{"access$passwords", "P1$OWNPASSWORD"};
   std::string login_;
   core::CSTRING<129> loginShown_;
-  core::STRING<NewPasswordEntries::kLongest> current_;
+  NewPasswordEntries::PasswordBuffer current_;
   NewPasswordEntries entries_{window_};
 };
 

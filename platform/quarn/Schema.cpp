@@ -82,13 +82,31 @@ server::Status CreateObjects(server::Connection& db) {
   return server::Status::Ok();
 }
 
+// Another application's database (tables without this program's version table) is left
+// as it is: the schema is made only in an empty database.
+server::Status RefuseAnotherApplications(server::Connection& db) {
+  auto foreign = db.ForeignTables(kVersionTable);
+  if (!foreign) return server::Status::Failure(foreign.Error());
+  if (foreign->empty()) return server::Status::Ok();
+  constexpr size_t kNamed = 3;
+  std::string named;
+  for (size_t i = 0; i < foreign->size() && i < kNamed; ++i)
+    named += (i ? ", " : "") + (*foreign)[i];
+  if (foreign->size() > kNamed) named += ", ...";
+  return server::Status::Failure(
+      "the database " + db.DatabaseName() + " holds tables of another application (" + named +
+      ") and not TORVA's; TORVA sets up only an empty database, and opens only its own");
+}
+
 }  // namespace
 
 server::Status CreateSchema(server::Connection& db) {
-  if (server::Status s = db.EnsureNamespace(); !s) return s;
   server::Transaction transaction(db);
   if (!transaction.Started()) return transaction.Started();
   if (server::Status s = db.LockSchema(); !s) return s;
+  // Nothing is written before it is clear that the database is empty or this program's.
+  if (server::Status s = RefuseAnotherApplications(db); !s) return s;
+  if (server::Status s = db.EnsureNamespace(); !s) return s;
   std::string table = db.QuoteIdentifier(kVersionTable);
   std::string column = db.QuoteIdentifier("Version");
   if (server::Status s = db.ExecuteOnce("CREATE TABLE IF NOT EXISTS " + table + " (" + column +
@@ -115,7 +133,10 @@ server::Status UseDatabase(std::string_view text) {
   auto target = server::DatabaseTarget::Parse(text);
   if (!target) return server::Status::Failure(target.Error());
   server::Database::Configure(*target, &CreateSchema);
-  return server::Status::Ok();
+  auto opened = server::Database::Open();
+  if (opened) return server::Status::Ok();
+  server::Database::Reset();
+  return server::Status::Failure(opened.Error());
 }
 
 }  // namespace quarn

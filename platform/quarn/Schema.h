@@ -17,10 +17,14 @@ inline constexpr int kSchemaVersion = 5;
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables
 // that exist are kept as they are (a changed layout needs a new table or a migration).
+// A database that holds tables but no schema version (another application's) is refused
+// with a message naming it, and nothing is written to it.
 server::Status CreateSchema(server::Connection& connection);
 
 // Makes the target ("postgresql://...", a key=value connection string, or an SQLite
-// file) the process's database, its schema created on first use.
+// file) the process's database and opens it on this thread, its schema created or
+// brought up to date at once; the refusal or the driver's message when it cannot be
+// used (the process then has no database).
 server::Status UseDatabase(std::string_view target);
 
 }  // namespace quarn

@@ -6,10 +6,28 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 extern char** environ;
 
 namespace report {
+namespace {
+
+// This process's environment without any TORVA_...PASSWORD variable, so that a password
+// given to a scripted run never reaches another program, even when it is still set.
+std::vector<char*> ChildEnvironment() {
+  std::vector<char*> variables;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    std::string_view text(*entry);
+    std::string_view name = text.substr(0, text.find('='));
+    if (name.starts_with("TORVA_") && name.ends_with("PASSWORD")) continue;
+    variables.push_back(*entry);
+  }
+  variables.push_back(nullptr);
+  return variables;
+}
+
+}  // namespace
 
 ProgramResult RunProgram(const std::vector<std::string>& arguments) {
   ProgramResult result;
@@ -29,7 +47,8 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments) {
   argv.push_back(nullptr);
 
   pid_t child = 0;
-  int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  std::vector<char*> environment = ChildEnvironment();
+  int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environment.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (spawned != 0) {

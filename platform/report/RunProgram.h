@@ -1,7 +1,8 @@
 #pragma once
 // Runs a program of the system without a shell: the program and its arguments as a list,
 // each argument reaching the program as it is, whatever blanks, quotes or semicolons it
-// holds. Waits for it and returns its exit status and what it wrote. Thread-safe.
+// holds. The program gets this process's environment without any TORVA_...PASSWORD
+// variable. Waits for it and returns its exit status and what it wrote. Thread-safe.
 
 #include <string>
 #include <vector>

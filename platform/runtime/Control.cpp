@@ -195,7 +195,7 @@ void Control::Refresh() {
 std::optional<std::string> Control::TakeInput() {
   if (!pendingInput_) return std::nullopt;
   bool numeric = use_.IsBound() ? use_.IsNumeric() : ownValue_.IsNumber();
-  auto parsed = ParseText(screenText_, GetPicture(), numeric);
+  auto parsed = password_ ? TypedPassword() : ParseText(screenText_, GetPicture(), numeric);
   if (!parsed) return parsed.Error();
   if (kind_ == ControlKind::Spin) {
     core::Decimal n = parsed->AsNumber();
@@ -213,6 +213,18 @@ std::optional<std::string> Control::TakeInput() {
   pendingInput_ = false;
   Refresh();
   return std::nullopt;
+}
+
+core::Result<core::Value> Control::TypedPassword() const {
+  // Every character counts, a blank at either end too, so that a password is set as it is
+  // typed at the login; one longer than the picture allows is refused without being shown.
+  const core::Picture* picture = GetPicture();
+  if (picture != nullptr && picture->GetKind() == core::Picture::Kind::String &&
+      screenText_.size() > static_cast<size_t>(picture->Width())) {
+    return core::Result<core::Value>::Failure("the password is longer than " +
+                                              std::to_string(picture->Width()) + " characters");
+  }
+  return core::Value(screenText_);
 }
 
 void Control::SetDisabled(bool disabled) {

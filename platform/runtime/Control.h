@@ -171,6 +171,8 @@ class Control {
   void SetScreenText(std::string text, bool pending);
   // Takes typed text into the variable; the reason when it does not read.
   std::optional<std::string> TakeInput();
+  // What was typed into a password entry, as it was typed.
+  core::Result<core::Value> TypedPassword() const;
   std::string FormatForScreen(const core::Value& value) const;
   void CheckColumn(size_t column) const;
 

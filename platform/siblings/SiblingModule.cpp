@@ -11,6 +11,9 @@ void SiblingModule::Init(classlib::ErrorClass* errors, classlib::INIClass* ini) 
 
 void SiblingModule::Kill() {
   RecordModuleCall(name_ + ":KILL");
+  // The host releases its managers once the modules have stopped: none may be kept.
+  errors_ = nullptr;
+  ini_ = nullptr;
   started_ = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A sibling module of the suite as this program knows it: started with the host's error
 // and INI managers (either may be null, and then the module keeps its own), stopped once
-// the work is done. Starting and stopping are recorded. Called from the host's thread.
+// the work is done, when it lets go of both. Starting and stopping are recorded. Called
+// from the host's thread.
 
 #include <string>
 #include <string_view>

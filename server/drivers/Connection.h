@@ -11,14 +11,15 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Result.h"
-#include "server/drivers/TableColumn.h"
 #include "server/drivers/Engine.h"
 #include "server/drivers/QueryResult.h"
 #include "server/drivers/SqlValue.h"
 #include "server/drivers/StatementLease.h"
 #include "server/drivers/Status.h"
+#include "server/drivers/TableColumn.h"
 
 namespace server {
 
@@ -66,6 +67,15 @@ class Connection {
   virtual bool AbortsTransactionOnError() const = 0;
   // Creates the namespace the connection keeps its tables in, where the engine has one.
   virtual Status EnsureNamespace() = 0;
+  // The tables and views of another program where this connection would keep its own, so
+  // that the schema bootstrap never writes into another application's database: none when
+  // the place holds a table named `ownMark` (the program's own schema) or nothing at all.
+  // SQLite looks at the file; PostgreSQL at the connection's schema or, while that schema
+  // does not exist, at the database's other schemas that do not hold `ownMark` either.
+  virtual core::Result<std::vector<std::string>> ForeignTables(std::string_view ownMark) = 0;
+  // The database as its user names it, for messages: the SQLite file, the PostgreSQL
+  // database's name (never the connection string, which may hold a password).
+  virtual std::string DatabaseName() const = 0;
   // Inside a transaction: waits until no other connection changes the schema, until the
   // transaction ends (two programs starting on a new database create it once).
   virtual Status LockSchema() = 0;

@@ -1,5 +1,6 @@
 #include "server/drivers/PostgresConnection.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Text.h"
@@ -9,7 +10,8 @@
 namespace server {
 
 core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
-    const std::string& connectionString, const std::string& schema) {
+    const std::string& connectionString, const std::string& schema,
+    std::chrono::milliseconds lockWait) {
   using R = core::Result<std::unique_ptr<Connection>>;
   PGconn* pg = PQconnectdb(connectionString.c_str());
   if (!pg || PQstatus(pg) != CONNECTION_OK) {
@@ -19,10 +21,15 @@ core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
     return R::Failure("cannot connect to the PostgreSQL server: " + error.Message());
   }
   std::unique_ptr<PostgresConnection> connection(new PostgresConnection(pg, schema));
+  // Quoted values reach the server as the module quotes them, with only a quote doubled:
+  // a backslash is an ordinary character whatever the server, the database or the role
+  // say. A row another session holds locked fails after the same wait as on SQLite.
   for (std::string setting :
        {"SET search_path TO " + connection->QuoteIdentifier(schema),
         std::string("SET DateStyle TO ISO, YMD"), std::string("SET client_min_messages TO warning"),
-        std::string("SET client_encoding TO 'UTF8'")}) {
+        std::string("SET client_encoding TO 'UTF8'"),
+        std::string("SET standard_conforming_strings TO on"),
+        "SET lock_timeout TO " + std::to_string(std::max<long long>(1, lockWait.count()))}) {
     Status status = connection->ExecuteOnce(setting);
     if (!status) return R::Failure("cannot set up the PostgreSQL connection: " + status.Message());
   }
@@ -78,6 +85,32 @@ std::string PostgresConnection::ColumnDefinition(const TableColumn& column) cons
 
 Status PostgresConnection::EnsureNamespace() {
   return ExecuteOnce("CREATE SCHEMA IF NOT EXISTS " + QuoteIdentifier(schema_));
+}
+
+core::Result<std::vector<std::string>> PostgresConnection::ForeignTables(std::string_view ownMark) {
+  using R = core::Result<std::vector<std::string>>;
+  // Relations of every schema that is not the server's own and does not hold the mark:
+  // those of the connection's schema when it exists, else those of all the others.
+  std::vector<SqlValue> parameters{SqlValue::Text(core::Lower(ownMark)),
+                                   SqlValue::Text(core::Lower(schema_)),
+                                   SqlValue::Text(core::Lower(schema_))};
+  auto found = QueryOnce(
+      "SELECT n.nspname, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+      "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+      "AND n.nspname <> 'information_schema' AND n.nspname NOT LIKE 'pg\\_%' "
+      "AND NOT EXISTS (SELECT 1 FROM pg_class m WHERE m.relnamespace = n.oid AND m.relname = ?) "
+      "AND (n.nspname = ? OR NOT EXISTS (SELECT 1 FROM pg_namespace s WHERE s.nspname = ?)) "
+      "ORDER BY 1, 2",
+      parameters);
+  if (!found) return R::Failure(found.Error());
+  std::vector<std::string> names;
+  for (const SqlRow& row : found->rows) names.push_back(row[0].AsText() + "." + row[1].AsText());
+  return R(std::move(names));
+}
+
+std::string PostgresConnection::DatabaseName() const {
+  const char* name = PQdb(connection_);
+  return name != nullptr ? name : "";
 }
 
 Status PostgresConnection::LockSchema() {

@@ -5,18 +5,22 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "platform/core/Result.h"
 #include "server/drivers/Connection.h"
+#include "server/drivers/LockWait.h"
 
 namespace server {
 
 class PostgresConnection : public Connection {
  public:
-  static core::Result<std::unique_ptr<Connection>> Open(const std::string& connectionString,
-                                                        const std::string& schema);
+  // A statement waits up to lockWait for a lock another connection holds.
+  static core::Result<std::unique_ptr<Connection>> Open(
+      const std::string& connectionString, const std::string& schema,
+      std::chrono::milliseconds lockWait = kDefaultLockWait);
   ~PostgresConnection() override;
 
   Engine GetEngine() const override { return Engine::PostgreSQL; }
@@ -24,6 +28,8 @@ class PostgresConnection : public Connection {
   std::string ColumnDefinition(const TableColumn& column) const override;
   bool AbortsTransactionOnError() const override { return true; }
   Status EnsureNamespace() override;
+  core::Result<std::vector<std::string>> ForeignTables(std::string_view ownMark) override;
+  std::string DatabaseName() const override;
   Status LockSchema() override;
   Status LockNamed(std::string_view name) override;
   // The server's functions come from the schema bootstrap; nothing to install here.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/Text.h"
+#include "server/drivers/LockWait.h"
 
 namespace server {
 namespace {
@@ -37,8 +38,10 @@ Status PostgresStatement::ErrorOf(PGconn* connection, const PGresult* result) {
   std::string message = primary ? primary : PQresultErrorMessage(result);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   if (detail) message += std::string(" (") + detail + ")";
-  // 23505: unique_violation.
+  // 23505: unique_violation; 55P03: lock_not_available, the lock wait is over.
   if (state && std::string_view(state) == "23505") return Status::DuplicateKey(message);
+  if (state && std::string_view(state) == "55P03")
+    return Status::Failure(std::string(kLockWaitOver));
   return Status::Failure(message);
 }
 

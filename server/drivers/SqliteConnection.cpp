@@ -10,10 +10,6 @@
 namespace server {
 namespace {
 
-// How long a statement waits for another connection's write lock before it fails with
-// the engine's "database is locked".
-constexpr auto kBusyTimeout = std::chrono::seconds(30);
-
 SqlValue ArgumentValue(sqlite3_value* value) {
   switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
@@ -87,7 +83,8 @@ bool OnlyBlanksAndSemicolons(const char* text) {
 
 }  // namespace
 
-core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::string& path) {
+core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(
+    const std::string& path, std::chrono::milliseconds lockWait) {
   using R = core::Result<std::unique_ptr<Connection>>;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(
@@ -101,7 +98,7 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::stri
   // A double-quoted name that matches no column is an error, never a string literal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db));
+  std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db, lockWait));
   sqlite3_busy_handler(db, &SqliteConnection::WaitWhileBusy, connection.get());
   for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
     Status status = connection->ExecuteOnce(pragma);
@@ -115,24 +112,49 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(const std::stri
 Status SqliteConnection::UseWriteAheadLog() {
   // The mode stays with the file, so only the connection that makes the file sets it;
   // connections opened at the same moment may find the file locked meanwhile, and ask
-  // again (the busy handler does not cover a change of journal mode).
+  // again (the busy handler does not cover a change of journal mode). A file that holds
+  // tables already keeps the journal it has: opening another program's file must not
+  // write to it.
   auto start = std::chrono::steady_clock::now();
   while (true) {
     auto mode = QueryOnce("PRAGMA journal_mode");
     Status status;
     if (mode && !mode->rows.empty() && core::Lower(mode->rows[0][0].AsText()) == "wal")
       return Status::Ok();
-    if (mode) {
+    auto tables = QueryOnce("SELECT count(*) FROM sqlite_master");
+    if (mode && tables && !tables->rows.empty() && tables->rows[0][0].AsInteger() > 0)
+      return Status::Ok();
+    if (mode && tables) {
       auto set = QueryOnce("PRAGMA journal_mode = WAL");
       if (set && !set->rows.empty() && core::Lower(set->rows[0][0].AsText()) == "wal")
         return Status::Ok();
       status = Status::Failure(set ? "the database cannot keep a write-ahead log" : set.Error());
     } else {
-      status = Status::Failure(mode.Error());
+      status = Status::Failure(mode ? tables.Error() : mode.Error());
     }
-    if (std::chrono::steady_clock::now() - start > kBusyTimeout) return status;
+    if (std::chrono::steady_clock::now() - start > lockWait_) return status;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+core::Result<std::vector<std::string>> SqliteConnection::ForeignTables(std::string_view ownMark) {
+  using R = core::Result<std::vector<std::string>>;
+  auto found = QueryOnce(
+      "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE "
+      "'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+  if (!found) return R::Failure(found.Error());
+  std::vector<std::string> names;
+  for (const SqlRow& row : found->rows) {
+    std::string name = row[0].AsText();
+    if (core::EqualsIgnoreCase(name, ownMark)) return R(std::vector<std::string>());
+    names.push_back(std::move(name));
+  }
+  return R(std::move(names));
+}
+
+std::string SqliteConnection::DatabaseName() const {
+  const char* file = sqlite3_db_filename(db_, "main");
+  return file != nullptr && *file != '\0' ? file : "(a database in memory)";
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -145,7 +167,7 @@ int SqliteConnection::WaitWhileBusy(void* data, int attempt) {
   auto* self = static_cast<SqliteConnection*>(data);
   auto now = std::chrono::steady_clock::now();
   if (attempt == 0) self->busySince_ = now;
-  if (now - self->busySince_ > kBusyTimeout) return 0;
+  if (now - self->busySince_ > self->lockWait_) return 0;
   // Short waits first: in one process the lock is usually free again within microseconds.
   auto wait = std::chrono::microseconds(std::min(2000, 20 << std::min(attempt, 7)));
   std::this_thread::sleep_for(wait);

@@ -11,13 +11,16 @@
 
 #include "platform/core/Result.h"
 #include "server/drivers/Connection.h"
+#include "server/drivers/LockWait.h"
 
 namespace server {
 
 class SqliteConnection : public Connection {
  public:
-  // Opens (and creates) the database file.
-  static core::Result<std::unique_ptr<Connection>> Open(const std::string& path);
+  // Opens (and creates) the database file; a statement waits up to lockWait for another
+  // connection's write lock.
+  static core::Result<std::unique_ptr<Connection>> Open(
+      const std::string& path, std::chrono::milliseconds lockWait = kDefaultLockWait);
   ~SqliteConnection() override;
 
   Engine GetEngine() const override { return Engine::SQLite; }
@@ -25,6 +28,8 @@ class SqliteConnection : public Connection {
   std::string ColumnDefinition(const TableColumn& column) const override;
   bool AbortsTransactionOnError() const override { return false; }
   Status EnsureNamespace() override { return Status::Ok(); }
+  core::Result<std::vector<std::string>> ForeignTables(std::string_view ownMark) override;
+  std::string DatabaseName() const override;
   // A write transaction (BEGIN IMMEDIATE) already keeps every other writer out.
   Status LockSchema() override { return Status::Ok(); }
   Status LockNamed(std::string_view) override { return Status::Ok(); }
@@ -37,11 +42,13 @@ class SqliteConnection : public Connection {
   std::string_view BeginText() const override { return "BEGIN IMMEDIATE"; }
 
  private:
-  explicit SqliteConnection(sqlite3* db) : db_(db) {}
+  SqliteConnection(sqlite3* db, std::chrono::milliseconds lockWait)
+      : db_(db), lockWait_(lockWait) {}
   static int WaitWhileBusy(void* connection, int attempt);
   Status UseWriteAheadLog();
 
   sqlite3* db_;
+  std::chrono::milliseconds lockWait_;
   std::chrono::steady_clock::time_point busySince_;
   std::list<SqlFunction> functions_;
 };

@@ -1,6 +1,7 @@
 #include "server/drivers/SqliteStatement.h"
 
 #include "platform/core/Text.h"
+#include "server/drivers/LockWait.h"
 
 namespace server {
 
@@ -48,6 +49,9 @@ Statement::Step SqliteStatement::Next() {
   std::string message = sqlite3_errmsg(db_);
   if (extended == SQLITE_CONSTRAINT_PRIMARYKEY || extended == SQLITE_CONSTRAINT_UNIQUE) {
     error_ = Status::DuplicateKey(std::move(message));
+  } else if ((extended & 0xff) == SQLITE_BUSY) {
+    // The busy handler waited as long as the connection's lock wait allows.
+    error_ = Status::Failure(std::string(kLockWaitOver));
   } else {
     error_ = Status::Failure(std::move(message));
   }

@@ -1,15 +1,14 @@
 // The first run's set-up: a new database is told from one with logins, weak passwords
-// are refused before anything is written, and a password taken from the environment is
-// gone from it.
+// are refused before anything is written, and another application's database is not
+// opened at all.
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "host/DemoSetUp.h"
 #include "host/HostTexts.h"
 #include "platform/quarn/Schema.h"
 #include "tests/support/Engines.h"
+#include "tests/support/ForeignSqliteFile.h"
 #include "tests/support/PassThroughRows.h"
 
 namespace {
@@ -38,11 +37,15 @@ TEST_P(DemoSetUpTest, SetsUpANewDatabaseOnlyWithPasswordsStrongEnough) {
   EXPECT_EQ(testsupport::PassThroughRows("select count(*) from DBA.PXEntity"), "2");
 }
 
-TEST(DemoSetUp, APasswordTakenFromTheEnvironmentLeavesIt) {
-  setenv("TORVA_TEST_SECRET", "from the environment", 1);
-  EXPECT_EQ(host::TakeFromEnvironment("TORVA_TEST_SECRET").value_or(""), "from the environment");
-  EXPECT_EQ(std::getenv("TORVA_TEST_SECRET"), nullptr);
-  EXPECT_FALSE(host::TakeFromEnvironment("TORVA_TEST_SECRET"));
+TEST(DemoSetUp, AnotherApplicationsFileIsRefusedNamedAndLeftAsItWas) {
+  testsupport::ForeignSqliteFile file;
+  server::Status refused = host::OpenDatabase(file.Path());
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.Message().find("the database " + file.Path() + " holds tables of another"),
+            std::string::npos)
+      << refused.Message();
+  server::Database::Reset();
+  EXPECT_TRUE(file.Untouched());
 }
 
 TORVA_FOR_EACH_ENGINE(DemoSetUpTest);

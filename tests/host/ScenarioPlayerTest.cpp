@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "host/play/ScenarioPlayer.h"
+#include "platform/classlib/TranslatorClass.h"
+#include "tests/platform/classlib/fixtures/FixtureRecords.h"
 #include "tests/platform/classlib/fixtures/FixtureWindows.h"
 
 namespace {
@@ -13,16 +15,24 @@ core::ExportTable FixtureTable() {
                fixtures::FixtureItems();
                return core::ProcedureValue();
              }});
+  // The name of the kind its caller left in the kind's buffer.
+  table.Add({"BUFFEREDKIND", "(),STRING", [](std::span<const core::ProcedureValue>) {
+               return core::ProcedureValue(fixtures::FXK().Name.Str());
+             }});
+  table.Add({"KINDCODE", "(),STRING", [](std::span<const core::ProcedureValue>) {
+               return core::ProcedureValue(std::string("Goods"));
+             }});
   return table;
 }
 
 // Plays the scenarios of the text; the player's output.
-std::string Play(const char* text, int* passed, int* failed) {
+std::string Play(const char* text, int* passed, int* failed,
+                 host::HostTranslator* translator = nullptr) {
   auto scenarios = host::play::ParseScenarios(text, "test.txt");
   EXPECT_TRUE(scenarios.Ok()) << scenarios.Error();
   core::ExportTable table = FixtureTable();
   std::ostringstream out;
-  host::play::ScenarioPlayer player(table, out);
+  host::play::ScenarioPlayer player(table, out, std::nullopt, translator);
   for (const auto& s : *scenarios) player.Play(s);
   *passed = player.Passed();
   *failed = player.Failed();
@@ -72,6 +82,113 @@ scenario "Right"
             std::string::npos)
       << out;
   EXPECT_EQ(out.substr(out.size() - 8), "passed\n\n");
+}
+
+TEST(ScenarioPlayer, ALoginLongerThanALoginHoldsIsRefusedOnItsLine) {
+  int passed = 0, failed = 0;
+  std::string out = Play(R"S(
+scenario "Long login"
+  login "TWELVECHARSX" supervisor
+  check GLO:CurrentLogin = "TWELVECHARSX"
+  login "THIRTEENCHARS"
+  check GLO:CurrentLogin = "TWELVECHARSX"
+)S",
+                         &passed, &failed);
+  EXPECT_EQ(failed, 1);
+  EXPECT_NE(out.find("  FAILED line 5: the login \"THIRTEENCHARS\" is longer than a login holds "
+                     "(12 characters)\n  check GLO:CurrentLogin = \"TWELVECHARSX\"\nFAILED\n"),
+            std::string::npos)
+      << out;
+}
+
+TEST(ScenarioPlayer, ACallWithoutAResultLeavesNoneOfTheCallBefore) {
+  int passed = 0, failed = 0;
+  std::string out = Play(R"S(
+scenario "Stale result"
+  call KINDCODE
+  check result = "Goods"
+  call FIXTUREITEMS
+    window "Fixture Items"
+      close
+  check result = ""
+  call KINDCODE
+  call FIXTUREITEMS
+    window "Elsewhere"
+  check result = "Goods"
+  call NOSUCHPROCEDURE
+  check result = "Goods"
+)S",
+                         &passed, &failed);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(out.find("FAILED line 8"), std::string::npos) << out;
+  EXPECT_NE(out.find("  FAILED line 12: the result is \"\", not \"Goods\"\n"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("  FAILED line 14: the result is \"\", not \"Goods\"\n"), std::string::npos)
+      << out;
+}
+
+TEST(ScenarioPlayer, ALoadedRowIsInTheBufferForTheWindowThatReadsIt) {
+  int passed = 0, failed = 0;
+  std::string out = Play(R"S(
+scenario "Loaded"
+  sql "insert into DBA.FixtureKind (Kind, Name) values (2, 'Service')"
+  load "FIXTUREKIND" key "FXK:PK" set FXK:Kind "2"
+  call BUFFEREDKIND
+  check result = "Service"
+scenario "Not loaded"
+  sql "insert into DBA.FixtureKind (Kind, Name) values (2, 'Service')"
+  load "FIXTUREKIND" key "PK" set FXK:Kind "3"
+  load "NOSUCHFILE" key "PK" set FXK:Kind "2"
+  load "FIXTUREKIND" key "Code_" set FXK:Kind "2"
+  load "FIXTUREKIND" key "PK" set FXI:Code "2"
+  load "FIXTUREKIND" key "PK" set FXK:Kind "two"
+  call BUFFEREDKIND
+  check result = ""
+)S",
+                         &passed, &failed);
+  EXPECT_EQ(passed, 1) << out;
+  EXPECT_EQ(failed, 1);
+  for (const char* line : {
+           "  FAILED line 9: FIXTUREKIND has no row with FXK:Kind \"3\" by PK\n",
+           "  FAILED line 10: no file of the data module is labelled NOSUCHFILE\n",
+           "  FAILED line 11: FIXTUREKIND has no key Code_\n",
+           "  FAILED line 12: FIXTUREKIND has no field FXI:Code\n",
+           "  FAILED line 13: FXK:Kind: \"two\" is not a number\n",
+       }) {
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\nnot in:\n" << out;
+  }
+  EXPECT_EQ(out.find("FAILED line 15"), std::string::npos) << "the buffer starts empty:\n" << out;
+}
+
+TEST(ScenarioPlayer, TheWindowsSpeakTheLanguageChosenUntilTheScenarioEnds) {
+  classlib::TranslatorClass& own = fixtures::FixtureTranslator();
+  own.AddTranslation("Fixture Items", "Daftar Barang");
+  host::HostTranslator translator(&own);
+  int passed = 0, failed = 0;
+  std::string out = Play(R"S(
+scenario "Indonesian"
+  language id
+  call FIXTUREITEMS
+    window "Daftar Barang"
+      expect caption "Daftar Barang"
+      close
+  language en
+  call FIXTUREITEMS
+    window "Fixture Items"
+      close
+  language id
+scenario "English again"
+  call FIXTUREITEMS
+    window "Fixture Items"
+      close
+)S",
+                         &passed, &failed, &translator);
+  EXPECT_EQ(passed, 2) << out;
+  EXPECT_EQ(own.GetLanguage(), classlib::TranslatorClass::Language::English);
+
+  out = Play("scenario \"No translator\"\n  language id\n", &passed, &failed);
+  EXPECT_NE(out.find("  FAILED line 2: the module offers no translator\n"), std::string::npos)
+      << out;
 }
 
 }  // namespace

@@ -61,7 +61,27 @@ TEST(Scenario, LoginAndGrantSteps) {
   EXPECT_EQ(steps[2].rows, 7);
 }
 
+TEST(Scenario, LanguageAndLoadSteps) {
+  auto parsed = ParseScenarios(
+      "scenario \"S\"\n  language id\n  language EN\n"
+      "  load \"RPNUMBERING\" key \"RPN:PK\" set RPN:TrType \"PI\" set RPN:SeqSet \"0005\"\n",
+      "f.txt");
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+  const auto& steps = (*parsed)[0].steps;
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].kind, Kind::Language);
+  EXPECT_EQ(steps[0].text, "id");
+  EXPECT_EQ(steps[1].text, "en");
+  EXPECT_EQ(steps[2].kind, Kind::Load);
+  EXPECT_EQ(steps[2].name, "RPNUMBERING");
+  EXPECT_EQ(steps[2].text, "RPN:PK");
+  EXPECT_EQ(steps[2].fields, (std::vector<std::pair<std::string, std::string>>{
+                                 {"RPN:TrType", "PI"}, {"RPN:SeqSet", "0005"}}));
+}
+
 TEST(Scenario, FaultsNameTheFileAndTheLine) {
+  constexpr const char* kLoadForm =
+      "f.txt:2: load takes a file, key and its key, then set FIELD \"value\" for each field";
   struct Case {
     const char* text;
     const char* error;
@@ -77,6 +97,10 @@ TEST(Scenario, FaultsNameTheFileAndTheLine) {
        "f.txt:2: login takes a login's name and, for a supervisor, supervisor"},
       {"scenario \"S\"\n  grant \"TAPTRType\" all",
        "f.txt:2: grant takes a window's rights key and the mask of its rights"},
+      {"scenario \"S\"\n  language fr", "f.txt:2: language takes id (Indonesian) or en (English)"},
+      {"scenario \"S\"\n  load \"RPTRTYPE\" key \"PK\"", kLoadForm},
+      {"scenario \"S\"\n  load \"RPTRTYPE\" by \"PK\" set RPT1:TrType \"PI\"", kLoadForm},
+      {"scenario \"S\"\n  load \"RPTRTYPE\" key \"PK\" set RPT1:TrType \"PI\" RPT1:CL", kLoadForm},
   };
   for (const auto& c : cases) {
     auto parsed = ParseScenarios(c.text, "f.txt");

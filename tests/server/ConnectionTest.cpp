@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <utility>
+
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
 #include "server/drivers/Connection.h"
+#include "server/drivers/LockWait.h"
 #include "tests/support/Engines.h"
 
 namespace {
@@ -82,6 +87,33 @@ TEST_P(ConnectionTest, MarksInsideLiteralsAndNamesAreNotParameters) {
   ASSERT_TRUE(result) << result.Error();
   EXPECT_EQ(result->rows[0][0].AsText(), "?");
   EXPECT_EQ(result->rows[0][1].AsText(), "x");
+}
+
+TEST_P(ConnectionTest, ARowAnotherConnectionHoldsFailsClearlyOnceTheLockWaitIsOver) {
+  CreateCodes();
+  ASSERT_TRUE(db_->Execute("INSERT INTO codes (code, quantity) VALUES ('AB', 1)"));
+  server::DatabaseTarget target = database_->Target();
+  target.lockWait = std::chrono::seconds(1);
+  auto second = server::Database::Connect(target);
+  ASSERT_TRUE(second) << second.Error();
+
+  ASSERT_TRUE(db_->Begin());
+  ASSERT_TRUE(db_->Execute("UPDATE codes SET quantity = 2 WHERE code = 'AB'"));
+  auto start = std::chrono::steady_clock::now();
+  auto waited = std::async(std::launch::async, [&] {
+    server::Status status = (*second)->Execute("UPDATE codes SET quantity = 3 WHERE code = 'AB'");
+    return std::make_pair(status, std::chrono::steady_clock::now() - start);
+  });
+  // Without a lock wait the second connection would wait as long as the first holds on.
+  bool gaveUp = waited.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  ASSERT_TRUE(db_->Rollback());
+  auto [status, elapsed] = waited.get();
+  EXPECT_TRUE(gaveUp) << "the second connection waited for ever";
+  EXPECT_EQ(status.Code(), server::Status::kServerError);
+  EXPECT_EQ(status.Message(), server::kLockWaitOver);
+  EXPECT_GE(elapsed, std::chrono::milliseconds(900)) << "it waits its lock wait first";
+  EXPECT_TRUE((*second)->Execute("UPDATE codes SET quantity = 3 WHERE code = 'AB'"))
+      << "the lock once released";
 }
 
 TORVA_FOR_EACH_ENGINE(ConnectionTest);

@@ -1,7 +1,8 @@
 // The AP defaults windows through the scripted driver on each engine: the user's defaults
 // saved to and loaded from both homes of the user preferences (the shared AP.INI or the
 // per-login store, as QEV_UserLimited says at that moment), Cancel, the rights, and the
-// older window's company settings and their order of loading.
+// older window's company settings and their order of loading. The older window's plain
+// stories are scenario files: tests/scenarios/ap_settings.txt.
 
 #include <algorithm>
 #include <filesystem>
@@ -24,7 +25,7 @@ using quarn::GLO_APImmediateApprove;
 using quarn::GLO_APPicturePrice;
 using quarn::GLO_APSiteIDLimited;
 using quarn::GLO_APUseFormSet;
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using torva::Glo_FromSuppGroup;
 using torva::Glo_ToSuppGroup;
 using Strings = std::vector<std::string>;
@@ -57,8 +58,8 @@ void SetDefaults(const char* type, int price, int from, int to, int flag) {
   GLO_APPicturePrice() = static_cast<core::SHORT>(price);
   Glo_FromSuppGroup() = from;
   Glo_ToSuppGroup() = to;
-  GLO_APCACopyAllocation() = GLO_APSiteIDLimited() = GLO_APImmediateApprove() = GLO_APUseFormSet() =
-      static_cast<core::SHORT>(flag);
+  GLO_APCACopyAllocation() = GLO_APSiteIDLimited() = GLO_APImmediateApprove() =
+      GLO_APUseFormSet() = static_cast<core::SHORT>(flag);
 }
 
 // The user's choices in the window: the type PI, four decimals, groups 10 to 20, every
@@ -90,18 +91,13 @@ class APDefaultsTest : public torvatest::ModuleWindowTest {
         code + "', '" + description + "', '2', 1, " + std::to_string(side) + ", " +
         std::to_string(system) + ")");
   }
-  static void PerLogin(bool on) {
-    ASSERT_TRUE(quarn::SETCONFIG("QEV_UserLimited", "G", "G", on ? "1" : "0"));
-  }
+  static void PerLogin(bool on) { ASSERT_TRUE(quarn::SETCONFIG("QEV_UserLimited", "G", "G", on ? "1" : "0")); }
   static std::string Stored(const std::string& login) {
-    return SortedRows(
-        "select Name, Value from DBA.PXPreserved where Module = 'AP' and LoginID = '" + login +
-        "' and Section = 'Preserved'");
+    return SortedRows("select Name, Value from DBA.PXPreserved where Module = 'AP' and LoginID = '" +
+                      login + "' and Section = 'Preserved'");
   }
   bool IniExists() const { return std::filesystem::exists(folder_->Path() / "AP.INI"); }
-  static std::string Ini(const char* key) {
-    return quarn::GETINI("Preserved", key, "missing", ".\\ap.ini");
-  }
+  static std::string Ini(const char* key) { return quarn::GETINI("Preserved", key, "missing", ".\\ap.ini"); }
 
   static void SetDefaultWindow(const std::string& steps) {
     Player player("window \"AP Set Default\"\n" + steps);
@@ -188,9 +184,8 @@ TEST_P(APDefaultsTest, TheHomeIsTheOneTheCompanyChoosesAtEachLoad) {
 }
 
 TEST_P(APDefaultsTest, CancelStoresNothingButTheChoiceHoldsUntilTheNextLoad) {
-  SetDefaultWindow(
-      "  set ?TypeList \"Payments\"\n  set ?Glo:APPicturePrice \"4 decimal\"\n"
-      "  press ?Cancel\n");
+  SetDefaultWindow("  set ?TypeList \"Payments\"\n  set ?Glo:APPicturePrice \"4 decimal\"\n"
+                   "  press ?Cancel\n");
   EXPECT_EQ(GLO_APDefaultJournalType(), "PY");
   EXPECT_EQ(GLO_APPicturePrice(), 4);
   EXPECT_FALSE(IniExists());
@@ -202,8 +197,7 @@ TEST_P(APDefaultsTest, WithoutItsAccessRightTheWindowDoesNotOpen) {
   ActAs("BOB", 0);
   Grant("SetDefault", "BOB", 0);
   SetDefaults("PY", 4, 3, 9, 1);
-  Player player(
-      "message \"Access Restricted\" \"Access denied !|You have no access to this window.\"\n");
+  Player player("message \"Access Restricted\" \"Access denied !|You have no access to this window.\"\n");
   torva::APSETDEFAULT();
   EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
@@ -304,23 +298,6 @@ TEST_P(APSettingsTest, APrefixWithoutACounterLengthKeepsTheWindowOpenOnIt) {
       "  press ?Cancel\n");
   EXPECT_EQ(Company(), "");
   EXPECT_EQ(Rows("select count(*) from DBA.PXPreserved where LoginID = 'ANN'"), "11");
-}
-
-TEST_P(APSettingsTest, TheBatchesOfferedAreTheLoginsByDescription) {
-  Sql("insert into DBA.GLBatch (BatchID, Description) values ('B1', 'Zeta batch')");
-  Sql("insert into DBA.GLBatch (BatchID, Description) values ('B2', 'Alpha batch')");
-  Sql("insert into DBA.GLBatch (BatchID, Description) values ('B3', 'Middle batch')");
-  Sql("insert into DBA.GLBatchUsers (BatchID, LoginID) values ('B1', 'ANN')");
-  Sql("insert into DBA.GLBatchUsers (BatchID, LoginID) values ('B2', 'ANN')");
-  Sql("insert into DBA.GLBatchUsers (BatchID, LoginID) values ('B3', 'BOB')");
-  SettingsWindow(
-      "  expect ?BatchList rows 2\n"
-      "  expect ?BatchList row 1 \"Alpha batch\"\n"
-      "  expect ?BatchList row 2 \"Zeta batch\"\n"
-      "  set ?BatchList \"Zeta batch\"\n"
-      "  press ?OK\n");
-  EXPECT_EQ(quarn::GLO_APBatchID(), "B1");
-  EXPECT_EQ(Rows("select Value from DBA.PXConfig where Name = 'AP_DefaultBatchID'"), "B1");
 }
 
 TORVA_FOR_EACH_ENGINE(APSettingsTest);

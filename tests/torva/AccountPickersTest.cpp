@@ -46,7 +46,7 @@ class AccountPickersTest : public PickerTest {
   }
 
   void ExpectCodes(void (*picker)(), const std::string& window, const Codes& codes) {
-    EXPECT_EQ(Pick(picker, "window " + quarntest::Quoted(window) + "\n" + ExpectRows(codes) +
+    EXPECT_EQ(Pick(picker, "window " + testsupport::Quoted(window) + "\n" + ExpectRows(codes) +
                                "  press ?Close\n"),
               runtime::kRequestCancelled);
     EXPECT_EQ(Failures(), "");

@@ -63,7 +63,7 @@ TEST_P(AnalysisPickersTest, EachPickerShowsTheUnblockedValuesUnderTheFieldsName)
     EXPECT_EQ(Pick(m.picker,
                    "window \"P1$BROWSEWINDOW\"\n"
                    "  expect caption " +
-                       quarntest::Quoted(m.caption) + "\n" +
+                       testsupport::Quoted(m.caption) + "\n" +
                        "  expect ?List rows 3\n"
                        "  expect ?List row 1 \"\" \"GREEN\" \"Green\"\n"
                        "  expect ?List row 2 \"\" \"GREY\"\n"
@@ -115,7 +115,7 @@ TEST_P(AnalysisPickersTest, AHeaderFieldLinkedWithADimensionOffersItsOpenCostCen
         "window \"P1$BROWSEWINDOW\"\n  expect ?List rows " + std::to_string(c.values.size()) + "\n";
     for (size_t i = 0; i < c.values.size(); ++i) {
       script += "  expect ?List row " + std::to_string(i + 1) + " \"\" " +
-                quarntest::Quoted(c.values[i]) + "\n";
+                testsupport::Quoted(c.values[i]) + "\n";
     }
     EXPECT_EQ(Pick(c.member.picker, script + "  press ?Close\n"), runtime::kRequestCancelled);
     EXPECT_EQ(Failures(), "");

@@ -8,13 +8,12 @@
 
 #include "ModuleWindowTest.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/records/RP.h"
 #include "torva/numbering/NumberingWindows.h"
 
 namespace {
 
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 const char kDuplicateTest[] = "Select 1 where exists(Select * from DBA.RPTransHdr where trno='";
@@ -33,8 +32,8 @@ class ChangeTRNoTest : public torvatest::ModuleWindowTest {
   void AddDocument(const std::string& site, int sys, const std::string& number, int kind,
                    const std::string& invoice = "") {
     Sql("insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, FromInvoiceNo) values ('" +
-        site + "', " + std::to_string(sys) + ", '" + number + "', " + std::to_string(kind) + ", '" +
-        invoice + "')");
+        site + "', " + std::to_string(sys) + ", '" + number + "', " + std::to_string(kind) +
+        ", '" + invoice + "')");
   }
   // The list's current row, as the calling list leaves it in the header buffer.
   static void Hold(const std::string& site, int sys) {
@@ -47,8 +46,7 @@ class ChangeTRNoTest : public torvatest::ModuleWindowTest {
   }
   // The dialog played on the header held, with the SQL it sent recorded.
   static std::vector<std::string> Play(Player& player) {
-    classlib::PassThroughRecording recording(player);
-    torva::CHANGETRNO_AP();
+    player.Play(&torva::CHANGETRNO_AP);
     return player.Sql();
   }
 };
@@ -87,14 +85,10 @@ TEST_P(ChangeTRNoTest, ANumberThatAnyDocumentCarriesIsRefused) {
     Hold("S1", 1);
     Player player(
         "window \"Change TRNo\"\n"
-        "  set ?LOC:NEWTRNO \"" +
-        std::string(c.number) +
-        "\"\n"
+        "  set ?LOC:NEWTRNO \"" + std::string(c.number) + "\"\n"
         "  press ?OK\n"
         "  message \"Change No\" \"Duplicate number exists\"\n"
-        "  expect ?LOC:NEWTRNO \"" +
-        c.number +
-        "\"\n"
+        "  expect ?LOC:NEWTRNO \"" + c.number + "\"\n"
         "  press ?Cancel\n");
     Strings sent = Play(player);
     EXPECT_EQ(player.Finish(), Strings{});
@@ -117,7 +111,8 @@ TEST_P(ChangeTRNoTest, AFailedRenumberingLeavesEveryNumberAsItWas) {
   Strings sent = Play(player);
   EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(sent.size(), 2u);
-  EXPECT_EQ(Numbers(), "S1|1|PI-001|;S1|2|PR-001|PI-001;S1|4|CN-001|;S2|3|PI-002|;S2|5|PI-001|");
+  EXPECT_EQ(Numbers(),
+            "S1|1|PI-001|;S1|2|PR-001|PI-001;S1|4|CN-001|;S2|3|PI-002|;S2|5|PI-001|");
   EXPECT_EQ(quarn::RPT().TrNo, "PI-001") << "the header keeps the number the database holds";
   EXPECT_EQ(quarn::RPT().Sys, 1);
 }

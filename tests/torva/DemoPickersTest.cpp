@@ -90,7 +90,7 @@ TEST_P(DemoPickersTest, EveryPickerOpensWithRowsOnTheDemoBooks) {
     SCOPED_TRACE(c.name);
     EXPECT_NE(torva::ModuleExports().Find(c.name), nullptr) << "exported under its name";
     // Choosing the first row completes the pick only when the list has one.
-    EXPECT_EQ(Pick(c.picker, "window " + quarntest::Quoted(c.window) +
+    EXPECT_EQ(Pick(c.picker, "window " + testsupport::Quoted(c.window) +
                                  "\n  choose ?List 1\n  press ?Select\n"),
               runtime::kRequestCompleted);
     EXPECT_EQ(Failures(), "");

@@ -26,8 +26,8 @@ class DialogWindowTest : public FrameTest {
 
 TEST_P(DialogWindowTest, CancelAndTheCloseBoxWriteNothing) {
   for (const char* leave : {"press ?Cancel", "close"}) {
-    Play(&FrameRenameDialog,
-         std::string("window \"Rename Type\"\n  set ?LOC:Description \"Gone\"\n  ") + leave + "\n");
+    Play(&FrameRenameDialog, std::string("window \"Rename Type\"\n  set ?LOC:Description \"Gone\"\n  ") +
+                                 leave + "\n");
     EXPECT_EQ(Failures(), "") << leave;
     EXPECT_EQ(Description(), "Purchase return") << leave;
     EXPECT_TRUE(SentSql().empty()) << leave;
@@ -45,8 +45,7 @@ window "Rename Type"
 )");
   EXPECT_EQ(Failures(), "");
   EXPECT_EQ(Description(), "Return of goods 'A'");
-  EXPECT_TRUE(
-      Sent("Update DBA.RPTRType Set Description = 'Return of goods ''A''' where TrType = 'PR'"));
+  EXPECT_TRUE(Sent("Update DBA.RPTRType Set Description = 'Return of goods ''A''' where TrType = 'PR'"));
 }
 
 TORVA_FOR_EACH_ENGINE(DialogWindowTest);

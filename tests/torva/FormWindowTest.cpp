@@ -22,8 +22,7 @@ class FormWindowTest : public FrameTest {
   }
   static std::string Type(const char* code) {
     return testsupport::PassThroughRows(
-        std::string(
-            "select rtrim(Description), rtrim(EntityID) from DBA.RPTRType where TrType = '") +
+        std::string("select rtrim(Description), rtrim(EntityID) from DBA.RPTRType where TrType = '") +
         code + "'");
   }
 };

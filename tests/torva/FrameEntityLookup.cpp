@@ -23,8 +23,6 @@ const torva::ListProfile kProfile{
 
 }  // namespace
 
-void FrameEntityLookup() {
-  classlib::RunWindow<torva::ListWindow>(kProfile);
-}
+void FrameEntityLookup() { classlib::RunWindow<torva::ListWindow>(kProfile); }
 
 }  // namespace frametest

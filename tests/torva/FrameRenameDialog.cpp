@@ -38,9 +38,9 @@ class RenameDialog : public torva::DialogWindow {
   }
 
   void DoWork() override {
-    quarn::SendStatement(
-        "Update DBA.RPTRType Set Description = " + core::SqlString(description_.Clipped()) +
-        " where TrType = " + core::SqlString(quarn::RPT1().TrType.View()));
+    quarn::SendStatement("Update DBA.RPTRType Set Description = " +
+                         core::SqlString(description_.Clipped()) + " where TrType = " +
+                         core::SqlString(quarn::RPT1().TrType.View()));
   }
 
  private:
@@ -49,8 +49,6 @@ class RenameDialog : public torva::DialogWindow {
 
 }  // namespace
 
-void FrameRenameDialog() {
-  classlib::RunWindow<RenameDialog>(kProfile);
-}
+void FrameRenameDialog() { classlib::RunWindow<RenameDialog>(kProfile); }
 
 }  // namespace frametest

@@ -21,9 +21,9 @@ void FrameTest::SetUp() {
   Grant(kAllRights);
   Sql("insert into DBA.PXEntity (EntityID, Description) values ('SMJ', 'Sumber Makmur Jaya')");
   Sql("insert into DBA.PXEntity (EntityID, Description) values ('CBN', 'Cahaya Bintang')");
-  for (const char* type :
-       {"('PI', 'Purchase invoice', 'SMJ', 0, '2')", "('PR', 'Purchase return', 'SMJ', 0, '2')",
-        "('PY', 'Payment', 'CBN', 0, '1')"}) {
+  for (const char* type : {"('PI', 'Purchase invoice', 'SMJ', 0, '2')",
+                           "('PR', 'Purchase return', 'SMJ', 0, '2')",
+                           "('PY', 'Payment', 'CBN', 0, '1')"}) {
     Sql(std::string("insert into DBA.RPTRType (TrType, Description, EntityID, RP_, Numbering) "
                     "values ") +
         type);
@@ -37,16 +37,14 @@ void FrameTest::TearDown() {
   ModuleWindowTest::TearDown();
 }
 
-void FrameTest::Grant(core::LONG mask) {
-  ModuleWindowTest::Grant(kListRightsKey, kLogin, mask);
-}
+void FrameTest::Grant(core::LONG mask) { ModuleWindowTest::Grant(kListRightsKey, kLogin, mask); }
 
 int FrameTest::Play(void (*procedure)(), const std::string& script, int request) {
-  driver_ = DriverOf(script);
-  int response = PlayWith(*driver_, procedure, request);
-  failures_ = driver_->Finish();
+  driver_.reset();
+  driver_ = std::make_unique<testsupport::ScriptPlayer>(script);
+  failures_ = driver_->Play(procedure, request);
   sent_ = driver_->Sql();
-  return response;
+  return runtime::GlobalResponse();
 }
 
 std::string FrameTest::Failures() const {
@@ -55,9 +53,7 @@ std::string FrameTest::Failures() const {
   return all;
 }
 
-std::vector<std::string> FrameTest::SentSql() const {
-  return sent_;
-}
+std::vector<std::string> FrameTest::SentSql() const { return sent_; }
 
 bool FrameTest::Sent(const std::string& text) const {
   for (const std::string& s : sent_) {

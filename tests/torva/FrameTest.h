@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/runtime/ScriptedDriver.h"
+#include "tests/support/ScriptPlayer.h"
 #include "tests/torva/ModuleWindowTest.h"
 
 namespace frametest {
@@ -33,7 +33,7 @@ class FrameTest : public torvatest::ModuleWindowTest {
   std::vector<std::string> SentSql() const;
   bool Sent(const std::string& text) const;
 
-  std::unique_ptr<runtime::ScriptedDriver> driver_;
+  std::unique_ptr<testsupport::ScriptPlayer> driver_;
 
  private:
   std::vector<std::string> failures_;

@@ -44,8 +44,6 @@ class TypeForm : public torva::FormWindow {
 
 }  // namespace
 
-void FrameTypeForm() {
-  classlib::RunWindow<TypeForm>(kProfile);
-}
+void FrameTypeForm() { classlib::RunWindow<TypeForm>(kProfile); }
 
 }  // namespace frametest

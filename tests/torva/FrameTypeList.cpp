@@ -56,12 +56,8 @@ class TypeList : public torva::ListWindow {
 
 }  // namespace
 
-size_t ListLoads() {
-  return loads;
-}
+size_t ListLoads() { return loads; }
 
-void FrameTypeList() {
-  classlib::RunWindow<TypeList>(kProfile);
-}
+void FrameTypeList() { classlib::RunWindow<TypeList>(kProfile); }
 
 }  // namespace frametest

@@ -26,10 +26,9 @@ class ListWindowTest : public FrameTest {};
 TEST_P(ListWindowTest, WithoutAccessTheListIsRefusedAndNothingOpens) {
   Grant(kAllRights & ~core::LONG{1});
   runtime::GlobalResponse() = runtime::kRequestCompleted;
-  EXPECT_EQ(
-      Play(&FrameTypeList,
-           R"(message "Access Restricted" "Access denied !|You have no access to this window.")"),
-      runtime::kRequestCancelled);
+  EXPECT_EQ(Play(&FrameTypeList,
+                 R"(message "Access Restricted" "Access denied !|You have no access to this window.")"),
+            runtime::kRequestCancelled);
   EXPECT_EQ(Failures(), "");
   EXPECT_TRUE(driver_->Windows().empty());
 }
@@ -89,8 +88,7 @@ window "Frame Types"
   close
 )");
   EXPECT_EQ(Failures(), "");
-  EXPECT_EQ(testsupport::PassThroughRows(
-                "select rtrim(Description) from DBA.RPTRType where TrType = 'PR'"),
+  EXPECT_EQ(testsupport::PassThroughRows("select rtrim(Description) from DBA.RPTRType where TrType = 'PR'"),
             "Purchase return");
 }
 
@@ -108,9 +106,7 @@ window "Frame Types"
   close
 )");
   EXPECT_EQ(Failures(), "");
-  EXPECT_EQ(
-      testsupport::PassThroughRows("select rtrim(TaxCalc) from DBA.RPTRType where TrType = 'PA'"),
-      "N");
+  EXPECT_EQ(testsupport::PassThroughRows("select rtrim(TaxCalc) from DBA.RPTRType where TrType = 'PA'"), "N");
 }
 
 // Another user adds a type and takes the Change right away, then the list is told to
@@ -228,9 +224,8 @@ window "Select Entity"
 
   // The type list has neither: the driver refuses both actions.
   for (const char* action : {"resize 640 480", "toolbar Down"}) {
-    EXPECT_THROW(Play(&FrameTypeList, std::string("window \"Frame Types\"\n  ") + action + "\n"),
-                 std::exception)
-        << action;
+    Play(&FrameTypeList, std::string("window \"Frame Types\"\n  ") + action + "\n  close\n");
+    EXPECT_NE(Failures().find("refused the action"), std::string::npos) << action;
   }
 }
 

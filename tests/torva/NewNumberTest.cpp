@@ -16,6 +16,7 @@
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
+#include "tests/support/ScriptPlayer.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NewNumbers.h"
 
@@ -77,9 +78,7 @@ class NewNumberTest : public testsupport::DatabaseTest {
   static std::string Draw(Family family, std::string_view type, core::LONG period,
                           const std::string& message = "") {
     std::string script = message.empty() ? "" : "message \"\" \"" + message + "\"";
-    auto parsed = runtime::Script::Parse(script);
-    EXPECT_TRUE(parsed.Ok()) << parsed.Error();
-    runtime::ScriptedDriver driver(std::move(parsed).Value());
+    runtime::ScriptedDriver driver = testsupport::Driver(script);
     runtime::DriverScope scope(driver);
     std::string number;
     try {

@@ -1,7 +1,9 @@
 // The counter lists and forms of the AP and AR types, played through the scripted driver
-// on each engine: the counters of one type, a new counter primed for the type's numbering
-// method, the refusals of a manual type and a missing period, a changed counter used by
-// the next draw, and the rights of a clerk.
+// on each engine: a new counter primed for the type's numbering method, the refusals of a
+// manual type, a missing period and a counter of the same set, and the AR twin under its
+// own rights. The plain stories of the lists (the counters shown, a deletion, a changed
+// counter used by the next draw, a clerk without access) are scenario files:
+// tests/scenarios/ap_numbering.txt.
 
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@
 
 namespace {
 
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 class NumberingWindowsTest : public torvatest::ModuleWindowTest {
@@ -29,8 +31,8 @@ class NumberingWindowsTest : public torvatest::ModuleWindowTest {
 
   void AddType(const std::string& code, char method, int side = 0) {
     Sql("insert into DBA.RPTRType (TrType, Description, Numbering, TransCode, RP_, System_, CL) "
-        "values ('" +
-        code + "', 'Type " + code + "', '" + method + "', 1, " + std::to_string(side) + ", 0, 5)");
+        "values ('" + code + "', 'Type " + code + "', '" + method + "', 1, " +
+        std::to_string(side) + ", 0, 5)");
   }
   void AddCounter(const std::string& type, const std::string& set, int next) {
     Sql("insert into DBA.RPNumbering (TrType, SeqSet, NextNo) values ('" + type + "', '" + set +
@@ -42,27 +44,6 @@ class NumberingWindowsTest : public torvatest::ModuleWindowTest {
   // The AR list shows the type of the row its caller holds in the type buffer.
   static void HoldType(const std::string& code) { quarn::RPT1().TrType = code; }
 };
-
-TEST_P(NumberingWindowsTest, TheListShowsTheCountersOfTheTypePassed) {
-  AddType("AB", '3');
-  AddType("CD", '3');
-  AddCounter("AB", "0004", 12);
-  AddCounter("AB", "0005", 3);
-  AddCounter("CD", "0005", 40);
-  Player player(
-      "window \"Browse Records...\"\n"
-      "  expect ?LOC:Type \"AB\"\n"
-      "  expect ?List rows 2\n"
-      "  expect ?List header 1 \"Seq Set\"\n"
-      "  expect ?List header 2 \"Next No\"\n"
-      "  expect ?List row 1 \"0004\" \"12\"\n"
-      "  expect ?List row 2 \"0005\" \"3\"\n"
-      "  expect ?Insert enabled\n  expect ?Delete enabled\n"
-      "  press ?Close\n");
-  torva::TAPNUMBERING("AB");
-  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
-  EXPECT_EQ(player.Finish(), Strings{});
-}
 
 struct PrimeCase {
   const char* what;
@@ -87,17 +68,13 @@ TEST_P(NumberingWindowsTest, ANewCounterIsPrimedWithTheSetTheNextDrawRaises) {
         "  press ?Insert\n"
         "window \"Record Will Be Added\"\n"
         "  expect ?RPN:TrType \"AB\"\n"
-        "  expect ?RPN:SeqSet " +
-        quarntest::Quoted(c.sequenceSet) +
-        "\n"
+        "  expect ?RPN:SeqSet " + testsupport::Quoted(c.sequenceSet) + "\n"
         "  expect ?RPN:NextNo \"0\"\n"
         "  set ?RPN:NextNo \"41\"\n"
         "  press ?OK\n"
         "window \"Browse Records...\"\n"
         "  expect ?List rows 1\n"
-        "  expect ?List row 1 " +
-        quarntest::Quoted(c.sequenceSet) +
-        " \"41\"\n"
+        "  expect ?List row 1 " + testsupport::Quoted(c.sequenceSet) + " \"41\"\n"
         "  press ?Close\n");
     torva::TAPNUMBERING("AB");
     EXPECT_EQ(player.Finish(), Strings{});
@@ -128,9 +105,7 @@ TEST_P(NumberingWindowsTest, ATypeWithoutACounterToPrimeAddsNone) {
     Player player(
         "window \"Browse Records...\"\n"
         "  press ?Insert\n"
-        "  message \"\" " +
-        quarntest::Quoted(c.message) +
-        "\n"
+        "  message \"\" " + testsupport::Quoted(c.message) + "\n"
         "  expect ?List rows 0\n"
         "  press ?Close\n");
     torva::TAPNUMBERING("AB");
@@ -138,28 +113,6 @@ TEST_P(NumberingWindowsTest, ATypeWithoutACounterToPrimeAddsNone) {
     EXPECT_EQ(player.icons, Strings{""});
     EXPECT_EQ(Counters(), "");
   }
-}
-
-TEST_P(NumberingWindowsTest, AChangedNextNumberIsTheNextOneDrawn) {
-  AddType("AB", '2');
-  ASSERT_EQ(torva::RPTRTYPEGETNEWTRNO("AB", 5), "AB00001");
-  Player player(
-      "window \"Browse Records...\"\n"
-      "  expect ?List row 1 \"\" \"2\"\n"
-      "  press ?Change\n"
-      "window \"Record Will Be Changed\"\n"
-      "  set ?RPN:NextNo \"500\"\n"
-      "  press ?OK\n"
-      "window \"Browse Records...\"\n"
-      "  expect ?List selected 1\n"
-      "  expect ?List row 1 \"\" \"500\"\n"
-      "  press ?Select\n");
-  // Opened to choose a counter, the list closes on Select with the row chosen.
-  runtime::GlobalRequest() = runtime::kSelectRecord;
-  torva::TAPNUMBERING("AB");
-  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
-  EXPECT_EQ(player.Finish(), Strings{});
-  EXPECT_EQ(torva::RPTRTYPEGETNEWTRNO("AB", 5), "AB00500");
 }
 
 TEST_P(NumberingWindowsTest, ACounterOfTheSameSetIsRefusedAndTheFormStaysOpen) {
@@ -170,17 +123,15 @@ TEST_P(NumberingWindowsTest, ACounterOfTheSameSetIsRefusedAndTheFormStaysOpen) {
   quarn::RPN().TrType = "AB";
   quarn::RPN().SeqSet = "0005";
   ASSERT_EQ(counters.TryInsert(), classlib::kDuplicateKey);
-  std::string duplicate =
-      "Adding this record creates a duplicate entry in RPNUMBERING.|" + counters.ErrorMessage();
+  std::string duplicate = "Adding this record creates a duplicate entry in RPNUMBERING.|" +
+                          counters.ErrorMessage();
   Player player(
       "window \"Browse Records...\"\n"
       "  press ?Insert\n"
       "window \"Record Will Be Added\"\n"
       "  set ?RPN:NextNo \"20\"\n"
       "  press ?OK\n"
-      "  message \"Duplicate Key\" " +
-      quarntest::Quoted(duplicate) +
-      "\n"
+      "  message \"Duplicate Key\" " + testsupport::Quoted(duplicate) + "\n"
       "  set ?RPN:SeqSet \"0006\"\n"
       "  press ?OK\n"
       "window \"Browse Records...\"\n"
@@ -189,22 +140,6 @@ TEST_P(NumberingWindowsTest, ACounterOfTheSameSetIsRefusedAndTheFormStaysOpen) {
   torva::TAPNUMBERING("AB");
   EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(Counters(), "AB|0005|9;AB|0006|20");
-}
-
-TEST_P(NumberingWindowsTest, ACounterIsDeletedAfterTheQuestion) {
-  AddType("AB", '3');
-  AddCounter("AB", "0004", 12);
-  AddCounter("AB", "0005", 3);
-  Player player(
-      "window \"Browse Records...\"\n"
-      "  choose ?List \"0004\"\n"
-      "  press ?Delete\n"
-      "  message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> Yes\n"
-      "  expect ?List rows 1\n"
-      "  press ?Close\n");
-  torva::TAPNUMBERING("AB");
-  EXPECT_EQ(player.Finish(), Strings{});
-  EXPECT_EQ(Counters(), "AB|0005|3");
 }
 
 TEST_P(NumberingWindowsTest, TheARTwinShowsTheTypeItsCallerHoldsUnderItsOwnRights) {
@@ -235,29 +170,6 @@ TEST_P(NumberingWindowsTest, TheARTwinShowsTheTypeItsCallerHoldsUnderItsOwnRight
   EXPECT_EQ(player.Finish(), Strings{});
   EXPECT_EQ(Counters(), "SI|0005|8;SX|0005|70");
   EXPECT_EQ(quarn::RPT1().TrType, "SI") << "the type buffer holds the counter's type";
-}
-
-TEST_P(NumberingWindowsTest, WithoutAccessNeitherListNorFormOpens) {
-  AddType("AB", '2');
-  AddCounter("AB", "", 3);
-  ActAs("BOB", 0);
-  Grant("TAPNumbering", "BOB", 1 | 4);
-  // The form refuses on its own key: the list stays as it was.
-  Player refused(
-      "window \"Browse Records...\"\n"
-      "  press ?Change\n"
-      "  message \"Access Restricted\" \"Access denied !|You have no access to this window.\"\n"
-      "  press ?Close\n");
-  torva::TAPNUMBERING("AB");
-  EXPECT_EQ(refused.Finish(), Strings{});
-  EXPECT_EQ(Counters(), "AB||3");
-
-  Grant("TAPNumbering", "BOB", 2 | 4 | 8);
-  Player nothing(
-      "message \"Access Restricted\" \"Access denied !|You have no access to this window.\"\n");
-  torva::TAPNUMBERING("AB");
-  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
-  EXPECT_EQ(nothing.Finish(), Strings{});
 }
 
 TORVA_FOR_EACH_ENGINE(NumberingWindowsTest);

@@ -18,13 +18,12 @@ void PickerTest::TearDown() {
 }
 
 int PickerTest::Pick(const std::function<void()>& call, const std::string& script, int request) {
-  driver_ = DriverOf(script);
+  player_.reset();
+  player_ = std::make_unique<testsupport::ScriptPlayer>(script);
   quarn::BrowseFilterRecording filters;
-  int response = PlayWith(*driver_, call, request);
+  failures_ = player_->Play(call, request);
   reads_ = filters.Reads();
-  failures_ = driver_->Finish();
-  sent_ = driver_->Sql();
-  return response;
+  return runtime::GlobalResponse();
 }
 
 std::string PickerTest::Failures() const {
@@ -33,12 +32,7 @@ std::string PickerTest::Failures() const {
   return all;
 }
 
-bool PickerTest::Sent(const std::string& text) const {
-  for (const std::string& s : sent_) {
-    if (s == text) return true;
-  }
-  return false;
-}
+bool PickerTest::Sent(const std::string& text) const { return player_ && player_->Sent(text); }
 
 quarn::BrowseFilterRecording::Read PickerTest::Filters(const std::string& label) const {
   for (auto read = reads_.rbegin(); read != reads_.rend(); ++read) {
@@ -53,7 +47,7 @@ std::string PickerTest::ExpectRows(const std::vector<std::string>& firstColumns,
   std::string lines = "  expect " + list + " rows " + std::to_string(firstColumns.size()) + "\n";
   for (size_t i = 0; i < firstColumns.size(); ++i) {
     lines += "  expect " + list + " row " + std::to_string(i + 1) + " " +
-             quarntest::Quoted(firstColumns[i]) + "\n";
+             testsupport::Quoted(firstColumns[i]) + "\n";
   }
   return lines;
 }

@@ -12,7 +12,7 @@
 
 #include "platform/quarn/browse/BrowseFilterRecording.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/ScriptedDriver.h"
+#include "tests/support/ScriptPlayer.h"
 #include "tests/torva/ModuleWindowTest.h"
 
 namespace pickertest {
@@ -41,9 +41,8 @@ class PickerTest : public torvatest::ModuleWindowTest {
   void Sql(const std::string& text) { QuarnTest::Sql(text); }
 
  private:
-  std::unique_ptr<runtime::ScriptedDriver> driver_;
+  std::unique_ptr<testsupport::ScriptPlayer> player_;
   std::vector<std::string> failures_;
-  std::vector<std::string> sent_;
   std::vector<quarn::BrowseFilterRecording::Read> reads_;
 };
 

@@ -50,7 +50,7 @@ class RatePeriodPickersTest : public PickerTest {
   // Opens the picker and leaves it with Exit after checking the periods it lists.
   void ExpectPeriods(const std::function<void()>& picker, const std::string& window,
                      const Codes& periods) {
-    EXPECT_EQ(Pick(picker, "window " + quarntest::Quoted(window) + "\n" + ExpectRows(periods) +
+    EXPECT_EQ(Pick(picker, "window " + testsupport::Quoted(window) + "\n" + ExpectRows(periods) +
                                "  press ?Close\n"),
               runtime::kRequestCancelled);
     EXPECT_EQ(Failures(), "");

@@ -1,6 +1,8 @@
 // The transaction-type windows played through the scripted driver on a fresh database of
-// each engine: the lists, the forms with their checks, the rights, the users of a type
-// and their copy; what the user sees, the rows left behind and the SQL text sent.
+// each engine: the forms' checks, the rights, the users of a type and their copy; what the
+// user sees, the rows left behind and the SQL text sent. The plain stories of the lists and
+// forms (a type added, changed and deleted, the numbering and the system flag of a new
+// type, the side a tab chooses) are scenario files: tests/scenarios/ap_transaction_types.txt.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/access/Administration.h"
-#include "platform/access/Sessions.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/DatabaseRowSource.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/ReportFolder.h"
@@ -24,21 +23,22 @@
 #include "platform/runtime/MessageBox.h"
 #include "server/PassThrough.h"
 #include "tests/platform/quarn/QuarnTest.h"
-#include "tests/platform/quarn/ScriptedTest.h"
+#include "tests/support/Logins.h"
 #include "tests/support/PassThroughRows.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ScriptPlayer.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ModuleObjects.h"
 #include "torva/types/TypeWindows.h"
 
 namespace {
 
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kWrittenFiles[] = {"RPTRTYPE", "RPTRTYPEUSERS"};
 
-class TransactionTypeWindowsTest : public quarntest::QuarnTest {
+class TransactionTypeWindowsTest : public quarntest::QuarnTest, protected testsupport::Logins {
  protected:
   void SetUp() override {
     QuarnTest::SetUp();
@@ -65,25 +65,9 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
 
   void TearDown() override {
     for (const char* file : kWrittenFiles) classlib::FileManager::SetErrorsFor(file, nullptr);
-    accesslib::CloseSession(quarn::AppNumQueue());
-    quarn::AppNumQueue() = 0;
+    Nobody();
     runtime::GlobalRequest() = runtime::GlobalResponse() = 0;
     QuarnTest::TearDown();
-  }
-
-  static void AddLogin(const std::string& login, int level, const std::string& first = "",
-                       const std::string& last = "", bool disabled = false) {
-    server::Status saved = accesslib::SaveUser({login, first, last, level, disabled});
-    ASSERT_TRUE(saved) << saved.Message();
-  }
-  static void Grant(const std::string& key, const std::string& login, core::LONG mask) {
-    server::Status saved = accesslib::SetRights(key, login, mask);
-    ASSERT_TRUE(saved) << saved.Message();
-  }
-  static void ActAs(const std::string& login) {
-    accesslib::CloseSession(quarn::AppNumQueue());
-    quarn::AppNumQueue() = accesslib::OpenSession(login);
-    quarn::GLO_CurrentLogin() = login;
   }
 
   // A type of the side with its document kind and numbering.
@@ -92,14 +76,14 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
                const std::string& entity = "ENT1", int system = 0) {
     Sql("insert into DBA.RPTRType (TrType, SiteID, Description, Numbering, TransCode, DrCr, RP_, "
         "AppSetID, System_, XRType, XRTypeTax, UseOrder, CL, TaxCalc, UseProject, EntityID) "
-        "values ('" +
-        code + "', '" + site + "', '" + description + "', '" + numbering + "', " +
+        "values ('" + code + "', '" + site + "', '" + description + "', '" + numbering + "', " +
         std::to_string(kind) + ", 'C', " + std::to_string(side) + ", '', " +
         std::to_string(system) + ", 'BI', 'TAX', 0, " + (numbering == '1' ? "0" : "5") +
         ", 'N', 0, '" + entity + "')");
   }
   void AddUser(const std::string& type, const std::string& login) {
-    Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('" + type + "', '" + login + "')");
+    Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('" + type + "', '" + login +
+        "')");
   }
 
   // Puts the stored type into the buffer, as a list hands it to its form.
@@ -110,17 +94,12 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
 
   // Plays the script over the window; the failures, the play's end included. The SQL
   // text the window sent is kept in sent_.
-  Strings Play(const std::string& script, const std::function<void()>& procedure, int request = 0) {
+  Strings Play(const std::string& script, const std::function<void()>& procedure,
+               int request = 0) {
     Player player(script);
-    classlib::PassThroughRecording recording(player);
-    runtime::GlobalRequest() = static_cast<uint8_t>(request);
-    try {
-      procedure();
-    } catch (const runtime::ScriptAbort&) {
-      // The failure is in the driver's record.
-    }
+    Strings failures = player.Play(procedure, request);
     sent_ = player.Sql();
-    return player.Finish();
+    return failures;
   }
   bool Sent(const std::string& sql) const {
     return std::find(sent_.begin(), sent_.end(), sql) != sent_.end();
@@ -132,50 +111,6 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest {
 
   Strings sent_;
 };
-
-TEST_P(TransactionTypeWindowsTest, AnAPTypeInsertedThroughTheFormIsListedWithItsCreatorAsUser) {
-  AddType("PI", 0, 1, "Purchases");
-  AddType("SI", 1, 3, "Sales");
-  EXPECT_EQ(Play(R"(
-window "AP Transaction Type"
-  expect ?List rows 1
-  expect ?List row 1 "PI" "Purchases" "1"
-  press ?Insert
-window "Record Will Be Added"
-  expect ?RPT1:SiteID "HQ"
-  expect ?RPT1:EntityID "ENT1"
-  expect ?RPT1:TransCode "Purchase"
-  expect ?RPT1:Numbering "Manual"
-  expect ?RPT1:CL disabled
-  expect ?UsersTab disabled
-  expect ?RPT1:TaxCalc "No Tax Calculation"
-  set ?RPT1:TrType "PX"
-  set ?RPT1:Description "Imports"
-  set ?RPT1:Numbering "Continuous"
-  expect ?RPT1:CL enabled
-  set ?RPT1:CL "6"
-  press ?OK
-window "AP Transaction Type"
-  expect ?List rows 2
-  expect ?List row 2 "PX" "Imports" "1"
-  close
-)",
-                 &torva::TAPTRTYPE),
-            Strings{});
-  EXPECT_EQ(Rows("select rtrim(SiteID), rtrim(EntityID), TransCode, rtrim(DrCr), RP_, "
-                 "rtrim(Numbering), CL, rtrim(TaxCalc), System_ from DBA.RPTRType where "
-                 "TrType = 'PX'"),
-            "HQ|ENT1|1|C|0|2|6|N|0");
-  EXPECT_EQ(Users(), "PX|ANN");
-  for (const char* check :
-       {"select 1 from DBA.PXTrType where TrType='PX'",
-        "select 1 from DBA.GLJournalType where JournalType='PX'",
-        "select 1 from DBA.PRTrType where TrType='PX'",
-        "select 1 from DBA.CATrType where TrType='PX'",
-        "Insert Into DBA.RPTrTypeUsers(TrType,LoginID) on existing skip Values('PX','ANN')"}) {
-    EXPECT_TRUE(Sent(check)) << check;
-  }
-}
 
 TEST_P(TransactionTypeWindowsTest, TheCounterLengthLeavesRoomForTheCodeAndTheSequenceSet) {
   struct Case {
@@ -195,8 +130,9 @@ TEST_P(TransactionTypeWindowsTest, TheCounterLengthLeavesRoomForTheCodeAndTheSeq
     SCOPED_TRACE(std::string(c.code) + " " + c.method + " " + c.length);
     Sql("delete from DBA.RPTRType");
     std::string script = std::string("window \"Record Will Be Added\"\n") +
-                         "  set ?RPT1:TrType \"" + c.code + "\"\n" + "  set ?RPT1:Numbering \"" +
-                         c.method + "\"\n" + "  set ?RPT1:CL \"" + c.length + "\"\n";
+                         "  set ?RPT1:TrType \"" + c.code + "\"\n" +
+                         "  set ?RPT1:Numbering \"" + c.method + "\"\n" +
+                         "  set ?RPT1:CL \"" + c.length + "\"\n";
     if (*c.refusal != 0) {
       script += std::string("  message \"Warning\" \"") + c.refusal + "\"\n" +
                 "  press ?OK\n  message \"Warning\" \"" + c.refusal + "\"\n  press ?Cancel\n";
@@ -206,22 +142,6 @@ TEST_P(TransactionTypeWindowsTest, TheCounterLengthLeavesRoomForTheCodeAndTheSeq
     EXPECT_EQ(Play(script, &torva::FAPTRTYPE, runtime::kInsertRecord), Strings{});
     EXPECT_EQ(Rows("select CL from DBA.RPTRType"), *c.refusal != 0 ? "" : c.length);
   }
-}
-
-TEST_P(TransactionTypeWindowsTest, ManualNumberingClearsTheCounterLengthAndLocksIt) {
-  EXPECT_EQ(Play(R"(
-window "Record Will Be Added"
-  set ?RPT1:TrType "PM"
-  set ?RPT1:Numbering "YYMM"
-  set ?RPT1:CL "4"
-  set ?RPT1:Numbering "Manual"
-  expect ?RPT1:CL "0"
-  expect ?RPT1:CL disabled
-  press ?OK
-)",
-                 &torva::FAPTRTYPE, runtime::kInsertRecord),
-            Strings{});
-  EXPECT_EQ(Rows("select rtrim(Numbering), CL from DBA.RPTRType"), "1|0");
 }
 
 // The form keeps the type it saved for the rest of the session: opened again for the next
@@ -301,8 +221,7 @@ window "Record Will Be Added"
     EXPECT_TRUE(Sent(check));
     EXPECT_EQ(Rows("select count(*) from DBA.RPTRType"), "0");
     EXPECT_EQ(Users(), "");
-    Sql(std::string("delete from DBA.") +
-        std::string(table).substr(0, std::string(table).find(' ')));
+    Sql(std::string("delete from DBA.") + std::string(table).substr(0, std::string(table).find(' ')));
   }
 }
 
@@ -314,15 +233,15 @@ TEST_P(TransactionTypeWindowsTest, ARefusedDuplicateCodeMakesNobodyAUserOfTheTyp
   quarn::RPT1() = {};
   quarn::RPT1().TrType = "PI";
   ASSERT_NE(types.TryInsert(), 0);
-  std::string refusal =
-      "Adding this record creates a duplicate entry in RPTRTYPE.|" + types.ErrorMessage();
+  std::string refusal = "Adding this record creates a duplicate entry in RPTRTYPE.|" +
+                        types.ErrorMessage();
   EXPECT_EQ(Play(R"(
 window "Record Will Be Added"
   set ?RPT1:TrType "PI"
   set ?RPT1:Description "Another"
   press ?OK
   message "Duplicate Key" )" +
-                     quarntest::Quoted(refusal) + R"(
+                     testsupport::Quoted(refusal) + R"(
   press ?Cancel
 )",
                  &torva::FAPTRTYPE, runtime::kInsertRecord),
@@ -370,29 +289,6 @@ window "Record Will Be Changed"
   }
 }
 
-TEST_P(TransactionTypeWindowsTest, APaymentTypeStartsAsASystemTypeUntilTheUserUnticksIt) {
-  EXPECT_EQ(Play(R"(
-window "Record Will Be Added"
-  set ?RPT1:TrType "PY"
-  expect ?RPT1:System_ hidden
-  expect ?RPT1:TaxCalc visible
-  set ?RPT1:TransCode "A/P Payment"
-  expect ?RPT1:System_ visible
-  expect ?RPT1:System_ "on"
-  expect ?RPT1:TaxCalc hidden
-  expect ?RPT1:UseProject hidden
-  set ?RPT1:System_ off
-  set ?RPT1:TransCode "Purch.Return"
-  expect ?RPT1:System_ hidden
-  set ?RPT1:TransCode "A/P Payment"
-  expect ?RPT1:System_ "off"
-  press ?OK
-)",
-                 &torva::FAPTRTYPE, runtime::kInsertRecord),
-            Strings{});
-  EXPECT_EQ(Rows("select TransCode, rtrim(DrCr), System_ from DBA.RPTRType"), "12|D|0");
-}
-
 TEST_P(TransactionTypeWindowsTest, ATypeWithoutEntityIsRefusedUnlessTheCompanyAllowsIt) {
   AddType("PI", 0, 1, "Purchases", '1', "HQ", "");
   Select("PI");
@@ -426,12 +322,11 @@ window "Record Will Be Changed"
 TEST_P(TransactionTypeWindowsTest, ANewEntityRemovesTheUsersWhoMayNotSeeItOrTheSite) {
   AddType("PI", 0, 1, "Purchases");
   for (const char* login : {"ANN", "BOB", "CARL"}) AddUser("PI", login);
-  for (const char* sql :
-       {"insert into DBA.LoginEntities (LoginID, EntityID) values ('ANN', 'ENT2')",
-        "insert into DBA.LoginEntities (LoginID, EntityID) values ('BOB', 'ENT1')",
-        "insert into DBA.LoginEntities (LoginID, EntityID) values ('CARL', 'ENT2')",
-        "insert into DBA.LoginSites (LoginID, SiteID) values ('ANN', 'HQ')",
-        "insert into DBA.LoginSites (LoginID, SiteID) values ('BOB', 'HQ')"}) {
+  for (const char* sql : {"insert into DBA.LoginEntities (LoginID, EntityID) values ('ANN', 'ENT2')",
+                          "insert into DBA.LoginEntities (LoginID, EntityID) values ('BOB', 'ENT1')",
+                          "insert into DBA.LoginEntities (LoginID, EntityID) values ('CARL', 'ENT2')",
+                          "insert into DBA.LoginSites (LoginID, SiteID) values ('ANN', 'HQ')",
+                          "insert into DBA.LoginSites (LoginID, SiteID) values ('BOB', 'HQ')"}) {
     Sql(sql);
   }
   Select("PI");
@@ -444,11 +339,11 @@ window "Record Will Be Changed"
                  &torva::FAPTRTYPE, runtime::kChangeRecord),
             Strings{});
   EXPECT_EQ(Users(), "PI|ANN");
-  EXPECT_TRUE(
-      Sent("delete from DBA.RPTRTypeUsers where TRType = 'PI' and (not exists(select 1 from "
-           "DBA.LoginEntities where LoginID = RPTRTypeUsers.LoginID and EntityID = 'ENT2') or not "
-           "exists(select 1 from DBA.LoginSites where LoginID = RPTRTypeUsers.LoginID and SiteID = "
-           "'HQ'))"));
+  EXPECT_TRUE(Sent(
+      "delete from DBA.RPTRTypeUsers where TRType = 'PI' and (not exists(select 1 from "
+      "DBA.LoginEntities where LoginID = RPTRTypeUsers.LoginID and EntityID = 'ENT2') or not "
+      "exists(select 1 from DBA.LoginSites where LoginID = RPTRTypeUsers.LoginID and SiteID = "
+      "'HQ'))"));
 }
 
 TEST_P(TransactionTypeWindowsTest, ATypeThatDocumentsUseKeepsItsRateTypes) {
@@ -461,49 +356,14 @@ TEST_P(TransactionTypeWindowsTest, ATypeThatDocumentsUseKeepsItsRateTypes) {
   } cases[] = {{"PI", "disabled"}, {"PR", "enabled"}};
   for (const Case& c : cases) {
     Select(c.type);
-    EXPECT_EQ(
-        Play(std::string("window \"Record Will Be Changed\"\n  expect ?RateGroup ") + c.state +
-                 "\n  expect ?LOC:XRTypeDescription \"Central bank\"\n  press ?Cancel\n",
-             &torva::FAPTRTYPE, runtime::kChangeRecord),
-        Strings{})
+    EXPECT_EQ(Play(std::string("window \"Record Will Be Changed\"\n  expect ?RateGroup ") + c.state +
+                       "\n  expect ?LOC:XRTypeDescription \"Central bank\"\n  press ?Cancel\n",
+                   &torva::FAPTRTYPE, runtime::kChangeRecord),
+              Strings{})
         << c.type;
     EXPECT_TRUE(Sent(std::string("select if exists (select 1 from DBA.RPTransHdr where trtype='") +
                      c.type + "') then 1 else 0 endif"));
   }
-}
-
-TEST_P(TransactionTypeWindowsTest, TheListShowsTheChangedRowAgainAndDeletesAfterAsking) {
-  AddType("PA", 0, 1, "Alpha");
-  AddType("PB", 0, 2, "Beta");
-  AddType("PC", 0, 11, "Gamma", '2');
-  EXPECT_EQ(Play(R"(
-window "AP Transaction Type"
-  choose ?List 1
-  expect ?Numbering disabled
-  choose ?List 3
-  expect ?Numbering enabled
-  choose ?List 2
-  press ?Change
-window "Record Will Be Changed"
-  expect ?RPT1:TrType disabled
-  expect ?RPT1:TransCode disabled
-  set ?RPT1:Description "Beta returns"
-  press ?OK
-window "AP Transaction Type"
-  expect ?List selected 2
-  expect ?List row 2 "PB" "Beta returns" "2"
-  choose ?List 1
-  press ?Delete
-  message "Confirm Delete" "Are you sure you want to delete this record?" -> Yes
-  expect ?List rows 2
-  set ?SortList "Description"
-  press ?SortButton
-  expect ?List row 1 "PB"
-  close
-)",
-                 &torva::TAPTRTYPE),
-            Strings{});
-  EXPECT_EQ(Rows("select rtrim(TrType) from DBA.RPTRType order by 1"), "PB;PC");
 }
 
 TEST_P(TransactionTypeWindowsTest, TheRightsDisableAndHideTheButtonsTheyName) {
@@ -559,39 +419,6 @@ window "Record Will Be Changed"
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
 }
 
-TEST_P(TransactionTypeWindowsTest, TheTabInFrontChoosesTheSideListedAndTheFormOpened) {
-  AddType("PI", 0, 1, "Purchases");
-  AddType("SI", 1, 3, "Sales");
-  AddType("SR", 1, 4, "Sales returns");
-  EXPECT_EQ(Play(R"(
-window "AR/AP Transaction Type"
-  expect ?Sheet tab "AR Type"
-  expect ?List rows 2
-  expect ?List row 1 "SI" "Sales" "3"
-  press ?Insert
-window "Record Will Be Added"
-  expect ?RPT1:TransCode "Sales"
-  press ?Cancel
-window "AR/AP Transaction Type"
-  tab ?Sheet "AP Type"
-  expect ?List rows 1
-  expect ?List row 1 "PI" "Purchases" "1"
-  press ?Insert
-window "Record Will Be Added"
-  expect ?RPT1:TransCode "Purchase"
-  press ?Cancel
-window "AR/AP Transaction Type"
-  press ?PrintAP
-  tab ?Sheet "AR Type"
-  press ?PrintAR
-  close
-)",
-                 &torva::TRPTRTYPE_MASTER),
-            Strings{});
-  EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010031" + std::string(25, ' ') + "')"));
-  EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1510036" + std::string(25, ' ') + "')"));
-}
-
 TEST_P(TransactionTypeWindowsTest, TheUsersFormOffersTheLoginsOfTheTypesSiteAndEntity) {
   AddLogin("BOB", 1, "Bob", "Ray");
   AddLogin("CARL", 1, "Carl", "Day", true);
@@ -626,9 +453,9 @@ window "Record Will Be Changed"
                  &torva::FAPTRTYPE, runtime::kChangeRecord),
             Strings{});
   EXPECT_EQ(Users(), "PI|ANN");
-  EXPECT_TRUE(
-      Sent("select 1 where (exists(select * from DBA.LoginEntities where EntityID='ENT1' and "
-           "LoginID='BOB') and 0=0) or (0 = 1)"));
+  EXPECT_TRUE(Sent(
+      "select 1 where (exists(select * from DBA.LoginEntities where EntityID='ENT1' and "
+      "LoginID='BOB') and 0=0) or (0 = 1)"));
 
   // Types that may go without an entity offer every login of the site.
   Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "

@@ -1,3 +1,5 @@
+#include "torva/frame/TranslationTable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +9,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "torva/frame/TranslationTable.h"
 
 namespace {
 

@@ -3,11 +3,14 @@
 // user preferences per login (QEV_UserLimited 1), and a dozen company settings of the
 // AP side. The company settings are read after the user's values, so the company's
 // allocation rule for payments and its batch overrule the user's when the window opens.
+// The window opens for everybody, but only a supervisor stores the company settings.
 
 #include <string>
 #include <string_view>
 
 #include "platform/classlib/FileDropClass.h"
+#include "platform/access/Access.h"
+#include "platform/access/AccessTables.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
 #include "platform/core/CString.h"
@@ -17,6 +20,7 @@
 #include "platform/quarn/UserPreferences.h"
 #include "platform/quarn/records/GL.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/ValueAccess.h"
 #include "platform/runtime/Window.h"
@@ -103,6 +107,15 @@ struct BatchRow {
   core::CSTRING<51> description;
 };
 
+// The company's own settings as one text, to see whether the user changed any.
+std::string CompanyText(CompanySettings& company) {
+  std::string text;
+  ForEachCompanyKey(company, [&text](std::string_view key, std::string_view, auto& variable) {
+    text += std::string(key) + "=" + runtime::ReadValue(variable).AsText() + ";";
+  });
+  return text;
+}
+
 class SettingsDialog : public DialogWindow {
  public:
   SettingsDialog(const DialogProfile& profile, runtime::Window& window)
@@ -129,6 +142,7 @@ class SettingsDialog : public DialogWindow {
     ForEachCompanyKey(company_, [](std::string_view key, std::string_view fallback, auto& variable) {
       TakeText(variable, quarn::GETCONFIG(key, "G", "G", fallback));
     });
+    companyAtOpen_ = CompanyText(company_);
     SetUpBatchDrop();
     Window().Display();
     return kBenign;
@@ -141,6 +155,8 @@ class SettingsDialog : public DialogWindow {
     if (quarn::PreferencesPerLogin()) {
       ForEachUserValue([&](std::string_view key, auto& global) { preferences_.Save(kSection, key, global); });
     }
+    // Only a supervisor keeps the company settings, so only his are checked.
+    if (!Supervisor()) return kBenign;
     if (!company_.prevNoPrefix.IsBlank() &&
         core::Value(company_.prevNoCL.Str()).AsNumber() == core::Decimal(0)) {
       Window().Select(Window().Equate("?LOC:PrevNoCL"));
@@ -149,13 +165,26 @@ class SettingsDialog : public DialogWindow {
     return kBenign;
   }
 
+  // The company settings are everyone's: only a supervisor stores them. Anyone else keeps
+  // his own values and is told, when he changed a company setting, that it was not kept.
   void DoWork() override {
-    ForEachCompanyKey(company_, [](std::string_view key, std::string_view, auto& variable) {
-      quarn::SETCONFIG(key, "G", "G", runtime::ReadValue(variable).AsText());
-    });
+    if (Supervisor()) {
+      ForEachCompanyKey(company_, [](std::string_view key, std::string_view, auto& variable) {
+        quarn::SETCONFIG(key, "G", "G", runtime::ReadValue(variable).AsText());
+      });
+    } else if (CompanyText(company_) != companyAtOpen_) {
+      runtime::Message(
+          "The company settings are kept by a supervisor.|Your own settings were saved; the "
+          "company settings were not changed.",
+          "Information", runtime::icon::kAsterisk);
+    }
   }
 
  private:
+  static bool Supervisor() {
+    return accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == accesslib::kSupervisorLevel;
+  }
+
   // The batches the login may work in, by their descriptions. The login stands in the
   // batch users' key, so that the join meets this login's row of each batch or none.
   void SetUpBatchDrop() {
@@ -173,6 +202,7 @@ class SettingsDialog : public DialogWindow {
   }
 
   CompanySettings company_;
+  std::string companyAtOpen_;
   core::CSTRING<41> typeDescription_;
   core::CSTRING<51> batchDescription_;
   runtime::Queue<BatchRow> batchRows_{{{"GLB2:Description", &BatchRow::description}}};

@@ -22,6 +22,7 @@
 #include "host/DemoSetUp.h"
 #include "host/HostTexts.h"
 #include "host/MenuTable.h"
+#include "host/StartPasswords.h"
 #include "host/desktop/Desktop.h"
 #include "host/desktop/LoginDialog.h"
 #include "host/desktop/NewDatabaseDialog.h"
@@ -258,14 +259,31 @@ TEST_F(HostDesktop, DecliningTheFirstRunLeavesTheDatabaseNew) {
   EXPECT_TRUE(host::IsNewDatabase().ValueOr(false));
 
   setenv(host::kAdminPasswordVariable, "from the environment", 1);
-  EXPECT_EQ(desktop.SetUpIfNew(), Desktop::SetUp::Ready);
+  Desktop given(host::testing::Module(), *translator_, driver_.get(),
+                host::StartPasswords::FromEnvironment());
   EXPECT_EQ(std::getenv(host::kAdminPasswordVariable), nullptr);
+  EXPECT_EQ(given.SetUpIfNew(), Desktop::SetUp::Ready);
   EXPECT_TRUE(accesslib::LogIn("ADMIN", "from the environment"));
+}
+
+TEST_F(HostDesktop, TheRunsPasswordsLeaveTheEnvironmentAlsoWhenTheDatabaseHasLogins) {
+  WriteDemoCompany();
+  setenv(host::kAdminPasswordVariable, "not the administrator's", 1);
+  setenv(host::kClerkPasswordVariable, "not the clerk's either", 1);
+  Desktop desktop(host::testing::Module(), *translator_, driver_.get(),
+                  host::StartPasswords::FromEnvironment());
+  EXPECT_EQ(std::getenv(host::kAdminPasswordVariable), nullptr);
+  EXPECT_EQ(std::getenv(host::kClerkPasswordVariable), nullptr);
+  EXPECT_EQ(desktop.SetUpIfNew(), Desktop::SetUp::Ready);
+  EXPECT_FALSE(accesslib::LogIn("ADMIN", "not the administrator's"));
+  EXPECT_FALSE(accesslib::LogIn("CLERK", "not the clerk's either"));
+  EXPECT_TRUE(accesslib::LogIn("ADMIN", kAdminPassword));
 }
 
 TEST_F(HostDesktop, TheAdministratorGivesTheClerkAPasswordFromTheFileMenu) {
   WriteDemoCompany();  // the clerk has no password yet
-  const char* clerkPassword = "given by the administrator";
+  // The blank at the end is part of the password, in the window and at the login alike.
+  const char* clerkPassword = "given by the administrator ";
   {
     Desktop desktop(host::testing::Module(), *translator_, driver_.get());
     ASSERT_TRUE(LogIn(desktop));
@@ -307,6 +325,7 @@ TEST_F(HostDesktop, TheAdministratorGivesTheClerkAPasswordFromTheFileMenu) {
     EXPECT_EQ(confirmation, "The password of CLERK has been set.");
   }
 
+  EXPECT_FALSE(accesslib::LogIn("CLERK", "given by the administrator"));
   Desktop desktop(host::testing::Module(), *translator_, driver_.get());
   ASSERT_TRUE(LogInAs(desktop, "CLERK", clerkPassword));
   host::desktop::MainWindow& window = *desktop.Window();

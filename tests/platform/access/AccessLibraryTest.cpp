@@ -16,9 +16,9 @@ class AccessLibraryTest : public AccessTest {
   void SetUp() override {
     AccessTest::SetUp();
     if (!Ready()) return;
-    AddUser("zed", 1, "Zed");
-    AddUser("ann", 2, "Ann", "Lee");
-    AddUser("boss", kSupervisorLevel, "", "Boss");
+    AddLogin("zed", 1, "Zed");
+    AddLogin("ann", 2, "Ann", "Lee");
+    AddLogin("boss", kSupervisorLevel, "", "Boss");
   }
 };
 

@@ -25,17 +25,6 @@ void AccessTest::TearDown() {
   ds_CloseTables();
 }
 
-void AccessTest::AddUser(const std::string& login, int level, const std::string& firstName,
-                         const std::string& lastName) {
-  server::Status saved = SaveUser({login, firstName, lastName, level, false});
-  ASSERT_TRUE(saved) << saved.Message();
-}
-
-void AccessTest::Grant(const std::string& key, const std::string& login, core::LONG mask) {
-  server::Status saved = SetRights(key, login, mask);
-  ASSERT_TRUE(saved) << saved.Message();
-}
-
 core::LONG AccessTest::StoredMask(const std::string& key, const std::string& login) const {
   std::vector<server::SqlValue> where{server::SqlValue::Text(key), server::SqlValue::Text(login)};
   auto rows = db_->QueryOnce("SELECT " + db_->QuoteIdentifier("Mask") + " FROM " +
@@ -46,16 +35,6 @@ core::LONG AccessTest::StoredMask(const std::string& key, const std::string& log
   EXPECT_TRUE(rows) << rows.Error();
   if (!rows || rows->rows.empty()) return -99;
   return static_cast<core::LONG>(rows->rows[0][0].AsInteger());
-}
-
-void AccessTest::ActAs(const std::string& login) {
-  Nobody();
-  appNumQueue_ = OpenSession(login);
-}
-
-void AccessTest::Nobody() {
-  LogOut(appNumQueue_);
-  appNumQueue_ = 0;
 }
 
 void AccessTest::ExpectRefusal(std::initializer_list<const char*> logins,
@@ -69,12 +48,6 @@ void AccessTest::ExpectRefusal(std::initializer_list<const char*> logins,
     EXPECT_TRUE(driver.Windows().empty()) << login;
     EXPECT_EQ(driver.Finish(), std::vector<std::string>{}) << login;
   }
-}
-
-runtime::ScriptedDriver Driver(const std::string& script) {
-  auto parsed = runtime::Script::Parse(script);
-  EXPECT_TRUE(parsed.Ok()) << parsed.Error();
-  return runtime::ScriptedDriver(parsed.Ok() ? std::move(parsed).Value() : runtime::Script());
 }
 
 }  // namespace accesslib::testing

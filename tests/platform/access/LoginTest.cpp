@@ -14,8 +14,8 @@ class LoginTest : public AccessTest {
   void SetUp() override {
     AccessTest::SetUp();
     if (!Ready()) return;
-    AddUser("ann", 1, "Ann", "Lee");
-    AddUser("bob", 1);
+    AddLogin("ann", 1, "Ann", "Lee");
+    AddLogin("bob", 1);
   }
 
   std::string StoredHash(const std::string& login) const {

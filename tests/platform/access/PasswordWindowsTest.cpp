@@ -5,6 +5,7 @@
 #include "platform/access/Login.h"
 #include "platform/access/LoginPasswordWindow.h"
 #include "platform/access/Passwords.h"
+#include "platform/core/Text.h"
 
 namespace accesslib::testing {
 namespace {
@@ -26,6 +27,13 @@ std::string Typed(const char* current, const char* password, const char* repeate
          "\"\n  set ?Repeated \"" + repeated + "\"\n  press ?OK";
 }
 
+// What the supervisor does in Set Login Password for one login: choose it, type the new
+// password twice and press Set.
+std::string TypedFor(const char* login, const char* password, const char* repeated) {
+  return std::string("\n  choose ?Logins \"") + login + "\"\n  set ?NewPassword \"" + password +
+         "\"\n  set ?Repeated \"" + repeated + "\"\n  press ?Set";
+}
+
 constexpr const char* kChanged =
     "\n  message \"Change Password\" \"Your password has been changed.\"";
 
@@ -34,8 +42,8 @@ class PasswordWindowsTest : public AccessTest {
   void SetUp() override {
     AccessTest::SetUp();
     if (!Ready()) return;
-    AddUser("ADMIN", kSupervisorLevel, "System", "Administrator");
-    AddUser("CLERK", 1, "Dewi", "Lestari");  // made without a password, as the demo does
+    AddLogin("ADMIN", kSupervisorLevel, "System", "Administrator");
+    AddLogin("CLERK", 1, "Dewi", "Lestari");  // made without a password, as the demo does
     ASSERT_TRUE(SaveUser({"GONE", "", "", 1, true}));
     ASSERT_TRUE(SetPassword("ADMIN", kOld));
   }
@@ -84,7 +92,7 @@ TEST_P(PasswordWindowsTest, ANewPasswordThatDiffersFromItsRepetitionOrIsTooShort
   };
   for (const Case& c :
        {Case{kNew, "new passwort", kPasswordsDiffer}, Case{"seven77", "seven77", kPasswordTooShort},
-        Case{"", "", kPasswordTooShort}, Case{"seven77 ", "seven77 ", kPasswordTooShort}}) {
+        Case{"", "", kPasswordTooShort}, Case{"eight ch", "eight ch ", kPasswordsDiffer}}) {
     std::string refusal = "\n  message \"Change Password\" \"" + std::string(c.refusal) + "\"";
     EXPECT_EQ(ChangeAsAdmin(Typed(kOld, c.password, c.repeated) + refusal + R"(
   expect ?NewPassword ""
@@ -94,6 +102,32 @@ TEST_P(PasswordWindowsTest, ANewPasswordThatDiffersFromItsRepetitionOrIsTooShort
               Strings{})
         << c.password << "/" << c.repeated;
     EXPECT_TRUE(LogsIn("ADMIN", kOld)) << c.password << "/" << c.repeated;
+  }
+}
+
+TEST_P(PasswordWindowsTest, APasswordIsSetAsTypedBlanksIncludedAndLogsInSo) {
+  for (const char* password : {"seven77 ", " starts with one", "two  at end  "}) {
+    std::string trimmed(core::Trim(password));
+    // The supervisor gives it to the clerk...
+    ActAs("ADMIN");
+    runtime::ScriptedDriver driver =
+        Driver("window \"Set Login Password\"" + TypedFor("CLERK", password, password) + R"(
+  message "Set Login Password" "The password of CLERK has been set."
+  press ?Close
+)");
+    {
+      runtime::DriverScope scope(driver);
+      SetLoginPassword(appNumQueue_);
+    }
+    EXPECT_EQ(driver.Finish(), Strings{}) << password;
+    EXPECT_TRUE(LogsIn("CLERK", password)) << "[" << password << "]";
+    EXPECT_FALSE(LogsIn("CLERK", trimmed.c_str())) << "[" << password << "]";
+    // ...and the administrator changes their own to it, and back, giving it as current.
+    EXPECT_EQ(ChangeAsAdmin(Typed(kOld, password, password) + kChanged), Strings{}) << password;
+    EXPECT_TRUE(LogsIn("ADMIN", password)) << "[" << password << "]";
+    EXPECT_FALSE(LogsIn("ADMIN", trimmed.c_str())) << "[" << password << "]";
+    EXPECT_EQ(ChangeAsAdmin(Typed(password, kOld, kOld) + kChanged), Strings{}) << password;
+    EXPECT_TRUE(LogsIn("ADMIN", kOld)) << "[" << password << "]";
   }
 }
 
@@ -154,12 +188,8 @@ window "Set Login Password"
 TEST_P(PasswordWindowsTest, EverySaveChecksTheSupervisorLevelAgain) {
   ASSERT_TRUE(SetPassword("CLERK", "clerk password"));
   ActAs("CLERK");  // as if the clerk had lost the level after the window opened
-  runtime::ScriptedDriver driver = Driver(std::string(R"(
-window "Set Login Password"
-  choose ?Logins "ADMIN"
-  set ?NewPassword ")") + kNew + R"("
-  set ?Repeated ")" + kNew + R"("
-  press ?Set
+  runtime::ScriptedDriver driver =
+      Driver("window \"Set Login Password\"" + TypedFor("ADMIN", kNew, kNew) + R"(
   message "Access Restricted" "Access denied !|Only a supervisor may change access rights."
   expect ?NewPassword ""
   press ?Close

@@ -17,9 +17,9 @@ class RightsEditorTest : public AccessTest {
   void SetUp() override {
     AccessTest::SetUp();
     if (!Ready()) return;
-    AddUser("ann", 1, "Ann", "Lee");
-    AddUser("bob", 2, "Bob");
-    AddUser("boss", kSupervisorLevel, "Big", "Boss");
+    AddLogin("ann", 1, "Ann", "Lee");
+    AddLogin("bob", 2, "Bob");
+    AddLogin("boss", kSupervisorLevel, "Big", "Boss");
     ASSERT_TRUE(SaveUser({"gone", "", "", 1, true}));
   }
 };

@@ -18,8 +18,8 @@ class WindowRightsTest : public AccessTest {
   void SetUp() override {
     AccessTest::SetUp();
     if (!Ready()) return;
-    AddUser("clerk", 1);
-    AddUser("boss", kSupervisorLevel);
+    AddLogin("clerk", 1);
+    AddLogin("boss", kSupervisorLevel);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/runtime/ScriptedDriver.h"
 #include "platform/runtime/Window.h"
 #include "tests/support/Engines.h"
+#include "tests/support/ScriptPlayer.h"
 
 namespace {
 
@@ -64,22 +65,13 @@ class FixtureWindowsTest : public ::testing::TestWithParam<server::Engine> {
 
   // Plays the script over the procedure; the failures, the play's end included.
   Strings Play(const char* text, void (*procedure)(), int request = 0) {
-    auto script = runtime::Script::Parse(text);
-    if (!script) return {script.Error()};
-    driver_ = std::make_unique<runtime::ScriptedDriver>(std::move(script).Value());
-    runtime::DriverScope scope(*driver_);
-    classlib::PassThroughRecording recording(*driver_);
-    runtime::GlobalRequest() = static_cast<uint8_t>(request);
-    try {
-      procedure();
-    } catch (const runtime::ScriptAbort&) {
-      // The failure is in the driver's record.
-    }
-    return driver_->Finish();
+    driver_.reset();
+    driver_ = std::make_unique<testsupport::ScriptPlayer>(text);
+    return driver_->Play(procedure, request);
   }
 
   std::unique_ptr<server::TemporaryDatabase> database_;
-  std::unique_ptr<runtime::ScriptedDriver> driver_;
+  std::unique_ptr<testsupport::ScriptPlayer> driver_;
 };
 
 TEST_P(FixtureWindowsTest, TheListShowsTheRowsInKeyOrderAndTheCountSent) {

@@ -6,14 +6,11 @@
 #include "platform/classlib/WindowResizeClass.h"
 #include "platform/runtime/ScriptedDriver.h"
 #include "platform/runtime/ToolbarButtons.h"
+#include "tests/support/ScriptPlayer.h"
 
 namespace {
 
-runtime::ScriptedDriver Driver(const char* text) {
-  auto script = runtime::Script::Parse(text);
-  EXPECT_TRUE(script.Ok()) << script.Error();
-  return runtime::ScriptedDriver(std::move(script).Value());
-}
+using testsupport::Driver;
 
 // The form of the classlib tests with the frame's record toolbar.
 struct ToolbarForm : classlib::testing::DialogFixture {

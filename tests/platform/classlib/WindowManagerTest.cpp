@@ -7,6 +7,7 @@
 #include "platform/classlib/INIClass.h"
 #include "platform/classlib/WindowManager.h"
 #include "platform/runtime/ScriptedDriver.h"
+#include "tests/support/ScriptPlayer.h"
 
 using classlib::testing::DialogFixture;
 using runtime::ScriptedDriver;
@@ -14,11 +15,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-ScriptedDriver Driver(const char* text) {
-  auto script = runtime::Script::Parse(text);
-  EXPECT_TRUE(script.Ok()) << script.Error();
-  return ScriptedDriver(std::move(script).Value());
-}
+using testsupport::Driver;
 
 TEST(WindowManager, ADialogRefusesWithNotifyAndEndsWithFatal) {
   ScriptedDriver driver = Driver(R"(

@@ -11,15 +11,10 @@
 #include "platform/quarn/records/RP.h"
 #include "platform/report/ReportOutput.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ScriptPlayer.h"
 
 namespace quarn::testing {
 namespace {
-
-runtime::Script Parsed(const std::string& text) {
-  auto script = runtime::Script::Parse(text);
-  EXPECT_TRUE(script.Ok()) << script.Error();
-  return script.Ok() ? std::move(script).Value() : runtime::Script();
-}
 
 void Insert(std::string_view label) {
   classlib::FileManager& file = classlib::FileManager::ForFile(label);
@@ -67,7 +62,7 @@ void PrintTest::TearDown() {
 
 void PrintTest::ExpectMessages(const std::string& script) {
   scope_.reset();
-  driver_ = std::make_unique<runtime::ScriptedDriver>(Parsed(script));
+  driver_ = std::make_unique<runtime::ScriptedDriver>(testsupport::ParseScript(script));
   scope_ = std::make_unique<runtime::DriverScope>(*driver_);
 }
 

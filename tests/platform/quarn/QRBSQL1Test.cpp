@@ -3,7 +3,7 @@
 
 #include "ItemFixture.h"
 #include "QuarnTest.h"
-#include "ScriptedTest.h"
+#include "tests/support/ScriptPlayer.h"
 #include "platform/classlib/PassThroughRecording.h"
 #include "platform/quarn/browse/QRBSQL1.h"
 #include "platform/runtime/Globals.h"
@@ -14,7 +14,7 @@ namespace {
 using quarntest::ItemList;
 using quarntest::ItemListLast;
 using quarntest::ItemListOptions;
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 class QRBSQL1Test : public quarntest::QuarnTest {
@@ -22,7 +22,11 @@ class QRBSQL1Test : public quarntest::QuarnTest {
   void SetUp() override {
     quarntest::QuarnTest::SetUp();
     if (!Ready()) return;
+    // What the item lists were told, counted and kept belongs to one test: a thread of a
+    // test waits for its own list's opening.
     ItemListOptions() = {};
+    ItemListLast() = {};
+    quarntest::ItemListsOpened() = 0;
     runtime::GlobalRequest() = 0;
     Sql("insert into DBA.QuarnGroup (GroupID, Name) values (1, 'Alpha')");
     Sql("insert into DBA.QuarnGroup (GroupID, Name) values (2, 'Beta')");
@@ -279,7 +283,7 @@ TEST_P(QRBSQL1Test, AFilterTheDatabaseRefusesIsShownAndLeavesTheListEmpty) {
   server::Status refused = server::PassThrough::Execute(
       "select 1 from DBA.QuarnItem QIT where QIT.\"NoSuchColumn\" = 1");
   ASSERT_FALSE(refused);
-  Player player("message \"File Error\" " + quarntest::Quoted(refused.Message()) +
+  Player player("message \"File Error\" " + testsupport::Quoted(refused.Message()) +
                 "\nwindow \"Quarn Items\"\n  expect ?List rows 0\n  close\n");
   ItemList();
   EXPECT_EQ(player.Finish(), Strings{});
@@ -297,6 +301,15 @@ TEST_P(QRBSQL1Test, TheSortIsKeptInTheIniFileWhenTheListKeepsItsLayout) {
   Player again("window \"Quarn Items\"\n" + Rows({"G7", "D4"}) + "  close\n");
   ItemList();
   EXPECT_EQ(again.Finish(), Strings{});
+}
+
+// Run after the tests above in one process, as the whole program runs.
+TEST_P(QRBSQL1Test, EachTestCountsOnlyTheListsItOpens) {
+  EXPECT_EQ(quarntest::ItemListsOpened(), 0);
+  Player player("window \"Quarn Items\"\n  close\n");
+  ItemList();
+  EXPECT_EQ(player.Finish(), Strings{});
+  EXPECT_EQ(quarntest::ItemListsOpened(), 1);
 }
 
 TORVA_FOR_EACH_ENGINE(QRBSQL1Test);

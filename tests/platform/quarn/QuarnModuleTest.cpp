@@ -22,4 +22,17 @@ TEST(QuarnModule, TheWindowsReportThroughTheManagersTheSuiteHandsOver) {
   EXPECT_FALSE(quarn::QuarnModule().Started());
 }
 
+TEST(QuarnModule, AfterItsStopTheWindowsReportThroughTheirOwnManagersAgain) {
+  {
+    // The host releases its managers once the module has stopped.
+    classlib::ErrorClass errors;
+    classlib::INIClass ini;
+    ini.Init("torva.INI");
+    quarn::QUARN_INIT(&errors, &ini);
+    quarn::QUARN_KILL();
+  }
+  EXPECT_EQ(&quarn::QuarnErrors(), &classlib::ErrorClass::Standard());
+  EXPECT_EQ(quarn::QuarnIni().FileName(), "quarn.INI");
+}
+
 }  // namespace

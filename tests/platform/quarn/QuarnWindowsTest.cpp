@@ -1,12 +1,12 @@
 #include "QuarnTest.h"
-#include "ScriptedTest.h"
+#include "tests/support/ScriptPlayer.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/windows/QuarnWindows.h"
 #include "platform/runtime/Globals.h"
 
 namespace {
 
-using quarntest::Player;
+using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 class QuarnWindowsTest : public quarntest::QuarnTest {

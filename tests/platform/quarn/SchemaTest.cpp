@@ -5,6 +5,8 @@
 #include "server/Database.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
+#include "tests/support/ForeignSqliteFile.h"
+#include "tests/support/ScratchPostgresDatabase.h"
 
 namespace {
 
@@ -49,6 +51,59 @@ TEST_P(SchemaTest, RunsOnceAndRefusesANewerDatabase) {
   EXPECT_FALSE(refused);
   EXPECT_NE(refused.Message().find("newer than this program"), std::string::npos)
       << refused.Message();
+}
+
+TEST_P(SchemaTest, AnotherApplicationsDatabaseIsRefusedAndLeftAsItWas) {
+  std::unique_ptr<testsupport::ForeignSqliteFile> file;
+  std::unique_ptr<testsupport::ScratchPostgresDatabase> database;
+  server::DatabaseTarget target;
+  std::string name;
+  if (GetParam() == server::Engine::SQLite) {
+    file = std::make_unique<testsupport::ForeignSqliteFile>();
+    target = server::DatabaseTarget::Sqlite(file->Path());
+    name = file->Path();
+  } else {
+    database = std::make_unique<testsupport::ScratchPostgresDatabase>();
+    target = server::DatabaseTarget::Postgres(database->ConnectionString());
+    auto other = server::Database::Connect(
+        server::DatabaseTarget::Postgres(database->ConnectionString(), "public"));
+    ASSERT_TRUE(other) << other.Error();
+    ASSERT_TRUE((*other)->ExecuteOnce("CREATE TABLE customers (id integer, name text)"));
+    name = database->Name();
+  }
+  server::Status refused;
+  {
+    auto connection = server::Database::Connect(target);
+    ASSERT_TRUE(connection) << connection.Error();
+    refused = quarn::CreateSchema(**connection);
+    if (database) {
+      auto schemas =
+          (*connection)->QueryOnce("SELECT count(*) FROM pg_namespace WHERE nspname = 'dba'");
+      ASSERT_TRUE(schemas) << schemas.Error();
+      EXPECT_EQ(schemas->rows[0][0].AsInteger(), 0) << "no schema made in the other database";
+    }
+  }
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.Message().find("the database " + name + " holds tables of another application"),
+            std::string::npos)
+      << refused.Message();
+  EXPECT_NE(refused.Message().find("customers"), std::string::npos) << refused.Message();
+  if (file) {
+    EXPECT_TRUE(file->Untouched());
+  }
+}
+
+TEST(Schema, ANewSchemaIsMadeBesideOtherSchemasOfTheSameProgram) {
+  // Another company's books on the same server: the database holds TORVA's schemas only.
+  TORVA_REQUIRE_ENGINE(server::Engine::PostgreSQL);
+  testsupport::ScratchPostgresDatabase database;
+  for (const char* schema : {"first_books", "second_books"}) {
+    auto connection = server::Database::Connect(
+        server::DatabaseTarget::Postgres(database.ConnectionString(), schema));
+    ASSERT_TRUE(connection) << connection.Error();
+    ASSERT_TRUE(quarn::CreateSchema(**connection)) << schema;
+    EXPECT_TRUE((*connection)->QueryOnce("SELECT count(*) FROM rptranshdr")) << schema;
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(SchemaTest);

@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "QuarnTest.h"
-#include "ScriptedTest.h"
+#include "tests/support/ScriptPlayer.h"
 #include "platform/quarn/SessionNumbers.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST_P(SessionNumbersTest, TheNextNumberLiesAboveEveryRowOfTheWorkTable) {
 
 TEST_P(SessionNumbersTest, AWorkTableThatIsNoNameIsRefused) {
   std::string message = "\"TestWork; drop table PXConfig\" is not a work table for session numbers";
-  quarntest::Player player("message \"File Error\" " + quarntest::Quoted(message));
+  testsupport::ScriptPlayer player("message \"File Error\" " + testsupport::Quoted(message));
   EXPECT_EQ(SessionNumbers::DrawRandom("TestWork; drop table PXConfig"), 0);
   EXPECT_EQ(player.Finish(), Strings{});
 }

@@ -1,5 +1,5 @@
 #include "QuarnTest.h"
-#include "ScriptedTest.h"
+#include "tests/support/ScriptPlayer.h"
 #include "platform/core/SqlText.h"
 #include "platform/quarn/DummyTotalsView.h"
 #include "platform/quarn/SqlPassThrough.h"
@@ -7,8 +7,8 @@
 
 namespace {
 
-using quarntest::Player;
-using quarntest::Quoted;
+using Player = testsupport::ScriptPlayer;
+using testsupport::Quoted;
 using Strings = std::vector<std::string>;
 
 class SqlPassThroughTest : public quarntest::QuarnTest {

@@ -1,0 +1,85 @@
+#pragma once
+// Plays a script of the scripted UI driver in a test: the script parsed (a text that does
+// not parse fails the test and plays as the empty script), the player the calling thread's
+// driver from its making until Play has run, the icon of every message box noted, and Play
+// running a procedure under it with the SQL text it sends recorded. The tests' thread only.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/classlib/PassThroughRecording.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/MessageBox.h"
+#include "platform/runtime/ScriptedDriver.h"
+
+namespace testsupport {
+
+// The script the text writes; a text that does not parse fails the test.
+inline runtime::Script ParseScript(const std::string& text) {
+  auto script = runtime::Script::Parse(text);
+  EXPECT_TRUE(script.Ok()) << script.Error();
+  return script.Ok() ? std::move(script).Value() : runtime::Script();
+}
+
+// A driver of the script, for a test that installs it itself (runtime::DriverScope).
+inline runtime::ScriptedDriver Driver(const std::string& script) {
+  return runtime::ScriptedDriver(ParseScript(script));
+}
+
+class ScriptPlayer : public runtime::ScriptedDriver {
+ public:
+  explicit ScriptPlayer(const std::string& script) : ScriptedDriver(ParseScript(script)) {
+    scope_.emplace(*this);
+  }
+
+  int Message(const runtime::MessageBox& box) override {
+    icons.push_back(box.icon);
+    return ScriptedDriver::Message(box);
+  }
+
+  // Runs the procedure with GlobalRequest set to the request until it returns or the
+  // driver ends the play; the failures, the play's end included. The player is no longer
+  // the thread's driver afterwards; what it saw stays readable.
+  std::vector<std::string> Play(const std::function<void()>& procedure, int request = 0) {
+    if (!scope_) scope_.emplace(*this);
+    {
+      classlib::PassThroughRecording recording(*this);
+      runtime::GlobalRequest() = static_cast<uint8_t>(request);
+      try {
+        procedure();
+      } catch (const runtime::ScriptAbort&) {
+        // The failure is in the driver's record.
+      }
+    }
+    scope_.reset();
+    return Finish();
+  }
+
+  // Whether Play sent exactly this SQL text.
+  bool Sent(const std::string& text) const {
+    const std::vector<std::string>& sent = Sql();
+    return std::find(sent.begin(), sent.end(), text) != sent.end();
+  }
+
+  std::vector<std::string> icons;
+
+ private:
+  std::optional<runtime::DriverScope> scope_;
+};
+
+// A text as a script writes it between double quotes.
+inline std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace testsupport
