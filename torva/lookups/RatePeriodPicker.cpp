@@ -34,7 +34,7 @@ std::unique_ptr<quarn::QRBSQL1> RatePeriodPicker::MakeBrowse(size_t index) {
 
 quarn::BrowseSetUp RatePeriodPicker::SetUpOf(size_t index) {
   quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
-  if (index == kPeriods) ListPeriods(setUp);
+  if (index == kPeriods) periods_(setUp);
   return setUp;
 }
 

@@ -6,6 +6,7 @@
 // currency pair of the period is shown; an empty period list shows no rates. Select
 // leaves the chosen period in its table's buffer. One per window, on its thread.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,16 +23,21 @@ ListProfile CommercialPeriodPickerProfile(std::string_view procedure, std::strin
 // The filter of a picker that lists no period (a document without a date).
 inline constexpr const char* kNoPeriods = quarn::kNoRows;
 
+// The periods a picker lists: it sets the period list's filters when the window opens.
+using PeriodFilters = std::function<void(quarn::BrowseSetUp& periods)>;
+
 class RatePeriodPicker : public ListWindow {
  public:
-  using ListWindow::ListWindow;
+  RatePeriodPicker(const ListProfile& profile, runtime::Window& window, PeriodFilters periods)
+      : ListWindow(profile, window), periods_(std::move(periods)) {}
 
  protected:
   // The periods lead, the rates follow.
   std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t index) override;
   quarn::BrowseSetUp SetUpOf(size_t index) override;
-  // The periods the picker lists, set as the period list's filters when the window opens.
-  virtual void ListPeriods(quarn::BrowseSetUp& periods) = 0;
+
+ private:
+  PeriodFilters periods_;
 };
 
 }  // namespace torva

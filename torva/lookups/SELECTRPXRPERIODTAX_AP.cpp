@@ -31,28 +31,20 @@ const ListProfile kProfile{
                     {"XR Type", "PTAX:XRType"}},
 };
 
-class TaxInvoiceDatePicker : public RatePeriodPicker {
- public:
-  using RatePeriodPicker::RatePeriodPicker;
-
- protected:
-  void ListPeriods(quarn::BrowseSetUp& periods) override {
-    std::string d = FilterDate(quarn::RPT().TaxInvoiceDate);
-    if (d.empty()) {
-      periods.globalFilter = kNoPeriods;
-      return;
-    }
-    periods.whereClause = "PTAX.\"DATE1\" <= '" + d + "' AND PTAX.\"DATE2\" >= '" + d + "'";
-  }
-};
-
 const ExportRegistration kExport("SELECTRPXRPERIODTAX_AP", "()",
                                  &ExportedWindow<&SELECTRPXRPERIODTAX_AP>);
 
 }  // namespace
 
 void SELECTRPXRPERIODTAX_AP() {
-  classlib::RunWindow<TaxInvoiceDatePicker>(kProfile);
+  classlib::RunWindow<RatePeriodPicker>(kProfile, [](quarn::BrowseSetUp& periods) {
+    std::string d = FilterDate(quarn::RPT().TaxInvoiceDate);
+    if (d.empty()) {
+      periods.globalFilter = kNoPeriods;
+    } else {
+      periods.whereClause = "PTAX.\"DATE1\" <= '" + d + "' AND PTAX.\"DATE2\" >= '" + d + "'";
+    }
+  });
 }
 
 }  // namespace torva

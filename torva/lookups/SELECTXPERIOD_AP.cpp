@@ -13,24 +13,16 @@ namespace {
 
 const ListProfile kProfile = CommercialPeriodPickerProfile("SelectXPeriod_ap", "torva$torva188");
 
-class DocumentDatePicker : public RatePeriodPicker {
- public:
-  using RatePeriodPicker::RatePeriodPicker;
-
- protected:
-  void ListPeriods(quarn::BrowseSetUp& periods) override {
-    std::string d = FilterDate(quarn::RPT().TrDate);
-    periods.globalFilter =
-        d.empty() ? kNoPeriods : "PXX3.Date1 <='" + d + "' and PXX3.Date2 >= '" + d + "'";
-  }
-};
-
 const ExportRegistration kExport("SELECTXPERIOD_AP", "()", &ExportedWindow<&SELECTXPERIOD_AP>);
 
 }  // namespace
 
 void SELECTXPERIOD_AP() {
-  classlib::RunWindow<DocumentDatePicker>(kProfile);
+  classlib::RunWindow<RatePeriodPicker>(kProfile, [](quarn::BrowseSetUp& periods) {
+    std::string d = FilterDate(quarn::RPT().TrDate);
+    periods.globalFilter =
+        d.empty() ? kNoPeriods : "PXX3.Date1 <='" + d + "' and PXX3.Date2 >= '" + d + "'";
+  });
 }
 
 }  // namespace torva

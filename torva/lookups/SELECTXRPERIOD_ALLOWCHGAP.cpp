@@ -11,29 +11,17 @@ namespace {
 const ListProfile kProfile =
     CommercialPeriodPickerProfile("SelectXRPeriod_AllowChgAP", "torva$torva190");
 
-class TwoPeriodPicker : public RatePeriodPicker {
- public:
-  TwoPeriodPicker(const ListProfile& profile, runtime::Window& window, core::LONG first,
-                  core::LONG second)
-      : RatePeriodPicker(profile, window), first_(first), second_(second == 0 ? first : second) {}
-
- protected:
-  void ListPeriods(quarn::BrowseSetUp& periods) override {
-    periods.globalFilter =
-        "PXX3.\"XRPeriod\" in (" + std::to_string(first_) + ", " + std::to_string(second_) + ")";
-  }
-
- private:
-  core::LONG first_, second_;
-};
-
 const ExportRegistration kExport("SELECTXRPERIOD_ALLOWCHGAP", "(LONG,LONG)",
                                  &ExportedCall<&SELECTXRPERIOD_ALLOWCHGAP>);
 
 }  // namespace
 
 void SELECTXRPERIOD_ALLOWCHGAP(core::LONG first, core::LONG second) {
-  classlib::RunWindow<TwoPeriodPicker>(kProfile, first, second);
+  if (second == 0) second = first;
+  classlib::RunWindow<RatePeriodPicker>(kProfile, [=](quarn::BrowseSetUp& periods) {
+    periods.globalFilter =
+        "PXX3.\"XRPeriod\" in (" + std::to_string(first) + ", " + std::to_string(second) + ")";
+  });
 }
 
 }  // namespace torva

@@ -13,34 +13,21 @@ namespace {
 const ListProfile kProfile =
     CommercialPeriodPickerProfile("SelectXRPeriod_DateRange", "torva$torva193");
 
-class DateRangePicker : public RatePeriodPicker {
- public:
-  DateRangePicker(const ListProfile& profile, runtime::Window& window, core::Date from,
-                  core::Date to)
-      : RatePeriodPicker(profile, window), from_(from), to_(to) {}
-
- protected:
-  void ListPeriods(quarn::BrowseSetUp& periods) override {
-    std::string f = FilterDate(from_), t = FilterDate(to_);
-    if (f.empty() || t.empty()) {
-      periods.globalFilter = kNoPeriods;
-      return;
-    }
-    periods.globalFilter = "(PXX3.Date1 >='" + f + "' and PXX3.Date2<= '" + t + "') or ('" + f +
-                           "' between Date1 and Date2) or ('" + t + "' between Date1 and Date2)";
-  }
-
- private:
-  core::Date from_, to_;
-};
-
 const ExportRegistration kExport("SELECTXRPERIOD_DATERANGE", "(DATE,DATE)",
                                  &ExportedCall<&SELECTXRPERIOD_DATERANGE>);
 
 }  // namespace
 
 void SELECTXRPERIOD_DATERANGE(core::DATE from, core::DATE to) {
-  classlib::RunWindow<DateRangePicker>(kProfile, from, to);
+  classlib::RunWindow<RatePeriodPicker>(kProfile, [=](quarn::BrowseSetUp& periods) {
+    std::string f = FilterDate(from), t = FilterDate(to);
+    if (f.empty() || t.empty()) {
+      periods.globalFilter = kNoPeriods;
+      return;
+    }
+    periods.globalFilter = "(PXX3.Date1 >='" + f + "' and PXX3.Date2<= '" + t + "') or ('" + f +
+                           "' between Date1 and Date2) or ('" + t + "' between Date1 and Date2)";
+  });
 }
 
 }  // namespace torva
