@@ -50,6 +50,20 @@ TEST_P(JournalTypeAndBankPickersTest, TheJournalTypesAreTheSystemOnesThatAreNoBu
   EXPECT_EQ(Filters().globalFilter, "GLJ.\"System_\" = 1 and GLJ.\"Budget_\" = 0");
 }
 
+// The list keeps the user's layout: a sort chosen once is the sort the next time.
+TEST_P(JournalTypeAndBankPickersTest, TheJournalTypesKeepTheUsersSortForNextTime) {
+  Pick(&torva::APTGLTYPE, R"(
+window "Journal Types"
+  expect ?List row 1 "APJ"
+  header ?List 2
+  expect ?List row 1 "GJ"
+  press ?Close
+)");
+  EXPECT_EQ(Failures(), "");
+  Pick(&torva::APTGLTYPE, "window \"Journal Types\"\n  expect ?List row 1 \"GJ\"\n  close\n");
+  EXPECT_EQ(Failures(), "");
+}
+
 TEST_P(JournalTypeAndBankPickersTest, WithoutTheAccessRightTheJournalTypesDoNotOpen) {
   ActAs("CLERK", 0);
   runtime::GlobalResponse() = runtime::kRequestCompleted;

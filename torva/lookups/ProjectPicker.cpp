@@ -36,9 +36,7 @@ ListProfile ProjectPickerProfile(std::string_view procedure, std::string_view re
 
 ProjectPicker::ProjectPicker(const ListProfile& profile, runtime::Window& window,
                              std::string_view date)
-    : ListWindow(profile, window), date_(core::Clip(date)) {
-  BindName("PXP2:Closed", &closed_);
-}
+    : ListWindow(profile, window), date_(core::Clip(date)) {}
 
 // Open projects; with the date limit on and a date given, those whose range holds it and
 // those whose budget use does not go by date. A date that is no day number limits

@@ -30,7 +30,6 @@ class ProjectPicker : public ListWindow {
 
  private:
   std::string date_;
-  core::SHORT closed_ = 0;
 };
 
 }  // namespace torva
