@@ -7,6 +7,7 @@
 #include "platform/quarn/Schema.h"
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
+#include "server/drivers/SqliteDecimalCollation.h"
 
 namespace bench {
 
@@ -62,6 +63,8 @@ sqlite3* OpenRawSqlite(const std::string& path) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_exec(db, kSqliteMapping, nullptr, nullptr, nullptr);
+  // Amounts sort under the driver's DECIMAL collation, which every reader of the file needs.
+  server::SqliteDecimalCollation::Install(db);
   return db;
 }
 

@@ -37,7 +37,7 @@ struct RawRow {
 };
 
 // The raw drivers' own connections to the measured database: SQLite read-only with the
-// file mapped, libpq on the schema.
+// file mapped and the DECIMAL collation of its amounts, libpq on the schema.
 sqlite3* OpenRawSqlite(const std::string& path);
 PGconn* ConnectRawPostgres(const std::string& conninfo, const std::string& schema);
 

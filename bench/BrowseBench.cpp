@@ -1,9 +1,12 @@
 // The SQL browse against the raw drivers on a table of a million document headers: the
 // first page of a list sorted on the document number (a keyed column), and the page the
-// locator jumps to for a typed number, each read into the list's queue and the record
-// buffers, against the same rows read by the engine's indexed query through the SQLite C
-// API and libpq. Prints the ratios at the end (target: at most 1.5). PostgreSQL is
-// measured when TORVA_TEST_PG names a server (scripts/lib/postgres.sh starts one).
+// locator jumps to for a typed number; then one supplier's documents sorted on the net
+// amount (a decimal column without an index, so that the engine sorts the supplier's
+// rows by their amounts), first page and the page for a typed amount. Each page is read
+// into the list's queue and the record buffers, against the same rows read by the
+// engine's query through the SQLite C API and libpq. Prints the ratios at the end
+// (target: at most 1.5). PostgreSQL is measured when TORVA_TEST_PG names a server
+// (scripts/lib/postgres.sh starts one).
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -35,6 +38,11 @@ constexpr size_t kPage = 20;
 const char* kColumns = "SiteID, Sys, TrNo, TrDate, SuppID, CurrencyID, NetAmt";
 const char* kOrder = " ORDER BY TrNo, SiteID, Sys LIMIT ?";
 
+// The supplier whose documents the amount list shows (one in 500 of the headers), and
+// its order: the amount, then the primary key.
+const char* kSupplierFilter = "SuppID = 'SUP7'";
+const char* kAmountOrder = " ORDER BY NetAmt, SiteID, Sys LIMIT ?";
+
 // The numbers the locator is given, in a fixed random order: "PI100" and the first
 // digits of a document's number, as a user types the start of it.
 const std::vector<std::string>& LocatorTexts() {
@@ -44,6 +52,21 @@ const std::vector<std::string>& LocatorTexts() {
     for (int i = 0; i < 4096; ++i) {
       int n = static_cast<int>(random() % (bench::kRows - 1000)) + 1;
       made.push_back(("PI" + std::to_string(100000000 + n)).substr(0, 9));
+    }
+    return made;
+  }();
+  return texts;
+}
+
+// The amounts the locator of the amount list is given: below the supplier's largest
+// amounts, so that a full page follows each.
+const std::vector<std::string>& AmountTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::mt19937 random(20240306);
+    std::vector<std::string> made;
+    for (int i = 0; i < 4096; ++i) {
+      int n = static_cast<int>(random() % (bench::kRows - 100000));
+      made.push_back(std::to_string(n) + ".25");
     }
     return made;
   }();
@@ -94,10 +117,12 @@ runtime::WindowDefinition ListWindow() {
 }
 
 // A document list as the module declares it: the set-up routine's calls on QRBSQL1,
-// sorted on the number.
+// sorted on the given column (3 the number, 7 the net amount) under the filter.
 class DocumentList {
  public:
-  DocumentList() : window_(ListWindow()), queue_(Fields()) {
+  DocumentList(int sortColumn, const std::vector<std::string>& locatorTexts,
+               const char* whereClause = "")
+      : window_(ListWindow()), queue_(Fields()), locatorTexts_(locatorTexts) {
     manager_.Open(window_);
     browse_.SetManager(manager_);
     browse_.Init("SQL1", "BrowseBench");
@@ -109,8 +134,8 @@ class DocumentList {
     for (int i = 0; i < 7; ++i) browse_.AddSelectField(i + 1, fields[i], keys[i], "RPT");
     for (int i = 0; i < 7; ++i)
       browse_.AddQueueField(i + 1, fields[i], static_cast<size_t>(i) + 1, 0);
-    browse_.SetUpFilters(" ");
-    browse_.SetSortColumn(3);
+    browse_.SetUpFilters(" ", whereClause);
+    browse_.SetSortColumn(sortColumn);
     browse_.ApplyOrder(1);
   }
 
@@ -119,7 +144,7 @@ class DocumentList {
     return browse_.Records() == kPage && browse_.Selected() == 1;
   }
   bool Locate(size_t n) {
-    browse_.Locate(LocatorTexts()[n % LocatorTexts().size()]);
+    browse_.Locate(locatorTexts_[n % locatorTexts_.size()]);
     return browse_.Records() == kPage;
   }
 
@@ -135,9 +160,29 @@ class DocumentList {
   runtime::Queue<DocumentRow> queue_;
   classlib::WindowManager manager_;
   quarn::QRBSQL1 browse_;
+  const std::vector<std::string>& locatorTexts_;
 };
 
 // The same two pages read straight from a driver: the rows converted to C++ values.
+// The query of a list: its filter (none when empty), the column its locator compares and
+// its order.
+struct RawQuery {
+  const char* filter;
+  const char* locatedColumn;
+  const char* order;
+
+  std::string First(const std::string& select) const {
+    return select + (*filter ? std::string(" WHERE ") + filter : "") + order;
+  }
+  std::string Located(const std::string& select, const std::string& parameter) const {
+    return select + " WHERE " + (*filter ? std::string(filter) + " AND " : "") + locatedColumn +
+           " >= " + parameter + order;
+  }
+};
+
+const RawQuery kByNumber{"", "TrNo", kOrder};
+const RawQuery kByAmount{kSupplierFilter, "NetAmt", kAmountOrder};
+
 class RawPages {
  public:
   virtual ~RawPages() = default;
@@ -150,11 +195,11 @@ class RawPages {
 
 class RawSqlitePages : public RawPages {
  public:
-  explicit RawSqlitePages(const std::string& path) {
+  RawSqlitePages(const std::string& path, const RawQuery& query) {
     db_ = bench::OpenRawSqlite(path);
     std::string select = std::string("SELECT ") + kColumns + " FROM RPTransHdr";
-    sqlite3_prepare_v2(db_, (select + kOrder).c_str(), -1, &first_, nullptr);
-    sqlite3_prepare_v2(db_, (select + " WHERE TrNo >= ?" + kOrder).c_str(), -1, &located_, nullptr);
+    sqlite3_prepare_v2(db_, query.First(select).c_str(), -1, &first_, nullptr);
+    sqlite3_prepare_v2(db_, query.Located(select, "?").c_str(), -1, &located_, nullptr);
   }
   ~RawSqlitePages() override {
     sqlite3_finalize(first_);
@@ -185,14 +230,11 @@ class RawSqlitePages : public RawPages {
 
 class RawPostgresPages : public RawPages {
  public:
-  RawPostgresPages(const std::string& conninfo, const std::string& schema) {
+  RawPostgresPages(const std::string& conninfo, const std::string& schema, const RawQuery& query) {
     pg_ = bench::ConnectRawPostgres(conninfo, schema);
     std::string select = std::string("SELECT ") + kColumns + " FROM rptranshdr";
-    PQclear(PQprepare(pg_, "first", (select + " ORDER BY TrNo, SiteID, Sys LIMIT $1").c_str(), 0,
-                      nullptr));
-    PQclear(PQprepare(pg_, "located",
-                      (select + " WHERE TrNo >= $1 ORDER BY TrNo, SiteID, Sys LIMIT $2").c_str(), 0,
-                      nullptr));
+    PQclear(PQprepare(pg_, "first", Numbered(query.First(select)).c_str(), 0, nullptr));
+    PQclear(PQprepare(pg_, "located", Numbered(query.Located(select, "?")).c_str(), 0, nullptr));
   }
   ~RawPostgresPages() override { PQfinish(pg_); }
   size_t FirstPage() override {
@@ -207,6 +249,14 @@ class RawPostgresPages : public RawPages {
   }
 
  private:
+  // The '?' marks of the text as libpq numbers its parameters; the texts here hold no
+  // other question mark.
+  static std::string Numbered(const std::string& sql) {
+    std::string numbered;
+    int n = 0;
+    for (char c : sql) numbered += c == '?' ? "$" + std::to_string(++n) : std::string(1, c);
+    return numbered;
+  }
   size_t Run(PGresult* result) {
     int n = PQntuples(result);
     for (int r = 0; r < n; ++r) bench::ReadRow(result, r, rows_[static_cast<size_t>(r)]);
@@ -223,24 +273,35 @@ int main(int argc, char** argv) {
   QuietDriver driver;
   runtime::DriverScope scope(driver);
   bench::RunOnEachEngine(
-      "Through QRBSQL1 / the raw driver's indexed query",
+      "Through QRBSQL1 / the raw driver's query",
       [](server::Engine engine, const std::string& name, const std::string& target,
          const std::string& schema) {
-        auto list = std::make_shared<DocumentList>();
-        std::shared_ptr<RawPages> raw;
-        if (engine == server::Engine::SQLite) {
-          raw = std::make_shared<RawSqlitePages>(target);
-        } else {
-          raw = std::make_shared<RawPostgresPages>(target, schema);
+        struct ListCase {
+          const char* name;
+          int sortColumn;
+          const std::vector<std::string>& locatorTexts;
+          const char* whereClause;
+          const RawQuery& raw;
+        } const lists[] = {
+            {"", 3, LocatorTexts(), "", kByNumber},
+            {"/SupplierByAmount", 7, AmountTexts(), "RPT.SuppID = 'SUP7'", kByAmount},
+        };
+        for (const ListCase& c : lists) {
+          auto list = std::make_shared<DocumentList>(c.sortColumn, c.locatorTexts, c.whereClause);
+          std::shared_ptr<RawPages> raw;
+          if (engine == server::Engine::SQLite) {
+            raw = std::make_shared<RawSqlitePages>(target, c.raw);
+          } else {
+            raw = std::make_shared<RawPostgresPages>(target, schema, c.raw);
+          }
+          const std::vector<std::string>& texts = c.locatorTexts;
+          bench::RegisterPair(
+              name + c.name + "/FirstPage", [list](size_t) { return list->FirstPage(); },
+              [raw](size_t) { return raw->FirstPage() == kPage; });
+          bench::RegisterPair(
+              name + c.name + "/PageAfterLocator", [list](size_t n) { return list->Locate(n); },
+              [raw, &texts](size_t n) { return raw->Located(texts[n % texts.size()]) == kPage; });
         }
-        bench::RegisterPair(
-            name + "/FirstPage", [list](size_t) { return list->FirstPage(); },
-            [raw](size_t) { return raw->FirstPage() == kPage; });
-        bench::RegisterPair(
-            name + "/PageAfterLocator", [list](size_t n) { return list->Locate(n); },
-            [raw](size_t n) {
-              return raw->Located(LocatorTexts()[n % LocatorTexts().size()]) == kPage;
-            });
       });
   benchmark::Shutdown();
   return 0;

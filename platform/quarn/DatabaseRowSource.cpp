@@ -29,7 +29,8 @@ report::DataValue Read(const server::SqlValue& value) {
       return report::DataValue::Number(value.AsDecimal());
     case server::SqlValue::Kind::Real:
       try {
-        return report::DataValue::Number(core::Decimal::FromDouble(value.AsReal()));
+        // The decimal the REAL stands for: a sum of amounts comes back exactly.
+        return report::DataValue::Number(value.AsDecimal());
       } catch (const core::DecimalError&) {
         return report::DataValue::Text(value.AsText());  // beyond what a Decimal holds
       }

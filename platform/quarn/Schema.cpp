@@ -24,15 +24,79 @@ std::string ColumnList(const server::Connection& db, const RecordLayout& layout,
   return list;
 }
 
-server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {
-  std::string sql = "CREATE TABLE IF NOT EXISTS " + db.QuoteIdentifier(layout.Table()) + " (";
+std::string TableText(const server::Connection& db, const RecordLayout& layout,
+                      const std::string& name) {
+  std::string sql = "CREATE TABLE IF NOT EXISTS " + db.QuoteIdentifier(name) + " (";
   for (size_t c = 0; c < layout.Columns().size(); ++c) {
     sql += (c ? ", " : "") + db.ColumnDefinition(layout.TableColumn(static_cast<int>(c)));
   }
   if (const KeyInfo* primary = layout.PrimaryKey()) {
     sql += ", PRIMARY KEY (" + ColumnList(db, layout, primary->columns) + ")";
   }
-  if (server::Status s = db.ExecuteOnce(sql + ")"); !s) return s;
+  return sql + ")";
+}
+
+// Makes a table of an earlier build again under its own name, as this build declares it,
+// with its rows: each decimal is read exactly (a floating-point one as the decimal it
+// stands for) and rounded to its column's scale; a column the old table lacks takes its
+// default. Its indexes go with the old table and are made again by the caller.
+server::Status RebuildTable(server::Connection& db, const RecordLayout& layout,
+                            const std::vector<server::TableColumn>& columns) {
+  std::string table = db.QuoteIdentifier(layout.Table());
+  std::string rebuilt = db.QuoteIdentifier(layout.Table() + "_rebuilt");
+  if (server::Status s = db.ExecuteOnce(TableText(db, layout, layout.Table() + "_rebuilt")); !s)
+    return s;
+  server::StatementLease read = db.PrepareOnce("SELECT * FROM " + table);
+  if (!read.Ok()) return read.Error();
+  // Made at the first row, when the old table's columns are known on either engine:
+  // pairs of (column of this build, column of the old table).
+  std::vector<std::pair<size_t, int>> copied;
+  server::StatementLease write(server::Status::Failure("no row read"));
+  server::Statement::Step step;
+  while ((step = read->Next()) == server::Statement::Step::Row) {
+    if (!write.Ok()) {
+      std::string names, marks;
+      for (size_t c = 0; c < columns.size(); ++c) {
+        for (int old = 0; old < read->ColumnCount(); ++old) {
+          if (core::Lower(read->ColumnName(old)) != core::Lower(columns[c].name)) continue;
+          copied.push_back({c, old});
+          names += (names.empty() ? "" : ", ") + db.QuoteIdentifier(columns[c].name);
+          marks += marks.empty() ? "?" : ", ?";
+        }
+      }
+      write = db.PrepareOnce("INSERT INTO " + rebuilt + " (" + names + ") VALUES (" + marks + ")");
+      if (!write.Ok()) return write.Error();
+    }
+    int index = 1;
+    for (auto [c, old] : copied) {
+      if (columns[c].kind != server::TableColumn::Kind::Decimal || read->IsNull(old)) {
+        write->Bind(index++, read->Value(old));
+        continue;
+      }
+      std::optional<core::Decimal> number = read->Decimal(old);
+      if (!number) {
+        return server::Status::Failure(columns[c].name + ": '" + std::string(read->Text(old)) +
+                                       "' is not a number");
+      }
+      write->BindDecimal(index++, number->Round(columns[c].scale));
+    }
+    if (write->Next() != server::Statement::Step::Done) return write->Error();
+    write->Reset();
+  }
+  if (step == server::Statement::Step::Error) return read->Error();
+  if (server::Status s = db.ExecuteOnce("DROP TABLE " + table); !s) return s;
+  return db.ExecuteOnce("ALTER TABLE " + rebuilt + " RENAME TO " + table);
+}
+
+server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {
+  std::vector<server::TableColumn> tableColumns;
+  for (size_t c = 0; c < layout.Columns().size(); ++c)
+    tableColumns.push_back(layout.TableColumn(static_cast<int>(c)));
+  auto outdated = db.KeepsValuesOtherwise(layout.Table(), tableColumns);
+  if (!outdated) return server::Status::Failure(outdated.Error());
+  server::Status made = *outdated ? RebuildTable(db, layout, tableColumns)
+                                  : db.ExecuteOnce(TableText(db, layout, layout.Table()));
+  if (!made) return made;
   const KeyInfo* primary = layout.PrimaryKey();
   for (const KeyInfo& key : layout.Keys()) {
     if (key.primary) continue;
@@ -54,6 +118,13 @@ server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {
 }
 
 server::Status CreateObjects(server::Connection& db) {
+  // The views go first, last ones first, so that no view reads a table that is made again.
+  std::span<const server::ViewScript> views = server::ViewScripts();
+  for (auto view = views.rbegin(); view != views.rend(); ++view) {
+    if (server::Status s = db.ExecuteOnce("DROP VIEW IF EXISTS " + db.QuoteIdentifier(view->name));
+        !s)
+      return s;
+  }
   // One table per layout: the second handles of a table share its layout.
   std::set<const RecordLayout*> made;
   for (const FileDefinition* file : AllFiles()) {
@@ -67,13 +138,7 @@ server::Status CreateObjects(server::Connection& db) {
       if (server::Status s = db.ExecuteOnce(function); !s) return s;
     }
   }
-  // Views are made again, last ones first, so that each sees the tables as they are now.
-  std::span<const server::ViewScript> views = server::ViewScripts();
-  for (auto view = views.rbegin(); view != views.rend(); ++view) {
-    if (server::Status s = db.ExecuteOnce("DROP VIEW IF EXISTS " + db.QuoteIdentifier(view->name));
-        !s)
-      return s;
-  }
+  // The views are made again, so that each sees the tables as they are now.
   for (const server::ViewScript& view : views) {
     if (server::Status s = db.ExecuteOnce(view.sql); !s) {
       return server::Status::Failure(std::string(view.name) + ": " + s.Message());

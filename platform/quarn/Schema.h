@@ -10,15 +10,18 @@
 
 namespace quarn {
 
-// Raised whenever a table, a key or a view is added, so that a database made by an
-// earlier build gets what it lacks.
-inline constexpr int kSchemaVersion = 5;
+// Raised whenever a table, a key or a view is added, or the engine is to keep a column's
+// values otherwise, so that a database made by an earlier build gets what it lacks.
+// Version 6: decimal columns on SQLite keep exact decimal texts.
+inline constexpr int kSchemaVersion = 6;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables
-// that exist are kept as they are (a changed layout needs a new table or a migration).
-// A database that holds tables but no schema version (another application's) is refused
-// with a message naming it, and nothing is written to it.
+// that exist are kept as they are (a changed layout needs a new table or a migration),
+// except that a table whose values the engine keeps otherwise now
+// (Connection::KeepsValuesOtherwise) is made again with its rows. A database that holds
+// tables but no schema version (another application's) is refused with a message naming
+// it, and nothing is written to it.
 server::Status CreateSchema(server::Connection& connection);
 
 // Makes the target ("postgresql://...", a key=value connection string, or an SQLite

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "platform/core/Text.h"
+#include "server/dialect/ComparedSum.h"
+#include "server/dialect/ExactLiteral.h"
 #include "server/dialect/FunctionRewrites.h"
 #include "server/dialect/LiteralComparison.h"
 #include "server/dialect/Tokenizer.h"
@@ -20,6 +22,24 @@ bool IsOwner(const Token& token) {
 
 bool IsName(const Token& token) {
   return token.kind == Token::Kind::Word || token.kind == Token::Kind::QuotedName;
+}
+
+bool IsComparison(const Token& token) {
+  for (std::string_view op : {"=", "<>", "!=", "<", ">", "<=", ">="}) {
+    if (token.IsSymbol(op)) return true;
+  }
+  return false;
+}
+
+// Words after which a sign belongs to the number that follows it.
+bool SignFollows(const Token& word) {
+  static constexpr std::string_view kWords[] = {
+      "and", "between", "by", "case", "else",   "having", "in",   "is",     "like", "limit",
+      "not", "offset",  "on", "or",   "return", "select", "then", "values", "when", "where"};
+  for (std::string_view w : kWords) {
+    if (word.IsWord(w)) return true;
+  }
+  return false;
 }
 
 // Translates the tokens of one statement. Each parenthesised part is emitted on its own,
@@ -78,12 +98,53 @@ class StatementTranslator {
     return std::string(core::Trim(Emit(begin, end)));
   }
 
+  // While false, numeric literals are written as they are, for the arguments of a
+  // routine call, whose literal values are read from the text exactly.
+  void QuoteInexactNumbers(bool on) { quoteInexactNumbers_ = on; }
+
   size_t NextSolid(size_t i, size_t end) const {
     while (i < end && tokens_[i].IsBlank()) ++i;
     return i;
   }
 
  private:
+  // True when the '-' or '+' at i is a sign rather than a subtraction or an addition: it
+  // follows no value (the start, an operator or an opening parenthesis, a keyword).
+  bool IsSign(size_t i) const {
+    while (i > 0 && tokens_[i - 1].IsBlank()) --i;
+    if (i == 0) return true;
+    const Token& before = tokens_[i - 1];
+    if (before.kind == Token::Kind::Symbol) return !before.IsSymbol(")") && !before.IsSymbol("?");
+    return before.kind == Token::Kind::Word && SignFollows(before);
+  }
+
+  // A numeric literal at i, with the sign before it when there is one, that the engine
+  // would read with fewer digits: written as its exact text (see ExactLiteral).
+  std::optional<size_t> EmitExactNumber(size_t i, size_t end, std::string& out) const {
+    if (!quoteInexactNumbers_) return std::nullopt;
+    const Token& t = tokens_[i];
+    bool sign = (t.IsSymbol("-") || t.IsSymbol("+")) && IsSign(i);
+    size_t number = sign ? NextSolid(i + 1, end) : i;
+    if (number >= end || tokens_[number].kind != Token::Kind::Number) return std::nullopt;
+    auto exact = ExactLiteral(tokens_[number].text, sign && t.IsSymbol("-"), engine_);
+    if (!exact) return std::nullopt;
+    out += *exact;
+    return number + 1;
+  }
+
+  // True when the call from i to close (past its ')') is an operand of a comparison:
+  // `sum(x) > 0`, `0 < sum(x)`, `sum(x) [not] between ...`, `sum(x) [not] in (...)`.
+  bool IsCompared(size_t i, size_t close, size_t end) const {
+    size_t before = i;
+    while (before > 0 && tokens_[before - 1].IsBlank()) --before;
+    if (before > 0 && (IsComparison(tokens_[before - 1]) || tokens_[before - 1].IsWord("between")))
+      return true;
+    size_t after = NextSolid(close, end);
+    if (after < end && tokens_[after].IsWord("not")) after = NextSolid(after + 1, end);
+    return after < end && (IsComparison(tokens_[after]) || tokens_[after].IsWord("between") ||
+                           tokens_[after].IsWord("in"));
+  }
+
   size_t LastSolid(size_t begin, size_t end) const {
     for (size_t i = end; i > begin; --i) {
       if (!tokens_[i - 1].IsBlank()) return i - 1;
@@ -175,6 +236,7 @@ class StatementTranslator {
       out += "(" + Emit(i + 1, closed ? close - 1 : close) + (closed ? ")" : "");
       return close;
     }
+    if (auto after = EmitExactNumber(i, end, out)) return *after;
     if (t.kind != Token::Kind::Word) {
       out += t.text;
       return i + 1;
@@ -216,6 +278,16 @@ class StatementTranslator {
       }
       if (what < end && tokens_[what].IsWord("error")) return NextSolid(what + 1, end);
     }
+    if (next < end && tokens_[next].IsSymbol("(") && IsSumFunction(t.text)) {
+      size_t close = Close(next, end);
+      if (close > next + 1 && tokens_[close - 1].IsSymbol(")") && IsCompared(i, close, end)) {
+        std::string call = std::string(t.text) + "(" + Emit(next + 1, close - 1) + ")";
+        if (auto compared = ComparedSum(call, engine_)) {
+          out += *compared;
+          return close;
+        }
+      }
+    }
     if (next < end && tokens_[next].IsSymbol("(") && HasFunctionRewrite(t.text)) {
       size_t close = Close(next, end);
       std::vector<std::string> arguments;
@@ -232,6 +304,7 @@ class StatementTranslator {
   const Tokens& tokens_;
   Engine engine_;
   std::map<size_t, std::string> replaced_;
+  bool quoteInexactNumbers_ = true;
 };
 
 // The statements of the text: split at semicolons outside parentheses.
@@ -266,9 +339,11 @@ bool ReadCall(StatementTranslator& translator, const Tokens& tokens, TranslatedS
   size_t close = open;
   if (open < end && tokens[open].IsSymbol("(")) {
     close = translator.Close(open, end);
+    translator.QuoteInexactNumbers(false);
     for (auto [from, to] : translator.Arguments(open, close)) {
       call.arguments.push_back(translator.EmitTrimmed(from, to));
     }
+    translator.QuoteInexactNumbers(true);
   } else if (select) {
     return false;
   }

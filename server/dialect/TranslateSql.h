@@ -3,8 +3,9 @@
 // database (owner DBA, "NoResultCall", "on existing skip", "if ... then ... else ...
 // endif", isnull, locate, "current date", dateformat, "select first" ...), translated
 // for SQLite or PostgreSQL. The text is read as tokens, so string literals are never
-// touched; text the layer does not know goes to the engine unchanged, and the engine's
-// error comes back to the caller. Stateless; thread-safe.
+// touched; a numeric literal with more digits than SQLite reads exactly travels there as
+// its exact text (ExactLiteral); text the layer does not know goes to the engine
+// unchanged, and the engine's error comes back to the caller. Stateless; thread-safe.
 
 #include <string_view>
 #include <vector>

@@ -101,6 +101,11 @@ core::Result<QueryResult> Connection::QueryOnce(std::string_view sql,
   return Collect(*statement);
 }
 
+core::Result<bool> Connection::KeepsValuesOtherwise(std::string_view,
+                                                    std::span<const TableColumn>) {
+  return core::Result<bool>(false);
+}
+
 std::string Connection::NamedCheck(const TableColumn& column, const std::string& reason,
                                    const std::string& condition) const {
   return " CONSTRAINT " + QuoteIdentifier(column.name + ": " + reason) + " CHECK (" + condition +

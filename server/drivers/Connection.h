@@ -83,6 +83,12 @@ class Connection {
   // then holds it until the transaction ends, so that a check and the write it allows
   // (a number that must stay unused) are never split by another connection.
   virtual Status LockNamed(std::string_view name) = 0;
+  // True when the table exists with a column that this build declares so that the engine
+  // keeps its values otherwise (a decimal column of an SQLite file made while amounts
+  // were kept as floating-point numbers): the table must then be made again and its rows
+  // copied. No by default: an engine whose column types never changed keeps its tables.
+  virtual core::Result<bool> KeepsValuesOtherwise(std::string_view table,
+                                                  std::span<const TableColumn> columns);
   // Makes a function callable from SQL text on this connection. Engines that keep their
   // functions in the database itself (PostgreSQL) take them from the schema bootstrap
   // instead, and this does nothing there.

@@ -6,6 +6,7 @@
 
 #include "platform/core/Text.h"
 #include "server/drivers/LockWait.h"
+#include "server/drivers/RealDecimal.h"
 
 namespace server {
 namespace {
@@ -148,13 +149,7 @@ std::optional<core::Decimal> PostgresStatement::Decimal(int column) const {
   if (IsNull(column)) return core::Decimal();
   Oid type = PQftype(result_, column);
   if (type == kBool) return core::Decimal(Text(column) == "t" ? 1 : 0);
-  if (type == kFloat4 || type == kFloat8) {
-    try {
-      return core::Decimal::FromDouble(Real(column));
-    } catch (const core::DecimalError&) {
-      return std::nullopt;
-    }
-  }
+  if (type == kFloat4 || type == kFloat8) return DecimalOfReal(Real(column));
   return core::Decimal::Parse(core::Trim(Text(column)));
 }
 

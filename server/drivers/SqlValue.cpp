@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "platform/core/Text.h"
+#include "server/drivers/NumberText.h"
+#include "server/drivers/RealDecimal.h"
 
 namespace server {
 
@@ -84,11 +86,13 @@ core::Decimal SqlValue::AsDecimal() const {
     case Kind::Integer:
       return core::Decimal(integer_);
     case Kind::Real:
-      return core::Decimal::FromDouble(real_);
+      if (std::optional<core::Decimal> d = DecimalOfReal(real_)) return *d;
+      throw core::DecimalError("decimal overflow converting a real number");
     case Kind::Decimal:
       return decimal_;
     case Kind::Text: {
-      auto d = core::Decimal::Parse(core::Trim(text_));
+      std::optional<NumberText> number = NumberText::Scan(text_);
+      std::optional<core::Decimal> d = number ? number->ToDecimal() : std::nullopt;
       return d ? *d : core::Decimal();
     }
     case Kind::Null:

@@ -28,7 +28,8 @@ class SqlValue {
   bool IsText() const { return kind_ == Kind::Text; }
 
   // Conversions as the runtime makes them: null is 0 or empty, a text reads as the number
-  // it spells (0 when it spells none), a number as its shortest text.
+  // it spells (0 when it spells none), a number as its shortest text; a real number
+  // reads as the decimal it stands for (see DecimalOfReal).
   long long AsInteger() const;
   double AsReal() const;
   core::Decimal AsDecimal() const;

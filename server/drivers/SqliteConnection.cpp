@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "platform/core/Text.h"
+#include "server/drivers/SqliteDecimalCollation.h"
+#include "server/drivers/SqliteDecimalValues.h"
+#include "server/drivers/SqliteExactSum.h"
 #include "server/drivers/SqliteStatement.h"
 
 namespace server {
@@ -38,15 +41,9 @@ void SetResult(sqlite3_context* context, const SqlValue& value) {
     case SqlValue::Kind::Real:
       sqlite3_result_double(context, value.AsReal());
       break;
-    case SqlValue::Kind::Decimal: {
-      core::Decimal d = value.AsDecimal();
-      if (d == d.Round(0) && d.IntegerDigits() <= 18) {
-        sqlite3_result_int64(context, d.ToInteger());
-      } else {
-        sqlite3_result_double(context, d.ToDouble());
-      }
+    case SqlValue::Kind::Decimal:
+      SetDecimalResult(context, value.AsDecimal());
       break;
-    }
     case SqlValue::Kind::Text: {
       std::string text = value.AsText();
       sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -100,6 +97,10 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   std::unique_ptr<SqliteConnection> connection(new SqliteConnection(db, lockWait));
   sqlite3_busy_handler(db, &SqliteConnection::WaitWhileBusy, connection.get());
+  // Decimal columns compare under the DECIMAL collation, and sums of them are exact.
+  for (Status installed : {SqliteDecimalCollation::Install(db), SqliteExactSum::Install(db)}) {
+    if (!installed) return R::Failure("cannot open database " + path + ": " + installed.Message());
+  }
   for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
     Status status = connection->ExecuteOnce(pragma);
     if (!status) return R::Failure("cannot open database " + path + ": " + status.Message());
@@ -199,11 +200,13 @@ std::string SqliteConnection::ColumnDefinition(const TableColumn& column) const 
     case TableColumn::Kind::Real:
       return name + " REAL" + notNull;
     case TableColumn::Kind::Decimal:
-      // SQLite has no exact decimal type. NUMERIC affinity stores whole amounts as
-      // integers and the others as reals, exact to fifteen significant digits; every read
-      // goes through the field's DECIMAL(p,s) rounding, so a value comes back exactly as
-      // it was written as long as it has at most fifteen significant digits.
-      return name + " NUMERIC" + notNull;
+      // SQLite has no exact decimal type, and a REAL holds fifteen significant digits
+      // where an amount has up to nineteen: the value is kept as its exact decimal text
+      // (TEXT affinity), compared as a number under the DECIMAL collation. A literal or
+      // a bound value compared with the column takes the column's affinity and collation.
+      return name + " " + DecimalColumnType(column.precision, column.scale) +
+             (column.nullable ? "" : " NOT NULL DEFAULT '0'") + " COLLATE " +
+             SqliteDecimalCollation::kName;
     case TableColumn::Kind::Text:
       // Trailing blanks are padding, as the runtime sees them: 'AB' and 'AB   ' are one
       // key and compare equal.
@@ -225,6 +228,24 @@ Status SqliteConnection::InstallFunction(const std::string& name, int argumentCo
                                       &functions_.back(), &CallFunction, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return Status::Failure(sqlite3_errmsg(db_));
   return Status::Ok();
+}
+
+core::Result<bool> SqliteConnection::KeepsValuesOtherwise(std::string_view table,
+                                                          std::span<const TableColumn> columns) {
+  using R = core::Result<bool>;
+  auto declared = QueryOnce("PRAGMA table_info(" + QuoteIdentifier(table) + ")");
+  if (!declared) return R::Failure(declared.Error());
+  // Rows of (cid, name, type, notnull, dflt_value, pk); none when there is no such table.
+  for (const SqlRow& row : declared->rows) {
+    for (const TableColumn& column : columns) {
+      if (column.kind == TableColumn::Kind::Decimal &&
+          core::Lower(row[1].AsText()) == core::Lower(column.name) &&
+          !IsDecimalColumnType(row[2].AsText().c_str())) {
+        return R(true);
+      }
+    }
+  }
+  return R(false);
 }
 
 std::unique_ptr<Statement> SqliteConnection::NewStatement(std::string_view sql, bool keep,

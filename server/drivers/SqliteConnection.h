@@ -34,6 +34,10 @@ class SqliteConnection : public Connection {
   Status LockSchema() override { return Status::Ok(); }
   Status LockNamed(std::string_view) override { return Status::Ok(); }
   Status InstallFunction(const std::string& name, int argumentCount, SqlFunction function) override;
+  // A decimal column declared otherwise than DECIMAL_TEXT (NUMERIC, before amounts were
+  // kept exact) holds floating-point numbers and sorts without the DECIMAL collation.
+  core::Result<bool> KeepsValuesOtherwise(std::string_view table,
+                                          std::span<const TableColumn> columns) override;
 
  protected:
   std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep, Status& error) override;

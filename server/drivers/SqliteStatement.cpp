@@ -1,7 +1,9 @@
 #include "server/drivers/SqliteStatement.h"
 
-#include "platform/core/Text.h"
 #include "server/drivers/LockWait.h"
+#include "server/drivers/NumberText.h"
+#include "server/drivers/RealDecimal.h"
+#include "server/drivers/SqliteDecimalValues.h"
 
 namespace server {
 
@@ -28,14 +30,9 @@ void SqliteStatement::BindText(int index, std::string_view value) {
 }
 
 void SqliteStatement::BindDecimal(int index, const core::Decimal& value) {
-  // Decimal columns have NUMERIC affinity here: whole amounts are stored as exact
-  // integers, others as reals, which keep the fifteen significant digits that every
-  // DECIMAL(p,s) field rounds back to on reading (see SqliteConnection).
-  if (value == value.Round(0) && value.IntegerDigits() <= 18) {
-    sqlite3_bind_int64(statement_, index, value.ToInteger());
-  } else {
-    sqlite3_bind_double(statement_, index, value.ToDouble());
-  }
+  // The exact text, which a decimal column keeps as it is and compares under its DECIMAL
+  // collation, and which arithmetic in SQL reads as a number (see SqliteConnection).
+  BindText(index, value.ToString());
 }
 
 Statement::Step SqliteStatement::Next() {
@@ -92,16 +89,12 @@ std::optional<core::Decimal> SqliteStatement::Decimal(int column) const {
       return core::Decimal();
     case SQLITE_INTEGER:
       return core::Decimal(static_cast<long long>(sqlite3_column_int64(statement_, column)));
-    case SQLITE_FLOAT: {
-      double value = sqlite3_column_double(statement_, column);
-      try {
-        return core::Decimal::FromDouble(value);
-      } catch (const core::DecimalError&) {
-        return std::nullopt;
-      }
+    case SQLITE_FLOAT:
+      return DecimalOfReal(sqlite3_column_double(statement_, column));
+    default: {
+      std::optional<NumberText> number = NumberText::Scan(Text(column));
+      return number ? number->ToDecimal() : std::nullopt;
     }
-    default:
-      return core::Decimal::Parse(core::Trim(Text(column)));
   }
 }
 
@@ -114,6 +107,10 @@ SqlValue SqliteStatement::Value(int column) const {
     case SQLITE_FLOAT:
       return SqlValue::Real(sqlite3_column_double(statement_, column));
     default:
+      // A decimal column's text is its exact number, as PostgreSQL gives a NUMERIC.
+      if (IsDecimalColumnType(sqlite3_column_decltype(statement_, column))) {
+        if (std::optional<core::Decimal> number = Decimal(column)) return SqlValue::Number(*number);
+      }
       return SqlValue::Text(std::string(Text(column)));
   }
 }

@@ -22,7 +22,10 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
   virtual ~Statement() = default;
 
-  // Parameters are numbered from 1, in the order of the '?' marks of the text.
+  // Parameters are numbered from 1, in the order of the '?' marks of the text. A decimal
+  // is exact on either engine where it meets a decimal column or arithmetic; on SQLite it
+  // is bound as text, which a comparison with a computed number (`a - b > ?`) orders
+  // after every number, so such a test is written as arithmetic (`a - b - ? > 0`).
   virtual void BindNull(int index) = 0;
   virtual void BindInteger(int index, long long value) = 0;
   virtual void BindReal(int index, double value) = 0;
@@ -43,8 +46,10 @@ class Statement {
   virtual double Real(int column) const = 0;
   // Valid until the next call of Next or Reset.
   virtual std::string_view Text(int column) const = 0;
-  // Exact for integers and decimal texts; a real number gives its nearest decimal.
-  // Nothing when the value does not read as a number.
+  // Exact for integers and decimal texts (an exponent too: "1.0e-05"), rounded half away
+  // from zero to ten decimals; a real number gives the decimal it stands for (the
+  // shortest text that reads back as it). Nothing when the value does not read as a
+  // number or is beyond a Decimal.
   virtual std::optional<core::Decimal> Decimal(int column) const = 0;
   virtual SqlValue Value(int column) const = 0;
 

@@ -80,6 +80,61 @@ TEST(TranslateSql, RecognisesCallsOfRoutines) {
   EXPECT_EQ(plain[0].kind, TranslatedStatement::Kind::Sql);
 }
 
+TEST(TranslateSql, GivesSQLiteTheExactTextOfANumberLongerThanADouble) {
+  struct Case {
+    const char* text;
+    const char* sqlite;  // PostgreSQL reads every literal exactly: the text stays as it is
+  } cases[] = {
+      {"select 1 from T where NetAmt = 999999999999999.9999",
+       "select 1 from T where NetAmt = '999999999999999.9999'"},
+      {"insert into T values (1, -123456789012345.6789,- 1234567890123456.7)",
+       "insert into T values (1, '-123456789012345.6789','-1234567890123456.7')"},
+      {"select a - 1234567890123456.5, b+1234567890123456.5 from T where x > -1e-20",
+       "select a - '1234567890123456.5', b+'1234567890123456.5' from T where x > -1e-20"},
+      {"select (-999999999999999.9999), 12.5, -12345678901.2345, 9223372036854775807 from T",
+       "select ('-999999999999999.9999'), 12.5, -12345678901.2345, 9223372036854775807 from T"},
+      {"select 99999999999999999999 where x between -12345678901234567.5 and 0.00000000000000001",
+       "select '99999999999999999999' where x between '-12345678901234567.5' and "
+       "0.00000000000000001"},
+      {"select x from T where a = '123456789012345.6789' and b = 123456789012345.6789e2",
+       "select x from T where a = '123456789012345.6789' and b = '123456789012345.6789e2'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sql(c.text, Engine::SQLite), c.sqlite) << c.text;
+    EXPECT_EQ(Sql(c.text, Engine::PostgreSQL), c.text) << c.text;
+  }
+  // A routine's literal arguments are read from the text exactly, on either engine.
+  auto call = server::TranslateSql("NoResultCall DBA.P(-123456789012345.6789)", Engine::SQLite);
+  ASSERT_EQ(call.size(), 1u);
+  EXPECT_EQ(call[0].arguments, std::vector<std::string>{"-123456789012345.6789"});
+}
+
+TEST(TranslateSql, GivesSQLiteASumThatIsComparedAsAnExactDecimal) {
+  struct Case {
+    const char* text;
+    const char* sqlite;  // PostgreSQL compares its exact sums as they are
+  } cases[] = {
+      {"select g from T group by g having sum(a) > 0",
+       "select g from T group by g having (CAST(sum(a) AS DECIMAL_TEXT) COLLATE DECIMAL) > 0"},
+      {"select g from T group by g having 0<>Total(a - b) and SUM(a)not between 1 and 2",
+       "select g from T group by g having 0<>(CAST(Total(a - b) AS DECIMAL_TEXT) COLLATE DECIMAL) "
+       "and (CAST(SUM(a) AS DECIMAL_TEXT) COLLATE DECIMAL)not between 1 and 2"},
+      {"select case when sum(isnull(a, 0)) in (1, 2) then 1 end from T",
+       "select case when (CAST(sum(coalesce(a, 0)) AS DECIMAL_TEXT) COLLATE DECIMAL) in (1, 2) "
+       "then 1 end from T"},
+      // A sum that is read, or computed with, is left as it is.
+      {"select sum(a), sum(a) + 1 > 2, g from T where (select sum(b) from U) > 0",
+       "select sum(a), sum(a) + 1 > 2, g from T where (select sum(b) from U) > 0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sql(c.text, Engine::SQLite), c.sqlite) << c.text;
+    std::string postgres = c.text;
+    if (postgres.find("isnull(a, 0)") != std::string::npos)
+      postgres.replace(postgres.find("isnull(a, 0)"), 12, "coalesce(a, 0)");
+    EXPECT_EQ(Sql(c.text, Engine::PostgreSQL), postgres) << c.text;
+  }
+}
+
 TEST(TranslateSql, SplitsStatementsOutsideLiterals) {
   auto statements =
       server::TranslateSql("delete from DBA.T where a = 'x;y'; commit", Engine::SQLite);
