@@ -1,9 +1,9 @@
-// The lists the demo's document forms pick from: the cost-centre dimensions with their
-// cost centres and the projects on them, forwarders, delivery methods and dispatch codes,
-// a warehouse with its locations for each entity's site, the entities the item groups are
-// set up for, the cash banks, the ledger's journal types, the contra-account entries, and
-// the company's analysis fields with their values (header field 1 doubles as the
-// department dimension's cost centres).
+// The lists the demo's document forms pick from: the projects on the departments' cost
+// centres, forwarders, delivery methods and dispatch codes, a warehouse with its locations
+// for each entity's site, the entities the item groups are set up for, the cash banks, the
+// ledger's journal types, the contra-account entries, and the company's analysis fields
+// with their values (those of header fields 1 and 2 are the departments' and the
+// offices' cost centres).
 
 #include <string>
 #include <string_view>
@@ -21,34 +21,9 @@
 namespace server::demo {
 namespace {
 
-constexpr core::LONG kDepartments = 1, kRegions = 2;
-
-struct CostCentre {
-  core::LONG dimension;
-  std::string_view id, description;
-};
-constexpr CostCentre kCostCentres[] = {
-    {kDepartments, "FIN", "Finance"}, {kDepartments, "OPS", "Operations"},
-    {kDepartments, "SLS", "Sales"},   {kRegions, "WEST", "West Java"},
-    {kRegions, "EAST", "East Java"},
-};
-
-Status WriteCostCentres() {
-  for (auto [no, name] : {std::pair{kDepartments, "Department"}, {kRegions, "Region"}}) {
-    quarn::GLCostCenterNames dimension;
-    dimension.No_ = no;
-    dimension.Description = name;
-    if (Status s = AddRow("GLCOSTCENTERNAMES", dimension); !s) return s;
-  }
-  for (const CostCentre& c : kCostCentres) {
-    quarn::GLCostCenter centre;
-    centre.CC_No = c.dimension;
-    centre.CC_ID = c.id;
-    centre.Description = c.description;
-    if (Status s = AddRow("GLCOSTCENTER", centre); !s) return s;
-  }
-  return Status::Ok();
-}
+// The department dimension of the ledger's cost centres, which the supplier trees' writer
+// sets up (PUR, OPS and the closed OLDWH).
+constexpr core::LONG kDepartments = 1;
 
 // Projects of the year on the departments' cost centres; one runs without a budget by
 // date, one is closed.
@@ -57,11 +32,11 @@ Status WriteProjects() {
     std::string_view id, description, group, costCentre;
     int fromMonth, toMonth, budgetUse, closed;
   } const projects[] = {
-      {"PRJ-ERP", "Accounting system roll-out", "IT", "FIN", 1, 6, 1, 0},
+      {"PRJ-ERP", "Accounting system roll-out", "IT", "PUR", 1, 6, 1, 0},
       {"PRJ-WH", "Warehouse extension", "BUILD", "OPS", 4, 12, 1, 0},
-      {"PRJ-FAIR", "Trade fair stand", "MARKET", "SLS", 9, 10, 1, 0},
+      {"PRJ-FAIR", "Trade fair stand", "MARKET", "PUR", 9, 10, 1, 0},
       {"PRJ-MAINT", "Standing maintenance", "BUILD", "OPS", 1, 12, 0, 0},
-      {"PRJ-OLD", "Office move (finished)", "BUILD", "OPS", 1, 2, 1, 1},
+      {"PRJ-OLD", "Office move (finished)", "BUILD", "OLDWH", 1, 2, 1, 1},
   };
   for (const auto& p : projects) {
     quarn::PXProjects project;
@@ -254,25 +229,25 @@ Status WriteAnalysisValues(std::string_view label, std::initializer_list<Analysi
 }
 
 // The company's names for its analysis fields and the values of each, one of them
-// blocked; the departments of header field 1 are also the department dimension's cost
-// centres.
+// blocked; the values of header fields 1 and 2 are the cost centres of the departments
+// and the offices.
 Status WriteAnalysisFields() {
   quarn::PXSetup setup;
   setup.ID = 1;
   setup.Hdr1Name = "Department";
-  setup.Hdr2Name = "Region";
+  setup.Hdr2Name = "Office";
   setup.Hdr3Name = "Sales Channel";
   setup.Hdr4Name = "Campaign";
   setup.Dtl1Name = "Colour";
   if (Status s = AddRow("PXSETUP", setup); !s) return s;
-  if (Status s = WriteAnalysisValues<quarn::PXHeader1>("PXHEADER1", {{"FIN", "Finance", 0},
+  if (Status s = WriteAnalysisValues<quarn::PXHeader1>("PXHEADER1", {{"PUR", "Purchasing", 0},
                                                                      {"OPS", "Operations", 0},
-                                                                     {"SLS", "Sales", 0},
+                                                                     {"OLDWH", "Old warehouse", 0},
                                                                      {"HR", "Human resources", 1}});
       !s)
     return s;
   if (Status s = WriteAnalysisValues<quarn::PXHeader2>(
-          "PXHEADER2", {{"WEST", "West Java", 0}, {"EAST", "East Java", 0}});
+          "PXHEADER2", {{"JKT", "Jakarta office", 0}, {"SBY", "Surabaya office", 0}});
       !s)
     return s;
   if (Status s = WriteAnalysisValues<quarn::PXHeader3>(
@@ -291,9 +266,9 @@ Status WriteAnalysisFields() {
 }  // namespace
 
 Status WritePickerLists() {
-  for (Status (*write)() : {&WriteCostCentres, &WriteProjects, &WriteLogistics, &WriteWarehouses,
-                            &WriteItemGroupEntities, &WriteBanks, &WriteJournalTypes,
-                            &WriteContraAccounts, &WriteAnalysisFields}) {
+  for (Status (*write)() :
+       {&WriteProjects, &WriteLogistics, &WriteWarehouses, &WriteItemGroupEntities, &WriteBanks,
+        &WriteJournalTypes, &WriteContraAccounts, &WriteAnalysisFields}) {
     if (Status s = write(); !s) return s;
   }
   return Status::Ok();

@@ -53,7 +53,7 @@ const FileRegistration kBatchFiles({
 });
 
 }  // namespace
-// The cost-centre dimensions and their cost centres.
+// The ledger's cost-centre names and cost centres.
 GLCostCenterNames& GLC5() {
   thread_local GLCostCenterNames buffer;
   return buffer;
@@ -66,7 +66,7 @@ GLCostCenter& GLC8() {
 
 namespace {
 
-const FileRegistration kCostCenterFiles({
+const FileRegistration kCostCentreFiles({
     DefineFile<GLCostCenterNames, &GLC5>("GLCOSTCENTERNAMES", "GLC5"),
     DefineFile<GLCostCenter, &GLC8>("GLCOSTCENTER", "GLC8"),
 });

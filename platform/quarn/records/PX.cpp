@@ -99,6 +99,11 @@ PXSetup& PXS() {
   return buffer;
 }
 
+PXSetupAutomaticID& PXSID() {
+  thread_local PXSetupAutomaticID buffer;
+  return buffer;
+}
+
 PXHeader1& PXH() {
   thread_local PXHeader1 buffer;
   return buffer;
@@ -170,6 +175,7 @@ const FileRegistration kSuiteFiles({
     DefineFile<PXApprovalSet, &PXA>("PXAPPROVALSET", "PXA"),
     DefineFile<PXFormSet, &PXFS>("PXFORMSET", "PXFS"),
     DefineFile<PXSetup, &PXS>("PXSETUP", "PXS"),
+    DefineFile<PXSetupAutomaticID, &PXSID>("PXSETUPAUTOMATICID", "PXSID"),
     DefineFile<PXHeader1, &PXH>("PXHEADER1", "PXH"),
     DefineFile<PXHeader2, &PXH2>("PXHEADER2", "PXH2"),
     DefineFile<PXHeader3, &PXH3>("PXHEADER3", "PXH3"),

@@ -10,6 +10,7 @@
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/LayoutName.h"
 #include "platform/quarn/records/LayoutOf.h"
 
 namespace quarn {
@@ -416,6 +417,44 @@ struct PXSetup {
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
 };
 
+// The suite's scheme for the automatic codes of one master table (masterID "APSupplier"
+// for the suppliers): whether codes are drawn, and up to five named segments of fixed
+// lengths that a drawn code is made of; a length of 0 sets no length.
+struct PXSetupAutomaticID {
+  static constexpr std::string_view kTable = "PXSetupAutomaticID";
+  static constexpr std::string_view kPrefix = "PXSID";
+
+  core::CSTRING<31> masterID;
+  core::SHORT Autonumber = 0;  // 1: the codes are drawn
+  core::CSTRING<41> SegmentName1;
+  core::CSTRING<41> SegmentName2;
+  core::CSTRING<41> SegmentName3;
+  core::CSTRING<41> SegmentName4;
+  core::CSTRING<41> SegmentName5;
+  core::SHORT SegmentLength1 = 0;
+  core::SHORT SegmentLength2 = 0;
+  core::SHORT SegmentLength3 = 0;
+  core::SHORT SegmentLength4 = 0;
+  core::SHORT SegmentLength5 = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("masterID", masterID);
+    v.Field("Autonumber", Autonumber);
+    v.Field("SegmentName1", SegmentName1);
+    v.Field("SegmentName2", SegmentName2);
+    v.Field("SegmentName3", SegmentName3);
+    v.Field("SegmentName4", SegmentName4);
+    v.Field("SegmentName5", SegmentName5);
+    v.Field("SegmentLength1", SegmentLength1);
+    v.Field("SegmentLength2", SegmentLength2);
+    v.Field("SegmentLength3", SegmentLength3);
+    v.Field("SegmentLength4", SegmentLength4);
+    v.Field("SegmentLength5", SegmentLength5);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"masterID"}); }
+};
+
 // The fields of a value list of an analysis field (header fields 1 to 4, line fields 1
 // to 4): the value, its description and whether it may still be chosen (a NULL counts
 // as not blocked). Each list is a table of its own; the primary key is named after it.
@@ -430,14 +469,6 @@ struct AnalysisValueFields {
     v.Field("Description", Description);
     v.Field("Blocked", Blocked, FieldOption::Nullable);
   }
-};
-
-// A name given as a template argument ("PXHeader1").
-template <size_t N>
-struct LayoutName {
-  constexpr LayoutName(const char (&text)[N]) { std::copy_n(text, N, chars); }
-  constexpr std::string_view View() const { return std::string_view(chars, N - 1); }
-  char chars[N];
 };
 
 template <LayoutName Table, LayoutName Prefix>
@@ -495,6 +526,7 @@ PXXRate& PXX4();
 PXApprovalSet& PXA();
 PXFormSet& PXFS();
 PXSetup& PXS();
+PXSetupAutomaticID& PXSID();
 PXHeader1& PXH();
 PXHeader2& PXH2();
 PXHeader3& PXH3();
