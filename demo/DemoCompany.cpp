@@ -42,8 +42,11 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
     if (server::Status s = write(); !s) return s;
   }
   if (server::Status s = WriteSuppliers(options.books.suppliers); !s) return s;
+  if (server::Status s = WritePickerLists(); !s) return s;
   if (server::Status s = WriteLogins(options); !s) return s;
   if (server::Status s = WriteBooks(options.books); !s) return s;
+  if (server::Status s = WriteScheduledDocuments(); !s) return s;
+  if (server::Status s = WriteDocumentPrintouts(); !s) return s;
   return transaction.Commit();
 }
 

@@ -15,15 +15,26 @@ server::Status WriteCompanies();
 server::Status WriteAccounts();
 // Units, unit sets, the items' G/L groups and the items.
 server::Status WriteItems();
-// The groups of the two supplier trees, and the suppliers.
+// The supplier trees (their names, segment codes and groups, and the cost centres the
+// first segments stand for), and the suppliers in them.
 server::Status WriteSuppliers(int count);
+server::Status WriteSupplierTrees();
 // The AP and AR transaction types of each entity, who may use them and the reports that
 // list them.
 server::Status WriteTransactionTypes();
 // The administrator and the clerk, what each may see and the clerk's rights.
 server::Status WriteLogins(const DemoCompanyOptions& options);
+// The lists the document forms pick from: projects, forwarders, delivery methods,
+// dispatch codes, warehouses and their locations, the item groups' entities, cash banks,
+// journal types, contra accounts and the analysis fields' values.
+server::Status WritePickerLists();
 // Purchase invoices with their lines and line taxes, and the counters their numbers
 // were drawn from.
 server::Status WriteBooks(const BookSizes& sizes);
+// The payment schedules and additional remarks of some of the invoices, and the credit
+// notes, debit notes and payments that settle and adjust them.
+server::Status WriteScheduledDocuments();
+// The printout forms the document lists batch-print the documents of each kind from.
+server::Status WriteDocumentPrintouts();
 
 }  // namespace demo

@@ -5,6 +5,7 @@
 
 #include "demo/DemoCompany.h"
 #include "demo/DemoFacts.h"
+#include "demo/DemoReports.h"
 #include "demo/DemoRows.h"
 #include "demo/DemoTypes.h"
 #include "demo/DemoWriters.h"
@@ -24,16 +25,7 @@ server::Status AllowType(const std::string& type, std::string_view login) {
 // The print buttons of the two type lists: the AP list prints 1010031, the AR side's
 // list 1510036.
 server::Status RegisterTypeReports() {
-  const std::pair<const char*, const char*> reports[] = {{"1010031", "AP_TRType.rpt"},
-                                                         {"1510036", "AR_TRType.rpt"}};
-  for (auto [id, file] : reports) {
-    quarn::PX_PrintButtonReportFile report;
-    report.ReportID = id;
-    report.ReportFile = file;
-    report.Label = "Print";
-    if (server::Status s = AddRow("PX_PRINTBUTTONREPORTFILE", report); !s) return s;
-  }
-  return server::Status::Ok();
+  return RegisterReports({{"1010031", "AP_TRType.rpt"}, {"1510036", "AR_TRType.rpt"}});
 }
 
 }  // namespace

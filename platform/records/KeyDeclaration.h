@@ -1,7 +1,8 @@
 #pragma once
 // A named key of a record layout as the record declares it once: its name without the
 // prefix ("PK", "No_") and whether it is the primary key, unique, or auto-numbered. Its
-// components are the fields that name the key in their declarations. A literal type.
+// components are the fields that name the key in their declarations, by its own name or,
+// in fields several tables share, by the name the key is declared From. A literal type.
 
 #include <array>
 #include <string_view>
@@ -13,6 +14,11 @@ struct KeyDeclaration {
   bool primary = false;
   bool unique = false;
   bool autoNumbered = false;
+  // The name the key's fields give it, when it is not the key's own: fields that several
+  // tables share (a struct they derive from) name a key that each table names itself.
+  std::string_view fieldsName;
+
+  constexpr std::string_view FieldsName() const { return fieldsName.empty() ? name : fieldsName; }
 
   // The last component of the primary key is given by the record layer when a row is
   // added with it 0: one more than the largest among the rows that share the other
@@ -21,6 +27,13 @@ struct KeyDeclaration {
     KeyDeclaration numbered = *this;
     numbered.autoNumbered = true;
     return numbered;
+  }
+
+  // The key's components are the fields that name `fields` in their declarations.
+  constexpr KeyDeclaration From(std::string_view fields) const {
+    KeyDeclaration named = *this;
+    named.fieldsName = fields;
+    return named;
   }
 };
 
@@ -33,15 +46,15 @@ constexpr std::array<KeyDeclaration, sizeof...(Key)> KeyList(Key... keys) {
 namespace declare {
 
 constexpr KeyDeclaration Primary(std::string_view name) {
-  return KeyDeclaration{name, true, true, false};
+  return KeyDeclaration{name, true, true, false, {}};
 }
 
 constexpr KeyDeclaration Unique(std::string_view name) {
-  return KeyDeclaration{name, false, true, false};
+  return KeyDeclaration{name, false, true, false, {}};
 }
 
 constexpr KeyDeclaration Key(std::string_view name) {
-  return KeyDeclaration{name, false, false, false};
+  return KeyDeclaration{name, false, false, false, {}};
 }
 
 }  // namespace declare

@@ -49,11 +49,14 @@ void LayoutAssembler::NoteKeys(const FieldOptions& options, int column) {
 void LayoutAssembler::Finish(std::span<const KeyDeclaration> keys) {
   RefuseADateAlone();
   for (const Member& member : members_) {
-    auto declared = std::find_if(keys.begin(), keys.end(),
-                                 [&](const KeyDeclaration& key) { return key.name == member.key; });
+    auto declared = std::find_if(keys.begin(), keys.end(), [&](const KeyDeclaration& key) {
+      return key.FieldsName() == member.key;
+    });
     if (declared == keys.end()) Refuse("a field names the undeclared key " + member.key);
   }
   for (const KeyDeclaration& declared : keys) {
+    // A table of a shared template that has not the key its fields name.
+    if (declared.name.empty()) continue;
     KeyInfo key;
     key.name = std::string(declared.name);
     key.primary = declared.primary;
@@ -65,7 +68,7 @@ void LayoutAssembler::Finish(std::span<const KeyDeclaration> keys) {
       Refuse("key " + key.name + " is auto-numbered but not primary");
     std::vector<const Member*> components;
     for (const Member& member : members_) {
-      if (member.key == key.name) components.push_back(&member);
+      if (member.key == declared.FieldsName()) components.push_back(&member);
     }
     if (components.empty()) Refuse("key " + key.name + " has no field");
     // In field order, or in the order the fields give when each gives its place.

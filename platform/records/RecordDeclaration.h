@@ -16,8 +16,9 @@
 //   };
 //
 // Field options: InKey("name") or InKey("name", position), Nullable, InTimestamp("column").
-// Keys: Primary("name"), Unique("name"), Key("name"), and .AutoNumbered() on the primary
-// key. See docs/records.md. Declarations only; nothing here holds state.
+// Keys: Primary("name"), Unique("name"), Key("name"), .AutoNumbered() on the primary
+// key, and .From("name") on a key that shared fields name otherwise. See docs/records.md.
+// Declarations only; nothing here holds state.
 
 #include "platform/records/FieldOptions.h"
 #include "platform/records/KeyDeclaration.h"
@@ -51,6 +52,18 @@ void VisitFields(Record& record, Visitor& visitor) {
   static constexpr int kFirstFieldSlot_ = __COUNTER__; \
   template <typename V>                                \
   void Fields(V& v) {                                  \
+    ::records::VisitFields(*this, v);                  \
+  }                                                    \
+  static_assert(true)
+
+// Opens the fields a record adds to those of the struct it derives from, which come
+// first (a struct of fields several tables share, itself opened with TORVA_RECORD). A
+// derived record that adds no field writes neither: it has its base's fields.
+#define TORVA_RECORD_EXTENDS(Base)                     \
+  static constexpr int kFirstFieldSlot_ = __COUNTER__; \
+  template <typename V>                                \
+  void Fields(V& v) {                                  \
+    Base::Fields(v);                                   \
     ::records::VisitFields(*this, v);                  \
   }                                                    \
   static_assert(true)

@@ -1,12 +1,14 @@
 #pragma once
-// Record layouts of the AP area (suppliers and their groups) and this thread's record
-// buffers of them. The supplier has two handles: APSupplier under APS4 and APSupplier2
-// under APS1, one layout, two buffers. Buffers belong to the calling thread.
+// Record layouts of the AP area (suppliers, the two supplier trees with their groups,
+// segment masters and level names) and this thread's record buffers of them. The supplier
+// has two handles: APSupplier under APS4 and APSupplier2 under APS1, one layout, two
+// buffers. Buffers belong to the calling thread.
 
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
 #include "platform/records/FileList.h"
+#include "platform/records/LayoutName.h"
 #include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
@@ -116,13 +118,123 @@ struct APSupplierGroupB {
                                 InKey("KEY_KEY_KEY_KEY_FK_APSUPPLIERGROUPB_REF_APGROUPB5"));
 };
 
+// The one row (ID 1) that names the two supplier trees and their five segments each,
+// links each segment to a cost-centre name of the ledger (GLCostCenterNames.No_, 0 for
+// none), and holds three AP settings of the company.
+struct APTableNames {
+  static constexpr std::string_view kTable = "APTableNames";
+  static constexpr std::string_view kPrefix = "APT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::LONG TORVA_FIELD(ID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(GroupA);  // blank: tree A is not used
+  core::CSTRING<26> TORVA_FIELD(GroupB);
+  core::CSTRING<26> TORVA_FIELD(A1);
+  core::CSTRING<26> TORVA_FIELD(A2);
+  core::CSTRING<26> TORVA_FIELD(A3);
+  core::CSTRING<26> TORVA_FIELD(A4);
+  core::CSTRING<26> TORVA_FIELD(A5);
+  core::CSTRING<26> TORVA_FIELD(B1);
+  core::CSTRING<26> TORVA_FIELD(B2);
+  core::CSTRING<26> TORVA_FIELD(B3);
+  core::CSTRING<26> TORVA_FIELD(B4);
+  core::CSTRING<26> TORVA_FIELD(B5);
+  core::SHORT TORVA_FIELD(AP_MustAllocatePmt);
+  core::SHORT TORVA_FIELD(AP_CheckisPayment);  // 1: the payment run offers cheques
+  core::LONG TORVA_FIELD(A1CCNo);
+  core::LONG TORVA_FIELD(A2CCNo);
+  core::LONG TORVA_FIELD(A3CCNo);
+  core::LONG TORVA_FIELD(A4CCNo);
+  core::LONG TORVA_FIELD(A5CCNo);
+  core::LONG TORVA_FIELD(B1CCNo);
+  core::LONG TORVA_FIELD(B2CCNo);
+  core::LONG TORVA_FIELD(B3CCNo);
+  core::LONG TORVA_FIELD(B4CCNo);
+  core::LONG TORVA_FIELD(B5CCNo);
+  core::CSTRING<6> TORVA_FIELD(
+      RealizedJournalType);  // of the realised exchange journals of allocations
+};
+
+// The fields of a segment master of a supplier tree: one code of the segment, its
+// description and the cost centre (CCNo, CCID: GLCostCenter's CC_No and CC_ID) it stands
+// for. Each of the ten segments is a table of its own.
+struct SegmentCodeFields {
+  TORVA_RECORD();
+
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
+  // The cost-centre name the segment was linked to when the code came.
+  core::LONG TORVA_FIELD(CCNo, InKey("CostCentre"));
+  core::CSTRING<11> TORVA_FIELD(CCID, InKey("CostCentre"));
+};
+
+// A segment master; the first segment of each tree also names its key toward the
+// ledger's cost centres, which the others have not (a key named "" is left out).
+template <records::LayoutName Table, records::LayoutName Prefix,
+          records::LayoutName CostCentreKey = "">
+struct SegmentCodes : SegmentCodeFields {
+  static constexpr std::string_view kTable = Table.View();
+  static constexpr std::string_view kPrefix = Prefix.View();
+  TORVA_KEYS(Primary("KEY1"), Key(CostCentreKey.View()).From("CostCentre"));
+};
+
+// The record prefixes do not follow the segments' numbers.
+using APGROUPA1 = SegmentCodes<"APGROUPA1", "APG4", "FK_APGROUPA1_REF_GLCOSTCENTER">;
+using APGROUPA2 = SegmentCodes<"APGROUPA2", "APG3">;
+using APGROUPA3 = SegmentCodes<"APGROUPA3", "APG5">;
+using APGROUPA4 = SegmentCodes<"APGROUPA4", "APG6">;
+using APGROUPA5 = SegmentCodes<"APGROUPA5", "APG7">;
+using APGROUPB1 = SegmentCodes<"APGROUPB1", "APG8", "FK_APGROUPB1_REF_GLCOSTCENTER">;
+using APGROUPB2 = SegmentCodes<"APGROUPB2", "APG9">;
+using APGROUPB3 = SegmentCodes<"APGROUPB3", "APG10">;
+using APGROUPB4 = SegmentCodes<"APGROUPB4", "APG11">;
+using APGROUPB5 = SegmentCodes<"APGROUPB5", "APG12">;
+
+// The ledger accounts of an AP G/L integration group for one entity: each a COAID of
+// GLCOA, 0 for none. The postings of a supplier's documents take the row of the
+// supplier's group for the document's entity.
+struct APGLGroupDtl {
+  static constexpr std::string_view kTable = "APGLGroupDtl";
+  static constexpr std::string_view kPrefix = "APG2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1", 2));
+  core::LONG TORVA_FIELD(AP_TempAcc);
+  core::LONG TORVA_FIELD(AP_DeferredPmt);
+  core::LONG TORVA_FIELD(Purchase_TempAcc);
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("KEY1", 1));  // the group
+  core::LONG TORVA_FIELD(AP_Acc);
+  core::LONG TORVA_FIELD(AP_Advance);
+  core::LONG TORVA_FIELD(Purchase_Acc);
+  core::LONG TORVA_FIELD(PurchaseReturn_Acc);
+  core::LONG TORVA_FIELD(PurchaseReturn_TempAcc);
+  core::LONG TORVA_FIELD(VAT);
+  core::LONG TORVA_FIELD(AP_PmtSuspAcc);
+  core::LONG TORVA_FIELD(AP_Unrealized);
+  core::LONG TORVA_FIELD(AP_Realized);
+};
+
 // The AP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_AP_FILES(X)                                             \
   X("APSUPPLIER", APS4, APSupplier)                                   \
   X("APSUPPLIER2", APS1, APSupplier) /* the second supplier buffer */ \
   X("APSUPPLIERGROUPA", APS2, APSupplierGroupA)                       \
-  X("APSUPPLIERGROUPB", APS3, APSupplierGroupB)
+  X("APSUPPLIERGROUPB", APS3, APSupplierGroupB)                       \
+  X("APTABLENAMES", APT, APTableNames)                                \
+  X("APGROUPA1", APG4, APGROUPA1)                                     \
+  X("APGROUPA2", APG3, APGROUPA2)                                     \
+  X("APGROUPA3", APG5, APGROUPA3)                                     \
+  X("APGROUPA4", APG6, APGROUPA4)                                     \
+  X("APGROUPA5", APG7, APGROUPA5)                                     \
+  X("APGROUPB1", APG8, APGROUPB1)                                     \
+  X("APGROUPB2", APG9, APGROUPB2)                                     \
+  X("APGROUPB3", APG10, APGROUPB3)                                    \
+  X("APGROUPB4", APG11, APGROUPB4)                                    \
+  X("APGROUPB5", APG12, APGROUPB5)                                    \
+  X("APGLGROUPDTL", APG2, APGLGroupDtl)
 
 QUARN_AP_FILES(TORVA_DECLARE_BUFFER)
 

@@ -37,11 +37,23 @@ struct CAContraAccList {
   core::CSTRING<6> TORVA_FIELD(AR_TypeID);
 };
 
+// A bank of the cash module's bank list.
+struct CABANKS {
+  static constexpr std::string_view kTable = "CABANKS";
+  static constexpr std::string_view kPrefix = "CAB";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(BankID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+};
+
 // The CA files: each file's label, its buffer (named by the file's prefix) and its
 // record.
-#define QUARN_CA_FILES(X)      \
-  X("CATRTYPE", CAT, CATrType) \
-  X("CACONTRAACCLIST", CAC5, CAContraAccList)
+#define QUARN_CA_FILES(X)                     \
+  X("CATRTYPE", CAT, CATrType)                \
+  X("CACONTRAACCLIST", CAC5, CAContraAccList) \
+  X("CABANKS", CAB, CABANKS)
 
 QUARN_CA_FILES(TORVA_DECLARE_BUFFER)
 

@@ -1,7 +1,7 @@
 #pragma once
 // Record layouts of the general ledger's tables that the module reads (journal types and
-// their counters, the chart of accounts) and this thread's record buffers of them. Buffers belong
-// to the calling thread.
+// their counters, the chart of accounts, batches, cost centres) and this thread's record
+// buffers of them. Buffers belong to the calling thread.
 
 #include <string_view>
 
@@ -24,9 +24,9 @@ struct GLJournalType {
   core::STRING<1> TORVA_FIELD(Numbering);
   core::LONG TORVA_FIELD(CL);  // counter length of drawn numbers
   core::SHORT TORVA_FIELD(System_);
-  core::SHORT TORVA_FIELD(Budget_);
-  core::CSTRING<3> TORVA_FIELD(SystemType);  // 'AP', 'CA' ... for system journal types
-  core::SHORT TORVA_FIELD(UFX_);             // 1 = unrealised exchange journal type
+  core::SHORT TORVA_FIELD(Budget_, Nullable);  // the ledger may leave it NULL
+  core::CSTRING<3> TORVA_FIELD(SystemType);    // 'AP', 'CA' ... for system journal types
+  core::SHORT TORVA_FIELD(UFX_);               // 1 = unrealised exchange journal type
 };
 
 // The counters of the journal types.
@@ -52,7 +52,7 @@ struct GLCOA {
   core::LONG TORVA_FIELD(COAID, InKey("KEY1"));
   core::CSTRING<101> TORVA_FIELD(Code, InKey("Code_"));
   core::CSTRING<11> TORVA_FIELD(EntityID);
-  core::SHORT TORVA_FIELD(Blocked);  // 1 = blocked
+  core::SHORT TORVA_FIELD(Blocked, Nullable);  // 1 = blocked; the ledger may leave it NULL
   core::CSTRING<101> TORVA_FIELD(LongDesc);
   core::STRING<1> TORVA_FIELD(AccType);
   core::SHORT TORVA_FIELD(SystemAcc_);  // the system-account kind; 0 for an ordinary account
@@ -82,14 +82,41 @@ struct GLBatchUsers {
   core::CSTRING<13> TORVA_FIELD(LoginID, InKey("KEY1"), InKey("LoginID_"));
 };
 
+// A cost-centre name of the ledger (a dimension): the cost centres of GLCostCenter are
+// numbered within one.
+struct GLCostCenterNames {
+  static constexpr std::string_view kTable = "GLCostCenterNames";
+  static constexpr std::string_view kPrefix = "GLC5";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::LONG TORVA_FIELD(No_, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
+};
+
+// A cost centre of the ledger: its code within its cost-centre name.
+struct GLCostCenter {
+  static constexpr std::string_view kTable = "GLCostCenter";
+  static constexpr std::string_view kPrefix = "GLC8";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::LONG TORVA_FIELD(CC_No, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(CC_ID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::BYTE TORVA_FIELD(Closed);  // 1 = closed: offered for no new use
+};
+
 // The GL files: each file's label, its buffer (named by the file's prefix) and its
 // record.
-#define QUARN_GL_FILES(X)                \
-  X("GLJOURNALTYPE", GLJ, GLJournalType) \
-  X("GLNUMBERING", GLN, GLNUMBERING)     \
-  X("GLCOA", GLC7, GLCOA)                \
-  X("GLBATCH", GLB2, GLBatch)            \
-  X("GLBATCHUSERS", GLBU, GLBatchUsers)
+#define QUARN_GL_FILES(X)                         \
+  X("GLJOURNALTYPE", GLJ, GLJournalType)          \
+  X("GLNUMBERING", GLN, GLNUMBERING)              \
+  X("GLCOA", GLC7, GLCOA)                         \
+  X("GLBATCH", GLB2, GLBatch)                     \
+  X("GLBATCHUSERS", GLBU, GLBatchUsers)           \
+  X("GLCOSTCENTERNAMES", GLC5, GLCostCenterNames) \
+  X("GLCOSTCENTER", GLC8, GLCostCenter)
 
 QUARN_GL_FILES(TORVA_DECLARE_BUFFER)
 

@@ -109,6 +109,72 @@ struct INTaxDetail {
   core::PDECIMAL<19, 4> TORVA_FIELD(Rate);
 };
 
+// The inventory module's warehouses with their locations, the entities each item G/L
+// group is set up for, and the contra-account lists released to the modules.
+
+// A warehouse of one site and entity.
+struct INWarehouse {
+  static constexpr std::string_view kTable = "INWarehouse";
+  static constexpr std::string_view kPrefix = "INW";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
+  core::CSTRING<101> TORVA_FIELD(Address);
+  core::CSTRING<26> TORVA_FIELD(City);
+  core::CSTRING<11> TORVA_FIELD(SiteID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+};
+
+// A location in a warehouse: where in it (building to bin), its capacity, and whether
+// goods may no longer be put there.
+struct INLocation {
+  static constexpr std::string_view kTable = "INLocation";
+  static constexpr std::string_view kPrefix = "INL";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_INLOCATION_REF_INWAREHOUSE"));
+
+  core::CSTRING<11> TORVA_FIELD(LocationID, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(WarehouseID, InKey("FK_INLOCATION_REF_INWAREHOUSE"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::SHORT TORVA_FIELD(LocationType);
+  core::CSTRING<11> TORVA_FIELD(Building);
+  core::CSTRING<11> TORVA_FIELD(Hall);
+  core::CSTRING<11> TORVA_FIELD(Aisle);
+  core::CSTRING<11> TORVA_FIELD(Column_ID);
+  core::CSTRING<11> TORVA_FIELD(Row_ID);
+  core::CSTRING<11> TORVA_FIELD(Bin_ID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(CapacityM3);
+  core::SHORT TORVA_FIELD(Blocked);
+};
+
+// An entity an item G/L group is set up for.
+struct INGLGroupDtl {
+  static constexpr std::string_view kTable = "INGLGroupDtl";
+  static constexpr std::string_view kPrefix = "ING2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("KEY1"));  // the group
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+};
+
+// An entry of a contra-account list: an account of the ledger, and the modules that may
+// use it (a text that names them, "AP" among them for the payables).
+struct INRP_ContraAccList {
+  static constexpr std::string_view kTable = "INRP_ContraAccList";
+  static constexpr std::string_view kPrefix = "INRP";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("INRP_ContraAccList"), Key("FK_to_GLCOA"), Key("FK_to_GLCOA2"));
+
+  core::CSTRING<11> TORVA_FIELD(ListID, InKey("INRP_ContraAccList"));
+  core::LONG TORVA_FIELD(COAID, InKey("FK_to_GLCOA"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::CSTRING<101> TORVA_FIELD(Code, InKey("FK_to_GLCOA2"));
+  core::CSTRING<51> TORVA_FIELD(Module_);
+};
+
 // The IN files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_IN_FILES(X)               \
@@ -118,7 +184,11 @@ struct INTaxDetail {
   X("INUNITSET", INU2, INUnitSet)       \
   X("INUNITSETDTL", INU3, INUnitSetDtl) \
   X("INTAXGROUP", INT3, INTaxGroup)     \
-  X("INTAXDETAIL", INTX, INTaxDetail)
+  X("INTAXDETAIL", INTX, INTaxDetail)   \
+  X("INWAREHOUSE", INW, INWarehouse)    \
+  X("INLOCATION", INL, INLocation)      \
+  X("INGLGROUPDTL", ING2, INGLGroupDtl) \
+  X("INRP_CONTRAACCLIST", INRP, INRP_ContraAccList)
 
 QUARN_IN_FILES(TORVA_DECLARE_BUFFER)
 

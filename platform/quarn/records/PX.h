@@ -5,11 +5,11 @@
 // and the others below) and this thread's record buffers of them, one function per record
 // prefix. Buffers belong to the calling thread.
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
 #include "platform/records/FileList.h"
+#include "platform/records/LayoutName.h"
 #include "platform/records/LayoutOf.h"
 #include "platform/records/RecordDeclaration.h"
 
@@ -172,6 +172,68 @@ struct PX_PrintButtonParameter {
   core::CSTRING<256> TORVA_FIELD(Value);
 };
 
+// An additional remark of a document header: any number of numbered texts per document
+// (its site and Sys) and application ("RP" for the AP documents). Number is given by the
+// record layer when the row is added, within the document and application.
+struct PXAdditionalRemarks {
+  static constexpr std::string_view kTable = "PXAdditionalRemarks";
+  static constexpr std::string_view kPrefix = "PXAR";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PX_AdditionalRemarks").AutoNumbered());
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PX_AdditionalRemarks"));
+  core::LONG TORVA_FIELD(Sys, InKey("PX_AdditionalRemarks"));
+  core::CSTRING<3> TORVA_FIELD(App, InKey("PX_AdditionalRemarks"));
+  core::LONG TORVA_FIELD(Number, InKey("PX_AdditionalRemarks"));
+  core::CSTRING<1001> TORVA_FIELD(Remarks);
+};
+
+// An additional remark of a document line (the line's LineNo within the document).
+struct PXAdditionalRemarksDetail {
+  static constexpr std::string_view kTable = "PXAdditionalRemarksDetail";
+  static constexpr std::string_view kPrefix = "PXAD";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PX_AdditionalRemarksDetail").AutoNumbered());
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PX_AdditionalRemarksDetail"));
+  core::LONG TORVA_FIELD(Sys, InKey("PX_AdditionalRemarksDetail"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PX_AdditionalRemarksDetail"));
+  core::CSTRING<3> TORVA_FIELD(App, InKey("PX_AdditionalRemarksDetail"));
+  core::LONG TORVA_FIELD(Number, InKey("PX_AdditionalRemarksDetail"));
+  core::CSTRING<1001> TORVA_FIELD(Remarks);
+};
+
+// The session work table of a batch print: one row per document to print, by its number
+// and its key (site and Sys), with the report file to print it from, or "-" when no
+// printout form was found for it. The database's RP_BatchPrint fills it.
+struct PXBatchPrint {
+  static constexpr std::string_view kTable = "PXBatchPrint";
+  static constexpr std::string_view kPrefix = "PXB";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PXBATCHPRINT"));
+
+  core::LONG TORVA_FIELD(SessionID, InKey("PXBATCHPRINT"));
+  core::CSTRING<16> TORVA_FIELD(TRNo, InKey("PXBATCHPRINT"));
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PXBATCHPRINT"));
+  core::CSTRING<256> TORVA_FIELD(ReportFile);
+  core::LONG TORVA_FIELD(Sys, InKey("PXBATCHPRINT"));
+};
+
+// A printout form of a print form set: the report file the documents of one entity and
+// transaction type print from on one of their lists' forms (the form number).
+struct PXForm {
+  static constexpr std::string_view kTable = "PXForm";
+  static constexpr std::string_view kPrefix = "PXF2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(FormSetID, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+  core::STRING<5> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::LONG TORVA_FIELD(FormNo, InKey("KEY1"));
+  core::CSTRING<256> TORVA_FIELD(ReportFile);
+};
+
 // The fields of an exchange-rate period, a numbered date range of one rate type; the
 // commercial periods (PXXRPeriod) and the tax periods (PXXRPeriodTax) share them.
 struct ExchangeRatePeriodFields {
@@ -262,18 +324,33 @@ struct PXSetup {
   core::SHORT TORVA_FIELD(DtlLookup4);
 };
 
-// A name given as a template argument ("PXHeader1").
-template <size_t N>
-struct LayoutName {
-  constexpr LayoutName(const char (&text)[N]) { std::copy_n(text, N, chars); }
-  constexpr std::string_view View() const { return std::string_view(chars, N - 1); }
-  char chars[N];
+// The suite's scheme for the automatic codes of one master table (masterID "APSupplier"
+// for the suppliers): whether codes are drawn, and up to five named segments of fixed
+// lengths that a drawn code is made of; a length of 0 sets no length.
+struct PXSetupAutomaticID {
+  static constexpr std::string_view kTable = "PXSetupAutomaticID";
+  static constexpr std::string_view kPrefix = "PXSID";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<31> TORVA_FIELD(masterID, InKey("KEY1"));
+  core::SHORT TORVA_FIELD(Autonumber);  // 1: the codes are drawn
+  core::CSTRING<41> TORVA_FIELD(SegmentName1);
+  core::CSTRING<41> TORVA_FIELD(SegmentName2);
+  core::CSTRING<41> TORVA_FIELD(SegmentName3);
+  core::CSTRING<41> TORVA_FIELD(SegmentName4);
+  core::CSTRING<41> TORVA_FIELD(SegmentName5);
+  core::SHORT TORVA_FIELD(SegmentLength1);
+  core::SHORT TORVA_FIELD(SegmentLength2);
+  core::SHORT TORVA_FIELD(SegmentLength3);
+  core::SHORT TORVA_FIELD(SegmentLength4);
+  core::SHORT TORVA_FIELD(SegmentLength5);
 };
 
 // A value list of an analysis field (header fields 1 to 4, line fields 1 to 4): the
 // value, its description and whether it may still be chosen (a NULL counts as not
 // blocked). Each list is a table of its own; the primary key is named after it.
-template <LayoutName Table, LayoutName Prefix>
+template <records::LayoutName Table, records::LayoutName Prefix>
 struct AnalysisValueList {
   static constexpr std::string_view kTable = Table.View();
   static constexpr std::string_view kPrefix = Prefix.View();
@@ -380,41 +457,106 @@ struct PXTaxType {
   core::PDECIMAL<19, 4> TORVA_FIELD(MinAmount);
 };
 
+// The suite's common master data that the document forms pick from: projects with their
+// cost centres, forwarders, delivery methods and dispatch codes.
+
+// A project: open (Closed 0) or closed, its group, its cost centre, the date range it runs
+// and how it uses its budget (0 and 5: not by date).
+struct PXProjects {
+  static constexpr std::string_view kTable = "PXProjects";
+  static constexpr std::string_view kPrefix = "PXP2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_PXPROJECTS_REF_PXPROJECTSGROUP"));
+
+  core::CSTRING<11> TORVA_FIELD(ProjectID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::CSTRING<11> TORVA_FIELD(GroupID, InKey("FK_PXPROJECTS_REF_PXPROJECTSGROUP"));
+  core::SHORT TORVA_FIELD(Closed);
+  core::LONG TORVA_FIELD(CC_No);
+  core::CSTRING<11> TORVA_FIELD(CC_ID);
+  core::DATE TORVA_FIELD(ProjectStartDate);
+  core::DATE TORVA_FIELD(ProjectEndDate);
+  core::SHORT TORVA_FIELD(Use_Budget);
+};
+
+// A forwarder that carries a supplier's goods.
+struct PXForwarder {
+  static constexpr std::string_view kTable = "PXForwarder";
+  static constexpr std::string_view kPrefix = "PXF";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(ForwarderID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::CSTRING<101> TORVA_FIELD(Address);
+};
+
+// A delivery method.
+struct PXDeliveryMtd {
+  static constexpr std::string_view kTable = "PXDeliveryMtd";
+  static constexpr std::string_view kPrefix = "PXD";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PXDeliveryMtd"));
+
+  core::CSTRING<11> TORVA_FIELD(DeliveryMtdID, InKey("PXDeliveryMtd"));
+  core::CSTRING<26> TORVA_FIELD(Description);
+};
+
+// A dispatch code.
+struct PXDispatch {
+  static constexpr std::string_view kTable = "PXDispatch";
+  static constexpr std::string_view kPrefix = "PXD2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PXDispatch"));
+
+  core::CSTRING<11> TORVA_FIELD(DispatchID, InKey("PXDispatch"));
+  core::CSTRING<26> TORVA_FIELD(Description);
+};
+
 // The PX files: each file's label, its buffer (named by the file's prefix) and its
 // record.
-#define QUARN_PX_FILES(X)                                        \
-  X("PX_PRINTBUTTONREPORTFILE", PXPBF, PX_PrintButtonReportFile) \
-  X("PX_PRINTBUTTONPARAMETER", PXPBP, PX_PrintButtonParameter)   \
-  X("PXPERIOD", PXP, PXPeriod)                                   \
-  X("PXTRTYPE", PXT, PXTrType)                                   \
-  X("PXNUMBERING", PXN, PXNUMBERING)                             \
-  X("PXCONFIG", PXCF, PXConfig)                                  \
-  X("PXENTCONFIG", PXEC, PXEntConfig)                            \
-  X("PXPRESERVED", PXPV, PXPreserved)                            \
-  X("LOGINSITES", LGS, LoginSites)                               \
-  X("LOGINENTITIES", LGE, LoginEntities)                         \
-  X("DUMMYTOTALS", DUM, DummyTotals)                             \
-  X("PXXRPERIOD", PXX3, PXXRPeriod)                              \
-  X("PXXRPERIODTAX", PTAX, PXXRPeriodTax)                        \
-  X("PXXRATE", PXX4, PXXRate)                                    \
-  X("PXAPPROVALSET", PXA, PXApprovalSet)                         \
-  X("PXFORMSET", PXFS, PXFormSet)                                \
-  X("PXSETUP", PXS, PXSetup)                                     \
-  X("PXHEADER1", PXH, PXHeader1)                                 \
-  X("PXHEADER2", PXH2, PXHeader2)                                \
-  X("PXHEADER3", PXH3, PXHeader3)                                \
-  X("PXHEADER4", PXH4, PXHeader4)                                \
-  X("PXDETAIL1", PXD1, PXDetail1)                                \
-  X("PXDETAIL2", PXD3, PXDetail2)                                \
-  X("PXDETAIL3", PXD4, PXDetail3)                                \
-  X("PXDETAIL4", PXD5, PXDetail4)                                \
-  X("PXSESSIONNUMBER", PXSN, PXSessionNumber)                    \
-  X("PXSESSIONCOUNTER", PXSC, PXSessionCounter)                  \
-  X("PXENTITY", PXE, PXEntity)                                   \
-  X("PXSITE", PXS1, PXSite)                                      \
-  X("PXCURRENCY", PXC, PXCurrency)                               \
-  X("PXXRTYPE", PXXT, PXXRType)                                  \
-  X("PXTAXTYPE", PXT2, PXTaxType)
+#define QUARN_PX_FILES(X)                                         \
+  X("PX_PRINTBUTTONREPORTFILE", PXPBF, PX_PrintButtonReportFile)  \
+  X("PX_PRINTBUTTONPARAMETER", PXPBP, PX_PrintButtonParameter)    \
+  X("PXADDITIONALREMARKS", PXAR, PXAdditionalRemarks)             \
+  X("PXADDITIONALREMARKSDETAIL", PXAD, PXAdditionalRemarksDetail) \
+  X("PXBATCHPRINT", PXB, PXBatchPrint)                            \
+  X("PXFORM", PXF2, PXForm)                                       \
+  X("PXPERIOD", PXP, PXPeriod)                                    \
+  X("PXTRTYPE", PXT, PXTrType)                                    \
+  X("PXNUMBERING", PXN, PXNUMBERING)                              \
+  X("PXCONFIG", PXCF, PXConfig)                                   \
+  X("PXENTCONFIG", PXEC, PXEntConfig)                             \
+  X("PXPRESERVED", PXPV, PXPreserved)                             \
+  X("LOGINSITES", LGS, LoginSites)                                \
+  X("LOGINENTITIES", LGE, LoginEntities)                          \
+  X("DUMMYTOTALS", DUM, DummyTotals)                              \
+  X("PXXRPERIOD", PXX3, PXXRPeriod)                               \
+  X("PXXRPERIODTAX", PTAX, PXXRPeriodTax)                         \
+  X("PXXRATE", PXX4, PXXRate)                                     \
+  X("PXAPPROVALSET", PXA, PXApprovalSet)                          \
+  X("PXFORMSET", PXFS, PXFormSet)                                 \
+  X("PXSETUP", PXS, PXSetup)                                      \
+  X("PXSETUPAUTOMATICID", PXSID, PXSetupAutomaticID)              \
+  X("PXHEADER1", PXH, PXHeader1)                                  \
+  X("PXHEADER2", PXH2, PXHeader2)                                 \
+  X("PXHEADER3", PXH3, PXHeader3)                                 \
+  X("PXHEADER4", PXH4, PXHeader4)                                 \
+  X("PXDETAIL1", PXD1, PXDetail1)                                 \
+  X("PXDETAIL2", PXD3, PXDetail2)                                 \
+  X("PXDETAIL3", PXD4, PXDetail3)                                 \
+  X("PXDETAIL4", PXD5, PXDetail4)                                 \
+  X("PXSESSIONNUMBER", PXSN, PXSessionNumber)                     \
+  X("PXSESSIONCOUNTER", PXSC, PXSessionCounter)                   \
+  X("PXENTITY", PXE, PXEntity)                                    \
+  X("PXSITE", PXS1, PXSite)                                       \
+  X("PXCURRENCY", PXC, PXCurrency)                                \
+  X("PXXRTYPE", PXXT, PXXRType)                                   \
+  X("PXTAXTYPE", PXT2, PXTaxType)                                 \
+  X("PXPROJECTS", PXP2, PXProjects)                               \
+  X("PXFORWARDER", PXF, PXForwarder)                              \
+  X("PXDELIVERYMTD", PXD, PXDeliveryMtd)                          \
+  X("PXDISPATCH", PXD2, PXDispatch)
 
 QUARN_PX_FILES(TORVA_DECLARE_BUFFER)
 

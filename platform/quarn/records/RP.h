@@ -239,6 +239,65 @@ struct RPTrHdrApproval {
   core::DATE TORVA_FIELD(ApprovedDate);
 };
 
+// The fields both payment-schedule tables share, in their order: the document (its site
+// and Sys), the instalment's number within it (given by the record layer when the row
+// is added), its due date and its amount in the document's currency. The tables give the
+// document key ("Document") a name of their own.
+struct InstalmentFields {
+  TORVA_RECORD();
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"), InKey("Document"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"), InKey("Document"));
+  core::LONG TORVA_FIELD(No_, InKey("PK"));
+  core::DATE TORVA_FIELD(DueDate);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+};
+
+// An instalment of the payment schedule of a purchase invoice, an opening-balance
+// invoice or a credit adjustment. PaymentCloseFlag is the database's (1 closes the
+// instalment to payments); the module neither reads nor writes it.
+struct RPPmtSch : InstalmentFields {
+  static constexpr std::string_view kTable = "RPPmtSch";
+  static constexpr std::string_view kPrefix = "RPP";
+  TORVA_RECORD_EXTENDS(InstalmentFields);
+  TORVA_KEYS(Primary("PK").AutoNumbered(), Key("TOPK").From("Document"));
+
+  core::SHORT TORVA_FIELD(PaymentCloseFlag);
+  core::CSTRING<201> TORVA_FIELD(Remarks);
+};
+
+// An instalment of the new payment schedule of a debit adjustment.
+struct RPPmtSchTemp : InstalmentFields {
+  static constexpr std::string_view kTable = "RPPmtSchTemp";
+  static constexpr std::string_view kPrefix = "RPST";
+  TORVA_RECORD_EXTENDS(InstalmentFields);
+  TORVA_KEYS(Primary("PK").AutoNumbered(), Key("FK_RPTRANSHDR").From("Document"));
+
+  core::CSTRING<201> TORVA_FIELD(Remarks);
+};
+
+// The allocation of a payment, return or adjustment (the document numbered TrNo, of the
+// site SiteID, or the cash document CATRSys and its line CA_DetSys) to one invoice
+// instalment (SchSiteID, SchSys, SchNo_), with the amount it pays. Written by the
+// payments and the database's allocation routines; the columns only they use are theirs
+// to add. No_ is given by the record layer when the row is added.
+struct RPPmtAllocation {
+  static constexpr std::string_view kTable = "RPPmtAllocation";
+  static constexpr std::string_view kPrefix = "PMA";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("RPPmtAllocation").AutoNumbered(), Key("FK_INV"), Key("FK_RPTR"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("RPPmtAllocation"));
+  core::LONG TORVA_FIELD(CATRSys, InKey("RPPmtAllocation"));
+  core::LONG TORVA_FIELD(CA_DetSys, InKey("RPPmtAllocation"));
+  core::LONG TORVA_FIELD(No_, InKey("RPPmtAllocation"));
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("FK_RPTR"));
+  core::CSTRING<11> TORVA_FIELD(SchSiteID, InKey("FK_INV"));
+  core::LONG TORVA_FIELD(SchSys, InKey("FK_INV"));
+  core::LONG TORVA_FIELD(SchNo_, InKey("FK_INV"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+};
+
 // The RP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_RP_FILES(X)                                                        \
@@ -251,7 +310,10 @@ struct RPTrHdrApproval {
   X("RPTRANSDTL", RPT4, RPTransDtl)                                              \
   X("RPTRANSTAXDTL", RPT6, RPTransTaxDtl)                                        \
   X("VSUMRPTRANSDTL", VSUMRP, vSumRPTransDtl)                                    \
-  X("RPTRHDRAPPROVAL", RPA, RPTrHdrApproval)
+  X("RPTRHDRAPPROVAL", RPA, RPTrHdrApproval)                                     \
+  X("RPPMTSCH", RPP, RPPmtSch)                                                   \
+  X("RPPMTSCHTEMP", RPST, RPPmtSchTemp)                                          \
+  X("RPPMTALLOCATION", PMA, RPPmtAllocation)
 
 QUARN_RP_FILES(TORVA_DECLARE_BUFFER)
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/records/LayoutName.h"
 #include "platform/records/LayoutOf.h"
 #include "platform/records/RecordDeclaration.h"
 
@@ -84,6 +85,59 @@ TEST(RecordDeclaration, OptionsShapeTheColumns) {
   EXPECT_EQ(layout.Fields().size(), layout.Columns().size() + 1);
   EXPECT_EQ(layout.Fields()[static_cast<size_t>(layout.FindField("Amount"))].ops->type.Name(),
             "PDECIMAL(19,4)");
+}
+
+// Fields two tables share, with a key each table names its own way, and a template of
+// tables of which only some have a key.
+struct SharedLineFields {
+  TORVA_RECORD();
+
+  core::LONG TORVA_FIELD(Sys, InKey("PK"), InKey("Document"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PK"));
+};
+
+struct ExtendedLine : SharedLineFields {
+  static constexpr std::string_view kTable = "ExtendedLine";
+  static constexpr std::string_view kPrefix = "EXL";
+  TORVA_RECORD_EXTENDS(SharedLineFields);
+  TORVA_KEYS(Primary("PK").AutoNumbered(), Key("FK_DOCUMENT").From("Document"));
+
+  core::CSTRING<21> TORVA_FIELD(Remarks);
+};
+
+template <records::LayoutName Table, records::LayoutName SequenceKey = "">
+struct KeyedSometimes {
+  static constexpr std::string_view kTable = Table.View();
+  static constexpr std::string_view kPrefix = Table.View();
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key(SequenceKey.View()).From("Sequence"));
+
+  core::LONG TORVA_FIELD(ID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sequence, InKey("Sequence"));
+};
+
+TEST(RecordDeclaration, ATableExtendsFieldsItSharesAndNamesTheirKeys) {
+  ExtendedLine record;
+  NameCollector collector;
+  record.Fields(collector);
+  EXPECT_EQ(collector.names, (std::vector<std::string>{"Sys", "LineNo", "Remarks"}));
+  const records::RecordLayout& layout = records::LayoutOf<ExtendedLine>();
+  ASSERT_EQ(layout.Keys().size(), 2u);
+  EXPECT_EQ(ColumnNames(layout, layout.Keys()[0]), (std::vector<std::string>{"Sys", "LineNo"}));
+  EXPECT_EQ(layout.Keys()[1].name, "FK_DOCUMENT");
+  EXPECT_EQ(ColumnNames(layout, layout.Keys()[1]), (std::vector<std::string>{"Sys"}));
+  EXPECT_EQ(layout.FindKey("Document"), nullptr);
+}
+
+TEST(RecordDeclaration, AKeyNamedEmptyIsLeftOut) {
+  const records::RecordLayout& keyed = records::LayoutOf<KeyedSometimes<"KEYED", "SEQ_">>();
+  ASSERT_EQ(keyed.Keys().size(), 2u);
+  EXPECT_EQ(keyed.Keys()[1].name, "SEQ_");
+  EXPECT_EQ(ColumnNames(keyed, keyed.Keys()[1]), (std::vector<std::string>{"Sequence"}));
+  const records::RecordLayout& plain = records::LayoutOf<KeyedSometimes<"PLAIN">>();
+  ASSERT_EQ(plain.Keys().size(), 1u);
+  EXPECT_EQ(plain.Keys()[0].name, "PK");
+  EXPECT_EQ(plain.Columns().size(), 2u);
 }
 
 // Declarations that do not add up, each refused when its layout is built.
