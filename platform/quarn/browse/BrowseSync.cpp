@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/core/Text.h"
-
 namespace quarn {
 
 using server::SqlValue;
 
-BrowseSync::Slot BrowseSync::SlotOf(const BrowseQuery::Column& column) {
-  const FieldRef& field = column.field;
-  void* address = field.File().layout->FieldAddress(field.File().buffer(), field.Index());
-  return {address, field.Info().ops, column.nullable, true};
+void* BrowseSync::BufferAddress(const FieldRef& field) {
+  return field.File().layout->FieldAddress(field.File().buffer(), field.Index());
 }
 
 void BrowseSync::SetQueue(runtime::QueueBase& queue, size_t markField, size_t positionField) {
@@ -37,12 +33,15 @@ void BrowseSync::ClearLinks() {
 void BrowseSync::Resolve(const FileDefinition& table) {
   for (QueueLink& link : links_) link.queryColumn = query_.ColumnOf(link.field);
   primaryColumns_.clear();
+  auto key = std::make_shared<FieldBlock::Layout>();
   if (const KeyInfo* primary = table.layout->PrimaryKey()) {
     for (int c : primary->columns) {
       FieldRef field(table, table.layout->Columns()[static_cast<size_t>(c)].field);
       primaryColumns_.push_back(query_.ColumnOf(field));
+      key->Add(*field.Info().ops);
     }
   }
+  keyLayout_ = std::move(key);
   if (query_.Columns().size() > kMostColumns) {
     throw std::invalid_argument("a list reads at most " + std::to_string(kMostColumns) +
                                 " columns with its key and queue fields");
@@ -50,8 +49,24 @@ void BrowseSync::Resolve(const FileDefinition& table) {
 }
 
 void BrowseSync::Prepare() {
+  // The rows keep the layout they were made with; a new one is made when the select
+  // columns changed, and the spare rows of the old one go.
+  const auto& columns = query_.Columns();
+  bool same = rowLayout_ != nullptr && rowLayout_->Fields().size() == columns.size();
+  for (size_t c = 0; same && c < columns.size(); ++c) {
+    same = rowLayout_->Fields()[c].ops == columns[c].field.Info().ops;
+  }
+  if (!same) {
+    auto layout = std::make_shared<FieldBlock::Layout>();
+    for (const BrowseQuery::Column& c : columns) layout->Add(*c.field.Info().ops);
+    rowLayout_ = std::move(layout);
+    spare_.clear();
+  }
   slots_.clear();
-  for (const BrowseQuery::Column& c : query_.Columns()) slots_.push_back(SlotOf(c));
+  for (size_t c = 0; c < columns.size(); ++c) {
+    slots_.push_back({BufferAddress(columns[c].field), rowLayout_->Fields()[c].ops,
+                      rowLayout_->Fields()[c].offset, columns[c].nullable, true});
+  }
   // A field selected twice (a table joined under two aliases) keeps the later column.
   for (size_t c = 0; c < slots_.size(); ++c) {
     for (size_t later = c + 1; later < slots_.size() && slots_[c].kept; ++later) {
@@ -60,18 +75,29 @@ void BrowseSync::Prepare() {
   }
 }
 
+// A row of the current layout, whose fields are each overwritten as the row is read.
 BrowseSync::Row BrowseSync::Spare() {
-  if (spare_.empty()) return Row();
+  if (spare_.empty()) return Row{FieldBlock(rowLayout_), {}};
   Row row = std::move(spare_.back());
   spare_.pop_back();
-  row.values.clear();
   row.nulls.reset();
   return row;
 }
 
+void BrowseSync::Recycle(Row row) {
+  if (&row.columns.GetLayout() == rowLayout_.get()) spare_.push_back(std::move(row));
+}
+
+const FieldBlock::Layout::Field& BrowseSync::FieldOf(const Row& row, int column) {
+  return row.columns.GetLayout().Fields()[static_cast<size_t>(column)];
+}
+
+const void* BrowseSync::Cell(const Row& row, int column) {
+  return row.columns.At(FieldOf(row, column).offset);
+}
+
 BrowseSync::Row BrowseSync::Read(const server::Statement& statement) {
   Row row = Spare();
-  row.values.reserve(slots_.size());
   std::string error;
   for (size_t c = 0; c < slots_.size(); ++c) {
     const Slot& slot = slots_[c];
@@ -80,26 +106,24 @@ BrowseSync::Row BrowseSync::Read(const server::Statement& statement) {
     if (!slot.ops->read(statement, column, slot.address, error)) slot.ops->clear(slot.address);
     // Each column is kept as it was read, before a later column of the same field replaces
     // it in the buffer: the row's place in the order is each column's own value.
-    row.values.push_back(slot.ops->get(slot.address));
+    slot.ops->copy(row.columns.At(slot.offset), slot.address);
   }
   ++read_;
   return row;
 }
 
 void BrowseSync::PutBuffers(const Row& row) const {
-  size_t columns = std::min(slots_.size(), row.values.size());
-  std::string error;
-  for (size_t c = 0; c < columns; ++c) {
-    // The value came out of a field of the same type, so it fits.
-    if (slots_[c].kept) (void)slots_[c].ops->set(slots_[c].address, row.values[c], error);
+  // A row read before the select columns changed has no place in the buffers.
+  if (&row.columns.GetLayout() != rowLayout_.get()) return;
+  for (const Slot& slot : slots_) {
+    if (slot.kept) slot.ops->copy(slot.address, row.columns.At(slot.offset));
   }
 }
 
 std::string BrowseSync::KeyText(const Row& row) const {
   std::string key;
   for (int c : primaryColumns_) {
-    size_t at = static_cast<size_t>(c);
-    key += (key.empty() ? "" : "|") + row.values[at].AsText();
+    key += (key.empty() ? "" : "|") + FieldOf(row, c).ops->get(Cell(row, c)).AsText();
   }
   return key;
 }
@@ -123,19 +147,19 @@ void BrowseSync::FillQueue(size_t position) {
         queue_->CopyField(position, link.queueField, slot.address, *slot.ops->variable)) {
       continue;
     }
-    queue_->SetField(position, link.queueField, row.values[c]);
+    queue_->SetField(position, link.queueField, slot.ops->get(Cell(row, link.queryColumn)));
   }
 }
 
 void BrowseSync::Replace(size_t position, Row row) {
   std::swap(rows_[position - 1], row);
-  spare_.push_back(std::move(row));
+  Recycle(std::move(row));
 }
 
 void BrowseSync::DropFront(size_t rows) {
   rows = std::min(rows, rows_.size());
   for (size_t i = 0; i < rows; ++i) {
-    spare_.push_back(std::move(rows_[i]));
+    Recycle(std::move(rows_[i]));
     queue_->Delete(1);
   }
   rows_.erase(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(rows));
@@ -147,7 +171,7 @@ void BrowseSync::Clear() {
 }
 
 void BrowseSync::Forget() {
-  for (Row& row : rows_) spare_.push_back(std::move(row));
+  for (Row& row : rows_) Recycle(std::move(row));
   rows_.clear();
 }
 
@@ -159,33 +183,8 @@ std::vector<BrowseSync::Row> BrowseSync::TakeRows() {
 }
 
 SqlValue BrowseSync::SqlValueOf(const Row& row, int column) const {
-  size_t c = static_cast<size_t>(column);
-  if (row.nulls.test(c)) return SqlValue::Null();
-  const core::Value& value = row.values[c];
-  switch (slots_[c].ops->type.kind) {
-    case FieldType::Kind::Byte:
-    case FieldType::Kind::Short:
-    case FieldType::Kind::Long:
-      return SqlValue::Integer(value.AsNumber().ToInteger());
-    case FieldType::Kind::Real:
-      return SqlValue::Real(value.AsNumber().ToDouble());
-    case FieldType::Kind::Decimal:
-    case FieldType::Kind::PackedDecimal:
-      return SqlValue::Number(value.AsNumber());
-    case FieldType::Kind::Date: {
-      core::Date date(static_cast<int32_t>(value.AsNumber().ToInteger()));
-      return date.IsEmpty() ? SqlValue::Null() : SqlValue::Text(date.ToIso());
-    }
-    case FieldType::Kind::Time: {
-      core::Time time(static_cast<int32_t>(value.AsNumber().ToInteger()));
-      return time.IsEmpty() ? SqlValue::Null() : SqlValue::Text(fieldops::TimeText(time));
-    }
-    case FieldType::Kind::String:
-      return SqlValue::Text(std::string(core::Clip(value.AsText())));
-    case FieldType::Kind::CString:
-      break;
-  }
-  return SqlValue::Text(value.AsText());
+  if (row.nulls.test(static_cast<size_t>(column))) return SqlValue::Null();
+  return FieldOf(row, column).ops->sql(Cell(row, column));
 }
 
 std::vector<SqlValue> BrowseSync::Position(const Row& row) const {
@@ -203,26 +202,32 @@ std::vector<SqlValue> BrowseSync::SqlKey(const Row& row) const {
 }
 
 BrowseSync::Key BrowseSync::KeyOf(const Row& row) const {
-  Key key;
-  key.reserve(primaryColumns_.size());
-  for (int c : primaryColumns_) key.push_back(row.values[static_cast<size_t>(c)]);
+  Key key(keyLayout_);
+  const auto& fields = keyLayout_->Fields();
+  for (size_t k = 0; k < fields.size(); ++k) {
+    fields[k].ops->copy(key.At(fields[k].offset), Cell(row, primaryColumns_[k]));
+  }
   return key;
 }
 
 BrowseSync::Key BrowseSync::BufferKey() const {
-  Key key;
-  key.reserve(primaryColumns_.size());
-  for (int c : primaryColumns_) key.push_back(query_.Columns()[static_cast<size_t>(c)].field.Get());
+  Key key(keyLayout_);
+  const auto& fields = keyLayout_->Fields();
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const BrowseQuery::Column& c = query_.Columns()[static_cast<size_t>(primaryColumns_[k])];
+    fields[k].ops->copy(key.At(fields[k].offset), BufferAddress(c.field));
+  }
   return key;
 }
 
 size_t BrowseSync::Find(const Key& key) const {
-  if (key.size() != primaryColumns_.size()) return 0;
+  const auto& fields = key.GetLayout().Fields();
+  if (fields.size() != primaryColumns_.size()) return 0;
   for (size_t i = 0; i < rows_.size(); ++i) {
     bool same = true;
-    for (size_t k = 0; same && k < key.size(); ++k) {
-      size_t c = static_cast<size_t>(primaryColumns_[k]);
-      same = runtime::CompareValues(rows_[i].values[c], key[k]) == 0;
+    for (size_t k = 0; same && k < fields.size(); ++k) {
+      // As the runtime compares: texts without their trailing blanks.
+      same = fields[k].ops->equal(Cell(rows_[i], primaryColumns_[k]), key.At(fields[k].offset));
     }
     if (same) return i + 1;
   }

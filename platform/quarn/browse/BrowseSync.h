@@ -3,13 +3,14 @@
 // buffers, each kept, put back into the buffers and into the list's queue. Browse's thread only.
 
 #include <bitset>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "platform/core/Value.h"
 #include "platform/quarn/FieldRef.h"
 #include "platform/quarn/browse/BrowseQuery.h"
+#include "platform/quarn/browse/FieldBlock.h"
 #include "platform/runtime/Queue.h"
 #include "server/drivers/SqlValue.h"
 #include "server/drivers/Statement.h"
@@ -30,15 +31,15 @@ class BrowseSync {
     size_t queueField;
   };
 
-  // A row as read: the value of every select column, and which of them the database gave
-  // as null (an outer join's missing row, an empty date), so that the row's place in the
-  // order can be asked for again as the database holds it.
+  // A row as read: every select column in its field's own type, and which of them the
+  // database gave as null (an outer join's missing row, an empty date), so that the row's
+  // place in the order can be asked for again as the database holds it.
   struct Row {
-    std::vector<core::Value> values;
+    FieldBlock columns;
     std::bitset<kMostColumns> nulls;
   };
-  // The primary key of a row or of the buffers, in the order of the key's columns.
-  using Key = std::vector<core::Value>;
+  // The primary key of a row or of the buffers, its columns in the key's order.
+  using Key = FieldBlock;
 
   explicit BrowseSync(BrowseQuery& query) : query_(query) {}
   BrowseSync(const BrowseSync&) = delete;
@@ -91,22 +92,29 @@ class BrowseSync {
 
  private:
   struct Slot {
-    void* address;
+    void* address;  // in this thread's buffer
     const FieldOps* ops;
+    size_t offset;  // in a row
     bool nullable;
     bool kept;  // the buffer keeps this column's value once the row is read
   };
-  static Slot SlotOf(const BrowseQuery::Column& column);
+  static void* BufferAddress(const FieldRef& field);
+  static const FieldBlock::Layout::Field& FieldOf(const Row& row, int column);
+  static const void* Cell(const Row& row, int column);
   server::SqlValue SqlValueOf(const Row& row, int column) const;
   std::string KeyText(const Row& row) const;
   Row Spare();
+  // The row's storage kept for the next one read, while its layout is the current one.
+  void Recycle(Row row);
 
   BrowseQuery& query_;
   runtime::QueueBase* queue_ = nullptr;
   size_t markField_ = 0, positionField_ = 0;
   std::vector<QueueLink> links_;
   std::vector<int> primaryColumns_;  // query columns of the table's primary key
+  std::shared_ptr<const FieldBlock::Layout> keyLayout_ = std::make_shared<FieldBlock::Layout>();
   std::vector<Slot> slots_;
+  std::shared_ptr<const FieldBlock::Layout> rowLayout_;
   std::vector<Row> rows_;
   std::vector<Row> spare_;
   size_t read_ = 0;

@@ -474,10 +474,11 @@ void QRBSQL1::RefreshSelectedRow() {
     Fail(fresh.Error());
     return;
   }
-  if (fresh->empty()) {
+  std::vector<BrowseSync::Row> rows = std::move(fresh).Value();
+  if (rows.empty()) {
     ResetQueue();
   } else {
-    sync_.Replace(selected, std::move(fresh->front()));
+    sync_.Replace(selected, std::move(rows.front()));
     UpdateQueue(selected);
     SelectRow(selected);
   }
@@ -596,10 +597,10 @@ void QRBSQL1::Reset(int force) {
   }
   // The selected row stays selected where it is still shown, else its row number.
   size_t selected = Selected();
-  BrowseSync::Key key;
+  std::optional<BrowseSync::Key> key;
   if (selected > 0 && selected <= Records()) key = sync_.KeyOf(sync_.At(selected));
   ResetQueue();
-  if (size_t found = key.empty() ? 0 : sync_.Find(key); found != 0) SelectRow(found);
+  if (size_t found = key ? sync_.Find(*key) : 0; found != 0) SelectRow(found);
 }
 
 void QRBSQL1::Update() {
