@@ -73,8 +73,10 @@ size_t BrowsePager::Locate(const SqlValue& value, size_t rows) {
   return sync_.Size();
 }
 
-// Appends the next rows; answers whether any came.
-bool BrowsePager::Append(size_t rows, size_t pageRows) {
+// Appends the next rows; answers whether any came, and how many rows before them scrolled
+// away when the list shows a page at a time.
+bool BrowsePager::Append(size_t rows, size_t pageRows, size_t& dropped) {
+  dropped = 0;
   if (atEnd_ || sync_.Size() == 0) return false;
   size_t before = sync_.Size();
   std::vector<Row> unused;
@@ -84,9 +86,9 @@ bool BrowsePager::Append(size_t rows, size_t pageRows) {
   atEnd_ = added < rows;
   if (!fillForward_ && sync_.Size() > pageRows) {
     // Page by page: the rows that scrolled away go.
-    size_t drop = sync_.Size() - pageRows;
-    sync_.DropFront(drop);
-    selected_ = selected_ > drop ? selected_ - drop : 1;
+    dropped = sync_.Size() - pageRows;
+    sync_.DropFront(dropped);
+    selected_ = selected_ > dropped ? selected_ - dropped : 1;
     atStart_ = false;
   }
   return added > 0;
@@ -121,10 +123,12 @@ size_t BrowsePager::Move(long long rows, size_t pageRows) {
   if (sync_.Size() == 0) return 0;
   long long target = static_cast<long long>(selected_) + rows;
   while (target > static_cast<long long>(sync_.Size())) {
-    size_t before = selected_;
     size_t wanted = std::max(pageRows, static_cast<size_t>(target) - sync_.Size());
-    if (!Append(wanted, pageRows)) break;
-    target -= static_cast<long long>(before) - static_cast<long long>(selected_);
+    size_t dropped = 0;
+    bool more = Append(wanted, pageRows, dropped);
+    // The target keeps its row when the rows before it scroll away, even the selected one.
+    target -= static_cast<long long>(dropped);
+    if (!more) break;
   }
   while (target < 1) {
     size_t before = selected_;

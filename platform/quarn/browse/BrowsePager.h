@@ -65,7 +65,7 @@ class BrowsePager {
  private:
   bool Query(From from, std::span<const server::SqlValue> position, size_t limit,
              std::vector<BrowseSync::Row>& backward);
-  bool Append(size_t rows, size_t pageRows);
+  bool Append(size_t rows, size_t pageRows, size_t& dropped);
   bool Prepend(size_t rows, size_t pageRows);
   void Queue(BrowseSync::Row row);
 
