@@ -26,11 +26,10 @@ bool BrowsePager::Query(From from, std::span<const SqlValue> position, size_t li
   bool reading = from == From::Before || from == From::End;
   sync_.Prepare();
   auto read = query_.Read(**connection, from, position, limit, [&](const server::Statement& s) {
-    Row row = sync_.Read(s);
     if (reading) {
-      backward.push_back(std::move(row));
+      backward.push_back(sync_.Read(s));
     } else {
-      Queue(std::move(row));
+      owner_.RowQueued(sync_.AddRead(s));
     }
   });
   if (!read) {

@@ -48,9 +48,23 @@ void BrowseSync::Resolve(const FileDefinition& table) {
   }
 }
 
+bool BrowseSync::SlotsFit() const {
+  const auto& columns = query_.Columns();
+  if (slotsThread_ != std::this_thread::get_id() || slots_.size() != columns.size()) return false;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const Slot& slot = slots_[c];
+    if (&slot.field.File() != &columns[c].field.File() ||
+        slot.field.Index() != columns[c].field.Index() || slot.nullable != columns[c].nullable) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void BrowseSync::Prepare() {
-  // The rows keep the layout they were made with; a new one is made when the select
-  // columns changed, and the spare rows of the old one go.
+  if (SlotsFit()) return;
+  // The rows keep the layout they were made with; a new one is made when the types of the
+  // select columns changed, and the spare rows of the old one go.
   const auto& columns = query_.Columns();
   bool same = rowLayout_ != nullptr && rowLayout_->Fields().size() == columns.size();
   for (size_t c = 0; same && c < columns.size(); ++c) {
@@ -62,10 +76,12 @@ void BrowseSync::Prepare() {
     rowLayout_ = std::move(layout);
     spare_.clear();
   }
+  slotsThread_ = std::this_thread::get_id();
   slots_.clear();
   for (size_t c = 0; c < columns.size(); ++c) {
-    slots_.push_back({BufferAddress(columns[c].field), rowLayout_->Fields()[c].ops,
-                      rowLayout_->Fields()[c].offset, columns[c].nullable, true});
+    const FieldBlock::Layout::Field& kept = rowLayout_->Fields()[c];
+    slots_.push_back({columns[c].field, BufferAddress(columns[c].field), kept.ops, kept.offset,
+                      columns[c].nullable, true});
   }
   // A field selected twice (a table joined under two aliases) keeps the later column.
   for (size_t c = 0; c < slots_.size(); ++c) {
@@ -84,7 +100,7 @@ BrowseSync::Row BrowseSync::Spare() {
   return row;
 }
 
-void BrowseSync::Recycle(Row row) {
+void BrowseSync::Recycle(Row&& row) {
   if (&row.columns.GetLayout() == rowLayout_.get()) spare_.push_back(std::move(row));
 }
 
@@ -98,6 +114,18 @@ const void* BrowseSync::Cell(const Row& row, int column) {
 
 BrowseSync::Row BrowseSync::Read(const server::Statement& statement) {
   Row row = Spare();
+  ReadInto(statement, row);
+  return row;
+}
+
+size_t BrowseSync::AddRead(const server::Statement& statement) {
+  // Read in its place among the rows shown, so that it is not moved on the way.
+  rows_.push_back(Spare());
+  ReadInto(statement, rows_.back());
+  return AddToQueue(rows_.back());
+}
+
+void BrowseSync::ReadInto(const server::Statement& statement, Row& row) {
   std::string error;
   for (size_t c = 0; c < slots_.size(); ++c) {
     const Slot& slot = slots_[c];
@@ -109,7 +137,6 @@ BrowseSync::Row BrowseSync::Read(const server::Statement& statement) {
     slot.ops->copy(row.columns.At(slot.offset), slot.address);
   }
   ++read_;
-  return row;
 }
 
 void BrowseSync::PutBuffers(const Row& row) const {
@@ -129,10 +156,14 @@ std::string BrowseSync::KeyText(const Row& row) const {
 }
 
 size_t BrowseSync::Add(Row row) {
+  rows_.push_back(std::move(row));
+  return AddToQueue(rows_.back());
+}
+
+size_t BrowseSync::AddToQueue(const Row& row) {
   size_t position = queue_->AddEmpty();
   if (positionField_ != 0) queue_->SetField(position, positionField_, core::Value(KeyText(row)));
   if (markField_ != 0) queue_->SetField(position, markField_, core::Value(0));
-  rows_.push_back(std::move(row));
   return position;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/quarn/FieldRef.h"
@@ -55,10 +56,13 @@ class BrowseSync {
   // query where it does not select them yet.
   void Resolve(const FileDefinition& table);
 
-  // Where this thread's buffers keep each select column; before a page is read.
+  // Where this thread's buffers keep each select column, found again when the columns or
+  // the thread changed; before a page is read.
   void Prepare();
   // The statement's current row into the buffers, and kept.
   Row Read(const server::Statement& statement);
+  // The same row kept after the rows shown, in a new queue record as Add puts it there.
+  size_t AddRead(const server::Statement& statement);
   void PutBuffers(const Row& row) const;
   // Rows read from the database since the object was made.
   size_t RowsRead() const { return read_; }
@@ -92,6 +96,7 @@ class BrowseSync {
 
  private:
   struct Slot {
+    FieldRef field;
     void* address;  // in this thread's buffer
     const FieldOps* ops;
     size_t offset;  // in a row
@@ -99,13 +104,16 @@ class BrowseSync {
     bool kept;  // the buffer keeps this column's value once the row is read
   };
   static void* BufferAddress(const FieldRef& field);
+  bool SlotsFit() const;
   static const FieldBlock::Layout::Field& FieldOf(const Row& row, int column);
   static const void* Cell(const Row& row, int column);
   server::SqlValue SqlValueOf(const Row& row, int column) const;
   std::string KeyText(const Row& row) const;
   Row Spare();
+  void ReadInto(const server::Statement& statement, Row& row);
+  size_t AddToQueue(const Row& row);
   // The row's storage kept for the next one read, while its layout is the current one.
-  void Recycle(Row row);
+  void Recycle(Row&& row);
 
   BrowseQuery& query_;
   runtime::QueueBase* queue_ = nullptr;
@@ -114,6 +122,7 @@ class BrowseSync {
   std::vector<int> primaryColumns_;  // query columns of the table's primary key
   std::shared_ptr<const FieldBlock::Layout> keyLayout_ = std::make_shared<FieldBlock::Layout>();
   std::vector<Slot> slots_;
+  std::thread::id slotsThread_;  // whose buffers the slots are in
   std::shared_ptr<const FieldBlock::Layout> rowLayout_;
   std::vector<Row> rows_;
   std::vector<Row> spare_;
