@@ -74,7 +74,7 @@ void BrowseSync::Prepare() {
     auto layout = std::make_shared<FieldBlock::Layout>();
     for (const BrowseQuery::Column& c : columns) layout->Add(*c.field.Info().ops);
     rowLayout_ = std::move(layout);
-    spare_.clear();
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(shown_), rows_.end());
   }
   slotsThread_ = std::this_thread::get_id();
   slots_.clear();
@@ -93,15 +93,22 @@ void BrowseSync::Prepare() {
 
 // A row of the current layout, whose fields are each overwritten as the row is read.
 BrowseSync::Row BrowseSync::Spare() {
-  if (spare_.empty()) return Row{FieldBlock(rowLayout_), {}};
-  Row row = std::move(spare_.back());
-  spare_.pop_back();
-  row.nulls.reset();
+  if (rows_.size() == shown_) return Row{FieldBlock(rowLayout_), {}};
+  Row row = std::move(rows_.back());
+  rows_.pop_back();
+  Renew(row);
   return row;
 }
 
+// A spare row made ready for the next one read: a row of another layout (one that scrolled
+// away after the columns changed) is made again.
+void BrowseSync::Renew(Row& row) const {
+  if (&row.columns.GetLayout() != rowLayout_.get()) row.columns = FieldBlock(rowLayout_);
+  row.nulls.reset();
+}
+
 void BrowseSync::Recycle(Row&& row) {
-  if (&row.columns.GetLayout() == rowLayout_.get()) spare_.push_back(std::move(row));
+  if (&row.columns.GetLayout() == rowLayout_.get()) rows_.push_back(std::move(row));
 }
 
 const FieldBlock::Layout::Field& BrowseSync::FieldOf(const Row& row, int column) {
@@ -119,10 +126,13 @@ BrowseSync::Row BrowseSync::Read(const server::Statement& statement) {
 }
 
 size_t BrowseSync::AddRead(const server::Statement& statement) {
-  // Read in its place among the rows shown, so that it is not moved on the way.
-  rows_.push_back(Spare());
-  ReadInto(statement, rows_.back());
-  return AddToQueue(rows_.back());
+  // Read in its place after the rows shown, into the spare row there, so that no row is
+  // moved on the way.
+  if (shown_ == rows_.size()) rows_.push_back(Row{FieldBlock(rowLayout_), {}});
+  Row& row = rows_[shown_++];
+  Renew(row);
+  ReadInto(statement, row);
+  return AddToQueue(row);
 }
 
 void BrowseSync::ReadInto(const server::Statement& statement, Row& row) {
@@ -156,8 +166,13 @@ std::string BrowseSync::KeyText(const Row& row) const {
 }
 
 size_t BrowseSync::Add(Row row) {
-  rows_.push_back(std::move(row));
-  return AddToQueue(rows_.back());
+  if (shown_ == rows_.size()) {
+    rows_.push_back(std::move(row));
+  } else {
+    std::swap(rows_[shown_], row);
+    Recycle(std::move(row));
+  }
+  return AddToQueue(rows_[shown_++]);
 }
 
 size_t BrowseSync::AddToQueue(const Row& row) {
@@ -188,12 +203,12 @@ void BrowseSync::Replace(size_t position, Row row) {
 }
 
 void BrowseSync::DropFront(size_t rows) {
-  rows = std::min(rows, rows_.size());
-  for (size_t i = 0; i < rows; ++i) {
-    Recycle(std::move(rows_[i]));
-    queue_->Delete(1);
-  }
-  rows_.erase(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(rows));
+  rows = std::min(rows, shown_);
+  for (size_t i = 0; i < rows; ++i) queue_->Delete(1);
+  // The rows that go become spare ones behind those still shown.
+  std::rotate(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(rows),
+              rows_.begin() + static_cast<std::ptrdiff_t>(shown_));
+  shown_ -= rows;
 }
 
 void BrowseSync::Clear() {
@@ -202,14 +217,16 @@ void BrowseSync::Clear() {
 }
 
 void BrowseSync::Forget() {
-  for (Row& row : rows_) Recycle(std::move(row));
-  rows_.clear();
+  shown_ = 0;
 }
 
 std::vector<BrowseSync::Row> BrowseSync::TakeRows() {
   queue_->Free();
-  std::vector<Row> rows = std::move(rows_);
-  rows_.clear();
+  std::vector<Row> rows(
+      std::make_move_iterator(rows_.begin()),
+      std::make_move_iterator(rows_.begin() + static_cast<std::ptrdiff_t>(shown_)));
+  rows_.erase(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(shown_));
+  shown_ = 0;
   return rows;
 }
 
@@ -254,7 +271,7 @@ BrowseSync::Key BrowseSync::BufferKey() const {
 size_t BrowseSync::Find(const Key& key) const {
   const auto& fields = key.GetLayout().Fields();
   if (fields.size() != primaryColumns_.size()) return 0;
-  for (size_t i = 0; i < rows_.size(); ++i) {
+  for (size_t i = 0; i < shown_; ++i) {
     bool same = true;
     for (size_t k = 0; same && k < fields.size(); ++k) {
       // As the runtime compares: texts without their trailing blanks.

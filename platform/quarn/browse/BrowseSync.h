@@ -68,7 +68,7 @@ class BrowseSync {
   size_t RowsRead() const { return read_; }
 
   // The rows shown, one per queue record, numbered from 1 as the queue's.
-  size_t Size() const { return rows_.size(); }
+  size_t Size() const { return shown_; }
   const Row& At(size_t position) const { return rows_[position - 1]; }
   // The row into a new queue record with its mark and position fields (the key's text);
   // answers the position, whose other fields FillQueue fills.
@@ -110,6 +110,7 @@ class BrowseSync {
   server::SqlValue SqlValueOf(const Row& row, int column) const;
   std::string KeyText(const Row& row) const;
   Row Spare();
+  void Renew(Row& row) const;
   void ReadInto(const server::Statement& statement, Row& row);
   size_t AddToQueue(const Row& row);
   // The row's storage kept for the next one read, while its layout is the current one.
@@ -124,8 +125,10 @@ class BrowseSync {
   std::vector<Slot> slots_;
   std::thread::id slotsThread_;  // whose buffers the slots are in
   std::shared_ptr<const FieldBlock::Layout> rowLayout_;
+  // The rows shown, then the spare ones of the current layout, whose storage the next rows
+  // read take.
   std::vector<Row> rows_;
-  std::vector<Row> spare_;
+  size_t shown_ = 0;
   size_t read_ = 0;
 };
 
