@@ -17,9 +17,33 @@ using Action = QRBBUTTONS::Action;
 
 namespace {
 
-// The keys that move in the list.
-constexpr int kMovingKeys[] = {runtime::key::kUp,       runtime::key::kDown, runtime::key::kPageUp,
-                               runtime::key::kPageDown, runtime::key::kHome, runtime::key::kEnd};
+using Step = BrowseEvents::Step;
+
+// The roads to each move: a scroll of the list, a key pressed in it, a toolbar button (in the
+// order the toolbar shows them).
+struct Road {
+  int scroll;
+  int key;
+  int toolbarButton;
+  Step step;
+};
+constexpr Road kRoads[] = {
+    {runtime::event::kScrollTop, runtime::key::kHome, runtime::toolbar::kTop, Step::Top},
+    {runtime::event::kPageUp, runtime::key::kPageUp, runtime::toolbar::kPageUp, Step::PageUp},
+    {runtime::event::kScrollUp, runtime::key::kUp, runtime::toolbar::kUp, Step::Up},
+    {runtime::event::kScrollDown, runtime::key::kDown, runtime::toolbar::kDown, Step::Down},
+    {runtime::event::kPageDown, runtime::key::kPageDown, runtime::toolbar::kPageDown,
+     Step::PageDown},
+    {runtime::event::kScrollBottom, runtime::key::kEnd, runtime::toolbar::kBottom, Step::Bottom},
+};
+
+// The move the road takes, given its member (a scroll, a key or a toolbar button).
+std::optional<Step> StepBy(int Road::*road, int value) {
+  for (const Road& r : kRoads) {
+    if (r.*road == value) return r.step;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -71,28 +95,10 @@ void BrowseEvents::SetClose(int closeButton, int closeKey) {
 }
 
 std::vector<int> BrowseEvents::AlertedKeys() const {
-  std::vector<int> keys(std::begin(kMovingKeys), std::end(kMovingKeys));
+  std::vector<int> keys;
+  for (const Road& road : kRoads) keys.push_back(road.key);
   for (int key : buttons_.Keys()) keys.push_back(key);
   return keys;
-}
-
-std::optional<BrowseEvents::Step> BrowseEvents::StepOfKey(int key) {
-  switch (key) {
-    case runtime::key::kUp:
-      return Step::Up;
-    case runtime::key::kDown:
-      return Step::Down;
-    case runtime::key::kPageUp:
-      return Step::PageUp;
-    case runtime::key::kPageDown:
-      return Step::PageDown;
-    case runtime::key::kHome:
-      return Step::Top;
-    case runtime::key::kEnd:
-      return Step::Bottom;
-    default:
-      return std::nullopt;
-  }
 }
 
 void BrowseEvents::Act(Action action, bool byKey) {
@@ -157,6 +163,10 @@ int BrowseEvents::TakeFieldEvent() {
   runtime::Window& w = Window();
   if (list_ == 0 || w.Field() != list_) return classlib::level::kBenign;
   runtime::Control& list = w.At(list_);
+  if (auto step = StepBy(&Road::scroll, w.Event())) {
+    browse_.Go(*step);
+    return classlib::level::kBenign;
+  }
   switch (w.Event()) {
     case runtime::event::kNewSelection:
       browse_.SelectionMoved(list.Selection());
@@ -164,26 +174,8 @@ int BrowseEvents::TakeFieldEvent() {
     case runtime::event::kHeaderPressed:
       browse_.SortOn(static_cast<int>(list.PressedColumn()));
       break;
-    case runtime::event::kScrollUp:
-      browse_.Go(Step::Up);
-      break;
-    case runtime::event::kScrollDown:
-      browse_.Go(Step::Down);
-      break;
-    case runtime::event::kPageUp:
-      browse_.Go(Step::PageUp);
-      break;
-    case runtime::event::kPageDown:
-      browse_.Go(Step::PageDown);
-      break;
-    case runtime::event::kScrollTop:
-      browse_.Go(Step::Top);
-      break;
-    case runtime::event::kScrollBottom:
-      browse_.Go(Step::Bottom);
-      break;
     case runtime::event::kAlertKey:
-      if (auto step = StepOfKey(w.Keycode())) {
+      if (auto step = StepBy(&Road::key, w.Keycode())) {
         browse_.Go(*step);
       } else {
         Act(buttons_.ForKey(w.Keycode()), true);
@@ -197,25 +189,11 @@ int BrowseEvents::TakeFieldEvent() {
 
 bool BrowseEvents::TakeToolbar(int button) {
   using namespace runtime::toolbar;
+  if (auto step = StepBy(&Road::toolbarButton, button)) {
+    browse_.Go(*step);
+    return true;
+  }
   switch (button) {
-    case kTop:
-      browse_.Go(Step::Top);
-      return true;
-    case kPageUp:
-      browse_.Go(Step::PageUp);
-      return true;
-    case kUp:
-      browse_.Go(Step::Up);
-      return true;
-    case kDown:
-      browse_.Go(Step::Down);
-      return true;
-    case kPageDown:
-      browse_.Go(Step::PageDown);
-      return true;
-    case kBottom:
-      browse_.Go(Step::Bottom);
-      return true;
     case kInsert:
       Act(Action::Insert, true);
       return buttons_.Button(Action::Insert) != 0;
@@ -236,7 +214,8 @@ bool BrowseEvents::TakeToolbar(int button) {
 
 std::vector<int> BrowseEvents::ToolbarButtons() const {
   using namespace runtime::toolbar;
-  std::vector<int> buttons{kTop, kPageUp, kUp, kDown, kPageDown, kBottom};
+  std::vector<int> buttons;
+  for (const Road& road : kRoads) buttons.push_back(road.toolbarButton);
   if (buttons_.Button(Action::Insert) != 0) buttons.push_back(kInsert);
   if (buttons_.Button(Action::Change) != 0) buttons.push_back(kChange);
   if (buttons_.Button(Action::Delete) != 0) buttons.push_back(kDelete);

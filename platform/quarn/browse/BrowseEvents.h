@@ -10,9 +10,8 @@
 #include "platform/quarn/browse/QRBBUTTONS.h"
 
 namespace runtime {
-class Control;
 class Window;
-}  // namespace runtime
+}
 
 namespace classlib {
 class WindowManager;
@@ -76,7 +75,6 @@ class BrowseEvents {
 
  private:
   class CloseHandler;
-  static std::optional<Step> StepOfKey(int key);
   void Act(QRBBUTTONS::Action action, bool byKey);
   runtime::Window& Window() const;
 

@@ -23,10 +23,10 @@ bool BrowsePager::Query(From from, std::span<const SqlValue> position, size_t li
     owner_.ReadFailed(connection.Error());
     return false;
   }
-  bool reading = from == From::Before || from == From::End;
+  bool backwards = from == From::Before || from == From::End;
   sync_.Prepare();
   auto read = query_.Read(**connection, from, position, limit, [&](const server::Statement& s) {
-    if (reading) {
+    if (backwards) {
       backward.push_back(sync_.Read(s));
     } else {
       owner_.RowQueued(sync_.AddRead(s));
