@@ -9,6 +9,7 @@
 #include "platform/classlib/WindowManager.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Text.h"
+#include "platform/quarn/browse/BrowseFilterRecording.h"
 #include "platform/quarn/browse/QRBLOCMANAGER.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
@@ -298,6 +299,7 @@ void QRBSQL1::Fail(const std::string& message) const {
 
 void QRBSQL1::PrepareLoad() {
   if (!orderApplied_) ApplyOrder(0);
+  BrowseFilterRecording::Note(procedureName, label, globalFilter_, whereClause_);
   loaded_ = true;
   pending_ = false;
 }

@@ -24,6 +24,39 @@ const FileRegistration kPrintButtonFiles({
 
 }  // namespace
 
+// The document sub-windows' tables: additional remarks, the batch print's work table and
+// the printout forms of the form sets.
+PXAdditionalRemarks& PXAR() {
+  thread_local PXAdditionalRemarks buffer;
+  return buffer;
+}
+
+PXAdditionalRemarksDetail& PXAD() {
+  thread_local PXAdditionalRemarksDetail buffer;
+  return buffer;
+}
+
+PXBatchPrint& PXB() {
+  thread_local PXBatchPrint buffer;
+  return buffer;
+}
+
+PXForm& PXF2() {
+  thread_local PXForm buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kDocumentFiles({
+    DefineFile<PXAdditionalRemarks, &PXAR>("PXADDITIONALREMARKS", "PXAR"),
+    DefineFile<PXAdditionalRemarksDetail, &PXAD>("PXADDITIONALREMARKSDETAIL", "PXAD"),
+    DefineFile<PXBatchPrint, &PXB>("PXBATCHPRINT", "PXB"),
+    DefineFile<PXForm, &PXF2>("PXFORM", "PXF2"),
+});
+
+}  // namespace
+
 PXPeriod& PXP() {
   thread_local PXPeriod buffer;
   return buffer;
@@ -224,6 +257,37 @@ const FileRegistration kCompanyFiles({
     DefineFile<PXCurrency, &PXC>("PXCURRENCY", "PXC"),
     DefineFile<PXXRType, &PXXT>("PXXRTYPE", "PXXT"),
     DefineFile<PXTaxType, &PXT2>("PXTAXTYPE", "PXT2"),
+});
+
+}  // namespace
+// The projects, forwarders, delivery methods and dispatch codes.
+PXProjects& PXP2() {
+  thread_local PXProjects buffer;
+  return buffer;
+}
+
+PXForwarder& PXF() {
+  thread_local PXForwarder buffer;
+  return buffer;
+}
+
+PXDeliveryMtd& PXD() {
+  thread_local PXDeliveryMtd buffer;
+  return buffer;
+}
+
+PXDispatch& PXD2() {
+  thread_local PXDispatch buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kMasterDataFiles({
+    DefineFile<PXProjects, &PXP2>("PXPROJECTS", "PXP2"),
+    DefineFile<PXForwarder, &PXF>("PXFORWARDER", "PXF"),
+    DefineFile<PXDeliveryMtd, &PXD>("PXDELIVERYMTD", "PXD"),
+    DefineFile<PXDispatch, &PXD2>("PXDISPATCH", "PXD2"),
 });
 
 }  // namespace
