@@ -1,7 +1,8 @@
 #pragma once
 // The database's schema, made from the record layouts of the data module: a table per
 // layout with its primary key and an index per other key, the views of server/schema,
-// the database's functions (PostgreSQL), and the schema version. Stateless; thread-safe.
+// the database's functions (PostgreSQL), the guards of its tables (triggers), and the
+// schema version. Stateless; thread-safe.
 
 #include <string_view>
 
@@ -12,8 +13,9 @@ namespace quarn {
 
 // Raised whenever a table, a key or a view is added, or the engine is to keep a column's
 // values otherwise, so that a database made by an earlier build gets what it lacks.
-// Version 6: decimal columns on SQLite keep exact decimal texts.
-inline constexpr int kSchemaVersion = 6;
+// Version 6: decimal columns on SQLite keep exact decimal texts. Version 7: the ledger's
+// journals, approval bands and keys, the supplier balances, and the guards of documents.
+inline constexpr int kSchemaVersion = 7;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables
