@@ -42,4 +42,30 @@ const FileRegistration kGroupFiles({
 });
 
 }  // namespace
+// The AP G/L integration groups with their accounts per entity, and the suppliers'
+// period balances.
+APGLGroup& APG() {
+  thread_local APGLGroup buffer;
+  return buffer;
+}
+
+APGLGroupDtl& APG2() {
+  thread_local APGLGroupDtl buffer;
+  return buffer;
+}
+
+APBalance& APB() {
+  thread_local APBalance buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kLedgerGroupFiles({
+    DefineFile<APGLGroup, &APG>("APGLGROUP", "APG"),
+    DefineFile<APGLGroupDtl, &APG2>("APGLGROUPDTL", "APG2"),
+    DefineFile<APBalance, &APB>("APBALANCE", "APB"),
+});
+
+}  // namespace
 }  // namespace quarn

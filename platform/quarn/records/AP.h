@@ -203,4 +203,117 @@ struct APSupplierGroupB {
 APSupplierGroupA& APS2();
 APSupplierGroupB& APS3();
 
+// An AP G/L integration group: a named set of ledger accounts, kept once per entity in
+// APGLGroupDtl, that the postings of its suppliers' documents use.
+struct APGLGroup {
+  static constexpr std::string_view kTable = "APGLGroup";
+  static constexpr std::string_view kPrefix = "APG";
+
+  core::CSTRING<11> ID;
+  core::CSTRING<41> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
+};
+
+// The accounts of an AP G/L integration group for one entity, each the COAID of a ledger
+// account of that entity; 0 means none.
+struct APGLGroupDtl {
+  static constexpr std::string_view kTable = "APGLGroupDtl";
+  static constexpr std::string_view kPrefix = "APG2";
+
+  core::CSTRING<11> EntityID;
+  core::LONG AP_TempAcc = 0;
+  core::LONG AP_DeferredPmt = 0;
+  core::LONG Purchase_TempAcc = 0;
+  core::CSTRING<11> ID;  // the group
+  core::LONG AP_Acc = 0;
+  core::LONG AP_Advance = 0;
+  core::LONG Purchase_Acc = 0;
+  core::LONG PurchaseReturn_Acc = 0;
+  core::LONG PurchaseReturn_TempAcc = 0;
+  core::LONG VAT = 0;
+  core::LONG AP_PmtSuspAcc = 0;
+  core::LONG AP_Unrealized = 0;
+  core::LONG AP_Realized = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("EntityID", EntityID);
+    v.Field("AP_TempAcc", AP_TempAcc);
+    v.Field("AP_DeferredPmt", AP_DeferredPmt);
+    v.Field("Purchase_TempAcc", Purchase_TempAcc);
+    v.Field("ID", ID);
+    v.Field("AP_Acc", AP_Acc);
+    v.Field("AP_Advance", AP_Advance);
+    v.Field("Purchase_Acc", Purchase_Acc);
+    v.Field("PurchaseReturn_Acc", PurchaseReturn_Acc);
+    v.Field("PurchaseReturn_TempAcc", PurchaseReturn_TempAcc);
+    v.Field("VAT", VAT);
+    v.Field("AP_PmtSuspAcc", AP_PmtSuspAcc);
+    v.Field("AP_Unrealized", AP_Unrealized);
+    v.Field("AP_Realized", AP_Realized);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID", "EntityID"}); }
+};
+
+APGLGroup& APG();
+APGLGroupDtl& APG2();
+
+// A supplier's balance in one period and entity, in the home currency: the payable at
+// the start with the period's purchases, returns, payments and adjustments, and the
+// cheque, advance and VAT side balances, each with its opening figure and movements.
+struct APBalance {
+  static constexpr std::string_view kTable = "APBalance";
+  static constexpr std::string_view kPrefix = "APB";
+
+  core::CSTRING<11> SuppID;
+  core::LONG PeriodID = 0;
+  core::CSTRING<11> EntityID;
+  core::PDECIMAL<19, 4> Beginning;
+  core::PDECIMAL<19, 4> Purchase;
+  core::PDECIMAL<19, 4> Purch_Return;
+  core::PDECIMAL<19, 4> Payment;
+  core::PDECIMAL<19, 4> DB_Adjust;
+  core::PDECIMAL<19, 4> CR_Adjust;
+  core::PDECIMAL<19, 4> Checks_Rcv;
+  core::PDECIMAL<19, 4> Checks_Begin;
+  core::PDECIMAL<19, 4> Checks_Clear;
+  core::PDECIMAL<19, 4> Adv_Begin;
+  core::PDECIMAL<19, 4> Adv_DB;
+  core::PDECIMAL<19, 4> Adv_CR;
+  core::PDECIMAL<19, 4> VAT_Begin;
+  core::PDECIMAL<19, 4> VAT_DB;
+  core::PDECIMAL<19, 4> VAT_CR;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SuppID", SuppID);
+    v.Field("PeriodID", PeriodID);
+    v.Field("EntityID", EntityID);
+    v.Field("Beginning", Beginning);
+    v.Field("Purchase", Purchase);
+    v.Field("Purch_Return", Purch_Return);
+    v.Field("Payment", Payment);
+    v.Field("DB_Adjust", DB_Adjust);
+    v.Field("CR_Adjust", CR_Adjust);
+    v.Field("Checks_Rcv", Checks_Rcv);
+    v.Field("Checks_Begin", Checks_Begin);
+    v.Field("Checks_Clear", Checks_Clear);
+    v.Field("Adv_Begin", Adv_Begin);
+    v.Field("Adv_DB", Adv_DB);
+    v.Field("Adv_CR", Adv_CR);
+    v.Field("VAT_Begin", VAT_Begin);
+    v.Field("VAT_DB", VAT_DB);
+    v.Field("VAT_CR", VAT_CR);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"SuppID", "PeriodID", "EntityID"}); }
+};
+
+APBalance& APB();
+
 }  // namespace quarn

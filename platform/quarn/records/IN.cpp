@@ -52,4 +52,15 @@ const FileRegistration kFiles({
 });
 
 }  // namespace
+// The entities of the item G/L groups, with their purchase accounts.
+INGLGroupDtl& ING2() {
+  thread_local INGLGroupDtl buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kGroupEntityFiles({DefineFile<INGLGroupDtl, &ING2>("INGLGROUPDTL", "ING2")});
+
+}  // namespace
 }  // namespace quarn
