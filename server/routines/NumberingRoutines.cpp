@@ -1,7 +1,8 @@
 // The numbering routines of the database: RPChangeTRNo(old, new, kind, login) gives an AP
 // document another number, in its header and in every row that refers to the document
 // by its number, all in the routine's one transaction. A new number that another
-// document carries already is refused, and then nothing changes.
+// document carries already is refused, and so is a posted document, whose journal
+// carries its number; then nothing changes.
 
 #include <string>
 #include <string_view>
@@ -54,13 +55,14 @@ Status RenumberReference(Connection& db, const NumberReference& reference, const
   return db.Execute(sql, values);
 }
 
-// The site and Sys of the one document of that number and kind.
+// The site, Sys and Posted flag of the one document of that number and kind.
 core::Result<std::vector<SqlValue>> FindDocument(Connection& db, const std::string& number,
                                                  long long kind) {
   using R = core::Result<std::vector<SqlValue>>;
   std::vector<SqlValue> key{SqlValue::Text(number), SqlValue::Integer(kind)};
   auto documents = db.Query(
-      "SELECT " + db.QuoteIdentifier("SiteID") + ", " + db.QuoteIdentifier("Sys") + " FROM " +
+      "SELECT " + db.QuoteIdentifier("SiteID") + ", " + db.QuoteIdentifier("Sys") + ", " +
+          db.QuoteIdentifier("Posted") + " FROM " +
           db.QuoteIdentifier("RPTransHdr") + " WHERE " + db.QuoteIdentifier("TrNo") + " = ? AND " +
           db.QuoteIdentifier("TransCode") + " = ?",
       key);
@@ -102,6 +104,9 @@ core::Result<SqlValue> RPChangeTRNo(RoutineCall& call) {
   if (Status locked = db.LockNamed("RPTransHdr.TrNo"); !locked) return R::Failure(locked.Message());
   auto document = FindDocument(db, oldNo, kind);
   if (!document) return Refused(document.Error());
+  if ((*document)[2].AsInteger() != 0) {
+    return Refused("document " + oldNo + " is posted; it keeps its number until it is unposted");
+  }
   if (core::TextEqual(oldNo, newNo)) return SqlValue::Null();
   auto used = NumberIsUsed(db, newNo);
   if (!used) return R::Failure(used.Error());
