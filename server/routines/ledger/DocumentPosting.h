@@ -2,7 +2,7 @@
 // Posting one AP document to the ledger and unposting it again.
 //
 // PostDocument refuses, in this order: a kind other than 1, 2, 11, 12 and 32; a document
-// that is not approved, is posted already or is void; a number that is empty or starts
+// that is void, is posted already or is not approved; a number that is empty or starts
 // with ':', or that a journal carries already; a period whose AP or G/L status is not
 // open; a batch that is unknown or not granted to the login; an entity without its AP
 // journal type; a missing rate, or no closing rate in the previous period (but in the

@@ -46,7 +46,7 @@ Status CheckLines(const LedgerDocument& document, const PeriodState& period) {
   core::Decimal sum;
   for (const LedgerDocumentLine& line : document.lines) sum += line.netAmt;
   if (sum != document.netAmt) {
-    return Refused("The lines of " + Named(document) + " add up to " + sum.ToString(4) +
+    return Refused("The lines of document " + document.trNo + " add up to " + sum.ToString(4) +
                    ", not to its net amount " + document.netAmt.ToString(4));
   }
   return Status::Ok();
@@ -67,9 +67,10 @@ Status PostDocument(PostingBooks& books, const std::string& siteID, long long sy
     return Refused(Named(document) + " is of kind " + std::to_string(document.transCode) +
                    "; only kinds 1, 2, 11, 12 and 32 are posted");
   }
-  if (document.approved != 1) return Refused(Named(document) + " is not approved");
-  if (document.posted != 0) return Refused(Named(document) + " is posted already");
+  // A void document is never approved; saying why is the clearer refusal.
   if (document.voided != 0) return Refused(Named(document) + " is void");
+  if (document.posted != 0) return Refused(Named(document) + " is posted already");
+  if (document.approved != 1) return Refused(Named(document) + " is not approved");
   if (!FinalNumber(document.trNo)) return Refused(Named(document) + " has no final number");
   JournalStore store(db);
   if (journal) {

@@ -47,7 +47,7 @@ Status Insert(server::Connection& db, const std::string& table,
                     values);
 }
 
-Status Run(server::Connection& db, const std::string& sql, const std::vector<SqlValue>& values) {
+Status Execute(server::Connection& db, const std::string& sql, const std::vector<SqlValue>& values) {
   return db.ExecuteOnce(server::SqlText::Spell(db, sql), values);
 }
 

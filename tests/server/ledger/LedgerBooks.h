@@ -51,7 +51,7 @@ using Column = std::pair<std::string, server::SqlValue>;
 server::Status Insert(server::Connection& db, const std::string& table,
                       const std::vector<Column>& columns);
 // Runs an update or delete written with names in braces (SqlText) and '?' marks.
-server::Status Run(server::Connection& db, const std::string& sql,
+server::Status Execute(server::Connection& db, const std::string& sql,
                    const std::vector<server::SqlValue>& values = {});
 // The first value of a query written the same way (null when there is no row).
 server::SqlValue Value(server::Connection& db, const std::string& sql,
