@@ -36,6 +36,15 @@ class DocumentGuardsTest : public LedgerTest {
     EXPECT_EQ(file.Fetch("RPT:PK"), classlib::kNoError);
     return file;
   }
+  // A document with one approver who has not approved yet, then given its final number.
+  void AddWithApprover(const DocumentSpec& document, const std::string& number) {
+    Add(document);
+    ASSERT_TRUE(Insert(*db_, "RPTrHdrApproval",
+                       {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(document.sys)},
+                        {"ApproverNo", SqlValue::Integer(1)}, {"ApproverID", SqlValue::Text("ANNA")}}));
+    ASSERT_TRUE(Execute(*db_, "UPDATE {RPTransHdr} SET {TrNo} = ? WHERE {Sys} = ?",
+                        {SqlValue::Text(number), SqlValue::Integer(document.sys)}));
+  }
   long long Count(const std::string& table, long long sys) {
     return Value(*db_, "SELECT count(*) FROM {" + table + "} WHERE {SiteID} = 'S1' AND {Sys} = ?",
                  {SqlValue::Integer(sys)})
@@ -166,10 +175,7 @@ TEST_P(DocumentGuardsTest, ASystemDocumentIsPostedAsSoonAsItIsApproved) {
                                    "TAX|9009|11.0000|11.0000|0.0007");
 
   // With approval rows: when the last approver ticks.
-  Add(Invoice(2, "SYS-2", "SYS"));
-  ASSERT_TRUE(Insert(*db_, "RPTrHdrApproval",
-                     {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(2)},
-                      {"ApproverNo", SqlValue::Integer(1)}, {"ApproverID", SqlValue::Text("ANNA")}}));
+  AddWithApprover(Invoice(2, ":S1-2", "SYS"), "SYS-2");
   EXPECT_EQ(Posted(2), 0);
   ASSERT_TRUE(server::PassThrough::Execute(
       "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'S1' and Sys = 2"));
@@ -178,11 +184,9 @@ TEST_P(DocumentGuardsTest, ASystemDocumentIsPostedAsSoonAsItIsApproved) {
 
 TEST_P(DocumentGuardsTest, AnApprovalThatCannotPostItsSystemDocumentIsRefused) {
   if (!Ready()) return;
-  Add({.sys = 2, .trNo = "SYS-2", .kind = 1, .type = "SYS", .supplier = "BARE", .net = D("111"),
-       .lines = {{"ITEM1", D("111")}}});
-  ASSERT_TRUE(Insert(*db_, "RPTrHdrApproval",
-                     {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(2)},
-                      {"ApproverNo", SqlValue::Integer(1)}, {"ApproverID", SqlValue::Text("ANNA")}}));
+  AddWithApprover({.sys = 2, .trNo = ":S1-2", .kind = 1, .type = "SYS", .supplier = "BARE",
+                   .net = D("111"), .lines = {{"ITEM1", D("111")}}},
+                  "SYS-2");
   server::Status ticked = server::PassThrough::Execute(
       "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'S1' and Sys = 2");
   EXPECT_FALSE(ticked);
@@ -214,6 +218,23 @@ TEST_P(DocumentGuardsTest, WithoutJournalsAChangeOfPostedBooksTheSuppliersBalanc
   quarn::RPT().Posted = 0;
   ASSERT_EQ(file.TryUpdate(), classlib::kNoError) << file.ErrorMessage();
   EXPECT_EQ(Value(*db_, "SELECT count(*) FROM {APBalance}").AsInteger(), 0);
+}
+
+TEST_P(DocumentGuardsTest, APostedDocumentsLinesStayAsTheyAre) {
+  if (!Ready()) return;
+  Add(Invoice(1, "PI-1"));
+  ASSERT_TRUE(Post(1));
+  server::Status changed = server::PassThrough::Execute(
+      "update DBA.RPTransDtl set NetAmt = 1 where SiteID = 'S1' and Sys = 1");
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(changed.Message(), "Document PI-1 is posted: its lines stay as they are until it is unposted");
+  server::Status added = Insert(*db_, "RPTransTaxDtl",
+                                {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(1)},
+                                 {"LineNo", SqlValue::Integer(1)}, {"TypeID", SqlValue::Text("LUX")}});
+  EXPECT_FALSE(added);
+  ASSERT_TRUE(Unpost(1));
+  EXPECT_TRUE(server::PassThrough::Execute(
+      "update DBA.RPTransDtl set Remarks = 'unposted' where SiteID = 'S1' and Sys = 1"));
 }
 
 TORVA_FOR_EACH_ENGINE(DocumentGuardsTest);

@@ -32,9 +32,15 @@ class LedgerTest : public testsupport::DatabaseTest {
     ASSERT_TRUE(books.Commit());
   }
 
+  // Added in a transaction of its own, as the module's paths write, so that the work its
+  // guards leave for the end of the transaction is done with it.
   void Add(const DocumentSpec& document) {
+    server::Transaction adding(*db_);
+    ASSERT_TRUE(adding.Started());
     server::Status added = AddDocument(*db_, document);
     ASSERT_TRUE(added) << added.Message();
+    server::Status committed = adding.Commit();
+    ASSERT_TRUE(committed) << committed.Message();
   }
 
   // The module's statements, the login as it holds it (12 characters).
