@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -142,9 +143,19 @@ double RawPostgres(const std::string& conninfo, const std::string& schema,
   return seconds;
 }
 
+// The temporary books' administrator gets a password of its own that nobody learns.
+std::string RandomPassword() {
+  static constexpr char kLetters[] = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  std::random_device random;
+  std::string password;
+  for (int i = 0; i < 24; ++i) password += kLetters[random() % (sizeof(kLetters) - 1)];
+  return password;
+}
+
 void Measure(server::Engine engine, int documents) {
   server::TemporaryDatabase database(engine, &quarn::CreateSchema);
   server::demo::DemoCompanyOptions options;
+  options.administratorPassword = RandomPassword();
   options.books = server::demo::BookSizes::Large(documents);
   std::printf("%s: writing %d invoices ...\n", std::string(server::EngineName(engine)).c_str(),
               documents);
@@ -171,9 +182,10 @@ void Measure(server::Engine engine, int documents) {
   double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   if (!posted) Fail(posted.Error());
   long long count = posted->rows.empty() ? 0 : posted->rows[0][0].AsInteger();
-  if (count != documents) {
-    Fail("RP_CreateGL posted " + std::to_string(count) + " of " + std::to_string(documents) +
-         " invoices");
+  // The demo's few payments and adjustments are posted with the invoices.
+  if (count < documents) {
+    Fail("RP_CreateGL posted " + std::to_string(count) + " documents, fewer than the " +
+         std::to_string(documents) + " invoices");
   }
 
   std::vector<TableRows> tables{ReadTable(db, "GLTRHdr"), ReadTable(db, "GLTRDtl")};
@@ -183,10 +195,10 @@ void Measure(server::Engine engine, int documents) {
                    ? RawSqlite(database.Target().location, tables)
                    : RawPostgres(database.Target().location, database.Target().schema, tables);
   double measured = static_cast<double>(rows) / seconds, baseline = static_cast<double>(rows) / raw;
-  std::printf("%s: RP_CreateGL wrote %zu journal rows in %.2f s: %.0f rows/s; raw inserts "
-              "%.0f rows/s; ratio %.2f (goal: at least 0.50)\n",
-              std::string(server::EngineName(engine)).c_str(), rows, seconds, measured, baseline,
-              measured / baseline);
+  std::printf("%s: RP_CreateGL posted %lld documents, %zu journal rows in %.2f s: %.0f rows/s; "
+              "raw inserts %.0f rows/s; ratio %.2f (goal: at least 0.50)\n",
+              std::string(server::EngineName(engine)).c_str(), count, rows, seconds, measured,
+              baseline, measured / baseline);
 }
 
 }  // namespace

@@ -174,20 +174,14 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
       {"select count(*) from (select JournalNo from DBA.GLTRDtl group by JournalNo having "
        "sum(Amount1) <> 0 or sum(Amount2) <> 0) unbalanced",
        "0"},
-      // The larger invoices of the later months wait for their approvers.
-      {"select count(*) from DBA.RPTransHdr H where TransCode = 1 and PeriodID > 6 and "
-       "Approved = 0 and exists (select 1 from DBA.RPTrHdrApproval A where A.SiteID = H.SiteID "
-       "and A.Sys = H.Sys and A.Approved = 0)",
-       "0+"},
   };
-  for (const Case& c : cases) {
-    std::string rows = PassThroughRows(c.query);
-    if (std::string(c.rows) == "0+") {
-      EXPECT_GT(std::stoi(rows), 0) << c.query;
-    } else {
-      EXPECT_EQ(rows, c.rows) << c.query;
-    }
-  }
+  for (const Case& c : cases) EXPECT_EQ(PassThroughRows(c.query), c.rows) << c.query;
+  // The larger invoices of the later months wait for their approvers.
+  EXPECT_GT(std::stoi(PassThroughRows(
+                "select count(*) from DBA.RPTransHdr H where TransCode = 1 and PeriodID > 6 and "
+                "Approved = 0 and exists (select 1 from DBA.RPTrHdrApproval A where A.SiteID = "
+                "H.SiteID and A.Sys = H.Sys and A.Approved = 0)")),
+            0);
 }
 
 TEST_P(DemoCompanyTest, ItsSuppliersSitInBothSupplierTreesWhoseCodesExist) {
