@@ -41,7 +41,8 @@ int Documents() {
   return documents > 0 ? documents : 100'000;
 }
 
-// One table's rows as texts (a null as no value), with its column names.
+// One table's rows as texts (a null as no value), with its name and column names as the
+// engine spells them.
 struct TableRows {
   std::string table;
   std::vector<std::string> columns;
@@ -51,7 +52,8 @@ struct TableRows {
 TableRows ReadTable(server::Connection& db, const std::string& table) {
   auto read = db.QueryOnce("SELECT * FROM " + db.QuoteIdentifier(table), {});
   if (!read) Fail(read.Error());
-  TableRows rows{table, read->columns, {}};
+  TableRows rows{db.QuoteIdentifier(table), {}, {}};
+  for (const std::string& column : read->columns) rows.columns.push_back(db.QuoteIdentifier(column));
   for (const server::SqlRow& row : read->rows) {
     std::vector<std::optional<std::string>> texts;
     for (const SqlValue& value : row) {
@@ -65,10 +67,10 @@ TableRows ReadTable(server::Connection& db, const std::string& table) {
 std::string InsertText(const TableRows& rows, bool numbered) {
   std::string names, marks;
   for (size_t c = 0; c < rows.columns.size(); ++c) {
-    names += (c ? ", " : "") + ("\"" + rows.columns[c] + "\"");
+    names += (c ? ", " : "") + rows.columns[c];
     marks += (c ? ", " : "") + (numbered ? "$" + std::to_string(c + 1) : std::string("?"));
   }
-  return "INSERT INTO \"" + rows.table + "\" (" + names + ") VALUES (" + marks + ")";
+  return "INSERT INTO " + rows.table + " (" + names + ") VALUES (" + marks + ")";
 }
 
 // The raw SQLite side: the same rows back into the emptied tables, one transaction.
@@ -81,7 +83,7 @@ double RawSqlite(const std::string& path, const std::vector<TableRows>& tables) 
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
       Fail(sqlite3_errmsg(db));
   };
-  for (const TableRows& t : tables) exec("DELETE FROM \"" + t.table + "\"");
+  for (const TableRows& t : tables) exec("DELETE FROM " + t.table);
   auto start = Clock::now();
   exec("BEGIN");
   for (const TableRows& t : tables) {
@@ -120,11 +122,11 @@ double RawPostgres(const std::string& conninfo, const std::string& schema,
     PQclear(result);
   };
   exec("SET search_path TO " + schema);
-  for (const TableRows& t : tables) exec("DELETE FROM \"" + t.table + "\"");
+  for (const TableRows& t : tables) exec("DELETE FROM " + t.table);
   auto start = Clock::now();
   exec("BEGIN");
   for (const TableRows& t : tables) {
-    std::string name = "raw_" + t.table;
+    std::string name = "raw_insert_" + std::to_string(&t - tables.data());
     PGresult* prepared = PQprepare(pg, name.c_str(), InsertText(t, true).c_str(), 0, nullptr);
     if (PQresultStatus(prepared) != PGRES_COMMAND_OK) Fail(PQerrorMessage(pg));
     PQclear(prepared);
