@@ -13,7 +13,7 @@ namespace quarn {
 // Raised whenever a table, a key or a view is added, or the engine is to keep a column's
 // values otherwise, so that a database made by an earlier build gets what it lacks.
 // Version 6: decimal columns on SQLite keep exact decimal texts.
-inline constexpr int kSchemaVersion = 6;
+inline constexpr int kSchemaVersion = 7;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -52,4 +52,24 @@ const FileRegistration kFiles({
 });
 
 }  // namespace
+
+// The price lists.
+INPriceMaster& INPM() {
+  thread_local INPriceMaster buffer;
+  return buffer;
+}
+
+VINPRICEMASTER& vINP() {
+  thread_local VINPRICEMASTER buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kPriceFiles({
+    DefineFile<INPriceMaster, &INPM>("INPRICEMASTER", "INPM"),
+    DefineFile<VINPRICEMASTER, &vINP>("VINPRICEMASTER", "vINP"),
+});
+
+}  // namespace
 }  // namespace quarn

@@ -99,6 +99,11 @@ PXSetup& PXS() {
   return buffer;
 }
 
+PXSetupAutomaticID& PXSID() {
+  thread_local PXSetupAutomaticID buffer;
+  return buffer;
+}
+
 PXHeader1& PXH() {
   thread_local PXHeader1 buffer;
   return buffer;
@@ -170,6 +175,7 @@ const FileRegistration kSuiteFiles({
     DefineFile<PXApprovalSet, &PXA>("PXAPPROVALSET", "PXA"),
     DefineFile<PXFormSet, &PXFS>("PXFORMSET", "PXFS"),
     DefineFile<PXSetup, &PXS>("PXSETUP", "PXS"),
+    DefineFile<PXSetupAutomaticID, &PXSID>("PXSETUPAUTOMATICID", "PXSID"),
     DefineFile<PXHeader1, &PXH>("PXHEADER1", "PXH"),
     DefineFile<PXHeader2, &PXH2>("PXHEADER2", "PXH2"),
     DefineFile<PXHeader3, &PXH3>("PXHEADER3", "PXH3"),
@@ -218,6 +224,32 @@ const FileRegistration kCompanyFiles({
     DefineFile<PXCurrency, &PXC>("PXCURRENCY", "PXC"),
     DefineFile<PXXRType, &PXXT>("PXXRTYPE", "PXXT"),
     DefineFile<PXTaxType, &PXT2>("PXTAXTYPE", "PXT2"),
+});
+
+}  // namespace
+
+// The countries, the terms of payment and the running numbers of automatic codes.
+PXCountry& PXC2() {
+  thread_local PXCountry buffer;
+  return buffer;
+}
+
+PXTopid& PXTP() {
+  thread_local PXTopid buffer;
+  return buffer;
+}
+
+PXMasterIDCounter& PXMC() {
+  thread_local PXMasterIDCounter buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kSupplierMasterFiles({
+    DefineFile<PXCountry, &PXC2>("PXCOUNTRY", "PXC2"),
+    DefineFile<PXTopid, &PXTP>("PXTOPID", "PXTP"),
+    DefineFile<PXMasterIDCounter, &PXMC>("PXMASTERIDCOUNTER", "PXMC"),
 });
 
 }  // namespace

@@ -416,6 +416,44 @@ struct PXSetup {
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
 };
 
+// The suite's scheme for the automatic codes of one master table (masterID "APSupplier"
+// for the suppliers): whether codes are drawn, and up to five named segments of fixed
+// lengths that a drawn code is made of; a length of 0 sets no length.
+struct PXSetupAutomaticID {
+  static constexpr std::string_view kTable = "PXSetupAutomaticID";
+  static constexpr std::string_view kPrefix = "PXSID";
+
+  core::CSTRING<31> masterID;
+  core::SHORT Autonumber = 0;  // 1: the codes are drawn
+  core::CSTRING<41> SegmentName1;
+  core::CSTRING<41> SegmentName2;
+  core::CSTRING<41> SegmentName3;
+  core::CSTRING<41> SegmentName4;
+  core::CSTRING<41> SegmentName5;
+  core::SHORT SegmentLength1 = 0;
+  core::SHORT SegmentLength2 = 0;
+  core::SHORT SegmentLength3 = 0;
+  core::SHORT SegmentLength4 = 0;
+  core::SHORT SegmentLength5 = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("masterID", masterID);
+    v.Field("Autonumber", Autonumber);
+    v.Field("SegmentName1", SegmentName1);
+    v.Field("SegmentName2", SegmentName2);
+    v.Field("SegmentName3", SegmentName3);
+    v.Field("SegmentName4", SegmentName4);
+    v.Field("SegmentName5", SegmentName5);
+    v.Field("SegmentLength1", SegmentLength1);
+    v.Field("SegmentLength2", SegmentLength2);
+    v.Field("SegmentLength3", SegmentLength3);
+    v.Field("SegmentLength4", SegmentLength4);
+    v.Field("SegmentLength5", SegmentLength5);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"masterID"}); }
+};
+
 // The fields of a value list of an analysis field (header fields 1 to 4, line fields 1
 // to 4): the value, its description and whether it may still be chosen (a NULL counts
 // as not blocked). Each list is a table of its own; the primary key is named after it.
@@ -495,6 +533,7 @@ PXXRate& PXX4();
 PXApprovalSet& PXA();
 PXFormSet& PXFS();
 PXSetup& PXS();
+PXSetupAutomaticID& PXSID();
 PXHeader1& PXH();
 PXHeader2& PXH2();
 PXHeader3& PXH3();
@@ -604,5 +643,65 @@ PXSite& PXS1();
 PXCurrency& PXC();
 PXXRType& PXXT();
 PXTaxType& PXT2();
+
+// The suite's masters that suppliers name: countries and terms of payment; and the running
+// numbers of the automatic master codes.
+
+// A country.
+struct PXCountry {
+  static constexpr std::string_view kTable = "PXCountry";
+  static constexpr std::string_view kPrefix = "PXC2";
+
+  core::STRING<2> CountryID;
+  core::CSTRING<26> Name_;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("CountryID", CountryID);
+    v.Field("Name_", Name_);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CountryID"}); }
+};
+
+// Terms of payment: the days a document of the terms falls due in.
+struct PXTopid {
+  static constexpr std::string_view kTable = "PXTopid";
+  static constexpr std::string_view kPrefix = "PXTP";
+
+  core::CSTRING<11> TOP_ID;
+  core::CSTRING<41> Description;
+  core::SHORT TOP_days = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("TOP_ID", TOP_ID);
+    v.Field("Description", Description);
+    v.Field("TOP_days", TOP_days);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TOP_ID"}); }
+};
+
+// The running number of the automatic codes of a master table that share the text before
+// it (PXGetNewMasterID): the number the next code gets.
+struct PXMasterIDCounter {
+  static constexpr std::string_view kTable = "PXMasterIDCounter";
+  static constexpr std::string_view kPrefix = "PXMC";
+
+  core::CSTRING<31> MasterID;
+  core::CSTRING<101> Prefix;
+  core::LONG NextNo = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("MasterID", MasterID);
+    v.Field("Prefix", Prefix);
+    v.Field("NextNo", NextNo);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"MasterID", "Prefix"}); }
+};
+
+PXCountry& PXC2();
+PXTopid& PXTP();
+PXMasterIDCounter& PXMC();
 
 }  // namespace quarn
