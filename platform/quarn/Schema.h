@@ -12,8 +12,11 @@ namespace quarn {
 
 // Raised whenever a table, a key or a view is added, or the engine is to keep a column's
 // values otherwise, so that a database made by an earlier build gets what it lacks.
-// Version 6: decimal columns on SQLite keep exact decimal texts.
-inline constexpr int kSchemaVersion = 7;
+// Version 6: decimal columns on SQLite keep exact decimal texts. Version 7: the supplier
+// trees' level names and segment masters, the ledger's cost centres and their names, and
+// the suite's scheme for automatic codes. Version 8: the supplier master's G/L groups,
+// balances, banks, tax groups, extra fields, countries, terms, price lists and code counters.
+inline constexpr int kSchemaVersion = 8;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

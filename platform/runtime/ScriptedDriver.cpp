@@ -268,6 +268,7 @@ std::optional<std::string> ScriptedDriver::Check(Window& window, const ScriptSte
       if (s.state == "required") holds = c->Required();
       if (s.state == "optional") holds = !c->Required();
       if (s.state == "password") holds = c->IsPassword();
+      if (s.state == "focused") holds = window.FocusField() == c->Number();
       if (holds) return std::nullopt;
       return s.control + " is not " + s.state;
     }

@@ -15,8 +15,10 @@ Status WriteCompanies();
 Status WriteAccounts();
 // Units, unit sets, the items' G/L groups and the items.
 Status WriteItems();
-// The groups of the two supplier trees, and the suppliers.
+// The supplier trees (their names, segment codes and groups, and the cost centres the
+// first segments stand for), and the suppliers in them.
 Status WriteSuppliers(int count);
+Status WriteSupplierTrees();
 // The AP and AR transaction types of each entity, who may use them and the reports that
 // list them.
 Status WriteTransactionTypes();

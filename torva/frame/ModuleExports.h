@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/Exports.h"
+#include "platform/core/FieldTypes.h"
 
 namespace torva {
 
@@ -17,8 +18,8 @@ struct ExportRegistration {
   ExportRegistration(std::string name, std::string signature, core::ProcedureEntry entry);
 };
 
-// Entry points of the usual shapes: a window procedure without parameters ("()"), and
-// one taking a text ("(STRING)").
+// Entry points of the usual shapes: a window procedure without parameters ("()"), one
+// taking a text ("(STRING)"), and one taking a short ("(SHORT)").
 template <void (*Procedure)()>
 core::ProcedureValue ExportedWindow(std::span<const core::ProcedureValue> /*arguments*/) {
   Procedure();
@@ -27,6 +28,11 @@ core::ProcedureValue ExportedWindow(std::span<const core::ProcedureValue> /*argu
 template <void (*Procedure)(std::string_view)>
 core::ProcedureValue ExportedTextWindow(std::span<const core::ProcedureValue> arguments) {
   Procedure(core::TextArgument(arguments, 0));
+  return {};
+}
+template <void (*Procedure)(core::SHORT)>
+core::ProcedureValue ExportedShortWindow(std::span<const core::ProcedureValue> arguments) {
+  Procedure(static_cast<core::SHORT>(core::NumberArgument(arguments, 0)));
   return {};
 }
 

@@ -117,6 +117,8 @@ struct FormProfile {
   std::vector<FieldLookupProfile> fieldLookups = {};
   std::vector<quarn::BrowseProfile> details = {};  // lists inside the form
   std::vector<DropListProfile> dropLists = {};
+  // Cancelling an insert or a change whose row was altered asks the user first.
+  bool confirmCancel = false;
 };
 
 struct DialogProfile {

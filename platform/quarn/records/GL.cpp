@@ -65,4 +65,23 @@ const FileRegistration kBatchFiles({
 });
 
 }  // namespace
+// The ledger's cost-centre names and cost centres.
+GLCostCenterNames& GLC5() {
+  thread_local GLCostCenterNames buffer;
+  return buffer;
+}
+
+GLCostCenter& GLC8() {
+  thread_local GLCostCenter buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kCostCentreFiles({
+    DefineFile<GLCostCenterNames, &GLC5>("GLCOSTCENTERNAMES", "GLC5"),
+    DefineFile<GLCostCenter, &GLC8>("GLCOSTCENTER", "GLC8"),
+});
+
+}  // namespace
 }  // namespace quarn

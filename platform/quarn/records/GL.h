@@ -1,6 +1,7 @@
 #pragma once
 // Record layouts of the general ledger's tables that the module reads (journal types and
-// their counters, the chart of accounts) and this thread's record buffers of them. Buffers belong
+// their counters, the chart of accounts, batches, cost centres) and this thread's record
+// buffers of them. Buffers belong
 // to the calling thread.
 
 #include <string_view>
@@ -137,5 +138,45 @@ struct GLBatchUsers {
 
 GLBatch& GLB2();
 GLBatchUsers& GLBU();
+
+// A cost-centre name of the ledger (a dimension): the cost centres of GLCostCenter are
+// numbered within one.
+struct GLCostCenterNames {
+  static constexpr std::string_view kTable = "GLCostCenterNames";
+  static constexpr std::string_view kPrefix = "GLC5";
+
+  core::LONG No_ = 0;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("No_", No_);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"No_"}); }
+};
+
+// A cost centre of the ledger: its code within its cost-centre name.
+struct GLCostCenter {
+  static constexpr std::string_view kTable = "GLCostCenter";
+  static constexpr std::string_view kPrefix = "GLC8";
+
+  core::LONG CC_No = 0;
+  core::CSTRING<11> CC_ID;
+  core::CSTRING<41> Description;
+  core::BYTE Closed = 0;  // 1 = closed: offered for no new use
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("CC_No", CC_No);
+    v.Field("CC_ID", CC_ID);
+    v.Field("Description", Description);
+    v.Field("Closed", Closed);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CC_No", "CC_ID"}); }
+};
+
+GLCostCenterNames& GLC5();
+GLCostCenter& GLC8();
 
 }  // namespace quarn

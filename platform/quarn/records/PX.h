@@ -10,6 +10,7 @@
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/LayoutName.h"
 #include "platform/quarn/records/LayoutOf.h"
 
 namespace quarn {
@@ -468,14 +469,6 @@ struct AnalysisValueFields {
     v.Field("Description", Description);
     v.Field("Blocked", Blocked, FieldOption::Nullable);
   }
-};
-
-// A name given as a template argument ("PXHeader1").
-template <size_t N>
-struct LayoutName {
-  constexpr LayoutName(const char (&text)[N]) { std::copy_n(text, N, chars); }
-  constexpr std::string_view View() const { return std::string_view(chars, N - 1); }
-  char chars[N];
 };
 
 template <LayoutName Table, LayoutName Prefix>
