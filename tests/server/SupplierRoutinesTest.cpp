@@ -77,6 +77,50 @@ TEST_P(SupplierRoutinesTest, TheViewsEndingBalanceIsExactBeyondFifteenDigits) {
             "5|1087654321098715.932;6|114");
 }
 
+// The open rest of each instalment: what the allocations of payers that are not void have
+// left, in the home currency at the document's rate period; void and other documents are
+// not listed.
+TEST_P(SupplierRoutinesTest, TheOpenInstalmentsAreWhatPayersLeftInTheHomeCurrency) {
+  Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values ('HomeCurrency', 'G', 'G', "
+      "'IDR')");
+  Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (3, 'IDR', 'USD', 16250.5)");
+  // Site, Sys, kind, number, supplier, currency, void.
+  for (const char* header :
+       {"'HQ', 1, 1, 'PI1', 'S1', 'IDR', 0", "'HQ', 2, 1, 'PI2', 'S1', 'USD', 0",
+        "'HQ', 3, 1, 'PI3', 'S1', 'IDR', 1", "'HQ', 4, 12, 'PY1', 'S1', 'IDR', 0",
+        "'HQ', 5, 12, 'PY2', 'S1', 'IDR', 1", "'HQ', 6, 11, 'CA1', 'S2', 'IDR', 0"}) {
+    Sql(std::string("insert into DBA.RPTransHdr (SiteID, Sys, TransCode, TrNo, SuppID, "
+                    "CurrencyID, Void_, XRPeriod) values (") +
+        header + ", 3)");
+  }
+  for (const char* instalment : {"'HQ', 1, 1, 1000000", "'HQ', 1, 2, 500000", "'HQ', 2, 1, 100",
+                                 "'HQ', 3, 1, 700", "'HQ', 6, 1, 250"}) {
+    Sql(std::string("insert into DBA.RPPmtSch (SiteID, Sys, No_, Amount) values (") + instalment +
+        ")");
+  }
+  // PY1 pays 400,000 of the first instalment and 40 dollars; the void PY2 pays nothing.
+  Sql("insert into DBA.RPPmtAllocation (SiteID, No_, TrNo, SchSiteID, SchSys, SchNo_, Amount) "
+      "values ('HQ', 1, 'PY1', 'HQ', 1, 1, 400000)");
+  Sql("insert into DBA.RPPmtAllocation (SiteID, No_, TrNo, SchSiteID, SchSys, SchNo_, Amount) "
+      "values ('HQ', 2, 'PY1', 'HQ', 2, 1, 40)");
+  Sql("insert into DBA.RPPmtAllocation (SiteID, No_, TrNo, SchSiteID, SchSys, SchNo_, Amount) "
+      "values ('HQ', 3, 'PY2', 'HQ', 1, 2, 500000)");
+  EXPECT_EQ(PassThroughRows("select TrNo, No_, SuppID, Discrepancy, Discrepancy1 from "
+                            "DBA.vInvoiceToPay_Ccy1 order by Sys, No_"),
+            "PI1|1|S1|600000|600000;PI1|2|S1|500000|500000;PI2|1|S1|60|975030;CA1|1|S2|250|250");
+}
+
+TEST_P(SupplierRoutinesTest, TheOpenChequesAreTheSuppliersChequesTheBankHasNotPaid) {
+  for (const char* cheque :
+       {"'C1', 'S1', 100, 0", "'C2', 'S1', 50, 1", "'C3', '', 70, 0", "'C4', 'S2', 25.5, 0"}) {
+    Sql(std::string("insert into DBA.CACHECKS (ChkNo, SupplierID, Amount1, Cleared) values (") +
+        cheque + ")");
+  }
+  EXPECT_EQ(PassThroughRows("select ChkNo, SupplierID, Amount1 from DBA.vCACheckHistoryAPOtd "
+                            "order by ChkNo"),
+            "C1|S1|100;C4|S2|25.5");
+}
+
 TORVA_FOR_EACH_ENGINE(SupplierRoutinesTest);
 
 }  // namespace

@@ -780,7 +780,8 @@ struct PXTopid {
     v.Field("Description", Description);
     v.Field("TOP_days", TOP_days);
   }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TOP_ID"}); }
+  // KEY2: the terms by name, as the supplier form offers them.
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TOP_ID"}).Key("KEY2", {"Description"}); }
 };
 
 // The running number of the automatic codes of a master table that share the text before
