@@ -121,18 +121,36 @@ window "Record Will Be Changed"
             "S2|4|ENT2|250");
 }
 
-TEST_P(BalanceWindowsTest, APeriodTheBooksDoNotHoldIsRefused) {
+// A period the books do not hold opens the period lookup: a period chosen there replaces
+// the typed number; cancelled, the typed number stays with the focus on it.
+TEST_P(BalanceWindowsTest, APeriodTheBooksDoNotHoldIsLookedUp) {
   LoadSupplier("S1");
   EXPECT_EQ(Play(R"(
 window "Record Will Be Added"
   set ?APB:PeriodID "77"
-  message "Information" "This window is not available yet: SELECTPXPERIOD_AP"
+window "Select a PXPeriod Record"
+  close
+window "Record Will Be Added"
   expect ?APB:PeriodID "77"
+  expect ?APB:PeriodID focused
   press ?Cancel
 )",
                  &torva::FAPBALANCE, runtime::kInsertRecord),
             Strings{});
   EXPECT_EQ(Rows("select count(*) from DBA.APBalance"), "0");
+  EXPECT_EQ(Play(R"(
+window "Record Will Be Added"
+  set ?APB:PeriodID "77"
+window "Select a PXPeriod Record"
+  choose ?List 1
+  press ?Select
+window "Record Will Be Added"
+  expect ?APB:PeriodID "4"
+  press ?OK
+)",
+                 &torva::FAPBALANCE, runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select SuppID, PeriodID, EntityID from DBA.APBalance"), "S1|4|ENT1");
 }
 
 TORVA_FOR_EACH_ENGINE(BalanceWindowsTest);
