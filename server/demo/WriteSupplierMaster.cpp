@@ -13,6 +13,7 @@
 #include "platform/quarn/records/IN.h"
 #include "platform/quarn/records/PX.h"
 #include "server/demo/DemoAccounts.h"
+#include "server/demo/DemoCompany.h"
 #include "server/demo/DemoFacts.h"
 #include "server/demo/DemoReports.h"
 #include "server/demo/DemoRows.h"
@@ -160,10 +161,29 @@ Status WriteOpeningBalance(int number, const DemoSupplier& supplier) {
   return AddRow("APBALANCE", balance);
 }
 
+// The logins keep their AP preferences in the database, where the suppliers' lists find
+// the range of groups A each may see: every group.
+Status WriteGroupRanges() {
+  if (Status s = WriteSetting("QEV_UserLimited", "1"); !s) return s;
+  for (std::string_view login : {kAdministrator, kClerk}) {
+    for (auto [key, value] : {std::pair{"Glo:FromSuppGroup", "0"}, {"Glo:ToSuppGroup", "9999999"}}) {
+      quarn::PXPreserved preference;
+      preference.Module = "AP";
+      preference.LoginID = login;
+      preference.Section = "Preserved";
+      preference.Name = key;
+      preference.Value = value;
+      if (Status s = AddRow("PXPRESERVED", preference); !s) return s;
+    }
+  }
+  return Status::Ok();
+}
+
 }  // namespace
 
 Status WriteSupplierMaster() {
-  for (auto write : {&WriteCountriesAndTerms, &WriteGLGroups, &WriteExtraFields}) {
+  for (auto write :
+       {&WriteCountriesAndTerms, &WriteGLGroups, &WriteExtraFields, &WriteGroupRanges}) {
     if (Status s = write(); !s) return s;
   }
   return RegisterReports({{"1010027", "AP_Supplier.rpt"}, {"1010032", "AP_GLGroup.rpt"}});
