@@ -119,6 +119,15 @@ window "Record Will Be Changed"
             Strings{});
   EXPECT_EQ(Rows("select SuppID, PeriodID, EntityID, Beginning from DBA.APBalance"),
             "S2|4|ENT2|250");
+  // Viewed, the row shows its own keys too.
+  EXPECT_EQ(Play(R"(
+window "View Record"
+  expect ?APB:PeriodID "4"
+  expect ?APB:EntityID "ENT2"
+  press ?OK
+)",
+                 &torva::FAPBALANCE, runtime::kViewRecord),
+            Strings{});
 }
 
 // A period the books do not hold opens the period lookup: a period chosen there replaces

@@ -21,11 +21,7 @@ class SupplierListTest : public SupplierTest {
   void SetUp() override {
     SupplierTest::SetUp();
     if (!Ready()) return;
-    AddGLGroup("LOCAL", "Local suppliers");
-    AddGLGroup("IMPORT", "Importers");
-    Sql("insert into DBA.APGLGroupDtl (ID, EntityID) values ('LOCAL', 'ENT1')");
-    Sql("insert into DBA.APGLGroupDtl (ID, EntityID) values ('IMPORT', 'ENT2')");
-    Sql("insert into DBA.LoginEntities (LoginID, EntityID) values ('ANN', 'ENT1')");
+    AddGLGroupsOfTwoEntities();
     AddSupplier("S0", "Group Zero", false, "", "LOCAL");
     AddSupplier("S1", "Sinar Jaya", false, "", "LOCAL");
     AddSupplier("S2", "Maju Terus", false, "", "IMPORT");

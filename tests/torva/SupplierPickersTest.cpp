@@ -23,11 +23,7 @@ class SupplierPickersTest : public SupplierTest {
   void SetUp() override {
     SupplierTest::SetUp();
     if (!Ready()) return;
-    AddGLGroup("LOCAL", "Local suppliers");
-    AddGLGroup("IMPORT", "Importers");
-    Sql("insert into DBA.APGLGroupDtl (ID, EntityID) values ('LOCAL', 'ENT1')");
-    Sql("insert into DBA.APGLGroupDtl (ID, EntityID) values ('IMPORT', 'ENT2')");
-    Sql("insert into DBA.LoginEntities (LoginID, EntityID) values ('ANN', 'ENT1')");
+    AddGLGroupsOfTwoEntities();
     AddSupplier("BLK", "Blocked Trading", true, "", "LOCAL");
     AddSupplier("C1", "Sinar Jaya Branch", false, "S1", "LOCAL");
     AddSupplier("P1", "Prima Holding", false, "", "LOCAL");

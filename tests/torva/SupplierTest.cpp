@@ -46,6 +46,14 @@ void SupplierTest::AddGLGroup(const std::string& id, const std::string& descript
       Quoted(description) + ")");
 }
 
+void SupplierTest::AddGLGroupsOfTwoEntities() {
+  AddGLGroup("LOCAL", "Local suppliers");
+  AddGLGroup("IMPORT", "Importers");
+  Sql("insert into DBA.APGLGroupDtl (ID, EntityID) values ('LOCAL', 'ENT1')");
+  Sql("insert into DBA.APGLGroupDtl (ID, EntityID) values ('IMPORT', 'ENT2')");
+  Sql("insert into DBA.LoginEntities (LoginID, EntityID) values ('ANN', 'ENT1')");
+}
+
 void SupplierTest::AddSupplier(const std::string& id, const std::string& name, bool blocked,
                                const std::string& parent, const std::string& glGroup) {
   Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID, BlockAP_, ParentID, GL_GroupID, "

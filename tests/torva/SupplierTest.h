@@ -23,6 +23,9 @@ class SupplierTest : public hierarchytest::HierarchyTest {
   void AddAccount(long coaid, const std::string& code, const std::string& entity,
                   int systemKind = 3, bool blocked = false);
   void AddGLGroup(const std::string& id, const std::string& description);
+  // Two G/L groups for the limit by the login's entities: LOCAL with accounts for ENT1,
+  // IMPORT with accounts for ENT2, and ANN seeing ENT1 only.
+  void AddGLGroupsOfTwoEntities();
   // A supplier as the supplier form would have stored it: blocked for AP or not, its own
   // parent unless another is given.
   void AddSupplier(const std::string& id, const std::string& name, bool blocked = false,
