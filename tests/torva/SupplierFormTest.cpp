@@ -121,6 +121,26 @@ TEST_P(SupplierFormTest, ACodeTheDatabaseCouldNotCheckIsRefused) {
   EXPECT_EQ(Rows("select count(*) from DBA.APSupplier"), "2");
 }
 
+// A code of the Other Info tab that its table lacks opens the table's lookup: the code
+// chosen there replaces it and shows its description; a known code shows its own.
+TEST_P(SupplierFormTest, ACodeTheTableLacksIsLookedUp) {
+  Sql("insert into DBA.PXDispatch (DispatchID, Description) values ('AIR', 'Air freight')");
+  Sql("insert into DBA.PXDispatch (DispatchID, Description) values ('SEA', 'Sea freight')");
+  EXPECT_EQ(Insert(R"(  tab ?OtherTab
+  set ?APS4:DispatchID "ZZZ"
+window "Browse Records..."
+  choose ?List 2
+  press ?Select
+window "Record Will Be Added"
+  expect ?APS4:DispatchID "SEA"
+  expect ?LOC:DispatchDesc "Sea freight"
+  set ?APS4:DispatchID "AIR"
+  expect ?LOC:DispatchDesc "Air freight"
+  press ?Cancel
+)"),
+            Strings{});
+}
+
 // OK refuses, without a word, a supplier without a group of a named tree, a G/L group, terms
 // or a code, and one whose parent is gone; the row is not written.
 TEST_P(SupplierFormTest, OKSelectsTheFirstChoiceThatIsMissing) {

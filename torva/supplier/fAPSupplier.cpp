@@ -28,8 +28,8 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/FormWindow.h"
 #include "torva/frame/ModuleExports.h"
-#include "torva/frame/NeighbourWindow.h"
 #include "torva/hierarchy/HierarchyNames.h"
+#include "torva/lookups/PickerWindows.h"
 #include "torva/supplier/AutomaticSupplierCode.h"
 #include "torva/supplier/CodeCharacters.h"
 #include "torva/supplier/ExtraFieldList.h"
@@ -113,10 +113,7 @@ const FormProfile kProfile{
                 {"?APS4:ExtraField2", 53},    {"?APS4:ExtraField3", 54},
                 {"?APS4:ExtraField4", 55}},
     .lookups = {&quarn::TPXFORMSET, &SELECTSUPPLIER_PARENT,
-                [] { OpenNeighbour("SELECTDISPATCH_AP"); },
-                [] { OpenNeighbour("SELECTFORWADER"); },
-                [] { OpenNeighbour("SELECTDELIVERYMTD"); },
-                [] { OpenNeighbour("SELECTWAREHOUSE"); },
+                &SELECTDISPATCH_AP, &SELECTFORWADER, &SELECTDELIVERYMTD, &SELECTWAREHOUSE,
                 &SUPPEXTRA1FIELDS, &SUPPEXTRA2FIELDS, &SUPPEXTRA3FIELDS, &SUPPEXTRA4FIELDS},
     .fieldLookups = {{.control = "?APS4:FormSetID",
                       .button = "?LookupFormSet",
