@@ -6,7 +6,9 @@
 // statement, advances, open items, purchase history and open orders; Print lists the
 // suppliers. Closing the list wipes the template the supplier form keeps.
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/core/SqlText.h"
 #include "platform/quarn/Globals.h"
@@ -115,11 +117,12 @@ const ListProfile kProfile{
     .printButtons = {{"?Print", "1010027", "Master Supplier"}},
 };
 
-// The supplier list: the row it reads decides what the lower lists show, and a supplier
-// inserted or changed is handled again as the highlighted one.
+// The supplier list: the row it reads decides what the lower lists show, and after an
+// insert or a change the supplier then highlighted is shown again.
 class SupplierBrowse : public quarn::QRBSQL1 {
  public:
-  explicit SupplierBrowse(quarn::BrowseSet& browses) : browses_(browses) {}
+  SupplierBrowse(quarn::BrowseSet& browses, std::function<void()> showHighlighted)
+      : browses_(browses), showHighlighted_(std::move(showHighlighted)) {}
 
   int FetchQueue(size_t row) override {
     int found = QRBSQL1::FetchQueue(row);
@@ -137,11 +140,12 @@ class SupplierBrowse : public quarn::QRBSQL1 {
 
  private:
   int Again(int result) {
-    Window().Post(runtime::event::kAccepted, List().Number());
+    showHighlighted_();
     return result;
   }
 
   quarn::BrowseSet& browses_;
+  std::function<void()> showHighlighted_;
 };
 
 class SupplierList : public ListWindow {
@@ -179,7 +183,9 @@ class SupplierList : public ListWindow {
 
  protected:
   std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t index) override {
-    if (index == kSuppliers) return std::make_unique<SupplierBrowse>(*Browses());
+    if (index == kSuppliers) {
+      return std::make_unique<SupplierBrowse>(*Browses(), [this] { ShowHighlightedSupplier(); });
+    }
     return ListWindow::MakeBrowse(index);
   }
 
