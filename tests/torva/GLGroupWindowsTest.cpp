@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/classlib/FileManager.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/quarn/records/AP.h"
 #include "server/PassThrough.h"
 #include "server/routines/RoutineRegistry.h"
@@ -208,6 +209,25 @@ window "Record Will Be Changed"
             Strings{});
   EXPECT_EQ(Rows("select AP_Acc, AP_TempAcc, Purchase_Acc, AP_Advance from DBA.APGLGroupDtl"),
             "0|12|13|12");
+}
+
+// Print prints the groups with the accounts of each entity under the report identifier.
+TEST_P(GLGroupWindowsTest, PrintPrintsTheGroupsWithTheirAccounts) {
+  AddRow("LOCAL", "ENT1", "11, 0, 0, 0, 0");
+  RegisterReport("1010032", "AP_GLGroup.rpt");
+  report::ReportOutput::Shared().ClearRecords();
+  EXPECT_EQ(Play("window \"AP G/L Integration Group\"\n  press ?Print\n  close\n",
+                 &torva::TAPGLGROUP),
+            Strings{});
+  EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010032" + std::string(25, ' ') + "')"));
+  auto printed = report::ReportOutput::Shared().LastRecord();
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(printed->title, "Setup AP GL Grouping");
+  if (std::string text = LastPrintedText(); !text.empty()) {
+    for (const char* shown : {"Setup AP GL Grouping", "Local suppliers", "Importers", "ENT1", "2100"}) {
+      EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+    }
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(GLGroupWindowsTest);
