@@ -263,6 +263,27 @@ TEST_P(SupplierFormTest, TheTabsAndTheRightsShapeTheForm) {
   EXPECT_EQ(Change("S1", "  expect ?TaxGroupTab hidden\n  press ?Cancel\n"), Strings{});
 }
 
+// An extra field shows under the company's caption for it, with its "..." button only while
+// its check is on; a viewed supplier opens no lookup and OK closes it unchanged.
+TEST_P(SupplierFormTest, ExtraFieldsShowByTheirCaptionsAndAViewedSupplierOpensNoLookup) {
+  Setting("AP_Supp3Name", "Region :");
+  Setting("AP_Supp3Val", "0");
+  LoadSupplier("S1");
+  EXPECT_EQ(Play(R"(window "View Record"
+  tab ?OtherTab
+  expect ?ExtraField3:Prompt "Region :"
+  expect ?APS4:ExtraField3 visible
+  expect ?LookupExtraField3 hidden
+  expect ?APS4:ExtraField1 hidden
+  expect ?LookupExtraField1 hidden
+  press ?LookupDispatch
+  press ?OK
+)",
+                 &torva::FAPSUPPLIER, runtime::kViewRecord),
+            Strings{});
+  EXPECT_EQ(Supplier("S1", "SuppName, DispatchID"), "Sinar Jaya|");
+}
+
 TORVA_FOR_EACH_ENGINE(SupplierFormTest);
 
 }  // namespace
