@@ -17,9 +17,10 @@ namespace quarn {
 // trees' level names and segment masters, the ledger's cost centres and their names, and
 // the suite's scheme for automatic codes. Version 8: the lists the shared pickers read
 // (projects, forwarders, delivery methods, dispatch codes, warehouses and locations, the
-// item groups' entities, contra-account lists, cash banks, the AP G/L group rows) and the
-// database function IN_CheckSiteEntity. Version 9: the ledger's journals, approval bands
-// and keys, the supplier balances, and the guards of documents.
+// item groups' entities, contra-account lists, cash banks, the AP G/L group rows), the
+// database function IN_CheckSiteEntity, and the supplier master's G/L groups, balances,
+// banks, tax groups, extra fields, countries, terms, price lists and code counters.
+// Version 9: the ledger's journals, approval bands and keys, and the guards of documents.
 inline constexpr int kSchemaVersion = 9;
 
 // Creates what the database lacks, in one transaction, and records the version; a
