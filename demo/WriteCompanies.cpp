@@ -37,15 +37,6 @@ server::Status WriteEntitiesAndSites() {
   return server::Status::Ok();
 }
 
-server::Status WriteSetting(std::string_view name, std::string_view value) {
-  quarn::PXConfig setting;
-  setting.Name = name;
-  setting.Scope1 = "G";
-  setting.Scope2 = "G";
-  setting.Value = value;
-  return AddRow("PXCONFIG", setting);
-}
-
 server::Status WriteCurrencies() {
   struct {
     std::string_view id, description;
@@ -148,6 +139,15 @@ server::Status WriteTax() {
 }
 
 }  // namespace
+
+server::Status WriteSetting(std::string_view name, std::string_view value) {
+  quarn::PXConfig setting;
+  setting.Name = name;
+  setting.Scope1 = "G";
+  setting.Scope2 = "G";
+  setting.Value = value;
+  return AddRow("PXCONFIG", setting);
+}
 
 server::Status WriteCompanies() {
   for (server::Status (*write)() : {&WriteEntitiesAndSites, &WriteCurrencies, &WritePeriods,

@@ -1,7 +1,8 @@
 #pragma once
 // The database's schema, made from the layouts of the registered files: a table per
 // layout with its primary key and an index per other key, the views of server/schema,
-// the database's functions (PostgreSQL), and the schema version. Stateless; thread-safe.
+// the database's functions (PostgreSQL), the guards of its tables (triggers), and the
+// schema version. Stateless; thread-safe.
 
 #include <string_view>
 
@@ -16,9 +17,11 @@ namespace records {
 // trees' level names and segment masters, the ledger's cost centres and their names, and
 // the suite's scheme for automatic codes. Version 8: the lists the shared pickers read
 // (projects, forwarders, delivery methods, dispatch codes, warehouses and locations, the
-// item groups' entities, contra-account lists, cash banks, the AP G/L group rows) and the
-// database function IN_CheckSiteEntity.
-inline constexpr int kSchemaVersion = 8;
+// item groups' entities, contra-account lists, cash banks, the AP G/L group rows), the
+// database function IN_CheckSiteEntity, and the supplier master's G/L groups, balances,
+// banks, tax groups, extra fields, countries, terms, price lists and code counters.
+// Version 9: the ledger's journals, approval bands and keys, and the guards of documents.
+inline constexpr int kSchemaVersion = 9;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

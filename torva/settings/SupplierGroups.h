@@ -16,4 +16,8 @@ namespace torva {
 
 TORVA_SUPPLIER_GROUP_GLOBALS(TORVA_DECLARE_GLOBAL)
 
+// Loads the user's range from the user's AP defaults (section "Preserved"): from the
+// per-login store a bound never stored stays as it is, from the INI file it reads 0.
+void LoadSupplierGroups();
+
 }  // namespace torva

@@ -1,8 +1,9 @@
 #pragma once
 // Record layouts of the AP area (suppliers, the two supplier trees with their groups,
-// segment masters and level names) and this thread's record buffers of them. The supplier
-// has two handles: APSupplier under APS4 and APSupplier2 under APS1, one layout, two
-// buffers. Buffers belong to the calling thread.
+// segment masters and level names, the G/L integration groups, the supplier balances,
+// banks, tax groups and extra-field codes) and this thread's record buffers of them. The
+// supplier has two handles: APSupplier under APS4 and APSupplier2 under APS1, one layout,
+// two buffers. Buffers belong to the calling thread.
 
 #include <string_view>
 
@@ -13,7 +14,8 @@
 
 namespace quarn {
 
-// The supplier master. The columns the module only carries are not carried.
+// The supplier master. Reserved18, Reserved19 and Reserved36 are columns of the suite that
+// this module carries (so that a row written back keeps them) and never shows or changes.
 struct APSupplier {
   static constexpr std::string_view kTable = "APSupplier";
   static constexpr std::string_view kPrefix = "APS4";
@@ -37,7 +39,9 @@ struct APSupplier {
   core::SHORT TORVA_FIELD(SuppStatus);
   core::LONG TORVA_FIELD(GroupA_ID);
   core::LONG TORVA_FIELD(GroupB_ID);
-  core::CSTRING<11> TORVA_FIELD(GL_GroupID);
+  core::LONG TORVA_FIELD(Reserved18);
+  core::LONG TORVA_FIELD(Reserved19);
+  core::CSTRING<11> TORVA_FIELD(GL_GroupID);  // the posting accounts, APGLGroup
   core::CSTRING<11> TORVA_FIELD(PriceGroupID, InKey("FK_PriceID"));
   core::SHORT TORVA_FIELD(Affiliate_);
   core::PDECIMAL<19, 4> TORVA_FIELD(CreditLimit);
@@ -53,6 +57,7 @@ struct APSupplier {
   core::CSTRING<11> TORVA_FIELD(TOP_ID);
   core::CSTRING<26> TORVA_FIELD(Our_ID);
   core::CSTRING<11> TORVA_FIELD(DeliveryMtdID);
+  core::CSTRING<11> TORVA_FIELD(Reserved36);
   core::CSTRING<11> TORVA_FIELD(WarehouseID);
   core::CSTRING<26> TORVA_FIELD(TaxID);
   core::CSTRING<201> TORVA_FIELD(TaxName);
@@ -191,6 +196,19 @@ using APGROUPB3 = SegmentCodes<"APGROUPB3", "APG10">;
 using APGROUPB4 = SegmentCodes<"APGROUPB4", "APG11">;
 using APGROUPB5 = SegmentCodes<"APGROUPB5", "APG12">;
 
+// An AP G/L integration group: a named set of ledger accounts, kept per entity in
+// APGLGroupDtl, that the postings of its suppliers' documents use.
+struct APGLGroup {
+  static constexpr std::string_view kTable = "APGLGroup";
+  static constexpr std::string_view kPrefix = "APG";
+  TORVA_RECORD();
+  // KEY2: the groups by name, as the supplier form offers them.
+  TORVA_KEYS(Primary("KEY1"), Key("KEY2"));
+
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description, InKey("KEY2"));
+};
+
 // The ledger accounts of an AP G/L integration group for one entity: each a COAID of
 // GLCOA, 0 for none. The postings of a supplier's documents take the row of the
 // supplier's group for the document's entity.
@@ -216,6 +234,95 @@ struct APGLGroupDtl {
   core::LONG TORVA_FIELD(AP_Realized);
 };
 
+// A supplier's balance in one accounting period and entity, in the home currency: the
+// payable at the start of the period with the period's movements, and the cheque,
+// advance and VAT balances with their own opening figures and movements.
+struct APBalance {
+  static constexpr std::string_view kTable = "APBalance";
+  static constexpr std::string_view kPrefix = "APB";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(PeriodID, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Beginning);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Purchase);      // raises the payable
+  core::PDECIMAL<19, 4> TORVA_FIELD(Purch_Return);  // lowers it
+  core::PDECIMAL<19, 4> TORVA_FIELD(Payment);       // lowers it
+  core::PDECIMAL<19, 4> TORVA_FIELD(DB_Adjust);     // lowers it
+  core::PDECIMAL<19, 4> TORVA_FIELD(CR_Adjust);     // raises it
+  core::PDECIMAL<19, 4> TORVA_FIELD(Checks_Rcv);    // cheques added
+  core::PDECIMAL<19, 4> TORVA_FIELD(Checks_Begin);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Checks_Clear);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Adv_Begin);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Adv_DB);  // raises the advance balance
+  core::PDECIMAL<19, 4> TORVA_FIELD(Adv_CR);  // lowers it
+  core::PDECIMAL<19, 4> TORVA_FIELD(VAT_Begin);
+  core::PDECIMAL<19, 4> TORVA_FIELD(VAT_DB);  // lowers the VAT balance
+  core::PDECIMAL<19, 4> TORVA_FIELD(VAT_CR);  // raises it
+};
+
+// The ending payable balance of each APBalance row, as the database computes it.
+struct VAPBALANCE {
+  static constexpr std::string_view kTable = "VAPBALANCE";
+  static constexpr std::string_view kPrefix = "vAP";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("PK"));
+  core::LONG TORVA_FIELD(PeriodID, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("PK"));
+  core::PDECIMAL<23, 4> TORVA_FIELD(Ending);
+};
+
+// A bank account of a supplier, numbered from 1 within the supplier. BankName is the bank
+// as typed, or the code of the cash module's bank (CABANKS) while the company setting
+// APSupplierBank_ref_CABank is 1.
+struct APSupplierBank {
+  static constexpr std::string_view kTable = "APSupplierBank";
+  static constexpr std::string_view kPrefix = "APS";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_APSUPPLIERBANK_REF_PXCURRENCY"));
+
+  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("KEY1"));
+  core::STRING<3> TORVA_FIELD(CurrencyID, InKey("FK_APSUPPLIERBANK_REF_PXCURRENCY"));
+  core::CSTRING<101> TORVA_FIELD(BankAddress);
+  core::CSTRING<51> TORVA_FIELD(AccountHolder);
+  core::CSTRING<51> TORVA_FIELD(AccountNo);
+  core::CSTRING<51> TORVA_FIELD(Remarks);
+  core::SHORT TORVA_FIELD(No, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(BankName);
+};
+
+// The tax group that applies when a supplier sells an item, in place of the item's own.
+struct APSupplierTaxGroup {
+  static constexpr std::string_view kTable = "APSupplierTaxGroup";
+  static constexpr std::string_view kPrefix = "APST";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_APSupplierTaxGroup_REF_INTaxGroup"));
+
+  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("KEY1"));
+  core::CSTRING<31> TORVA_FIELD(ItemID, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(TaxGroupID,
+                                InKey("FK_APSupplierTaxGroup_REF_INTaxGroup"));  // INTaxGroup
+  core::CSTRING<13> TORVA_FIELD(ChangedBy);  // the login of the last save
+};
+
+// A code that supplier extra field 1, 2, 3 or 4 (ExtFieldsType) may hold. One code may
+// serve several fields: the key is the code with its field.
+struct APSuppExtFields {
+  static constexpr std::string_view kTable = "APSuppExtFields";
+  static constexpr std::string_view kPrefix = "APS5";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("APSuppExtFields"));
+
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("APSuppExtFields"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::SHORT TORVA_FIELD(ExtFieldsType, InKey("APSuppExtFields"));
+};
+
 // The AP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_AP_FILES(X)                                             \
@@ -234,7 +341,13 @@ struct APGLGroupDtl {
   X("APGROUPB3", APG10, APGROUPB3)                                    \
   X("APGROUPB4", APG11, APGROUPB4)                                    \
   X("APGROUPB5", APG12, APGROUPB5)                                    \
-  X("APGLGROUPDTL", APG2, APGLGroupDtl)
+  X("APGLGROUP", APG, APGLGroup)                                      \
+  X("APGLGROUPDTL", APG2, APGLGroupDtl)                               \
+  X("APBALANCE", APB, APBalance)                                      \
+  X("VAPBALANCE", vAP, VAPBALANCE)                                    \
+  X("APSUPPLIERBANK", APS, APSupplierBank)                            \
+  X("APSUPPLIERTAXGROUP", APST, APSupplierTaxGroup)                   \
+  X("APSUPPEXTFIELDS", APS5, APSuppExtFields)
 
 QUARN_AP_FILES(TORVA_DECLARE_BUFFER)
 

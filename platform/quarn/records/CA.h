@@ -48,12 +48,44 @@ struct CABANKS {
   core::CSTRING<41> TORVA_FIELD(Description);
 };
 
+// A cheque the cash module has issued, in the home currency; cleared once the bank has
+// paid it. SupplierID names the supplier a cheque to a supplier is written to.
+struct CACHECKS {
+  static constexpr std::string_view kTable = "CACHECKS";
+  static constexpr std::string_view kPrefix = "CAC2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<16> TORVA_FIELD(ChkNo, InKey("KEY1"));
+  core::LONG TORVA_FIELD(COAID);  // the bank account it is drawn on
+  core::CSTRING<11> TORVA_FIELD(SupplierID);
+  core::DATE TORVA_FIELD(Effective);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::SHORT TORVA_FIELD(Cleared);  // 1: paid by the bank
+};
+
+// The cheques to suppliers that the bank has not paid yet.
+struct vCACheckHistoryAPOtd {
+  static constexpr std::string_view kTable = "vCACheckHistoryAPOtd";
+  static constexpr std::string_view kPrefix = "vCH1";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::CSTRING<16> TORVA_FIELD(ChkNo, InKey("PK"));
+  core::DATE TORVA_FIELD(Effective);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::CSTRING<11> TORVA_FIELD(SupplierID);
+};
+
 // The CA files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_CA_FILES(X)                     \
   X("CATRTYPE", CAT, CATrType)                \
   X("CACONTRAACCLIST", CAC5, CAContraAccList) \
-  X("CABANKS", CAB, CABANKS)
+  X("CABANKS", CAB, CABANKS)                  \
+  X("CACHECKS", CAC2, CACHECKS)               \
+  X("VCACHECKHISTORYAPOTD", vCH1, vCACheckHistoryAPOtd)
 
 QUARN_CA_FILES(TORVA_DECLARE_BUFFER)
 

@@ -107,16 +107,94 @@ struct GLCostCenter {
   core::BYTE TORVA_FIELD(Closed);  // 1 = closed: offered for no new use
 };
 
+// The header of a ledger journal. Its number is the key, unique over all entities; a
+// journal the AP side writes names the document it books (SourceApp 'AP', its kind in
+// SourceKind, 90 to 92 for exchange differences) and is posted later by the ledger,
+// which sets Posted, PostDate and PostedBy.
+struct GLTRHdr {
+  static constexpr std::string_view kTable = "GLTRHdr";
+  static constexpr std::string_view kPrefix = "GLT6";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("INDEX_1"), Key("Source_"), Key("Batch_"), Key("Period_"));
+
+  core::STRING<15> TORVA_FIELD(JournalNo, InKey("INDEX_1"));
+  core::CSTRING<6> TORVA_FIELD(JournalType);
+  core::LONG TORVA_FIELD(PeriodID, InKey("Period_"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("Period_"));
+  core::SHORT TORVA_FIELD(Posted);  // 1 = posted by the ledger
+  // The two parts of the PostDate timestamp.
+  core::DATE TORVA_FIELD(PostDate_DATE, InTimestamp("PostDate"));
+  core::TIME TORVA_FIELD(PostDate_TIME, InTimestamp("PostDate"));
+  core::CSTRING<11> TORVA_FIELD(BatchID, InKey("Batch_"));
+  core::DATE TORVA_FIELD(JournalDate);
+  core::CSTRING<101> TORVA_FIELD(Description);
+  core::CSTRING<3> TORVA_FIELD(SourceApp);
+  core::SHORT TORVA_FIELD(SourceKind);
+  core::CSTRING<11> TORVA_FIELD(SourceSiteID, InKey("Source_"));
+  core::LONG TORVA_FIELD(SourceSys, InKey("Source_"));
+  core::CSTRING<13> TORVA_FIELD(CreatedBy);
+  // The two parts of the CreatedAt timestamp.
+  core::DATE TORVA_FIELD(CreatedAt_DATE, InTimestamp("CreatedAt"));
+  core::TIME TORVA_FIELD(CreatedAt_TIME, InTimestamp("CreatedAt"));
+  core::CSTRING<13> TORVA_FIELD(PostedBy);
+};
+
+// A line of a ledger journal: the account, what the line is in the posting (Role: AP,
+// EXP, TAX, CONTRA, CTR, FX, UFXREV, UFX, ADV, ERR), the supplier and document it comes
+// from, and its signed amount (a debit is positive) in the document's currency and in
+// the two home currencies.
+struct GLTRDtl {
+  static constexpr std::string_view kTable = "GLTRDtl";
+  static constexpr std::string_view kPrefix = "GLT7";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("COAID_"));
+
+  core::STRING<15> TORVA_FIELD(JournalNo, InKey("PK"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PK"));
+  core::LONG TORVA_FIELD(COAID, InKey("COAID_"));
+  core::CSTRING<7> TORVA_FIELD(Role);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<11> TORVA_FIELD(DocSiteID);
+  core::LONG TORVA_FIELD(DocSys);
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::REAL TORVA_FIELD(Rate);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
+};
+
+// The cost-centre split of a journal line: the document's cost-centre rows on its contra
+// line, in the three currencies.
+struct GLTRDtlCC {
+  static constexpr std::string_view kTable = "GLTRDtlCC";
+  static constexpr std::string_view kPrefix = "GLT8";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::STRING<15> TORVA_FIELD(JournalNo, InKey("PK"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PK"));
+  core::LONG TORVA_FIELD(CC_No, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(CC_ID, InKey("PK"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
+};
+
 // The GL files: each file's label, its buffer (named by the file's prefix) and its
 // record.
-#define QUARN_GL_FILES(X)                         \
-  X("GLJOURNALTYPE", GLJ, GLJournalType)          \
-  X("GLNUMBERING", GLN, GLNUMBERING)              \
-  X("GLCOA", GLC7, GLCOA)                         \
-  X("GLBATCH", GLB2, GLBatch)                     \
-  X("GLBATCHUSERS", GLBU, GLBatchUsers)           \
-  X("GLCOSTCENTERNAMES", GLC5, GLCostCenterNames) \
-  X("GLCOSTCENTER", GLC8, GLCostCenter)
+#define QUARN_GL_FILES(X)                                                    \
+  X("GLJOURNALTYPE", GLJ, GLJournalType)                                     \
+  X("GLNUMBERING", GLN, GLNUMBERING)                                         \
+  X("GLCOA", GLC7, GLCOA)                                                    \
+  X("GLCOA2", GLC, GLCOA)  /* the second handle on the chart, beside GLC7 */ \
+  X("GLCOA4", GLC3, GLCOA) /* the fourth */                                  \
+  X("GLBATCH", GLB2, GLBatch)                                                \
+  X("GLBATCHUSERS", GLBU, GLBatchUsers)                                      \
+  X("GLCOSTCENTERNAMES", GLC5, GLCostCenterNames)                            \
+  X("GLCOSTCENTER", GLC8, GLCostCenter)                                      \
+  X("GLTRHDR", GLT6, GLTRHdr)                                                \
+  X("GLTRDTL", GLT7, GLTRDtl)                                                \
+  X("GLTRDTLCC", GLT8, GLTRDtlCC)
 
 QUARN_GL_FILES(TORVA_DECLARE_BUFFER)
 

@@ -149,7 +149,9 @@ struct INLocation {
   core::SHORT TORVA_FIELD(Blocked);
 };
 
-// An entity an item G/L group is set up for.
+// An entity an item G/L group is set up for, with the accounts AP postings book its
+// items' purchases and returns on (the Temp accounts for lines invoiced from a
+// receiving); 0 leaves the supplier's AP G/L group to name the account.
 struct INGLGroupDtl {
   static constexpr std::string_view kTable = "INGLGroupDtl";
   static constexpr std::string_view kPrefix = "ING2";
@@ -158,6 +160,10 @@ struct INGLGroupDtl {
 
   core::CSTRING<11> TORVA_FIELD(ID, InKey("KEY1"));  // the group
   core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(PurchaseAcc);
+  core::LONG TORVA_FIELD(PurchaseTempAcc);
+  core::LONG TORVA_FIELD(PurchaseReturnAcc);
+  core::LONG TORVA_FIELD(PurchaseReturnTempAcc);
 };
 
 // An entry of a contra-account list: an account of the ledger, and the modules that may
@@ -175,19 +181,44 @@ struct INRP_ContraAccList {
   core::CSTRING<51> TORVA_FIELD(Module_);
 };
 
+// A price list of the inventory module: for purchases (SP "P") or for sales ("S"). The
+// table and the view the database shows the other modules have the same fields.
+struct PriceListFields {
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(PriceID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::STRING<1> TORVA_FIELD(SP);
+};
+
+struct INPriceMaster : PriceListFields {
+  static constexpr std::string_view kTable = "INPriceMaster";
+  static constexpr std::string_view kPrefix = "INPM";
+};
+
+// The price lists as the database shows them to the other modules.
+struct VINPRICEMASTER : PriceListFields {
+  static constexpr std::string_view kTable = "VINPRICEMASTER";
+  static constexpr std::string_view kPrefix = "vINP";
+  static constexpr bool kView = true;
+};
+
 // The IN files: each file's label, its buffer (named by the file's prefix) and its
 // record.
-#define QUARN_IN_FILES(X)               \
-  X("INITEM", INI26, INItem)            \
-  X("INGLGROUP", ING, INGLGroup)        \
-  X("INUNIT", INU, INUnit)              \
-  X("INUNITSET", INU2, INUnitSet)       \
-  X("INUNITSETDTL", INU3, INUnitSetDtl) \
-  X("INTAXGROUP", INT3, INTaxGroup)     \
-  X("INTAXDETAIL", INTX, INTaxDetail)   \
-  X("INWAREHOUSE", INW, INWarehouse)    \
-  X("INLOCATION", INL, INLocation)      \
-  X("INGLGROUPDTL", ING2, INGLGroupDtl) \
+#define QUARN_IN_FILES(X)                   \
+  X("INITEM", INI26, INItem)                \
+  X("INGLGROUP", ING, INGLGroup)            \
+  X("INUNIT", INU, INUnit)                  \
+  X("INUNITSET", INU2, INUnitSet)           \
+  X("INUNITSETDTL", INU3, INUnitSetDtl)     \
+  X("INTAXGROUP", INT3, INTaxGroup)         \
+  X("INTAXDETAIL", INTX, INTaxDetail)       \
+  X("INPRICEMASTER", INPM, INPriceMaster)   \
+  X("VINPRICEMASTER", vINP, VINPRICEMASTER) \
+  X("INWAREHOUSE", INW, INWarehouse)        \
+  X("INLOCATION", INL, INLocation)          \
+  X("INGLGROUPDTL", ING2, INGLGroupDtl)     \
   X("INRP_CONTRAACCLIST", INRP, INRP_ContraAccList)
 
 QUARN_IN_FILES(TORVA_DECLARE_BUFFER)

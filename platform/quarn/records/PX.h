@@ -404,8 +404,11 @@ struct PXEntity {
 
   core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
   core::CSTRING<51> TORVA_FIELD(Description);
-  core::LONG TORVA_FIELD(SystemErrorAcc);  // GLCOA account of system errors
-  core::LONG TORVA_FIELD(RoundingAcc);     // GLCOA account of rounding differences
+  core::LONG TORVA_FIELD(SystemErrorAcc);    // GLCOA account of system errors
+  core::LONG TORVA_FIELD(RoundingAcc);       // GLCOA account of rounding differences
+  core::CSTRING<11> TORVA_FIELD(BatchID);    // the ledger batch of its system journals
+  core::CSTRING<6> TORVA_FIELD(AP_UFXType);  // the journal type of its unrealised exchange journals
+  core::CSTRING<6> TORVA_FIELD(AP_JournalType);  // the journal type its AP documents are posted in
 };
 
 // A site: a place of the suite that issues documents.
@@ -455,6 +458,8 @@ struct PXTaxType {
   core::PDECIMAL<19, 4> TORVA_FIELD(RoundTo);
   core::SHORT TORVA_FIELD(UseMinAmount);
   core::PDECIMAL<19, 4> TORVA_FIELD(MinAmount);
+  // The account AP postings book this tax on; 0 = the group's VAT account.
+  core::LONG TORVA_FIELD(APTaxAcc);
 };
 
 // The suite's common master data that the document forms pick from: projects with their
@@ -513,6 +518,94 @@ struct PXDispatch {
   core::CSTRING<26> TORVA_FIELD(Description);
 };
 
+// The suite's masters that suppliers name: countries and terms of payment; and the running
+// numbers of the automatic master codes.
+
+// A country.
+struct PXCountry {
+  static constexpr std::string_view kTable = "PXCountry";
+  static constexpr std::string_view kPrefix = "PXC2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::STRING<2> TORVA_FIELD(CountryID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Name_);
+};
+
+// Terms of payment: the days a document of the terms falls due in.
+struct PXTopid {
+  static constexpr std::string_view kTable = "PXTopid";
+  static constexpr std::string_view kPrefix = "PXTP";
+  TORVA_RECORD();
+  // KEY2: the terms by name, as the supplier form offers them.
+  TORVA_KEYS(Primary("KEY1"), Key("KEY2"));
+
+  core::CSTRING<11> TORVA_FIELD(TOP_ID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description, InKey("KEY2"));
+  core::SHORT TORVA_FIELD(TOP_days);
+};
+
+// The running number of the automatic codes of a master table that share the text before
+// it (PXGetNewMasterID): the number the next code gets.
+struct PXMasterIDCounter {
+  static constexpr std::string_view kTable = "PXMasterIDCounter";
+  static constexpr std::string_view kPrefix = "PXMC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<31> TORVA_FIELD(MasterID, InKey("KEY1"));
+  core::CSTRING<101> TORVA_FIELD(Prefix, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
+};
+
+// The amount bands of an approval set: the band whose range holds a document's home
+// amount (ToAmount 0 = no upper bound) governs its chain, with its order (sequential, by
+// approver group) and how many approvals complete it (partial, at least Minimal).
+struct PXApprovalSetDtl {
+  static constexpr std::string_view kTable = "PXApprovalSetDtl";
+  static constexpr std::string_view kPrefix = "PXA2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_").AutoNumbered(), Key("FK_AppSetID"));
+
+  core::LONG TORVA_FIELD(PK_, InKey("PK_"));  // given by the record layer when the band is added
+  core::CSTRING<11> TORVA_FIELD(AppSetID, InKey("FK_AppSetID"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(FromAmount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(ToAmount);
+  core::SHORT TORVA_FIELD(Sequential);
+  core::SHORT TORVA_FIELD(Partial);
+  core::SHORT TORVA_FIELD(Minimal);
+  core::BYTE TORVA_FIELD(ByGroup);
+};
+
+// An approver of an amount band: the band (its PK_), the approver's place in its group
+// and the group; a chain lists the approvers by group, then by place.
+struct PXApprovalSetUser {
+  static constexpr std::string_view kTable = "PXApprovalSetUser";
+  static constexpr std::string_view kPrefix = "PXA3";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("LoginID_"));
+
+  core::LONG TORVA_FIELD(PK_, InKey("PK"));
+  core::SHORT TORVA_FIELD(Seq, InKey("PK"));
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("LoginID_"));
+  core::BYTE TORVA_FIELD(GroupNo);
+};
+
+// Whether the unrealised exchange calculation of an application, period and entity must
+// be made again (Reprocess_ 1): every AP journal written or removed in the period marks
+// it and the later periods.
+struct PXCalculateUFXLog {
+  static constexpr std::string_view kTable = "PXCalculateUFXLog";
+  static constexpr std::string_view kPrefix = "PXUL";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::CSTRING<3> TORVA_FIELD(AppID, InKey("PK"));
+  core::LONG TORVA_FIELD(PeriodID, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("PK"));
+  core::SHORT TORVA_FIELD(Reprocess_);
+};
+
 // The PX files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_PX_FILES(X)                                         \
@@ -553,10 +646,16 @@ struct PXDispatch {
   X("PXCURRENCY", PXC, PXCurrency)                                \
   X("PXXRTYPE", PXXT, PXXRType)                                   \
   X("PXTAXTYPE", PXT2, PXTaxType)                                 \
+  X("PXCOUNTRY", PXC2, PXCountry)                                 \
+  X("PXTOPID", PXTP, PXTopid)                                     \
+  X("PXMASTERIDCOUNTER", PXMC, PXMasterIDCounter)                 \
   X("PXPROJECTS", PXP2, PXProjects)                               \
   X("PXFORWARDER", PXF, PXForwarder)                              \
   X("PXDELIVERYMTD", PXD, PXDeliveryMtd)                          \
-  X("PXDISPATCH", PXD2, PXDispatch)
+  X("PXDISPATCH", PXD2, PXDispatch)                               \
+  X("PXAPPROVALSETDTL", PXA2, PXApprovalSetDtl)                   \
+  X("PXAPPROVALSETUSER", PXA3, PXApprovalSetUser)                 \
+  X("PXCALCULATEUFXLOG", PXUL, PXCalculateUFXLog)
 
 QUARN_PX_FILES(TORVA_DECLARE_BUFFER)
 

@@ -298,6 +298,71 @@ struct RPPmtAllocation {
   core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
 };
 
+// The open instalments of the invoices and credit adjustments, with what is still to pay
+// on each in the document's currency (Discrepancy) and in the home currency
+// (Discrepancy1), as the database works them out.
+struct vInvoiceToPay_Ccy1 {
+  static constexpr std::string_view kTable = "vInvoiceToPay_Ccy1";
+  static constexpr std::string_view kPrefix = "vIn1";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("FK_to_ARCollectionDtl"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::LONG TORVA_FIELD(No_, InKey("PK"));
+  core::DATE TORVA_FIELD(TrDate);
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("FK_to_ARCollectionDtl"));
+  core::CSTRING<26> TORVA_FIELD(TrManualRef);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::DATE TORVA_FIELD(DueDate);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(AmtPaid);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy1);
+};
+
+// The approval band a document's chain was last built from (SetDtlPK 0: none applied),
+// the home amount it was built for and when, so that a rebuild for the same band, amount
+// and approvers keeps the approvers' ticks.
+struct RPTrHdrApprovalKey {
+  static constexpr std::string_view kTable = "RPTrHdrApprovalKey";
+  static constexpr std::string_view kPrefix = "RPAK";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::CSTRING<3> TORVA_FIELD(App, InKey("PK"));  // 'RP'
+  core::LONG TORVA_FIELD(SetDtlPK);
+  core::PDECIMAL<19, 4> TORVA_FIELD(HomeAmount);
+  // The two parts of the BuiltAt timestamp.
+  core::DATE TORVA_FIELD(BuiltAt_DATE, InTimestamp("BuiltAt"));
+  core::TIME TORVA_FIELD(BuiltAt_TIME, InTimestamp("BuiltAt"));
+};
+
+// The cost-centre split of an adjustment's contra account: per cost-centre number of the
+// account, the share of each cost-centre ID (a percentage or an amount), in the document
+// currency and the two home currencies; the shares of one number add up to the taxable.
+struct RPTRCCDtl {
+  static constexpr std::string_view kTable = "RPTRCCDtl";
+  static constexpr std::string_view kPrefix = "RPT3";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::LONG TORVA_FIELD(CC_No, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(CC_ID, InKey("PK"));
+  core::SHORT TORVA_FIELD(Pct_);  // 1 = entered as a percentage
+  core::PDECIMAL<7, 3> TORVA_FIELD(Pct);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
+};
+
 // The RP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_RP_FILES(X)                                                        \
@@ -313,7 +378,10 @@ struct RPPmtAllocation {
   X("RPTRHDRAPPROVAL", RPA, RPTrHdrApproval)                                     \
   X("RPPMTSCH", RPP, RPPmtSch)                                                   \
   X("RPPMTSCHTEMP", RPST, RPPmtSchTemp)                                          \
-  X("RPPMTALLOCATION", PMA, RPPmtAllocation)
+  X("RPPMTALLOCATION", PMA, RPPmtAllocation)                                     \
+  X("VINVOICETOPAY_CCY1", vIn1, vInvoiceToPay_Ccy1)                              \
+  X("RPTRHDRAPPROVALKEY", RPAK, RPTrHdrApprovalKey)                              \
+  X("RPTRCCDTL", RPT3, RPTRCCDtl)
 
 QUARN_RP_FILES(TORVA_DECLARE_BUFFER)
 
