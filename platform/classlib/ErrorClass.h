@@ -27,6 +27,7 @@ inline constexpr int kRecordChanged = 8;  // another user changed the row meanwh
 inline constexpr int kConfirmDelete = 9;
 inline constexpr int kFieldNotInRange = 10;
 inline constexpr int kFilterError = 11;  // a list's filter cannot be evaluated
+inline constexpr int kConfirmCancel = 12;  // leaving a form whose row was altered
 }  // namespace msg
 
 class ErrorClass {

@@ -45,6 +45,7 @@ int WindowManager::Run(int /*number*/, int /*request*/) {
 
 void WindowManager::Ask() {
   if (!initialised_ || window_ == nullptr || !window_->IsOpen()) return;
+  if (confirmCancel && updateFile_ != nullptr) shownRow_ = updateFile_->SaveBuffer();
   if (firstField != 0) window_->Select(firstField);
   while (window_->Accept()) {
     int eventNumber = window_->Event();
@@ -201,6 +202,11 @@ int WindowManager::TakeCompleted() {
   SaveHistory();
   if (BatchMode()) {
     if (PrimeUpdate() != level::kBenign) return level::kFatal;
+    // The next row counts as altered once it differs from itself as primed.
+    if (shownRow_ != 0) {
+      updateFile_->RestoreBuffer(shownRow_, false);
+      shownRow_ = updateFile_->SaveBuffer();
+    }
     Reset(true);
     return level::kBenign;
   }
@@ -223,8 +229,11 @@ int WindowManager::WriteChange() {
 }
 
 void WindowManager::UndoUnfinishedWork() {
-  if (updateFile_ == nullptr || response == runtime::kRequestCompleted) return;
+  if (updateFile_ == nullptr) return;
   FileManager& file = *updateFile_;
+  file.RestoreBuffer(shownRow_, false);
+  shownRow_ = 0;
+  if (response == runtime::kRequestCompleted) return;
   if (provisionalRow_ != 0) {
     // A cancelled insert leaves no row behind.
     file.RestoreBuffer(provisionalRow_);
@@ -239,7 +248,19 @@ void WindowManager::UndoUnfinishedWork() {
 }
 
 int WindowManager::TakeCloseEvent() {
-  return level::kBenign;
+  return CancelConfirmed() ? level::kBenign : level::kNotify;
+}
+
+bool WindowManager::CancelConfirmed() {
+  if (!confirmCancel || updateFile_ == nullptr || shownRow_ == 0 ||
+      response == runtime::kRequestCompleted ||
+      (request != runtime::kInsertRecord && request != runtime::kChangeRecord)) {
+    return true;
+  }
+  Update();
+  if (updateFile_->EqualBuffer(shownRow_)) return true;
+  return Errors().Ask(msg::kConfirmCancel, runtime::button::kYes | runtime::button::kNo,
+                      runtime::button::kNo) == runtime::button::kYes;
 }
 
 void WindowManager::PrimeFields() {}

@@ -154,6 +154,9 @@ class WindowManager {
   int insertAction = kInsertCaller;
   int changeAction = kChangeCaller;
   int deleteAction = kDeleteWarn;
+  // Cancelling an insert or a change whose row was altered asks the user first; the form
+  // stays open when the user declines.
+  bool confirmCancel = false;
   int historyKey = 0;
   int32_t* vcrRequest = &runtime::VCRRequest();
   ErrorClass* errors = nullptr;
@@ -179,6 +182,7 @@ class WindowManager {
   void ResolveHistoryFields();
   int WriteChange();
   void UndoUnfinishedWork();
+  bool CancelConfirmed();
   struct ClosingButton {
     int control;
     int response;
@@ -199,6 +203,7 @@ class WindowManager {
   std::vector<HistoryField> historyFields_;
   FileManager* updateFile_ = nullptr;
   int originalRow_ = 0;     // the saved copy of the row a change opened with
+  int shownRow_ = 0;        // the row as the form showed it first, for confirmCancel
   int provisionalRow_ = 0;  // the saved copy of the row an insert added at once
 };
 

@@ -31,8 +31,8 @@ bool Is(const ScriptToken& t, std::string_view word) {
   return !t.quoted && core::EqualsIgnoreCase(t.text, word);
 }
 
-constexpr const char* kStates[] = {"enabled",  "disabled", "hidden",   "visible", "readonly",
-                                   "editable", "required", "optional", "password"};
+constexpr const char* kStates[] = {"enabled",  "disabled", "hidden",   "visible",  "readonly",
+                                   "editable", "required", "optional", "password", "focused"};
 
 class LineReader {
  public:

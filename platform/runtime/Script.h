@@ -51,7 +51,8 @@ struct ScriptStep {
   int key = 0;
   int width = 0, height = 0;
   ExpectKind expect = ExpectKind::Value;
-  std::string state;  // enabled, disabled, hidden, visible, readonly, editable, required, optional
+  std::string state;  // enabled, disabled, hidden, visible, readonly, editable, required,
+                      // optional, password, focused
   std::string caption;  // of a message
   std::string answer;   // button name, "abort"/"ignore"; "" for the default
 };

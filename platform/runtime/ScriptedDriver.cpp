@@ -268,6 +268,7 @@ std::optional<std::string> ScriptedDriver::Check(Window& window, const ScriptSte
       if (s.state == "required") holds = c->Required();
       if (s.state == "optional") holds = !c->Required();
       if (s.state == "password") holds = c->IsPassword();
+      if (s.state == "focused") holds = window.FocusField() == c->Number();
       if (holds) return std::nullopt;
       return s.control + " is not " + s.state;
     }
@@ -317,6 +318,11 @@ void ScriptedDriver::Wake(Window&) {
 void ScriptedDriver::ActionRefused(Window& window, const UserAction&, const std::string& why) {
   std::string step = playing_ != nullptr ? At(*playing_) + playing_->source + ": " : "";
   Abort(step + "window " + WindowName(window) + " refused the action: " + why);
+}
+
+void ScriptedDriver::InputRejected(Window&, Control& control, const std::string& why) {
+  rejections_.push_back(control.Equate() + ": " + why);
+  Log("  rejected " + rejections_.back());
 }
 
 const ScriptStep& ScriptedDriver::TakeQuestionStep(Kind kind, const std::string& what,

@@ -15,15 +15,26 @@ Status WriteCompanies();
 Status WriteAccounts();
 // Units, unit sets, the items' G/L groups and the items.
 Status WriteItems();
-// The groups of the two supplier trees, and the suppliers.
+// The supplier trees (their names, segment codes and groups, and the cost centres the
+// first segments stand for), and the suppliers in them.
 Status WriteSuppliers(int count);
+Status WriteSupplierTrees();
 // The AP and AR transaction types of each entity, who may use them and the reports that
 // list them.
 Status WriteTransactionTypes();
 // The administrator and the clerk, what each may see and the clerk's rights.
 Status WriteLogins(const DemoCompanyOptions& options);
+// The lists the document forms pick from: projects, forwarders, delivery methods,
+// dispatch codes, warehouses and their locations, the item groups' entities, cash banks,
+// journal types, contra accounts and the analysis fields' values.
+Status WritePickerLists();
 // Purchase invoices with their lines and line taxes, and the counters their numbers
 // were drawn from.
 Status WriteBooks(const BookSizes& sizes);
+// The payment schedules and additional remarks of some of the invoices, and the credit
+// notes, debit notes and payments that settle and adjust them.
+Status WriteScheduledDocuments();
+// The printout forms the document lists batch-print the documents of each kind from.
+Status WriteDocumentPrintouts();
 
 }  // namespace server::demo

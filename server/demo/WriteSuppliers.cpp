@@ -1,5 +1,6 @@
-// The demo's supplier trees and suppliers: tree A classifies what a supplier sells,
-// tree B where it is; local suppliers invoice in rupiah, importers in US dollars.
+// The demo's suppliers, each in a group of both supplier trees: tree A classifies what a
+// supplier sells, tree B where it is; local suppliers invoice in rupiah, importers in US
+// dollars.
 
 #include <cctype>
 #include <cstdio>
@@ -13,22 +14,6 @@
 
 namespace server::demo {
 namespace {
-
-Status WriteGroups() {
-  const char* treeA[] = {"Local goods", "Imports", "Services"};
-  const char* treeB[] = {"Jakarta", "East Java", "Overseas"};
-  for (int i = 0; i < 3; ++i) {
-    quarn::APSupplierGroupA a;
-    a.GroupA_ID = i + 1;
-    a.Description = treeA[i];
-    if (Status s = AddRow("APSUPPLIERGROUPA", a); !s) return s;
-    quarn::APSupplierGroupB b;
-    b.GroupB_ID = i + 1;
-    b.Description = treeB[i];
-    if (Status s = AddRow("APSUPPLIERGROUPB", b); !s) return s;
-  }
-  return Status::Ok();
-}
 
 std::string MailName(const std::string& name) {
   std::string mail;
@@ -76,7 +61,7 @@ quarn::APSupplier SupplierRow(int number) {
 }  // namespace
 
 Status WriteSuppliers(int count) {
-  if (Status s = WriteGroups(); !s) return s;
+  if (Status s = WriteSupplierTrees(); !s) return s;
   for (int number = 0; number < count; ++number) {
     if (Status s = AddRow("APSUPPLIER", SupplierRow(number)); !s) return s;
   }

@@ -7,6 +7,7 @@
 #include "platform/quarn/records/RP.h"
 #include "server/demo/DemoCompany.h"
 #include "server/demo/DemoFacts.h"
+#include "server/demo/DemoReports.h"
 #include "server/demo/DemoRows.h"
 #include "server/demo/DemoTypes.h"
 #include "server/demo/DemoWriters.h"
@@ -24,16 +25,7 @@ Status AllowType(const std::string& type, std::string_view login) {
 // The print buttons of the two type lists: the AP list prints 1010031, the AR side's
 // list 1510036.
 Status RegisterTypeReports() {
-  const std::pair<const char*, const char*> reports[] = {{"1010031", "AP_TRType.rpt"},
-                                                         {"1510036", "AR_TRType.rpt"}};
-  for (auto [id, file] : reports) {
-    quarn::PX_PrintButtonReportFile report;
-    report.ReportID = id;
-    report.ReportFile = file;
-    report.Label = "Print";
-    if (Status s = AddRow("PX_PRINTBUTTONREPORTFILE", report); !s) return s;
-  }
-  return Status::Ok();
+  return RegisterReports({{"1010031", "AP_TRType.rpt"}, {"1510036", "AR_TRType.rpt"}});
 }
 
 }  // namespace

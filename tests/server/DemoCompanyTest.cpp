@@ -121,7 +121,9 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   BookSizes books{.suppliers = 30, .documents = 60, .linesPerDocument = 4};
   ASSERT_TRUE(server::demo::WriteDemoCompany(Options(books)));
 
-  EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr"), "60|60");
+  EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr where "
+                            "TransCode = 1"),
+            "60|60");
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "240");
   EXPECT_EQ(PassThroughRows("select count(distinct SuppID) from DBA.RPTransHdr"), "30");
   // Each header carries the sums of its lines, and the net is taxable plus tax (compared
@@ -150,6 +152,49 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransHdr H, DBA.RPTRType T where "
                             "T.TrType = H.TrType and T.EntityID <> H.EntityID"),
             "0");
+}
+
+TEST_P(DemoCompanyTest, ItsSuppliersSitInBothSupplierTreesWhoseCodesExist) {
+  if (!Ready()) return;
+  ASSERT_TRUE(server::demo::WriteDemoCompany(Options()));
+  struct Case {
+    const char* query;
+    const char* rows;
+  } const cases[] = {
+      {"select rtrim(GroupA), rtrim(A1), rtrim(A2), A1CCNo, rtrim(GroupB), rtrim(B1), rtrim(B2), "
+       "B1CCNo from DBA.APTableNames",
+       "Supply|Category|Origin|1|Location|Area|Region|2"},
+      // Every supplier belongs to a group of each tree, and each group to a code of each
+      // named segment.
+      {"select count(*) from DBA.APSupplier S where not exists (select 1 from "
+       "DBA.APSupplierGroupA G where G.GroupA_ID = S.GroupA_ID) or not exists (select 1 from "
+       "DBA.APSupplierGroupB G where G.GroupB_ID = S.GroupB_ID)",
+       "0"},
+      {"select count(distinct GroupA_ID), count(distinct GroupB_ID) from DBA.APSupplier", "3|3"},
+      {"select count(*) from DBA.APSupplierGroupA G where not exists (select 1 from "
+       "DBA.APGROUPA1 C where C.ID = G.Segment01) or not exists (select 1 from DBA.APGROUPA2 C "
+       "where C.ID = G.Segment02)",
+       "0"},
+      {"select count(*) from DBA.APSupplierGroupB G where not exists (select 1 from "
+       "DBA.APGROUPB1 C where C.ID = G.Segment01) or not exists (select 1 from DBA.APGROUPB2 C "
+       "where C.ID = G.Segment02)",
+       "0"},
+      // The first segments' codes stand for open cost centres of their linked names.
+      {"select count(*) from DBA.APGROUPA1 C where C.CCNo <> 1 or not exists (select 1 from "
+       "DBA.GLCostCenter G where G.CC_No = C.CCNo and G.CC_ID = C.CCID and G.Closed = 0)",
+       "0"},
+      {"select count(*) from DBA.APGROUPB1 C where C.CCNo <> 2 or not exists (select 1 from "
+       "DBA.GLCostCenter G where G.CC_No = C.CCNo and G.CC_ID = C.CCID and G.Closed = 0)",
+       "0"},
+      // The scheme for supplier codes gives both trees two digits, which the groups keep.
+      {"select rtrim(SegmentName1), SegmentLength1, rtrim(SegmentName2), SegmentLength2 from "
+       "DBA.PXSetupAutomaticID where masterID = 'APSupplier'",
+       "Supply|2|Location|2"},
+      {"select max(GroupA_ID) from DBA.APSupplierGroupA", "3"},
+      {"Select DBA.PX_CallReportID('1010028                         ')", "AP_SupplierGroupA.rpt"},
+      {"Select DBA.PX_CallReportID('1010068                         ')", "AP_GroupB5.rpt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PassThroughRows(c.query), c.rows) << c.query;
 }
 
 TEST_P(DemoCompanyTest, LeavesADatabaseWithLoginsAndAFailedRunAsTheyWere) {

@@ -55,7 +55,8 @@ TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening)
   }
 
   ASSERT_TRUE(quarn::CreateSchema(db));
-  EXPECT_EQ(Rows(db, "SELECT max(Version) FROM SchemaVersion"), "6");
+  EXPECT_EQ(Rows(db, "SELECT max(Version) FROM SchemaVersion"),
+            std::to_string(quarn::kSchemaVersion));
   EXPECT_EQ(Rows(db,
                  "SELECT type FROM pragma_table_info('TestAmount') WHERE name IN "
                  "('Amount', 'Paid') ORDER BY name"),

@@ -66,6 +66,7 @@ int FormWindow::Init() {
     insertAction = classlib::kInsertCaller;
     deleteAction = classlib::kDeleteWarn;
     okControl = okButton_;
+    confirmCancel = profile_.confirmCancel;
     if (PrimeUpdate() != kBenign) return kNotify;
   }
   OpenWindow();

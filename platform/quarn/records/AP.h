@@ -1,12 +1,14 @@
 #pragma once
-// Record layouts of the AP area (suppliers and their groups) and this thread's record
-// buffers of them. The supplier has two handles: APSupplier under APS4 and APSupplier2
-// under APS1, one layout, two buffers. Buffers belong to the calling thread.
+// Record layouts of the AP area (suppliers, the two supplier trees with their groups,
+// segment masters and level names) and this thread's record buffers of them. The supplier
+// has two handles: APSupplier under APS4 and APSupplier2 under APS1, one layout, two
+// buffers. Buffers belong to the calling thread.
 
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/LayoutName.h"
 
 namespace quarn {
 
@@ -220,8 +222,130 @@ struct APGLGroup {
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
 };
 
-// The accounts of an AP G/L integration group for one entity, each the COAID of a ledger
-// account of that entity; 0 means none.
+// The one row (ID 1) that names the two supplier trees and their five segments each,
+// links each segment to a cost-centre name of the ledger (GLCostCenterNames.No_, 0 for
+// none), and holds three AP settings of the company.
+struct APTableNames {
+  static constexpr std::string_view kTable = "APTableNames";
+  static constexpr std::string_view kPrefix = "APT";
+
+  core::LONG ID = 0;
+  core::CSTRING<26> GroupA;  // blank: tree A is not used
+  core::CSTRING<26> GroupB;
+  core::CSTRING<26> A1;
+  core::CSTRING<26> A2;
+  core::CSTRING<26> A3;
+  core::CSTRING<26> A4;
+  core::CSTRING<26> A5;
+  core::CSTRING<26> B1;
+  core::CSTRING<26> B2;
+  core::CSTRING<26> B3;
+  core::CSTRING<26> B4;
+  core::CSTRING<26> B5;
+  core::SHORT AP_MustAllocatePmt = 0;
+  core::SHORT AP_CheckisPayment = 0;  // 1: the payment run offers cheques
+  core::LONG A1CCNo = 0;
+  core::LONG A2CCNo = 0;
+  core::LONG A3CCNo = 0;
+  core::LONG A4CCNo = 0;
+  core::LONG A5CCNo = 0;
+  core::LONG B1CCNo = 0;
+  core::LONG B2CCNo = 0;
+  core::LONG B3CCNo = 0;
+  core::LONG B4CCNo = 0;
+  core::LONG B5CCNo = 0;
+  core::CSTRING<6> RealizedJournalType;  // of the realised exchange journals of allocations
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("GroupA", GroupA);
+    v.Field("GroupB", GroupB);
+    v.Field("A1", A1);
+    v.Field("A2", A2);
+    v.Field("A3", A3);
+    v.Field("A4", A4);
+    v.Field("A5", A5);
+    v.Field("B1", B1);
+    v.Field("B2", B2);
+    v.Field("B3", B3);
+    v.Field("B4", B4);
+    v.Field("B5", B5);
+    v.Field("AP_MustAllocatePmt", AP_MustAllocatePmt);
+    v.Field("AP_CheckisPayment", AP_CheckisPayment);
+    v.Field("A1CCNo", A1CCNo);
+    v.Field("A2CCNo", A2CCNo);
+    v.Field("A3CCNo", A3CCNo);
+    v.Field("A4CCNo", A4CCNo);
+    v.Field("A5CCNo", A5CCNo);
+    v.Field("B1CCNo", B1CCNo);
+    v.Field("B2CCNo", B2CCNo);
+    v.Field("B3CCNo", B3CCNo);
+    v.Field("B4CCNo", B4CCNo);
+    v.Field("B5CCNo", B5CCNo);
+    v.Field("RealizedJournalType", RealizedJournalType);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
+};
+
+APTableNames& APT();
+
+// The fields of a segment master of a supplier tree: one code of the segment, its
+// description and the cost centre (CCNo, CCID: GLCostCenter's CC_No and CC_ID) it stands
+// for. Each of the ten segments is a table of its own.
+struct SegmentCodeFields {
+  core::CSTRING<11> ID;
+  core::CSTRING<26> Description;
+  core::LONG CCNo = 0;  // the cost-centre name the segment was linked to when the code came
+  core::CSTRING<11> CCID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("Description", Description);
+    v.Field("CCNo", CCNo);
+    v.Field("CCID", CCID);
+  }
+};
+
+// A segment master; the first segment of each tree also declares its key toward the
+// ledger's cost centres.
+template <LayoutName Table, LayoutName Prefix, LayoutName CostCentreKey = "">
+struct SegmentCodes : SegmentCodeFields {
+  static constexpr std::string_view kTable = Table.View();
+  static constexpr std::string_view kPrefix = Prefix.View();
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"ID"});
+    if constexpr (!CostCentreKey.View().empty()) k.Key(CostCentreKey.View(), {"CCNo", "CCID"});
+  }
+};
+
+// The record prefixes do not follow the segments' numbers.
+using APGROUPA1 = SegmentCodes<"APGROUPA1", "APG4", "FK_APGROUPA1_REF_GLCOSTCENTER">;
+using APGROUPA2 = SegmentCodes<"APGROUPA2", "APG3">;
+using APGROUPA3 = SegmentCodes<"APGROUPA3", "APG5">;
+using APGROUPA4 = SegmentCodes<"APGROUPA4", "APG6">;
+using APGROUPA5 = SegmentCodes<"APGROUPA5", "APG7">;
+using APGROUPB1 = SegmentCodes<"APGROUPB1", "APG8", "FK_APGROUPB1_REF_GLCOSTCENTER">;
+using APGROUPB2 = SegmentCodes<"APGROUPB2", "APG9">;
+using APGROUPB3 = SegmentCodes<"APGROUPB3", "APG10">;
+using APGROUPB4 = SegmentCodes<"APGROUPB4", "APG11">;
+using APGROUPB5 = SegmentCodes<"APGROUPB5", "APG12">;
+
+APGROUPA1& APG4();
+APGROUPA2& APG3();
+APGROUPA3& APG5();
+APGROUPA4& APG6();
+APGROUPA5& APG7();
+APGROUPB1& APG8();
+APGROUPB2& APG9();
+APGROUPB3& APG10();
+APGROUPB4& APG11();
+APGROUPB5& APG12();
+
+// The ledger accounts of an AP G/L integration group for one entity: each a COAID of
+// GLCOA, 0 for none. The postings of a supplier's documents take the row of the
+// supplier's group for the document's entity.
 struct APGLGroupDtl {
   static constexpr std::string_view kTable = "APGLGroupDtl";
   static constexpr std::string_view kPrefix = "APG2";

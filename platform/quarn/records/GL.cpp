@@ -69,12 +69,28 @@ GLTRDtlCC& GLT8() {
   return buffer;
 }
 
+// The ledger's cost-centre names and cost centres.
+GLCostCenterNames& GLC5() {
+  thread_local GLCostCenterNames buffer;
+  return buffer;
+}
+
+GLCostCenter& GLC8() {
+  thread_local GLCostCenter buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kJournalFiles({
     DefineFile<GLTRHdr, &GLT6>("GLTRHDR", "GLT6"),
     DefineFile<GLTRDtl, &GLT7>("GLTRDTL", "GLT7"),
     DefineFile<GLTRDtlCC, &GLT8>("GLTRDTLCC", "GLT8"),
+});
+
+const FileRegistration kCostCentreFiles({
+    DefineFile<GLCostCenterNames, &GLC5>("GLCOSTCENTERNAMES", "GLC5"),
+    DefineFile<GLCostCenter, &GLC8>("GLCOSTCENTER", "GLC8"),
 });
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 // Record layouts of the general ledger's tables that the module reads (journal types and
-// their counters, the chart of accounts) and this thread's record buffers of them. Buffers belong
+// their counters, the chart of accounts, batches, cost centres) and this thread's record
+// buffers of them. Buffers belong
 // to the calling thread.
 
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/LayoutOf.h"
 
 namespace quarn {
 
@@ -21,7 +23,7 @@ struct GLJournalType {
   core::STRING<1> Numbering;
   core::LONG CL = 0;  // counter length of drawn numbers
   core::SHORT System_ = 0;
-  core::SHORT Budget_ = 0;
+  core::SHORT Budget_ = 0;  // the ledger may leave it NULL
   core::CSTRING<3> SystemType;  // 'AP', 'CA' ... for system journal types
   core::SHORT UFX_ = 0;         // 1 = unrealised exchange journal type
 
@@ -33,7 +35,7 @@ struct GLJournalType {
     v.Field("Numbering", Numbering);
     v.Field("CL", CL);
     v.Field("System_", System_);
-    v.Field("Budget_", Budget_);
+    v.Field("Budget_", Budget_, FieldOption::Nullable);
     v.Field("SystemType", SystemType);
     v.Field("UFX_", UFX_);
   }
@@ -72,7 +74,7 @@ struct GLCOA {
   core::LONG COAID = 0;
   core::CSTRING<101> Code;
   core::CSTRING<11> EntityID;
-  core::SHORT Blocked = 0;  // 1 = blocked
+  core::SHORT Blocked = 0;  // 1 = blocked; the ledger may leave it NULL
   core::CSTRING<101> LongDesc;
   core::STRING<1> AccType;
   core::SHORT SystemAcc_ = 0;  // the system-account kind; 0 for an ordinary account
@@ -84,7 +86,7 @@ struct GLCOA {
     v.Field("COAID", COAID);
     v.Field("Code", Code);
     v.Field("EntityID", EntityID);
-    v.Field("Blocked", Blocked);
+    v.Field("Blocked", Blocked, FieldOption::Nullable);
     v.Field("LongDesc", LongDesc);
     v.Field("AccType", AccType);
     v.Field("SystemAcc_", SystemAcc_);
@@ -260,5 +262,45 @@ struct GLTRDtlCC {
 GLTRHdr& GLT6();
 GLTRDtl& GLT7();
 GLTRDtlCC& GLT8();
+
+// A cost-centre name of the ledger (a dimension): the cost centres of GLCostCenter are
+// numbered within one.
+struct GLCostCenterNames {
+  static constexpr std::string_view kTable = "GLCostCenterNames";
+  static constexpr std::string_view kPrefix = "GLC5";
+
+  core::LONG No_ = 0;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("No_", No_);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"No_"}); }
+};
+
+// A cost centre of the ledger: its code within its cost-centre name.
+struct GLCostCenter {
+  static constexpr std::string_view kTable = "GLCostCenter";
+  static constexpr std::string_view kPrefix = "GLC8";
+
+  core::LONG CC_No = 0;
+  core::CSTRING<11> CC_ID;
+  core::CSTRING<41> Description;
+  core::BYTE Closed = 0;  // 1 = closed: offered for no new use
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("CC_No", CC_No);
+    v.Field("CC_ID", CC_ID);
+    v.Field("Description", Description);
+    v.Field("Closed", Closed);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CC_No", "CC_ID"}); }
+};
+
+GLCostCenterNames& GLC5();
+GLCostCenter& GLC8();
 
 }  // namespace quarn

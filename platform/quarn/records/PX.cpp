@@ -24,6 +24,39 @@ const FileRegistration kPrintButtonFiles({
 
 }  // namespace
 
+// The document sub-windows' tables: additional remarks, the batch print's work table and
+// the printout forms of the form sets.
+PXAdditionalRemarks& PXAR() {
+  thread_local PXAdditionalRemarks buffer;
+  return buffer;
+}
+
+PXAdditionalRemarksDetail& PXAD() {
+  thread_local PXAdditionalRemarksDetail buffer;
+  return buffer;
+}
+
+PXBatchPrint& PXB() {
+  thread_local PXBatchPrint buffer;
+  return buffer;
+}
+
+PXForm& PXF2() {
+  thread_local PXForm buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kDocumentFiles({
+    DefineFile<PXAdditionalRemarks, &PXAR>("PXADDITIONALREMARKS", "PXAR"),
+    DefineFile<PXAdditionalRemarksDetail, &PXAD>("PXADDITIONALREMARKSDETAIL", "PXAD"),
+    DefineFile<PXBatchPrint, &PXB>("PXBATCHPRINT", "PXB"),
+    DefineFile<PXForm, &PXF2>("PXFORM", "PXF2"),
+});
+
+}  // namespace
+
 PXPeriod& PXP() {
   thread_local PXPeriod buffer;
   return buffer;
@@ -99,6 +132,11 @@ PXSetup& PXS() {
   return buffer;
 }
 
+PXSetupAutomaticID& PXSID() {
+  thread_local PXSetupAutomaticID buffer;
+  return buffer;
+}
+
 PXHeader1& PXH() {
   thread_local PXHeader1 buffer;
   return buffer;
@@ -170,6 +208,7 @@ const FileRegistration kSuiteFiles({
     DefineFile<PXApprovalSet, &PXA>("PXAPPROVALSET", "PXA"),
     DefineFile<PXFormSet, &PXFS>("PXFORMSET", "PXFS"),
     DefineFile<PXSetup, &PXS>("PXSETUP", "PXS"),
+    DefineFile<PXSetupAutomaticID, &PXSID>("PXSETUPAUTOMATICID", "PXSID"),
     DefineFile<PXHeader1, &PXH>("PXHEADER1", "PXH"),
     DefineFile<PXHeader2, &PXH2>("PXHEADER2", "PXH2"),
     DefineFile<PXHeader3, &PXH3>("PXHEADER3", "PXH3"),
@@ -238,12 +277,40 @@ PXCalculateUFXLog& PXUL() {
   return buffer;
 }
 
+// The projects, forwarders, delivery methods and dispatch codes.
+PXProjects& PXP2() {
+  thread_local PXProjects buffer;
+  return buffer;
+}
+
+PXForwarder& PXF() {
+  thread_local PXForwarder buffer;
+  return buffer;
+}
+
+PXDeliveryMtd& PXD() {
+  thread_local PXDeliveryMtd buffer;
+  return buffer;
+}
+
+PXDispatch& PXD2() {
+  thread_local PXDispatch buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kApprovalBandFiles({
     DefineFile<PXApprovalSetDtl, &PXA2>("PXAPPROVALSETDTL", "PXA2"),
     DefineFile<PXApprovalSetUser, &PXA3>("PXAPPROVALSETUSER", "PXA3"),
     DefineFile<PXCalculateUFXLog, &PXUL>("PXCALCULATEUFXLOG", "PXUL"),
+});
+
+const FileRegistration kMasterDataFiles({
+    DefineFile<PXProjects, &PXP2>("PXPROJECTS", "PXP2"),
+    DefineFile<PXForwarder, &PXF>("PXFORWARDER", "PXF"),
+    DefineFile<PXDeliveryMtd, &PXD>("PXDELIVERYMTD", "PXD"),
+    DefineFile<PXDispatch, &PXD2>("PXDISPATCH", "PXD2"),
 });
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/LayoutName.h"
 #include "platform/quarn/records/LayoutOf.h"
 
 namespace quarn {
@@ -267,6 +268,115 @@ struct PX_PrintButtonParameter {
 PX_PrintButtonReportFile& PXPBF();
 PX_PrintButtonParameter& PXPBP();
 
+// An additional remark of a document header: any number of numbered texts per document
+// (its site and Sys) and application ("RP" for the AP documents). Number is given by the
+// record layer when the row is added, within the document and application.
+struct PXAdditionalRemarks {
+  static constexpr std::string_view kTable = "PXAdditionalRemarks";
+  static constexpr std::string_view kPrefix = "PXAR";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::CSTRING<3> App;
+  core::LONG Number = 0;
+  core::CSTRING<1001> Remarks;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("App", App);
+    v.Field("Number", Number);
+    v.Field("Remarks", Remarks);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PX_AdditionalRemarks", {"SiteID", "Sys", "App", "Number"}).AutoNumbered();
+  }
+};
+
+// An additional remark of a document line (the line's LineNo within the document).
+struct PXAdditionalRemarksDetail {
+  static constexpr std::string_view kTable = "PXAdditionalRemarksDetail";
+  static constexpr std::string_view kPrefix = "PXAD";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG LineNo = 0;
+  core::CSTRING<3> App;
+  core::LONG Number = 0;
+  core::CSTRING<1001> Remarks;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("LineNo", LineNo);
+    v.Field("App", App);
+    v.Field("Number", Number);
+    v.Field("Remarks", Remarks);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PX_AdditionalRemarksDetail", {"SiteID", "Sys", "LineNo", "App", "Number"})
+        .AutoNumbered();
+  }
+};
+
+// The session work table of a batch print: one row per document to print, by its number
+// and its key (site and Sys), with the report file to print it from, or "-" when no
+// printout form was found for it. The database's RP_BatchPrint fills it.
+struct PXBatchPrint {
+  static constexpr std::string_view kTable = "PXBatchPrint";
+  static constexpr std::string_view kPrefix = "PXB";
+
+  core::LONG SessionID = 0;
+  core::CSTRING<16> TRNo;
+  core::CSTRING<11> SiteID;
+  core::CSTRING<256> ReportFile;
+  core::LONG Sys = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SessionID", SessionID);
+    v.Field("TRNo", TRNo);
+    v.Field("SiteID", SiteID);
+    v.Field("ReportFile", ReportFile);
+    v.Field("Sys", Sys);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PXBATCHPRINT", {"SessionID", "TRNo", "SiteID", "Sys"});
+  }
+};
+
+// A printout form of a print form set: the report file the documents of one entity and
+// transaction type print from on one of their lists' forms (the form number).
+struct PXForm {
+  static constexpr std::string_view kTable = "PXForm";
+  static constexpr std::string_view kPrefix = "PXF2";
+
+  core::CSTRING<11> FormSetID;
+  core::CSTRING<11> EntityID;
+  core::STRING<5> TrType;
+  core::LONG FormNo = 0;
+  core::CSTRING<256> ReportFile;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("FormSetID", FormSetID);
+    v.Field("EntityID", EntityID);
+    v.Field("TrType", TrType);
+    v.Field("FormNo", FormNo);
+    v.Field("ReportFile", ReportFile);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"FormSetID", "EntityID", "TrType", "FormNo"});
+  }
+};
+
+PXAdditionalRemarks& PXAR();
+PXAdditionalRemarksDetail& PXAD();
+PXBatchPrint& PXB();
+PXForm& PXF2();
+
 PXPeriod& PXP();
 PXTrType& PXT();
 PXNUMBERING& PXN();
@@ -416,6 +526,44 @@ struct PXSetup {
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
 };
 
+// The suite's scheme for the automatic codes of one master table (masterID "APSupplier"
+// for the suppliers): whether codes are drawn, and up to five named segments of fixed
+// lengths that a drawn code is made of; a length of 0 sets no length.
+struct PXSetupAutomaticID {
+  static constexpr std::string_view kTable = "PXSetupAutomaticID";
+  static constexpr std::string_view kPrefix = "PXSID";
+
+  core::CSTRING<31> masterID;
+  core::SHORT Autonumber = 0;  // 1: the codes are drawn
+  core::CSTRING<41> SegmentName1;
+  core::CSTRING<41> SegmentName2;
+  core::CSTRING<41> SegmentName3;
+  core::CSTRING<41> SegmentName4;
+  core::CSTRING<41> SegmentName5;
+  core::SHORT SegmentLength1 = 0;
+  core::SHORT SegmentLength2 = 0;
+  core::SHORT SegmentLength3 = 0;
+  core::SHORT SegmentLength4 = 0;
+  core::SHORT SegmentLength5 = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("masterID", masterID);
+    v.Field("Autonumber", Autonumber);
+    v.Field("SegmentName1", SegmentName1);
+    v.Field("SegmentName2", SegmentName2);
+    v.Field("SegmentName3", SegmentName3);
+    v.Field("SegmentName4", SegmentName4);
+    v.Field("SegmentName5", SegmentName5);
+    v.Field("SegmentLength1", SegmentLength1);
+    v.Field("SegmentLength2", SegmentLength2);
+    v.Field("SegmentLength3", SegmentLength3);
+    v.Field("SegmentLength4", SegmentLength4);
+    v.Field("SegmentLength5", SegmentLength5);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"masterID"}); }
+};
+
 // The fields of a value list of an analysis field (header fields 1 to 4, line fields 1
 // to 4): the value, its description and whether it may still be chosen (a NULL counts
 // as not blocked). Each list is a table of its own; the primary key is named after it.
@@ -430,14 +578,6 @@ struct AnalysisValueFields {
     v.Field("Description", Description);
     v.Field("Blocked", Blocked, FieldOption::Nullable);
   }
-};
-
-// A name given as a template argument ("PXHeader1").
-template <size_t N>
-struct LayoutName {
-  constexpr LayoutName(const char (&text)[N]) { std::copy_n(text, N, chars); }
-  constexpr std::string_view View() const { return std::string_view(chars, N - 1); }
-  char chars[N];
 };
 
 template <LayoutName Table, LayoutName Prefix>
@@ -495,6 +635,7 @@ PXXRate& PXX4();
 PXApprovalSet& PXA();
 PXFormSet& PXFS();
 PXSetup& PXS();
+PXSetupAutomaticID& PXSID();
 PXHeader1& PXH();
 PXHeader2& PXH2();
 PXHeader3& PXH3();
@@ -606,6 +747,97 @@ struct PXTaxType {
   }
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TypeID"}); }
 };
+
+// The suite's common master data that the document forms pick from: projects with their
+// cost centres, forwarders, delivery methods and dispatch codes.
+
+// A project: open (Closed 0) or closed, its group, its cost centre, the date range it runs
+// and how it uses its budget (0 and 5: not by date).
+struct PXProjects {
+  static constexpr std::string_view kTable = "PXProjects";
+  static constexpr std::string_view kPrefix = "PXP2";
+
+  core::CSTRING<11> ProjectID;
+  core::CSTRING<51> Description;
+  core::CSTRING<11> GroupID;
+  core::SHORT Closed = 0;
+  core::LONG CC_No = 0;
+  core::CSTRING<11> CC_ID;
+  core::DATE ProjectStartDate;
+  core::DATE ProjectEndDate;
+  core::SHORT Use_Budget = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ProjectID", ProjectID);
+    v.Field("Description", Description);
+    v.Field("GroupID", GroupID);
+    v.Field("Closed", Closed);
+    v.Field("CC_No", CC_No);
+    v.Field("CC_ID", CC_ID);
+    v.Field("ProjectStartDate", ProjectStartDate);
+    v.Field("ProjectEndDate", ProjectEndDate);
+    v.Field("Use_Budget", Use_Budget);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"ProjectID"}).Key("FK_PXPROJECTS_REF_PXPROJECTSGROUP", {"GroupID"});
+  }
+};
+
+// A forwarder that carries a supplier's goods.
+struct PXForwarder {
+  static constexpr std::string_view kTable = "PXForwarder";
+  static constexpr std::string_view kPrefix = "PXF";
+
+  core::CSTRING<11> ForwarderID;
+  core::CSTRING<51> Description;
+  core::CSTRING<101> Address;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ForwarderID", ForwarderID);
+    v.Field("Description", Description);
+    v.Field("Address", Address);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ForwarderID"}); }
+};
+
+// A delivery method.
+struct PXDeliveryMtd {
+  static constexpr std::string_view kTable = "PXDeliveryMtd";
+  static constexpr std::string_view kPrefix = "PXD";
+
+  core::CSTRING<11> DeliveryMtdID;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("DeliveryMtdID", DeliveryMtdID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PXDeliveryMtd", {"DeliveryMtdID"}); }
+};
+
+// A dispatch code.
+struct PXDispatch {
+  static constexpr std::string_view kTable = "PXDispatch";
+  static constexpr std::string_view kPrefix = "PXD2";
+
+  core::CSTRING<11> DispatchID;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("DispatchID", DispatchID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PXDispatch", {"DispatchID"}); }
+};
+
+PXProjects& PXP2();
+PXForwarder& PXF();
+PXDeliveryMtd& PXD();
+PXDispatch& PXD2();
 
 PXEntity& PXE();
 PXSite& PXS1();

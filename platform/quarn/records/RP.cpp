@@ -84,11 +84,32 @@ RPTRCCDtl& RPT3() {
   return buffer;
 }
 
+RPPmtSch& RPP() {
+  thread_local RPPmtSch buffer;
+  return buffer;
+}
+
+RPPmtSchTemp& RPST() {
+  thread_local RPPmtSchTemp buffer;
+  return buffer;
+}
+
+RPPmtAllocation& PMA() {
+  thread_local RPPmtAllocation buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kLedgerFiles({
     DefineFile<RPTrHdrApprovalKey, &RPAK>("RPTRHDRAPPROVALKEY", "RPAK"),
     DefineFile<RPTRCCDtl, &RPT3>("RPTRCCDTL", "RPT3"),
+});
+
+const FileRegistration kScheduleFiles({
+    DefineFile<RPPmtSch, &RPP>("RPPMTSCH", "RPP"),
+    DefineFile<RPPmtSchTemp, &RPST>("RPPMTSCHTEMP", "RPST"),
+    DefineFile<RPPmtAllocation, &PMA>("RPPMTALLOCATION", "PMA"),
 });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,8 +39,8 @@ void Click(QDialog& dialog, const char* text) {
 
 // Whether some row of the dialog's list shows the text in its first column (any row, for
 // no text).
-bool ListShows(QDialog& dialog, const char* text) {
-  auto* list = dialog.findChild<QAbstractItemView*>("?List");
+bool ListShows(QDialog& dialog, const char* text, const char* equate = "?List") {
+  auto* list = dialog.findChild<QAbstractItemView*>(equate);
   if (list == nullptr || list->model() == nullptr) return false;
   QAbstractItemModel& model = *list->model();
   if (text == nullptr) return model.rowCount() > 0;
@@ -49,11 +50,8 @@ bool ListShows(QDialog& dialog, const char* text) {
   return false;
 }
 
-class HostTour : public host::testing::DesktopTest {};
-
-TEST_F(HostTour, TheTransactionTypesAndTheirForm) {
-  WriteDemoCompany();
-  host::desktop::Desktop desktop(host::testing::Module(), *translator_, driver_.get());
+// The administrator logs in to the first site, entity and period offered.
+bool LogInAsTheAdministrator(host::desktop::Desktop& desktop) {
   WhenShown<host::desktop::LoginDialog>([](host::desktop::LoginDialog& dialog) {
     QTest::keyClicks(dialog.findChild<QLineEdit*>("login"), "ADMIN");
     QTest::keyClicks(dialog.findChild<QLineEdit*>("password"), host::testing::kAdminPassword);
@@ -66,7 +64,15 @@ TEST_F(HostTour, TheTransactionTypesAndTheirForm) {
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                       Qt::LeftButton);
   });
-  ASSERT_TRUE(desktop.LogIn(*core::Date::FromYmd(2026, 3, 15)));
+  return desktop.LogIn(*core::Date::FromYmd(2026, 3, 15));
+}
+
+class HostTour : public host::testing::DesktopTest {};
+
+TEST_F(HostTour, TheTransactionTypesAndTheirForm) {
+  WriteDemoCompany();
+  host::desktop::Desktop desktop(host::testing::Module(), *translator_, driver_.get());
+  ASSERT_TRUE(LogInAsTheAdministrator(desktop));
 
   // A new type typed into the form is listed once the form closes.
   UserPlay play(*driver_);
@@ -105,6 +111,46 @@ TEST_F(HostTour, TheTransactionTypesAndTheirForm) {
   desktop.Window()->findChild<QAction*>("TAPTRTYPE")->trigger();
   WaitForTheWindows(indonesian);
   desktop.Window()->findChild<QAction*>("language-en")->trigger();
+}
+
+// The Masters menu offers the supplier trees' lists; on the demo company they open with
+// the trees' names as captions and list the demo's groups and codes.
+TEST_F(HostTour, TheMastersMenuReachesTheSupplierTreesLists) {
+  WriteDemoCompany();
+  host::desktop::Desktop desktop(host::testing::Module(), *translator_, driver_.get());
+  ASSERT_TRUE(LogInAsTheAdministrator(desktop));
+  auto* masters = desktop.Window()->findChild<QMenu*>("&Masters");
+  ASSERT_NE(masters, nullptr);
+  auto* segments = masters->findChild<QMenu*>("Group Segments");
+  ASSERT_NE(segments, nullptr);
+  for (const char* list : {"TAPSUPPLIERGROUPA", "TAPTABLENAMES"}) {
+    auto* action = desktop.Window()->findChild<QAction*>(list);
+    ASSERT_NE(action, nullptr) << list;
+    EXPECT_TRUE(masters->actions().contains(action)) << list;
+  }
+  QAction* firstSegment = desktop.Window()->findChild<QAction*>("TAPGROUPA1");
+  ASSERT_NE(firstSegment, nullptr);
+  EXPECT_TRUE(segments->actions().contains(firstSegment));
+
+  struct Opened {
+    const char* action;
+    const char* caption;
+    const char* listed;
+  } const opened[] = {{"TAPSUPPLIERGROUPA", "Supply", "1"},
+                      {"TAPSUPPLIERGROUPB", "Location", "3"},
+                      {"TAPGROUPA1", "Category", "GOODS"},
+                      {"TAPGROUPB2", "Region", "EJV"}};
+  for (const Opened& o : opened) {
+    SCOPED_TRACE(o.action);
+    UserPlay play(*driver_);
+    play.Then(o.caption, [&o](QDialog& list) {
+      EXPECT_EQ(list.windowTitle().toStdString(), o.caption);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return ListShows(list, o.listed, "?LIST"); }, 5000));
+      Click(list, "E&xit");
+    });
+    desktop.Window()->findChild<QAction*>(o.action)->trigger();
+    WaitForTheWindows(play);
+  }
 }
 
 }  // namespace

@@ -115,6 +115,21 @@ window "Runtime Fixture"
                 "\"Runtime Fixture\": close"}));
 }
 
+TEST(ScriptedDriver, TheFocusedControlIsTheOneTheUserLastMovedTo) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  set ?Name "ACME"
+  expect ?Name focused
+  press ?OK
+  message "Confirm" "Save the record?|It is new." -> Yes
+  expect ?OK focused
+  expect ?Name focused
+  close
+)");
+  EXPECT_EQ(Play(driver), "");
+  EXPECT_EQ(driver.Finish(), std::vector<std::string>{"line 8: ?Name is not focused"});
+}
+
 TEST(ScriptedDriver, AStopAnsweredWithAbortEndsTheProgram) {
   ScriptedDriver driver = Driver(R"(
 window "Runtime Fixture"
