@@ -20,7 +20,9 @@ namespace quarn {
 // item groups' entities, contra-account lists, cash banks, the AP G/L group rows) and the
 // database function IN_CheckSiteEntity. Version 9: the ledger's
 // journals, approval bands and keys, the supplier balances, and the guards of documents.
-inline constexpr int kSchemaVersion = 9;
+// Version 10: the booking of allocations, the advance allocations, their guards and the
+// views of open instalments, advances and payments.
+inline constexpr int kSchemaVersion = 10;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables
