@@ -42,23 +42,6 @@ const FileRegistration kGroupFiles({
 });
 
 }  // namespace
-// The AP G/L integration groups with their accounts per entity, and the suppliers'
-// period balances.
-APGLGroup& APG() {
-  thread_local APGLGroup buffer;
-  return buffer;
-}
-
-APGLGroupDtl& APG2() {
-  thread_local APGLGroupDtl buffer;
-  return buffer;
-}
-
-APBalance& APB() {
-  thread_local APBalance buffer;
-  return buffer;
-}
-
 // The names of the supplier trees and the trees' segment masters.
 APTableNames& APT() {
   thread_local APTableNames buffer;
@@ -66,12 +49,6 @@ APTableNames& APT() {
 }
 
 namespace {
-
-const FileRegistration kLedgerGroupFiles({
-    DefineFile<APGLGroup, &APG>("APGLGROUP", "APG"),
-    DefineFile<APGLGroupDtl, &APG2>("APGLGROUPDTL", "APG2"),
-    DefineFile<APBalance, &APB>("APBALANCE", "APB"),
-});
 
 template <typename T>
 T& ThreadBuffer() {
@@ -126,6 +103,28 @@ const FileRegistration kHierarchyFiles({
     DefineFile<APGROUPB3, &APG10>("APGROUPB3", "APG10"),
     DefineFile<APGROUPB4, &APG11>("APGROUPB4", "APG11"),
     DefineFile<APGROUPB5, &APG12>("APGROUPB5", "APG12"),
+});
+
+}  // namespace
+
+// The AP G/L integration groups and their accounts per entity, and the suppliers'
+// period balances.
+APGLGroup& APG() {
+  return ThreadBuffer<APGLGroup>();
+}
+APGLGroupDtl& APG2() {
+  return ThreadBuffer<APGLGroupDtl>();
+}
+APBalance& APB() {
+  return ThreadBuffer<APBalance>();
+}
+
+namespace {
+
+const FileRegistration kGLGroupFiles({
+    DefineFile<APGLGroup, &APG>("APGLGROUP", "APG"),
+    DefineFile<APGLGroupDtl, &APG2>("APGLGROUPDTL", "APG2"),
+    DefineFile<APBalance, &APB>("APBALANCE", "APB"),
 });
 
 }  // namespace

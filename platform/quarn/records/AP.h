@@ -205,23 +205,6 @@ struct APSupplierGroupB {
 APSupplierGroupA& APS2();
 APSupplierGroupB& APS3();
 
-// An AP G/L integration group: a named set of ledger accounts, kept once per entity in
-// APGLGroupDtl, that the postings of its suppliers' documents use.
-struct APGLGroup {
-  static constexpr std::string_view kTable = "APGLGroup";
-  static constexpr std::string_view kPrefix = "APG";
-
-  core::CSTRING<11> ID;
-  core::CSTRING<41> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
-};
-
 // The one row (ID 1) that names the two supplier trees and their five segments each,
 // links each segment to a cost-centre name of the ledger (GLCostCenterNames.No_, 0 for
 // none), and holds three AP settings of the company.
@@ -343,6 +326,23 @@ APGROUPB3& APG10();
 APGROUPB4& APG11();
 APGROUPB5& APG12();
 
+// An AP G/L integration group: a named set of ledger accounts, kept per entity in
+// APGLGroupDtl, that the postings of its suppliers' documents use.
+struct APGLGroup {
+  static constexpr std::string_view kTable = "APGLGroup";
+  static constexpr std::string_view kPrefix = "APG";
+
+  core::CSTRING<11> ID;
+  core::CSTRING<41> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
+};
+
 // The ledger accounts of an AP G/L integration group for one entity: each a COAID of
 // GLCOA, 0 for none. The postings of a supplier's documents take the row of the
 // supplier's group for the document's entity.
@@ -388,9 +388,9 @@ struct APGLGroupDtl {
 APGLGroup& APG();
 APGLGroupDtl& APG2();
 
-// A supplier's balance in one period and entity, in the home currency: the payable at
-// the start with the period's purchases, returns, payments and adjustments, and the
-// cheque, advance and VAT side balances, each with its opening figure and movements.
+// A supplier's balance in one accounting period and entity, in the home currency: the
+// payable at the start of the period with the period's movements, and the cheque,
+// advance and VAT balances with their own opening figures and movements.
 struct APBalance {
   static constexpr std::string_view kTable = "APBalance";
   static constexpr std::string_view kPrefix = "APB";
@@ -399,20 +399,20 @@ struct APBalance {
   core::LONG PeriodID = 0;
   core::CSTRING<11> EntityID;
   core::PDECIMAL<19, 4> Beginning;
-  core::PDECIMAL<19, 4> Purchase;
-  core::PDECIMAL<19, 4> Purch_Return;
-  core::PDECIMAL<19, 4> Payment;
-  core::PDECIMAL<19, 4> DB_Adjust;
-  core::PDECIMAL<19, 4> CR_Adjust;
-  core::PDECIMAL<19, 4> Checks_Rcv;
+  core::PDECIMAL<19, 4> Purchase;      // raises the payable
+  core::PDECIMAL<19, 4> Purch_Return;  // lowers it
+  core::PDECIMAL<19, 4> Payment;       // lowers it
+  core::PDECIMAL<19, 4> DB_Adjust;     // lowers it
+  core::PDECIMAL<19, 4> CR_Adjust;     // raises it
+  core::PDECIMAL<19, 4> Checks_Rcv;    // cheques added
   core::PDECIMAL<19, 4> Checks_Begin;
   core::PDECIMAL<19, 4> Checks_Clear;
   core::PDECIMAL<19, 4> Adv_Begin;
-  core::PDECIMAL<19, 4> Adv_DB;
-  core::PDECIMAL<19, 4> Adv_CR;
+  core::PDECIMAL<19, 4> Adv_DB;  // raises the advance balance
+  core::PDECIMAL<19, 4> Adv_CR;  // lowers it
   core::PDECIMAL<19, 4> VAT_Begin;
-  core::PDECIMAL<19, 4> VAT_DB;
-  core::PDECIMAL<19, 4> VAT_CR;
+  core::PDECIMAL<19, 4> VAT_DB;  // lowers the VAT balance
+  core::PDECIMAL<19, 4> VAT_CR;  // raises it
 
   template <typename V>
   void Fields(V& v) {

@@ -53,6 +53,25 @@ const FileRegistration kBatchFiles({
 });
 
 }  // namespace
+// The ledger's cost-centre names and cost centres.
+GLCostCenterNames& GLC5() {
+  thread_local GLCostCenterNames buffer;
+  return buffer;
+}
+
+GLCostCenter& GLC8() {
+  thread_local GLCostCenter buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kCostCentreFiles({
+    DefineFile<GLCostCenterNames, &GLC5>("GLCOSTCENTERNAMES", "GLC5"),
+    DefineFile<GLCostCenter, &GLC8>("GLCOSTCENTER", "GLC8"),
+});
+
+}  // namespace
 // The ledger's journals, their lines and the lines' cost-centre splits.
 GLTRHdr& GLT6() {
   thread_local GLTRHdr buffer;
@@ -69,28 +88,12 @@ GLTRDtlCC& GLT8() {
   return buffer;
 }
 
-// The ledger's cost-centre names and cost centres.
-GLCostCenterNames& GLC5() {
-  thread_local GLCostCenterNames buffer;
-  return buffer;
-}
-
-GLCostCenter& GLC8() {
-  thread_local GLCostCenter buffer;
-  return buffer;
-}
-
 namespace {
 
 const FileRegistration kJournalFiles({
     DefineFile<GLTRHdr, &GLT6>("GLTRHDR", "GLT6"),
     DefineFile<GLTRDtl, &GLT7>("GLTRDTL", "GLT7"),
     DefineFile<GLTRDtlCC, &GLT8>("GLTRDTLCC", "GLT8"),
-});
-
-const FileRegistration kCostCentreFiles({
-    DefineFile<GLCostCenterNames, &GLC5>("GLCOSTCENTERNAMES", "GLC5"),
-    DefineFile<GLCostCenter, &GLC8>("GLCOSTCENTER", "GLC8"),
 });
 
 }  // namespace

@@ -137,6 +137,46 @@ struct GLBatchUsers {
 GLBatch& GLB2();
 GLBatchUsers& GLBU();
 
+// A cost-centre name of the ledger (a dimension): the cost centres of GLCostCenter are
+// numbered within one.
+struct GLCostCenterNames {
+  static constexpr std::string_view kTable = "GLCostCenterNames";
+  static constexpr std::string_view kPrefix = "GLC5";
+
+  core::LONG No_ = 0;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("No_", No_);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"No_"}); }
+};
+
+// A cost centre of the ledger: its code within its cost-centre name.
+struct GLCostCenter {
+  static constexpr std::string_view kTable = "GLCostCenter";
+  static constexpr std::string_view kPrefix = "GLC8";
+
+  core::LONG CC_No = 0;
+  core::CSTRING<11> CC_ID;
+  core::CSTRING<41> Description;
+  core::BYTE Closed = 0;  // 1 = closed: offered for no new use
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("CC_No", CC_No);
+    v.Field("CC_ID", CC_ID);
+    v.Field("Description", Description);
+    v.Field("Closed", Closed);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CC_No", "CC_ID"}); }
+};
+
+GLCostCenterNames& GLC5();
+GLCostCenter& GLC8();
+
 // The header of a ledger journal. Its number is the key, unique over all entities; a
 // journal the AP side writes names the document it books (SourceApp 'AP', its kind in
 // SourceKind, 90 to 92 for exchange differences) and is posted later by the ledger,
@@ -262,45 +302,5 @@ struct GLTRDtlCC {
 GLTRHdr& GLT6();
 GLTRDtl& GLT7();
 GLTRDtlCC& GLT8();
-
-// A cost-centre name of the ledger (a dimension): the cost centres of GLCostCenter are
-// numbered within one.
-struct GLCostCenterNames {
-  static constexpr std::string_view kTable = "GLCostCenterNames";
-  static constexpr std::string_view kPrefix = "GLC5";
-
-  core::LONG No_ = 0;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("No_", No_);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"No_"}); }
-};
-
-// A cost centre of the ledger: its code within its cost-centre name.
-struct GLCostCenter {
-  static constexpr std::string_view kTable = "GLCostCenter";
-  static constexpr std::string_view kPrefix = "GLC8";
-
-  core::LONG CC_No = 0;
-  core::CSTRING<11> CC_ID;
-  core::CSTRING<41> Description;
-  core::BYTE Closed = 0;  // 1 = closed: offered for no new use
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("CC_No", CC_No);
-    v.Field("CC_ID", CC_ID);
-    v.Field("Description", Description);
-    v.Field("Closed", Closed);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CC_No", "CC_ID"}); }
-};
-
-GLCostCenterNames& GLC5();
-GLCostCenter& GLC8();
 
 }  // namespace quarn

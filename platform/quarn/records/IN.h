@@ -227,6 +227,32 @@ struct INLocation {
   }
 };
 
+// An entity an item G/L group is set up for, with the accounts AP postings book its
+// items' purchases and returns on (the Temp accounts for lines invoiced from a
+// receiving); 0 leaves the supplier's AP G/L group to name the account.
+struct INGLGroupDtl {
+  static constexpr std::string_view kTable = "INGLGroupDtl";
+  static constexpr std::string_view kPrefix = "ING2";
+
+  core::CSTRING<11> ID;  // the group
+  core::CSTRING<11> EntityID;
+  core::LONG PurchaseAcc = 0;
+  core::LONG PurchaseTempAcc = 0;
+  core::LONG PurchaseReturnAcc = 0;
+  core::LONG PurchaseReturnTempAcc = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("EntityID", EntityID);
+    v.Field("PurchaseAcc", PurchaseAcc);
+    v.Field("PurchaseTempAcc", PurchaseTempAcc);
+    v.Field("PurchaseReturnAcc", PurchaseReturnAcc);
+    v.Field("PurchaseReturnTempAcc", PurchaseReturnTempAcc);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID", "EntityID"}); }
+};
+
 // An entry of a contra-account list: an account of the ledger, and the modules that may
 // use it (a text that names them, "AP" among them for the payables).
 struct INRP_ContraAccList {
@@ -256,6 +282,7 @@ struct INRP_ContraAccList {
 
 INWarehouse& INW();
 INLocation& INL();
+INGLGroupDtl& ING2();
 INRP_ContraAccList& INRP();
 
 INItem& INI26();
@@ -265,33 +292,5 @@ INUnitSet& INU2();
 INUnitSetDtl& INU3();
 INTaxGroup& INT3();
 INTaxDetail& INTX();
-
-// An entity an item G/L group is set up for, with the accounts AP postings book its
-// items' purchases and returns on (the Temp accounts for lines invoiced from a
-// receiving); 0 leaves the supplier's AP G/L group to name the account.
-struct INGLGroupDtl {
-  static constexpr std::string_view kTable = "INGLGroupDtl";
-  static constexpr std::string_view kPrefix = "ING2";
-
-  core::CSTRING<11> ID;  // the group
-  core::CSTRING<11> EntityID;
-  core::LONG PurchaseAcc = 0;
-  core::LONG PurchaseTempAcc = 0;
-  core::LONG PurchaseReturnAcc = 0;
-  core::LONG PurchaseReturnTempAcc = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("EntityID", EntityID);
-    v.Field("PurchaseAcc", PurchaseAcc);
-    v.Field("PurchaseTempAcc", PurchaseTempAcc);
-    v.Field("PurchaseReturnAcc", PurchaseReturnAcc);
-    v.Field("PurchaseReturnTempAcc", PurchaseReturnTempAcc);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID", "EntityID"}); }
-};
-
-INGLGroupDtl& ING2();
 
 }  // namespace quarn

@@ -260,23 +260,6 @@ const FileRegistration kCompanyFiles({
 });
 
 }  // namespace
-// The amount bands of the approval sets with their approvers, and the calculation log of
-// unrealised exchange differences.
-PXApprovalSetDtl& PXA2() {
-  thread_local PXApprovalSetDtl buffer;
-  return buffer;
-}
-
-PXApprovalSetUser& PXA3() {
-  thread_local PXApprovalSetUser buffer;
-  return buffer;
-}
-
-PXCalculateUFXLog& PXUL() {
-  thread_local PXCalculateUFXLog buffer;
-  return buffer;
-}
-
 // The projects, forwarders, delivery methods and dispatch codes.
 PXProjects& PXP2() {
   thread_local PXProjects buffer;
@@ -300,17 +283,37 @@ PXDispatch& PXD2() {
 
 namespace {
 
-const FileRegistration kApprovalBandFiles({
-    DefineFile<PXApprovalSetDtl, &PXA2>("PXAPPROVALSETDTL", "PXA2"),
-    DefineFile<PXApprovalSetUser, &PXA3>("PXAPPROVALSETUSER", "PXA3"),
-    DefineFile<PXCalculateUFXLog, &PXUL>("PXCALCULATEUFXLOG", "PXUL"),
-});
-
 const FileRegistration kMasterDataFiles({
     DefineFile<PXProjects, &PXP2>("PXPROJECTS", "PXP2"),
     DefineFile<PXForwarder, &PXF>("PXFORWARDER", "PXF"),
     DefineFile<PXDeliveryMtd, &PXD>("PXDELIVERYMTD", "PXD"),
     DefineFile<PXDispatch, &PXD2>("PXDISPATCH", "PXD2"),
+});
+
+}  // namespace
+// The amount bands of the approval sets with their approvers, and the calculation log of
+// unrealised exchange differences.
+PXApprovalSetDtl& PXA2() {
+  thread_local PXApprovalSetDtl buffer;
+  return buffer;
+}
+
+PXApprovalSetUser& PXA3() {
+  thread_local PXApprovalSetUser buffer;
+  return buffer;
+}
+
+PXCalculateUFXLog& PXUL() {
+  thread_local PXCalculateUFXLog buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kApprovalBandFiles({
+    DefineFile<PXApprovalSetDtl, &PXA2>("PXAPPROVALSETDTL", "PXA2"),
+    DefineFile<PXApprovalSetUser, &PXA3>("PXAPPROVALSETUSER", "PXA3"),
+    DefineFile<PXCalculateUFXLog, &PXUL>("PXCALCULATEUFXLOG", "PXUL"),
 });
 
 }  // namespace

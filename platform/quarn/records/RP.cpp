@@ -73,16 +73,6 @@ const FileRegistration kApprovalFiles({
 });
 
 }  // namespace
-// The approval keys of the documents, and the cost-centre splits of adjustments.
-RPTrHdrApprovalKey& RPAK() {
-  thread_local RPTrHdrApprovalKey buffer;
-  return buffer;
-}
-
-RPTRCCDtl& RPT3() {
-  thread_local RPTRCCDtl buffer;
-  return buffer;
-}
 
 RPPmtSch& RPP() {
   thread_local RPPmtSch buffer;
@@ -106,16 +96,30 @@ RPAdvAllocation& RPA1() {
 
 namespace {
 
-const FileRegistration kLedgerFiles({
-    DefineFile<RPTrHdrApprovalKey, &RPAK>("RPTRHDRAPPROVALKEY", "RPAK"),
-    DefineFile<RPTRCCDtl, &RPT3>("RPTRCCDTL", "RPT3"),
-});
-
 const FileRegistration kScheduleFiles({
     DefineFile<RPPmtSch, &RPP>("RPPMTSCH", "RPP"),
     DefineFile<RPPmtSchTemp, &RPST>("RPPMTSCHTEMP", "RPST"),
     DefineFile<RPPmtAllocation, &PMA>("RPPMTALLOCATION", "PMA"),
     DefineFile<RPAdvAllocation, &RPA1>("RPADVALLOCATION", "RPA1"),
+});
+
+}  // namespace
+// The approval keys of the documents, and the cost-centre splits of adjustments.
+RPTrHdrApprovalKey& RPAK() {
+  thread_local RPTrHdrApprovalKey buffer;
+  return buffer;
+}
+
+RPTRCCDtl& RPT3() {
+  thread_local RPTRCCDtl buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kLedgerFiles({
+    DefineFile<RPTrHdrApprovalKey, &RPAK>("RPTRHDRAPPROVALKEY", "RPAK"),
+    DefineFile<RPTRCCDtl, &RPT3>("RPTRCCDTL", "RPT3"),
 });
 
 }  // namespace
