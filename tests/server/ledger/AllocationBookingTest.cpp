@@ -76,10 +76,11 @@ class AllocationBookingTest : public AllocationTest {
 };
 
 TEST_P(AllocationBookingTest, WorkedTableOfExchangeDifferences) {
+  long long base = 0;
   for (const WorkedCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     std::string supplier = c.currency == "IDR" ? "SUP1" : "SUP2";
-    long long base = c.name.size() * 10;
+    base += 10;
     std::string invoiceNo = "PI-" + std::to_string(base), payNo = "PY-" + std::to_string(base);
     Invoice(base, invoiceNo, c.amount, c.currency);
     ASSERT_TRUE(Post(base));
@@ -114,7 +115,7 @@ TEST_P(AllocationBookingTest, SupplierBalanceTakesTheDifferencesAsAdjustments) {
   ASSERT_TRUE(Post(2));
   // The realised loss of 500,000 raises the payable, the reversal of 200,000 lowers it.
   EXPECT_EQ(Balances("SUP2"),
-            "2|15000000.0000|0.0000|0.0000|0.0000\n3|0.0000|15500000.0000|200000.0000|500000.0000");
+            "2|15000000|0|0|0;3|0|15500000|200000|500000");
 }
 
 TEST_P(AllocationBookingTest, PostingRefusesAMissingClosingRateForTheReversal) {
