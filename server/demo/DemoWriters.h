@@ -22,19 +22,25 @@ Status WriteSupplierTrees();
 // The AP and AR transaction types of each entity, who may use them and the reports that
 // list them.
 Status WriteTransactionTypes();
+// How the books are posted: journal types, batches, the entities' AP journal settings,
+// the suppliers' G/L groups with their accounts, the item groups' accounts, and the
+// approval set of the purchase invoices.
+Status WriteLedger(int suppliers);
 // The administrator and the clerk, what each may see and the clerk's rights.
 Status WriteLogins(const DemoCompanyOptions& options);
 // The lists the document forms pick from: projects, forwarders, delivery methods,
 // dispatch codes, warehouses and their locations, the item groups' entities, cash banks,
 // journal types, contra accounts and the analysis fields' values.
 Status WritePickerLists();
-// Purchase invoices with their lines and line taxes, and the counters their numbers
-// were drawn from.
+// Purchase invoices with their lines and line taxes, their approval chains, and the
+// counters their numbers were drawn from.
 Status WriteBooks(const BookSizes& sizes);
 // The payment schedules and additional remarks of some of the invoices, and the credit
 // notes, debit notes and payments that settle and adjust them.
 Status WriteScheduledDocuments();
 // The printout forms the document lists batch-print the documents of each kind from.
 Status WriteDocumentPrintouts();
+// The approvals of the first months' invoices given, and those invoices posted.
+Status PostBooks(const BookSizes& sizes);
 
 }  // namespace server::demo

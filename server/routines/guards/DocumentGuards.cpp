@@ -9,8 +9,12 @@
 // - a system type's document that has just become approved is posted at the end of the
 //   transaction, and without journals a change of Posted books or unbooks the
 //   supplier's balance then (follow-ups);
-// - a posted document is not deleted, nor one of a closed period; a deleted document
-//   takes its approval rows and key, lines, line taxes and cost-centre split with it.
+// - a new number is carried to the document's own allocations (those of its site that
+//   name it by number), since allocations find their document by its current number;
+// - a posted document is not deleted, nor one of a closed period, nor one that other
+//   documents are allocated to; a deleted document takes its approval rows and key,
+//   lines, line taxes, cost-centre split, payment schedules, remarks and its own
+//   allocations with it.
 
 #include <array>
 #include <string>
@@ -27,10 +31,24 @@ namespace {
 using Event = TriggerSpec::Event;
 using Timing = TriggerSpec::Timing;
 
-// The tables whose rows belong to one document by its site and Sys; a later table of a
-// document's rows joins them.
-constexpr std::array<const char*, 5> kDependentTables = {
-    "RPTrHdrApproval", "RPTrHdrApprovalKey", "RPTransDtl", "RPTransTaxDtl", "RPTRCCDtl"};
+// The tables whose rows belong to one document by its site and Sys (with the condition
+// that tells the AP documents' rows, where the table serves other modules too); a later
+// table of a document's rows joins them.
+struct DependentTable {
+  const char* table;
+  const char* condition;
+};
+constexpr std::array<DependentTable, 9> kDependentTables{{
+    {"RPTrHdrApproval", ""},
+    {"RPTrHdrApprovalKey", ""},
+    {"RPTransDtl", ""},
+    {"RPTransTaxDtl", ""},
+    {"RPTRCCDtl", ""},
+    {"RPPmtSch", ""},
+    {"RPPmtSchTemp", ""},
+    {"PXAdditionalRemarks", " AND {App} = 'RP'"},
+    {"PXAdditionalRemarksDetail", " AND {App} = 'RP'"},
+}};
 
 std::string Spelled(const Connection& db, const std::string& text) {
   return SqlText::Spell(db, text);
@@ -128,7 +146,9 @@ const GuardRegistration kAfterUpdate({[](const Connection& db) {
       Timing::After,
       Event::Update,
       {"Approved", "Void_", "TrNo", "Posted", "TransCode"},
-      {Run(db, Settle()),
+      {Run(db, "UPDATE {RPPmtAllocation} SET {TrNo} = NEW.{TrNo} WHERE {SiteID} = OLD.{SiteID} "
+               "AND {TrNo} = OLD.{TrNo} AND NEW.{TrNo} <> OLD.{TrNo}"),
+       Run(db, Settle()),
        TriggerStep::Statement(
            QueuePosting(db, ApprovedSystemDocument() + " AND OLD.{Approved} = 0")),
        TriggerStep::Statement(QueueBalance(db, "NEW.{Posted}", "NEW.{Posted} <> OLD.{Posted}"))}};
@@ -141,15 +161,24 @@ const GuardRegistration kBeforeDelete({[](const Connection& db) {
               "'Document ' || " + NumberOf("OLD") + " || ' is posted and cannot be deleted'"),
        Refuse(db, PeriodClosed("OLD"),
               "'Document ' || " + NumberOf("OLD") + " || ' lies in the closed period ' || " +
-                  PeriodText("OLD") + " || ' and cannot be deleted'")}};
+                  PeriodText("OLD") + " || ' and cannot be deleted'"),
+       Refuse(db,
+              "EXISTS (SELECT 1 FROM {RPPmtAllocation} a WHERE a.{SchSiteID} = OLD.{SiteID} AND "
+              "a.{SchSys} = OLD.{Sys})",
+              "'Document ' || " + NumberOf("OLD") +
+                  " || ' has allocations of other documents and cannot be deleted'")}};
 }});
 
 const GuardRegistration kAfterDelete({[](const Connection& db) {
   TriggerSpec trigger{"torva_rptranshdr_after_delete", "RPTransHdr", Timing::After, Event::Delete};
-  for (const char* table : kDependentTables) {
-    trigger.steps.push_back(Run(db, "DELETE FROM {" + std::string(table) +
-                                        "} WHERE {SiteID} = OLD.{SiteID} AND {Sys} = OLD.{Sys}"));
+  for (const DependentTable& dependent : kDependentTables) {
+    trigger.steps.push_back(Run(db, "DELETE FROM {" + std::string(dependent.table) +
+                                        "} WHERE {SiteID} = OLD.{SiteID} AND {Sys} = OLD.{Sys}" +
+                                        dependent.condition));
   }
+  // Its own allocations: those of its site that name it by its number.
+  trigger.steps.push_back(Run(
+      db, "DELETE FROM {RPPmtAllocation} WHERE {SiteID} = OLD.{SiteID} AND {TrNo} = OLD.{TrNo}"));
   return trigger;
 }});
 

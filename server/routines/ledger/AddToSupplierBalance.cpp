@@ -79,33 +79,34 @@ Status AddToSupplierBalance(Connection& db, const LedgerDocument& document,
       "UPDATE {APBalance} SET {Purchase} = ?, {Purch_Return} = ?, {Payment} = ?, "
       "{DB_Adjust} = ?, {CR_Adjust} = ?, {VAT_DB} = ?, {VAT_CR} = ? "
       "WHERE {SuppID} = ? AND {PeriodID} = ? AND {EntityID} = ?");
-  static const SqlText kInsert(
-      "INSERT INTO {APBalance} ({Purchase}, {Purch_Return}, {Payment}, {DB_Adjust}, "
-      "{CR_Adjust}, {VAT_DB}, {VAT_CR}, {SuppID}, {PeriodID}, {EntityID}) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  // Made first when it is missing (by another connection at the same moment too), so that
+  // the read below finds the row and holds it.
+  static const SqlText kEnsure(
+      "INSERT INTO {APBalance} ({SuppID}, {PeriodID}, {EntityID}) VALUES (?, ?, ?) "
+      "ON CONFLICT ({SuppID}, {PeriodID}, {EntityID}) DO NOTHING");
   static const SqlText kDelete(
       "DELETE FROM {APBalance} WHERE {SuppID} = ? AND {PeriodID} = ? AND {EntityID} = ?");
   std::vector<SqlValue> key{SqlValue::Text(document.suppID), SqlValue::Integer(document.periodID),
                             SqlValue::Text(document.entityID)};
+  if (Status s = db.Execute(kEnsure.For(db), key); !s) return s;
   std::string read = kRead.For(db) + db.RowLockClause(false);
   auto found = db.Query(read, key);
   if (!found) return Status::Failure(found.Error());
-  bool stored = !found->rows.empty();
+  if (found->rows.empty()) return Status::Failure("the supplier balance cannot be read");
+  const SqlRow& stored = found->rows[0];
   std::vector<SqlValue> values;
   bool empty = true;
   for (size_t c = 0; c < kColumns; ++c) {
-    Decimal now = (stored ? found->rows[0][c].AsDecimal() : Decimal()) + change[c];
+    Decimal now = stored[c].AsDecimal() + change[c];
     empty = empty && now.IsZero();
     values.push_back(SqlValue::Number(now));
   }
-  for (size_t c = kColumns; stored && c < found->rows[0].size(); ++c) {
-    empty = empty && found->rows[0][c].AsDecimal().IsZero();
-  }
+  for (size_t c = kColumns; c < stored.size(); ++c) empty = empty && stored[c].AsDecimal().IsZero();
   // A row that removing journals leaves at nothing goes, so that posting and unposting a
   // supplier's first document leaves the table as it was.
-  if (stored && empty && sign < 0) return db.Execute(kDelete.For(db), key);
+  if (empty && sign < 0) return db.Execute(kDelete.For(db), key);
   values.insert(values.end(), key.begin(), key.end());
-  return db.Execute((stored ? kUpdate : kInsert).For(db), values);
+  return db.Execute(kUpdate.For(db), values);
 }
 
 }  // namespace server

@@ -59,7 +59,9 @@ struct BatchRanges {
 
 // The documents the batch window counts as ready: AP types that are no system types, the
 // ranges (inclusive, compared as text), approved, posted or not as asked, not void, and
-// a type the login may use.
+// a type the login may use. In the order of the supplier balances they book, so that two
+// runs at once take those rows in the same order and never wait for each other in a
+// circle.
 core::Result<std::vector<SqlRow>> BatchDocuments(Connection& db, const BatchRanges& ranges,
                                                  int posted) {
   static const SqlText kDocuments(
@@ -69,7 +71,7 @@ core::Result<std::vector<SqlRow>> BatchDocuments(Connection& db, const BatchRang
       "AND h.{Approved} = 1 AND h.{Posted} = ? AND h.{Void_} = 0 "
       "AND h.{EntityID} >= ? AND h.{EntityID} <= ? "
       "AND PX_CheckTrType('RP', h.{TransCode}, ?, h.{TrType}) = 1 "
-      "ORDER BY h.{TrDate}, h.{TrNo}, h.{SiteID}, h.{Sys}");
+      "ORDER BY h.{SuppID}, h.{PeriodID}, h.{EntityID}, h.{TrDate}, h.{TrNo}, h.{SiteID}, h.{Sys}");
   std::vector<SqlValue> values{
       SqlValue::Text(ranges.fromDate), SqlValue::Text(ranges.toDate),
       SqlValue::Text(ranges.fromType), SqlValue::Text(ranges.toType),

@@ -147,9 +147,42 @@ TEST_P(DocumentGuardsTest, ADeletedDocumentTakesItsRowsWithItButAPostedOneStays)
                       {"ApproverNo", SqlValue::Integer(1)}, {"ApproverID", SqlValue::Text("ANNA")}}));
   ASSERT_TRUE(server::PassThrough::Execute(
       "NoresultCall DBA.RPCreate_RPTransHdr_Approval('S1',1,'PI   ',111)"));
+  ASSERT_TRUE(Insert(*db_, "RPPmtSch",
+                     {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(1)},
+                      {"No_", SqlValue::Integer(1)}, {"Amount", SqlValue::Number(D("111"))}}));
+  for (const char* table : {"PXAdditionalRemarks", "PXAdditionalRemarksDetail"}) {
+    ASSERT_TRUE(Insert(*db_, table,
+                       {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(1)},
+                        {"App", SqlValue::Text("RP")}, {"Number", SqlValue::Integer(1)}}));
+  }
+  // Another module's remark on a document of the same site and Sys stays.
+  ASSERT_TRUE(Insert(*db_, "PXAdditionalRemarks",
+                     {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(1)},
+                      {"App", SqlValue::Text("AR")}, {"Number", SqlValue::Integer(1)}}));
+  // Its own allocation to another document's instalment goes with it.
+  Add(Invoice(3, "PI-3"));
+  auto allocate = [&](const std::string& payer, long long instalmentOf) {
+    return Insert(*db_, "RPPmtAllocation",
+                  {{"SiteID", SqlValue::Text("S1")}, {"No_", SqlValue::Integer(instalmentOf * 10)},
+                   {"TrNo", SqlValue::Text(payer)}, {"SchSiteID", SqlValue::Text("S1")},
+                   {"SchSys", SqlValue::Integer(instalmentOf)}, {"SchNo_", SqlValue::Integer(1)},
+                   {"Amount", SqlValue::Number(D("10"))}});
+  };
+  ASSERT_TRUE(allocate(":S1-1", 3));
   ASSERT_EQ(Header(1).TryDelete(), classlib::kNoError);
-  for (const char* table : {"RPTrHdrApproval", "RPTrHdrApprovalKey", "RPTransDtl", "RPTransTaxDtl"})
+  for (const char* table : {"RPTrHdrApproval", "RPTrHdrApprovalKey", "RPTransDtl", "RPTransTaxDtl",
+                            "RPPmtSch", "PXAdditionalRemarksDetail"})
     EXPECT_EQ(Count(table, 1), 0) << table;
+  EXPECT_EQ(Value(*db_, "SELECT {App} FROM {PXAdditionalRemarks}").AsText(), "AR");
+  EXPECT_EQ(Value(*db_, "SELECT count(*) FROM {RPPmtAllocation}").AsInteger(), 0);
+
+  // A document others are allocated to stays.
+  ASSERT_TRUE(allocate("PY-9", 3));
+  classlib::FileManager& allocated = Header(3);
+  EXPECT_EQ(allocated.TryDelete(), classlib::kFileSystemError);
+  EXPECT_EQ(allocated.ErrorMessage(),
+            "Document PI-3 has allocations of other documents and cannot be deleted");
+  EXPECT_EQ(Count("RPTransDtl", 3), 1);
 
   Add(Invoice(2, "PI-2"));
   ASSERT_TRUE(Post(2));
@@ -157,6 +190,30 @@ TEST_P(DocumentGuardsTest, ADeletedDocumentTakesItsRowsWithItButAPostedOneStays)
   EXPECT_EQ(posted.TryDelete(), classlib::kFileSystemError);
   EXPECT_EQ(posted.ErrorMessage(), "Document PI-2 is posted and cannot be deleted");
   EXPECT_EQ(Count("RPTransDtl", 2), 1);
+}
+
+TEST_P(DocumentGuardsTest, ANewNumberIsCarriedToTheDocumentsOwnAllocations) {
+  if (!Ready()) return;
+  Add(Invoice(1, ":S1-1"));
+  auto allocation = [&](const std::string& site, long long no) {
+    return Insert(*db_, "RPPmtAllocation",
+                  {{"SiteID", SqlValue::Text(site)}, {"No_", SqlValue::Integer(no)},
+                   {"TrNo", SqlValue::Text(":S1-1")}, {"SchSiteID", SqlValue::Text("S1")},
+                   {"SchSys", SqlValue::Integer(9)}, {"SchNo_", SqlValue::Integer(1)},
+                   {"Amount", SqlValue::Number(D("10"))}});
+  };
+  ASSERT_TRUE(allocation("S1", 1));
+  // A document of another site that happens to carry the same temporary number.
+  ASSERT_TRUE(allocation("S2", 2));
+  ASSERT_TRUE(Execute(*db_, "UPDATE {RPTransHdr} SET {TrNo} = 'PI-1' WHERE {Sys} = 1"));
+  EXPECT_EQ(Value(*db_, "SELECT {TrNo} FROM {RPPmtAllocation} WHERE {SiteID} = 'S1'").AsText(),
+            "PI-1");
+  EXPECT_EQ(Value(*db_, "SELECT {TrNo} FROM {RPPmtAllocation} WHERE {SiteID} = 'S2'").AsText(),
+            ":S1-1");
+  ASSERT_TRUE(
+      server::PassThrough::Execute("NoResultCall DBA.RPChangeTRNo('PI-1','PI-7',1,'CLERK')"));
+  EXPECT_EQ(Value(*db_, "SELECT {TrNo} FROM {RPPmtAllocation} WHERE {SiteID} = 'S1'").AsText(),
+            "PI-7");
 }
 
 TEST_P(DocumentGuardsTest, ASystemDocumentIsPostedAsSoonAsItIsApproved) {
