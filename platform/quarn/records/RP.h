@@ -573,7 +573,9 @@ struct RPPmtAllocation {
     k.Primary("RPPmtAllocation", {"SiteID", "CATRSys", "CA_DetSys", "No_"})
         .AutoNumbered()
         .Key("FK_INV", {"SchSiteID", "SchSys", "SchNo_"})
-        .Key("FK_RPTR", {"TrNo"});
+        .Key("FK_RPTR", {"TrNo"})
+        .Key("Booked_", {"BookedSiteID", "BookedSys"})
+        .Key("Movt_", {"FromMovt"});
   }
 };
 

@@ -71,44 +71,64 @@ FROM (
            C2.Value AS Ccy2, CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE 0 END AS Invoice,
            coalesce(MoneyConv1(H.NetAmt, H.CurrencyID, H.XRPeriod), 0) AS Home1,
            coalesce(MoneyConv2(H.NetAmt, H.CurrencyID, H.XRPeriod), 0) AS Home2,
-           coalesce(F.FX1, 0) AS FX1, coalesce(F.REV1, 0) AS REV1,
-           coalesce(F.FX2, 0) AS FX2, coalesce(F.REV2, 0) AS REV2,
-           coalesce(CASE WHEN H.TransCode IN (1, 11) THEN IP.Paid0 ELSE PP.Paid0 END, 0) AS Paid0,
-           coalesce(CASE WHEN H.TransCode IN (1, 11) THEN IP.Paid1 ELSE PP.Paid1 END, 0) AS Paid1,
-           coalesce(CASE WHEN H.TransCode IN (1, 11) THEN IP.Paid2 ELSE PP.Paid2 END, 0) AS Paid2,
-           coalesce(V.Advance, 0) AS Advance0,
-           coalesce(MoneyConv1(V.Advance, H.CurrencyID, H.XRPeriod), 0) AS Advance1,
-           coalesce(MoneyConv2(V.Advance, H.CurrencyID, H.XRPeriod), 0) AS Advance2,
+           coalesce((SELECT sum(F.PayHome1 - F.InvHome1) FROM RPPmtAllocation F
+                     WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys AND F.Booked = 1
+                     AND F.FromMovt <> 1), 0) AS FX1,
+           coalesce((SELECT sum(F.PayCarry1 - F.PayHome1 - F.InvCarry1 + F.InvHome1)
+                     FROM RPPmtAllocation F WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys
+                     AND F.Booked = 1 AND F.FromMovt <> 1), 0) AS REV1,
+           coalesce((SELECT sum(F.PayHome2 - F.InvHome2) FROM RPPmtAllocation F
+                     WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys AND F.Booked = 1
+                     AND F.FromMovt <> 1), 0) AS FX2,
+           coalesce((SELECT sum(F.PayCarry2 - F.PayHome2 - F.InvCarry2 + F.InvHome2)
+                     FROM RPPmtAllocation F WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys
+                     AND F.Booked = 1 AND F.FromMovt <> 1), 0) AS REV2,
+           CASE WHEN H.TransCode IN (1, 11) THEN
+             coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.SchSiteID = H.SiteID
+                       AND A.SchSys = H.Sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
+                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                       AND P.TransCode IN (2, 12, 32))), 0)
+           ELSE
+             coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
+                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
+                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
+                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid0,
+           CASE WHEN H.TransCode IN (1, 11) THEN
+             coalesce((SELECT sum(A.InvHome1) FROM RPPmtAllocation A WHERE A.SchSiteID = H.SiteID
+                       AND A.SchSys = H.Sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
+                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                       AND P.TransCode IN (2, 12, 32))), 0)
+           ELSE
+             coalesce((SELECT sum(A.PayHome1) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
+                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
+                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
+                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid1,
+           CASE WHEN H.TransCode IN (1, 11) THEN
+             coalesce((SELECT sum(A.InvHome2) FROM RPPmtAllocation A WHERE A.SchSiteID = H.SiteID
+                       AND A.SchSys = H.Sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
+                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                       AND P.TransCode IN (2, 12, 32))), 0)
+           ELSE
+             coalesce((SELECT sum(A.PayHome2) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
+                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
+                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
+                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid2,
+           coalesce((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I ON I.ItemID = D.ItemID
+                     JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
+                     WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), 0) AS Advance0,
+           coalesce(MoneyConv1((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I
+                     ON I.ItemID = D.ItemID JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
+                     WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), H.CurrencyID, H.XRPeriod), 0)
+             AS Advance1,
+           coalesce(MoneyConv2((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I
+                     ON I.ItemID = D.ItemID JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
+                     WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), H.CurrencyID, H.XRPeriod), 0)
+             AS Advance2,
            0 AS RowKind
     FROM RPTransHdr H
     LEFT JOIN APSupplier S ON S.SuppID = H.SuppID
     LEFT JOIN PXConfig C1 ON C1.Name = 'HomeCurrency' AND C1.Scope1 = 'G' AND C1.Scope2 = 'G'
     LEFT JOIN PXConfig C2 ON C2.Name = 'SecondCurrency' AND C2.Scope1 = 'G' AND C2.Scope2 = 'G'
-    LEFT JOIN (SELECT BookedSiteID, BookedSys, sum(PayHome1 - InvHome1) AS FX1,
-                      sum(PayCarry1 - PayHome1 - InvCarry1 + InvHome1) AS REV1,
-                      sum(PayHome2 - InvHome2) AS FX2,
-                      sum(PayCarry2 - PayHome2 - InvCarry2 + InvHome2) AS REV2
-               FROM RPPmtAllocation WHERE Booked = 1 AND FromMovt <> 1
-               GROUP BY BookedSiteID, BookedSys) F
-           ON F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys
-    LEFT JOIN (SELECT A.SchSiteID, A.SchSys, sum(A.Amount) AS Paid0, sum(A.InvHome1) AS Paid1,
-                      sum(A.InvHome2) AS Paid2
-               FROM RPPmtAllocation A
-               WHERE A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P WHERE P.TrNo = A.TrNo
-                     AND P.Posted = 1 AND P.Void_ = 0 AND P.TransCode IN (2, 12, 32))
-               GROUP BY A.SchSiteID, A.SchSys) IP
-           ON IP.SchSiteID = H.SiteID AND IP.SchSys = H.Sys
-    LEFT JOIN (SELECT A.TrNo, sum(A.Amount) AS Paid0, sum(A.PayHome1) AS Paid1,
-                      sum(A.PayHome2) AS Paid2
-               FROM RPPmtAllocation A
-               WHERE A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I WHERE I.SiteID = A.SchSiteID
-                     AND I.Sys = A.SchSys AND I.Posted = 1 AND I.Void_ = 0 AND I.TransCode IN (1, 11))
-               GROUP BY A.TrNo) PP
-           ON PP.TrNo = H.TrNo
-    LEFT JOIN (SELECT D.SiteID, D.Sys, sum(D.NetAmt) AS Advance FROM RPTransDtl D
-               JOIN INItem I ON I.ItemID = D.ItemID
-               JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
-               GROUP BY D.SiteID, D.Sys) V ON V.SiteID = H.SiteID AND V.Sys = H.Sys
     WHERE H.Posted = 1 AND H.Void_ = 0 AND H.TransCode IN (1, 2, 11, 12, 32)
     UNION ALL
     SELECT P.SiteID, P.Sys, P.TrDate, P.TrNo, coalesce(J.EntityID, P.EntityID), P.TrManualRef,

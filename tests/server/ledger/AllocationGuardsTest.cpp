@@ -79,7 +79,7 @@ TEST_P(AllocationGuardsTest, ADocumentOthersHaveAllocatedToIsKept) {
   Invoice(1, "PI-1", Decimal(100));
   Payer(2, ":P2", Decimal(100));
   ASSERT_TRUE(AddRow(":P2", 1, 1, "40"));
-  ExpectRefused(Execute(*db_, "DELETE FROM {RPTransHdr} WHERE {Sys} = 1"), "has allocations");
+  ExpectRefused(Execute(*db_, "DELETE FROM {RPTransHdr} WHERE {Sys} = 1"), "has allocations of other documents");
   EXPECT_EQ(Value(*db_, "SELECT count(*) FROM {RPPmtSch}").AsInteger(), 1);
   // The payer goes with its own allocations, and the invoice then with its schedule.
   ASSERT_TRUE(Execute(*db_, "DELETE FROM {RPTransHdr} WHERE {Sys} = 2"));
