@@ -51,9 +51,7 @@ class AllocationBookingTest : public AllocationTest {
   void SetUp() override {
     AllocationTest::SetUp();
     if (!Ready()) return;
-    Rate(2, "USD", "15000");
-    Rate(3, "USD", "15500");
-    Rate(102, "USD", "15200");
+    WorkedRates();
   }
 
   std::string Booking(const std::string& trNo) {
@@ -67,6 +65,15 @@ class AllocationBookingTest : public AllocationTest {
     for (size_t c = 0; c < 8; ++c)
       text += (c == 0 ? "" : c == 4 ? " | " : " ") + rows->rows[0][c].AsDecimal().ToString(4);
     return text;
+  }
+  // A posted dollar invoice of 1,000 and a payment of it in period payPeriod, allocated
+  // in the payment and numbered, not yet posted.
+  void DollarPayment(int payPeriod) {
+    Invoice(1, "PI-1", Decimal(1000), "USD");
+    ASSERT_TRUE(Post(1));
+    Payer(2, ":PY-1", Decimal(1000), "USD", payPeriod, payPeriod);
+    ASSERT_TRUE(Allocate(":PY-1", 1, "1000"));
+    Number(2, "PY-1");
   }
   std::string Balances(const std::string& supplier) {
     return testsupport::PassThroughRows(
@@ -107,11 +114,7 @@ TEST_P(AllocationBookingTest, WorkedTableOfExchangeDifferences) {
 }
 
 TEST_P(AllocationBookingTest, SupplierBalanceTakesTheDifferencesAsAdjustments) {
-  Invoice(1, "PI-1", Decimal(1000), "USD");
-  ASSERT_TRUE(Post(1));
-  Payer(2, ":PY-1", Decimal(1000), "USD", 3, 3);
-  ASSERT_TRUE(Allocate(":PY-1", 1, "1000"));
-  Number(2, "PY-1");
+  DollarPayment(3);
   ASSERT_TRUE(Post(2));
   // The realised loss of 500,000 raises the payable, the reversal of 200,000 lowers it.
   EXPECT_EQ(Balances("SUP2"),
@@ -119,11 +122,7 @@ TEST_P(AllocationBookingTest, SupplierBalanceTakesTheDifferencesAsAdjustments) {
 }
 
 TEST_P(AllocationBookingTest, PostingRefusesAMissingClosingRateForTheReversal) {
-  Invoice(1, "PI-1", Decimal(1000), "USD");
-  ASSERT_TRUE(Post(1));
-  Payer(2, ":PY-1", Decimal(1000), "USD", 4, 4);
-  ASSERT_TRUE(Allocate(":PY-1", 1, "1000"));
-  Number(2, "PY-1");
+  DollarPayment(4);
   // The payment in period 4 has the closing rate of period 3 it needs; the invoice is
   // carried at the same closing rate, which is removed here.
   ASSERT_TRUE(Execute(*db_, "UPDATE {PXPeriod} SET {ClosingRateID} = 0 WHERE {PeriodID} = 3"));

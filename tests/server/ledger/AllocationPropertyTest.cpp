@@ -271,6 +271,10 @@ TEST_P(AllocationPropertyTest, BooksStayBalancedWithinTheInstalmentsAndAgreeWith
       const Doc& invoice = *rc::gen::elementOf(invoices);
       std::string before = Tables(*db_);
       Decimal amount = (invoice.instalments[0] * Decimal(*rc::gen::inRange(1, 101)) / Decimal(100)).Round(2);
+      // Refused when it would exceed the instalment; a savepoint keeps the case's
+      // transaction usable then.
+      server::Transaction attempt(*db_);
+      RC_ASSERT(attempt.Started().IsOk());
       server::Status added = Insert(*db_, "RPPmtAllocation",
                                     {{"SiteID", SqlValue::Text("S1")}, {"No_", SqlValue::Integer(900)},
                                      {"TrNo", SqlValue::Text(payer.trNo)},
@@ -279,6 +283,7 @@ TEST_P(AllocationPropertyTest, BooksStayBalancedWithinTheInstalmentsAndAgreeWith
                                      {"SchNo_", SqlValue::Integer(1)},
                                      {"Amount", SqlValue::Number(amount)},
                                      {"FromMovt", SqlValue::Integer(1)}});
+      if (added.IsOk()) RC_ASSERT(attempt.Commit().IsOk());
       if (added.IsOk()) {
         int period = *rc::gen::inRange(2, 5);
         RC_ASSERT(server::PassThrough::Execute("NoResultCall DBA.APFXGLMovement('S1'," +
@@ -299,7 +304,10 @@ TEST_P(AllocationPropertyTest, BooksStayBalancedWithinTheInstalmentsAndAgreeWith
       }
     }
     std::reverse(posted.begin(), posted.end());
-    for (const Doc* d : posted) RC_ASSERT(Unpost(d->sys).IsOk());
+    for (const Doc* d : posted) {
+      server::Status unposted = Unpost(d->sys);
+      if (!unposted) RC_FAIL("unposting " + d->trNo + ": " + unposted.Message());
+    }
     RC_ASSERT(Tables(*db_) == unposted);
   });
 }

@@ -79,6 +79,13 @@ class AllocationTest : public LedgerTest {
                                 server::SqlValue::Integer(ratePeriod), server::SqlValue::Text(currency)});
     ASSERT_TRUE(s) << s.Message();
   }
+  // The dollar rates of the worked examples: 15,000 in period 2, 15,500 in period 3 and a
+  // closing rate of 15,200 at the end of period 2.
+  void WorkedRates() {
+    Rate(2, "USD", "15000");
+    Rate(3, "USD", "15500");
+    Rate(102, "USD", "15200");
+  }
   // The payer's allocations, "schSys/schNo amount booked" each, in their order.
   std::string Allocations(const std::string& trNo) {
     auto rows = db_->QueryOnce(

@@ -23,9 +23,7 @@ class StatementAllocationTest : public AllocationTest {
   void SetUp() override {
     AllocationTest::SetUp();
     if (!Ready()) return;
-    Rate(2, "USD", "15000");
-    Rate(3, "USD", "15500");
-    Rate(102, "USD", "15200");
+    WorkedRates();
     Invoice(1, "PI-1", Decimal(1000), "USD");
     Payer(2, "PY-1", Decimal(1000), "USD", 3, 3);
     ASSERT_TRUE(Post(1));
