@@ -340,7 +340,8 @@ struct APGLGroup {
     v.Field("ID", ID);
     v.Field("Description", Description);
   }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
+  // KEY2: the groups by name, as the supplier form offers them.
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}).Key("KEY2", {"Description"}); }
 };
 
 // The ledger accounts of an AP G/L integration group for one entity: each a COAID of

@@ -25,10 +25,11 @@ using R = core::Result<SqlValue>;
 
 std::optional<core::Decimal> AmountOf(const SqlValue& value) {
   if (value.IsNumber()) return value.AsDecimal();
-  std::optional<NumberText> number = NumberText::Scan(core::Trim(value.AsText()));
+  // The scanned number reads the text it was scanned from, so the text is kept here.
+  std::string text = value.AsText();
+  std::optional<NumberText> number = NumberText::Scan(core::Trim(text));
   if (!number) return std::nullopt;
-  std::optional<core::Decimal> amount = number->ToDecimal();
-  return amount;
+  return number->ToDecimal();
 }
 
 // Whether the chain stands as it was built for this band, amount and approvers.
