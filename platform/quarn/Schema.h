@@ -17,11 +17,12 @@ namespace quarn {
 // trees' level names and segment masters, the ledger's cost centres and their names, and
 // the suite's scheme for automatic codes. Version 8: the lists the shared pickers read
 // (projects, forwarders, delivery methods, dispatch codes, warehouses and locations, the
-// item groups' entities, contra-account lists, cash banks, the AP G/L group rows) and the
-// database function IN_CheckSiteEntity. Version 9: the ledger's journals, approval bands
-// and keys, the supplier balances, and the guards of documents. Version 10: the booking of
-// allocations, the advance allocations, their guards and the views of open instalments,
-// advances and payments.
+// item groups' entities, contra-account lists, cash banks, the AP G/L group rows), the
+// database function IN_CheckSiteEntity, and the supplier master's G/L groups, balances,
+// banks, tax groups, extra fields, countries, terms, price lists and code counters.
+// Version 9: the ledger's journals, approval bands and keys, and the guards of documents.
+// Version 10: the booking of allocations, the advance allocations, their guards and the
+// views of open instalments, advances, payments, the statement and the outstanding list.
 inline constexpr int kSchemaVersion = 10;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -44,7 +44,7 @@ Status WriteDemoCompany(const DemoCompanyOptions& options) {
   }
   if (Status s = WriteSuppliers(options.books.suppliers); !s) return s;
   if (Status s = WritePickerLists(); !s) return s;
-  if (Status s = WriteLedger(options.books.suppliers); !s) return s;
+  if (Status s = WriteLedger(); !s) return s;
   if (Status s = WriteLogins(options); !s) return s;
   if (Status s = WriteBooks(options.books); !s) return s;
   if (Status s = WriteScheduledDocuments(); !s) return s;

@@ -1,8 +1,7 @@
 #pragma once
 // How the demo company books its AP documents: the AP journal type, the ledger batches
-// with the logins that post into them, the suppliers' G/L groups with an account for every
-// role, the accounts of the item groups, and the approval set of its purchase invoices
-// with its amount bands and approvers. Constants only.
+// with the logins that post into them, the accounts of the item groups, and the approval
+// set of its purchase invoices with its amount bands and approvers. Constants only.
 
 #include <array>
 #include <string_view>
@@ -13,26 +12,8 @@ inline constexpr std::string_view kAPJournalType = "APJ";
 inline constexpr std::string_view kPostingBatch = "APPOST";
 inline constexpr std::string_view kSystemBatch = "APSYS";
 
-// A supplier G/L group: the payables account by the suppliers' currency, the rest shared.
-struct DemoSupplierGroup {
-  std::string_view id;
-  std::string_view description;
-  std::string_view currencyID;  // of the suppliers in it
-  std::string_view payables;    // account codes of the chart (DemoAccounts.h)
-};
-
-inline constexpr std::array<DemoSupplierGroup, 2> kSupplierGroups{{
-    {"LOCAL", "Local suppliers", "IDR", "2-1100"},
-    {"IMPORT", "Importers", "USD", "2-1110"},
-}};
-
-// The other accounts of every group.
+// The temporary account of goods received not invoiced (DemoAccounts.h).
 inline constexpr std::string_view kClearingAccount = "2-1200";
-inline constexpr std::string_view kAdvanceAccount = "1-1600";
-inline constexpr std::string_view kPurchaseAccount = "5-1000";
-inline constexpr std::string_view kInputVatAccount = "1-1500";
-inline constexpr std::string_view kRealisedAccount = "7-1100";
-inline constexpr std::string_view kUnrealisedAccount = "7-1200";
 
 // The purchase account of an item group's items in the entities the group is set up
 // for; the temporary account of goods received not invoiced is the clearing account.

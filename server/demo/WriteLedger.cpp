@@ -1,9 +1,8 @@
 // How the demo company books: the ledger batches and who posts into them, the entities'
-// AP journal settings, the suppliers' G/L groups with an account for every role in each
-// entity, the purchase accounts of the item groups, and the approval set of the purchase
-// invoice types with its bands and approvers.
+// AP journal settings, the purchase accounts of the item groups, and the approval set of
+// the purchase invoice types with its bands and approvers. The suppliers' G/L groups
+// with their accounts are the supplier master's (WriteSupplierMaster.cpp).
 
-#include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/GL.h"
 #include "platform/quarn/records/IN.h"
 #include "platform/quarn/records/PX.h"
@@ -11,7 +10,6 @@
 #include "server/demo/DemoAccounts.h"
 #include "server/demo/DemoLedger.h"
 #include "server/demo/DemoRows.h"
-#include "server/demo/DemoSuppliers.h"
 #include "server/demo/DemoTypes.h"
 #include "server/demo/DemoWriters.h"
 
@@ -51,43 +49,9 @@ Status WriteBatches() {
   return Status::Ok();
 }
 
-Status WriteGroupAccounts(int suppliers) {
-  for (const DemoSupplierGroup& g : kSupplierGroups) {
-    quarn::APGLGroup group;
-    group.ID = g.id;
-    group.Description = g.description;
-    if (Status s = AddRow("APGLGROUP", group); !s) return s;
-    for (const DemoEntity& e : kEntities) {
-      quarn::APGLGroupDtl row;
-      row.ID = g.id;
-      row.EntityID = e.entityID;
-      row.AP_Acc = AccountID(e, g.payables);
-      row.AP_TempAcc = AccountID(e, kClearingAccount);
-      row.VAT = AccountID(e, kInputVatAccount);
-      row.AP_Advance = AccountID(e, kAdvanceAccount);
-      row.AP_Realized = AccountID(e, kRealisedAccount);
-      row.AP_Unrealized = AccountID(e, kUnrealisedAccount);
-      // The purchases of items whose group is not set up for the entity.
-      row.Purchase_Acc = AccountID(e, kPurchaseAccount);
-      row.Purchase_TempAcc = AccountID(e, kClearingAccount);
-      row.PurchaseReturn_Acc = AccountID(e, kPurchaseAccount);
-      row.PurchaseReturn_TempAcc = AccountID(e, kClearingAccount);
-      if (Status s = AddRow("APGLGROUPDTL", row); !s) return s;
-    }
-  }
-  for (int n = 0; n < suppliers; ++n) {
-    DemoSupplier supplier = SupplierAt(n);
-    std::string_view group = kSupplierGroups[0].id;
-    for (const DemoSupplierGroup& g : kSupplierGroups) {
-      if (g.currencyID == supplier.currencyID) group = g.id;
-    }
-    if (Status s = ChangeRow<quarn::APSupplier>(
-            "APSUPPLIER", "APS4:KEY1", [&](quarn::APSupplier& row) { row.SuppID = supplier.suppID; },
-            [&](quarn::APSupplier& row) { row.GL_GroupID = group; });
-        !s)
-      return s;
-  }
-  // The rows of the entities each item group is set up for (the pickers' lists).
+// The purchase accounts of the item groups, on the rows of the entities each group is
+// set up for (the pickers' lists); the suppliers' G/L groups are the supplier master's.
+Status WriteItemGroupAccounts() {
   for (const DemoItemGroupAccount& g : kItemGroupAccounts) {
     for (const DemoEntity& e : kEntities) {
       auto find = [&](quarn::INGLGroupDtl& row) {
@@ -146,11 +110,11 @@ Status WriteApprovalSet() {
 
 }  // namespace
 
-Status WriteLedger(int suppliers) {
-  for (auto write : {&WriteBatches, &WriteApprovalSet}) {
+Status WriteLedger() {
+  for (auto write : {&WriteBatches, &WriteApprovalSet, &WriteItemGroupAccounts}) {
     if (Status s = write(); !s) return s;
   }
-  return WriteGroupAccounts(suppliers);
+  return Status::Ok();
 }
 
 }  // namespace server::demo

@@ -8,21 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/access/Access.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/Globals.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
-#include "server/demo/DemoCompany.h"
-#include "tests/platform/quarn/QuarnTest.h"
-#include "tests/support/Logins.h"
 #include "tests/support/PassThroughRows.h"
 #include "tests/support/ScriptPlayer.h"
-#include "torva/frame/ModuleFiles.h"
-#include "torva/frame/ModuleObjects.h"
-#include "torva/frame/ModuleStart.h"
+#include "tests/torva/DemoBooksTest.h"
 #include "torva/lookups/DocumentWindows.h"
 
 namespace {
@@ -31,40 +24,8 @@ using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 using testsupport::PassThroughRows;
 
-class DemoDocumentWindowsTest : public quarntest::QuarnTest, protected testsupport::Logins {
+class DemoDocumentWindowsTest : public torvatest::DemoBooksTest {
  protected:
-  void SetUp() override {
-    QuarnTest::SetUp();
-    if (!Ready()) return;
-    server::demo::DemoCompanyOptions options;
-    options.administratorPassword = "first run secret";
-    server::Status written = server::demo::WriteDemoCompany(options);
-    ASSERT_TRUE(written) << written.Message();
-    torva::TORVA_INIT(nullptr, nullptr);
-    for (std::string_view label : torva::ModuleFiles()) {
-      classlib::FileManager::SetErrorsFor(label, torva::ErrorReference());
-    }
-    ActAs("ADMIN");
-    quarn::GLO_CurrentSiteID() = "JKT";
-    quarn::GLO_CurrentEntityID() = "SMJ";
-    quarn::GLO_CurrentPeriod() = 2;
-    quarn::GLO_SiteID1() = "JKT";
-    quarn::GLO_SiteID2() = "JKT";
-    quarn::GLO_Entity1() = "SMJ";
-    quarn::GLO_Entity2() = "SMJ";
-    report::ReportOutput& output = report::ReportOutput::Shared();
-    output.SetFolder(folder_->Path());
-    output.ClearRecords();
-    output.SetSystemPrinter(report::SystemPrinter((folder_->Path() / "no-lpstat").string()));
-  }
-  void TearDown() override {
-    Nobody();
-    accesslib::ds_CloseTables();
-    report::ReportOutput::Shared().SetFolder({});
-    report::ReportOutput::Shared().SetSystemPrinter(report::SystemPrinter());
-    QuarnTest::TearDown();
-  }
-
   // The document of the kind at JKT in February that the calling form or list holds; for
   // invoices the one with a schedule.
   static void Hold(int kind) {
@@ -77,10 +38,6 @@ class DemoDocumentWindowsTest : public quarntest::QuarnTest, protected testsuppo
     quarn::RPT().SiteID = "JKT";
     quarn::RPT().Sys = std::stoi(sys);
     ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
-  }
-  static void Play(void (*procedure)(), const std::string& script, int request = 0) {
-    Player player(script);
-    EXPECT_EQ(player.Play(procedure, request), Strings{});
   }
 };
 

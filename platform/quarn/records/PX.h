@@ -845,6 +845,67 @@ PXCurrency& PXC();
 PXXRType& PXXT();
 PXTaxType& PXT2();
 
+// The suite's masters that suppliers name: countries and terms of payment; and the running
+// numbers of the automatic master codes.
+
+// A country.
+struct PXCountry {
+  static constexpr std::string_view kTable = "PXCountry";
+  static constexpr std::string_view kPrefix = "PXC2";
+
+  core::STRING<2> CountryID;
+  core::CSTRING<26> Name_;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("CountryID", CountryID);
+    v.Field("Name_", Name_);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CountryID"}); }
+};
+
+// Terms of payment: the days a document of the terms falls due in.
+struct PXTopid {
+  static constexpr std::string_view kTable = "PXTopid";
+  static constexpr std::string_view kPrefix = "PXTP";
+
+  core::CSTRING<11> TOP_ID;
+  core::CSTRING<41> Description;
+  core::SHORT TOP_days = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("TOP_ID", TOP_ID);
+    v.Field("Description", Description);
+    v.Field("TOP_days", TOP_days);
+  }
+  // KEY2: the terms by name, as the supplier form offers them.
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TOP_ID"}).Key("KEY2", {"Description"}); }
+};
+
+// The running number of the automatic codes of a master table that share the text before
+// it (PXGetNewMasterID): the number the next code gets.
+struct PXMasterIDCounter {
+  static constexpr std::string_view kTable = "PXMasterIDCounter";
+  static constexpr std::string_view kPrefix = "PXMC";
+
+  core::CSTRING<31> MasterID;
+  core::CSTRING<101> Prefix;
+  core::LONG NextNo = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("MasterID", MasterID);
+    v.Field("Prefix", Prefix);
+    v.Field("NextNo", NextNo);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"MasterID", "Prefix"}); }
+};
+
+PXCountry& PXC2();
+PXTopid& PXTP();
+PXMasterIDCounter& PXMC();
+
 // The amount bands of an approval set: the band whose range holds a document's home
 // amount (ToAmount 0 = no upper bound) governs its chain, with its order (sequential, by
 // approver group) and how many approvals complete it (partial, at least Minimal).

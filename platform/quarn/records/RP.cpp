@@ -104,6 +104,19 @@ const FileRegistration kScheduleFiles({
 });
 
 }  // namespace
+
+// The open instalments in the home currency.
+vInvoiceToPay_Ccy1& vIn1() {
+  thread_local vInvoiceToPay_Ccy1 buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kOpenInstalmentFiles(
+    {DefineFile<vInvoiceToPay_Ccy1, &vIn1>("VINVOICETOPAY_CCY1", "vIn1")});
+
+}  // namespace
 // The approval keys of the documents, and the cost-centre splits of adjustments.
 RPTrHdrApprovalKey& RPAK() {
   thread_local RPTrHdrApprovalKey buffer;
