@@ -169,7 +169,8 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
       {"select count(*) from DBA.RPTransHdr H where Posted = 1 and not exists (select 1 from "
        "DBA.GLTRHdr J where J.SourceSiteID = H.SiteID and J.SourceSys = H.Sys)",
        "0"},
-      {"select count(*) from DBA.GLTRHdr where Posted = 0 and BatchID = 'APPOST'", "24"},
+      {"select count(*) from DBA.GLTRHdr where Posted = 0 and BatchID = 'APPOST' and SourceKind = 1",
+       "24"},
       // Every journal balances in both home currencies.
       {"select count(*) from (select JournalNo from DBA.GLTRDtl group by JournalNo having "
        "sum(Amount1) <> 0 or sum(Amount2) <> 0) unbalanced",

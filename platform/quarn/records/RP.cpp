@@ -89,12 +89,18 @@ RPPmtAllocation& PMA() {
   return buffer;
 }
 
+RPAdvAllocation& RPA1() {
+  thread_local RPAdvAllocation buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kScheduleFiles({
     DefineFile<RPPmtSch, &RPP>("RPPMTSCH", "RPP"),
     DefineFile<RPPmtSchTemp, &RPST>("RPPMTSCHTEMP", "RPST"),
     DefineFile<RPPmtAllocation, &PMA>("RPPMTALLOCATION", "PMA"),
+    DefineFile<RPAdvAllocation, &RPA1>("RPADVALLOCATION", "RPA1"),
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "server/routines/SqlText.h"
+#include "server/routines/allocation/AllocationLines.h"
 #include "server/routines/ledger/SupplierBalance.h"
 
 namespace server {
@@ -44,6 +45,16 @@ Status AddToSupplierBalance(Connection& db, const LedgerDocument& document,
     if (line.role == role::kPayable) {
       // A credit on the payables raises the balance: an invoice's AP line is -conv1(N).
       change[payable] += credit ? -line.amount1 : line.amount1;
+    } else if (line.role == role::kRealised || line.role == role::kReversal) {
+      // An allocation's exchange difference x: its AP part -x stands on an AP line of the
+      // journal, so it is taken off the document's own column and adjusts the balance,
+      // a credit (x > 0) raising it.
+      change[payable] += credit ? -line.amount1 : line.amount1;
+      if (core::Decimal() < line.amount1) {
+        change[kCrAdjust] += line.amount1;
+      } else {
+        change[kDbAdjust] -= line.amount1;
+      }
     } else if (line.role == role::kTax) {
       if (credit) {
         change[kVatCr] += line.amount1;
