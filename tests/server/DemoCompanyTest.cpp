@@ -6,10 +6,12 @@
 #include "platform/access/Access.h"
 #include "platform/access/Login.h"
 #include "platform/quarn/Schema.h"
+#include "platform/siblings/LedgerWindows.h"
 #include "server/demo/DemoCompany.h"
 #include "server/demo/DemoFacts.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
+#include "tests/support/ScriptPlayer.h"
 
 namespace {
 
@@ -183,6 +185,17 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
                 "Approved = 0 and exists (select 1 from DBA.RPTrHdrApproval A where A.SiteID = "
                 "H.SiteID and A.Sys = H.Sys and A.Approved = 0)")),
             0);
+}
+
+// The ledger's list of the AP journals shows the demo's journals, waiting for the ledger.
+TEST_P(DemoCompanyTest, ItsJournalsShowInTheLedgersList) {
+  if (!Ready()) return;
+  ASSERT_TRUE(server::demo::WriteDemoCompany(Options()));
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.vGLAPJournal where Posted = 0"), "24");
+  std::string first = PassThroughRows("select min(JournalNo) from DBA.vGLAPJournal");
+  testsupport::ScriptPlayer player("window \"AP Journals\"\n  expect ?List row 1 \"" + first +
+                                   "\"\n  close\n");
+  EXPECT_EQ(player.Play(&siblings::GLAPJOURNALS), std::vector<std::string>{});
 }
 
 TEST_P(DemoCompanyTest, ItsSuppliersSitInBothSupplierTreesWhoseCodesExist) {
