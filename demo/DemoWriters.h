@@ -51,5 +51,7 @@ server::Status WriteScheduledDocuments();
 server::Status WriteDocumentPrintouts();
 // The approvals of the first months' invoices given, and those invoices posted.
 server::Status PostBooks(const BookSizes& sizes);
+// Posts the payments of the posted months and allocates one from the statement.
+server::Status WriteAllocations(const BookSizes& sizes);
 
 }  // namespace demo

@@ -21,7 +21,9 @@ namespace records {
 // database function IN_CheckSiteEntity, and the supplier master's G/L groups, balances,
 // banks, tax groups, extra fields, countries, terms, price lists and code counters.
 // Version 9: the ledger's journals, approval bands and keys, and the guards of documents.
-inline constexpr int kSchemaVersion = 9;
+// Version 10: the booking of allocations, the advance allocations, their guards and the
+// views of open instalments, advances, payments, the statement and the outstanding list.
+inline constexpr int kSchemaVersion = 10;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -180,6 +180,27 @@ struct GLTRDtlCC {
   core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
 };
 
+// An AP journal as the ledger's journal list shows it: the header's number, date, type,
+// period, entity, source kind and posted flag, with its debit and credit totals in the
+// home currency (the view vGLAPJournal).
+struct vGLAPJournal {
+  static constexpr std::string_view kTable = "vGLAPJournal";
+  static constexpr std::string_view kPrefix = "vGLJ";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("Date_"));
+
+  core::STRING<15> TORVA_FIELD(JournalNo, InKey("PK"));
+  core::DATE TORVA_FIELD(JournalDate, InKey("Date_"));
+  core::CSTRING<6> TORVA_FIELD(JournalType);
+  core::LONG TORVA_FIELD(PeriodID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::SHORT TORVA_FIELD(SourceKind);
+  core::SHORT TORVA_FIELD(Posted);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Debit1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Credit1);
+};
+
 // The GL files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_GL_FILES(X)                                                    \
@@ -194,7 +215,8 @@ struct GLTRDtlCC {
   X("GLCOSTCENTER", GLC8, GLCostCenter)                                      \
   X("GLTRHDR", GLT6, GLTRHdr)                                                \
   X("GLTRDTL", GLT7, GLTRDtl)                                                \
-  X("GLTRDTLCC", GLT8, GLTRDtlCC)
+  X("GLTRDTLCC", GLT8, GLTRDtlCC)                                            \
+  X("VGLAPJOURNAL", vGLJ, vGLAPJournal)
 
 QUARN_GL_FILES(TORVA_DECLARE_BUFFER)
 

@@ -279,23 +279,77 @@ struct RPPmtSchTemp : InstalmentFields {
 // The allocation of a payment, return or adjustment (the document numbered TrNo, of the
 // site SiteID, or the cash document CATRSys and its line CA_DetSys) to one invoice
 // instalment (SchSiteID, SchSys, SchNo_), with the amount it pays. Written by the
-// payments and the database's allocation routines; the columns only they use are theirs
-// to add. No_ is given by the record layer when the row is added.
+// payments and the database's allocation routines. No_ is given by the record layer (or
+// the allocation routine) when the row is added. FromMovt says where it was made: 0 in
+// the paying document, 1 from the supplier-statement screens, 2 by a tax adjustment or a
+// write-off. The database books it (Booked) in the home currencies: the effective
+// period, the amount at the invoice's and the payer's rates (InvHome_b, PayHome_b) and at
+// their carrying rates in that period (InvCarry_b, PayCarry_b), for b = 1, 2; the
+// realised difference and the reversal of unrealised differences follow from these. A
+// FromMovt 0 or 2 row is booked in the journal of the document BookedSiteID/BookedSys, a
+// FromMovt 1 row in its own journal GLJournalNo.
 struct RPPmtAllocation {
   static constexpr std::string_view kTable = "RPPmtAllocation";
   static constexpr std::string_view kPrefix = "PMA";
   TORVA_RECORD();
-  TORVA_KEYS(Primary("RPPmtAllocation").AutoNumbered(), Key("FK_INV"), Key("FK_RPTR"));
+  TORVA_KEYS(Primary("RPPmtAllocation").AutoNumbered(), Key("FK_INV"), Key("FK_RPTR"),
+             Key("Booked_"), Key("Movt_"));
 
   core::CSTRING<11> TORVA_FIELD(SiteID, InKey("RPPmtAllocation"));
   core::LONG TORVA_FIELD(CATRSys, InKey("RPPmtAllocation"));
   core::LONG TORVA_FIELD(CA_DetSys, InKey("RPPmtAllocation"));
   core::LONG TORVA_FIELD(No_, InKey("RPPmtAllocation"));
   core::CSTRING<16> TORVA_FIELD(TrNo, InKey("FK_RPTR"));
+  core::DATE TORVA_FIELD(TrDate);
   core::CSTRING<11> TORVA_FIELD(SchSiteID, InKey("FK_INV"));
   core::LONG TORVA_FIELD(SchSys, InKey("FK_INV"));
   core::LONG TORVA_FIELD(SchNo_, InKey("FK_INV"));
   core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::DATE TORVA_FIELD(DateAllocated);
+  core::BYTE TORVA_FIELD(FromMovt, InKey("Movt_"));
+  core::CSTRING<16> TORVA_FIELD(GLJournalNo);
+  core::BYTE TORVA_FIELD(Booked);
+  core::LONG TORVA_FIELD(BookedPeriodID);
+  core::CSTRING<11> TORVA_FIELD(BookedSiteID, InKey("Booked_"));
+  core::LONG TORVA_FIELD(BookedSys, InKey("Booked_"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvHome1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(PayHome1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvCarry1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(PayCarry1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvHome2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(PayHome2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvCarry2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(PayCarry2);
+  core::BYTE TORVA_FIELD(PrimedByForm);
+};
+
+// The use of an advance line (AdvTrNo, AdvLineNo: the advance document's number and its
+// line) on a settled line of a document (SiteID, Sys, LineNo), with the amount used. The
+// database books it like a payment allocation: FromMovt 0 rows with the settled
+// invoice's journal, FromMovt 1 rows in their own journal JournalNo, with the residue of
+// the advance account in the home currencies (AdvHome_b at the advance's rate, InvHome_b
+// at the settled document's).
+struct RPAdvAllocation {
+  static constexpr std::string_view kTable = "RPAdvAllocation";
+  static constexpr std::string_view kPrefix = "RPA1";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("RPAdvAllocation"), Key("FK_ADV"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("RPAdvAllocation"));
+  core::LONG TORVA_FIELD(Sys, InKey("RPAdvAllocation"));
+  core::LONG TORVA_FIELD(LineNo, InKey("RPAdvAllocation"));
+  core::CSTRING<16> TORVA_FIELD(AdvTrNo, InKey("RPAdvAllocation"), InKey("FK_ADV"));
+  core::LONG TORVA_FIELD(AdvLineNo, InKey("RPAdvAllocation"), InKey("FK_ADV"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::CSTRING<16> TORVA_FIELD(JournalNo);
+  core::DATE TORVA_FIELD(DateAllocated);
+  core::BYTE TORVA_FIELD(FromMovt);
+  core::BYTE TORVA_FIELD(Booked);
+  core::LONG TORVA_FIELD(BookedPeriodID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(AdvHome1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvHome1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(AdvHome2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvHome2);
 };
 
 // The open instalments of the invoices and credit adjustments, with what is still to pay
@@ -379,6 +433,7 @@ struct RPTRCCDtl {
   X("RPPMTSCH", RPP, RPPmtSch)                                                   \
   X("RPPMTSCHTEMP", RPST, RPPmtSchTemp)                                          \
   X("RPPMTALLOCATION", PMA, RPPmtAllocation)                                     \
+  X("RPADVALLOCATION", RPA1, RPAdvAllocation)                                    \
   X("VINVOICETOPAY_CCY1", vIn1, vInvoiceToPay_Ccy1)                              \
   X("RPTRHDRAPPROVALKEY", RPAK, RPTrHdrApprovalKey)                              \
   X("RPTRCCDTL", RPT3, RPTRCCDtl)
