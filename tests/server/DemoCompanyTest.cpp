@@ -191,7 +191,10 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
 TEST_P(DemoCompanyTest, ItsJournalsShowInTheLedgersList) {
   if (!Ready()) return;
   ASSERT_TRUE(server::demo::WriteDemoCompany(Options()));
-  EXPECT_EQ(PassThroughRows("select count(*) from DBA.vGLAPJournal where Posted = 0"), "24");
+  // The invoices' journals of the posted months; the payments' journals show beside them.
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.vGLAPJournal where Posted = 0 and "
+                            "SourceKind = 1"),
+            "24");
   std::string first = PassThroughRows("select min(JournalNo) from DBA.vGLAPJournal");
   testsupport::ScriptPlayer player("window \"AP Journals\"\n  expect ?List row 1 \"" + first +
                                    "\"\n  close\n");
