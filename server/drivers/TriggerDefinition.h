@@ -26,7 +26,7 @@ struct TriggerStep {
   static TriggerStep Statement(std::string sql) { return {Kind::Run, {}, {}, std::move(sql)}; }
 };
 
-struct TriggerSpec {
+struct TriggerDefinition {
   enum class Timing { Before, After };
   enum class Event { Insert, Update, Delete };
 
