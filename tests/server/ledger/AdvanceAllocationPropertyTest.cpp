@@ -67,11 +67,7 @@ class AdvanceAllocationPropertyTest : public AdvanceTest {
 
 TEST_P(AdvanceAllocationPropertyTest, AdvancesAreUsedWithinTheirAmountAndTheirResidueCleared) {
   if (!Ready()) return;
-  ASSERT_TRUE(Insert(*db_, "APSupplier",
-                     {{"SuppID", SqlValue::Text("SUP3")},
-                      {"SuppName", SqlValue::Text("Euro supplier")},
-                      {"CurrencyID", SqlValue::Text("EUR")},
-                      {"GL_GroupID", SqlValue::Text("G1")}}));
+  EuroSupplier();
   testsupport::CheckProperty([this] {
     server::Transaction undone(*db_);
     RC_ASSERT(undone.Started().IsOk());
