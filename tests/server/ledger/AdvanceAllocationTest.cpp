@@ -227,6 +227,29 @@ TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
   EXPECT_EQ(Value(*db_, "SELECT sum({Amount}) FROM {RPAdvAllocation}").AsDecimal(), Decimal(900));
 }
 
+TEST_P(AdvanceAllocationTest, AnAdvanceGivenItsNumberKeepsTheAllocationsOfItsLines) {
+  Add({.sys = 20,
+       .trNo = ":PA2",
+       .kind = 1,
+       .supplier = "SUP2",
+       .currency = "USD",
+       .net = Decimal(700),
+       .lines = {LineSpec{"ADV1", Decimal(700)}}});
+  ASSERT_TRUE(server::PassThrough::Execute(
+      "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+      "FromMovt) values ('S1',2,2,':PA2',1,700,0)"));
+  Number(20, "PA-2");
+  EXPECT_EQ(testsupport::PassThroughRows(
+                "select AdvTrNo, AdvLineNo from DBA.RPAdvAllocation where Sys = 2"),
+            "PA-2|1");
+  // Its line is used up under its new number too.
+  server::Status refused = server::PassThrough::Execute(
+      "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+      "FromMovt) values ('S1',3,2,'PA-2',1,0.01,1)");
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.Message().find("exceed its amount"), std::string::npos) << refused.Message();
+}
+
 TORVA_FOR_EACH_ENGINE(AdvanceAllocationTest);
 
 }  // namespace
