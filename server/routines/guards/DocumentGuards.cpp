@@ -67,10 +67,14 @@ std::string PeriodText(const std::string& row) {
 }
 
 // After a write: Approved derived, Posted following the journal while journals are kept.
+// A Posted that agrees with the journal stays whichever way the company posts, so the
+// setting is read only when the two differ (posting sets Posted after its journal is
+// written).
 std::string Settle() {
   std::string derived = approval::DerivedApproved("{Void_}", "{TrNo}", "NEW.{SiteID}", "NEW.{Sys}");
-  std::string posted = "CASE WHEN " + KeepsJournals() + " THEN CASE WHEN " + JournalExists("NEW") +
-                       " THEN 1 ELSE 0 END ELSE {Posted} END";
+  std::string journal = "(CASE WHEN " + JournalExists("NEW") + " THEN 1 ELSE 0 END)";
+  std::string posted = "CASE WHEN {Posted} = " + journal + " THEN {Posted} WHEN " + KeepsJournals() +
+                       " THEN " + journal + " ELSE {Posted} END";
   return "UPDATE {RPTransHdr} SET {Approved} = " + derived + ", {Posted} = " + posted +
          " WHERE {SiteID} = NEW.{SiteID} AND {Sys} = NEW.{Sys} AND ({Approved} <> " + derived +
          " OR {Posted} <> " + posted + ")";
@@ -93,7 +97,7 @@ std::string QueueBalance(const Connection& db, const std::string& target,
                          const std::string& condition) {
   return Spelled(db, RoutineRegistry::QueueFollowUp(db, followup::kSupplierBalance, "NEW.{SiteID}",
                                                     "NEW.{Sys}", target,
-                                                    "NOT (" + KeepsJournals() + ") AND " + condition,
+                                                    condition + " AND NOT (" + KeepsJournals() + ")",
                                                     false));
 }
 
@@ -105,8 +109,10 @@ const GuardRegistration kBeforeInsert({[](const Connection& db) {
 }});
 
 const GuardRegistration kBeforeUpdate({[](const Connection& db) {
-  std::string closed = "(" + PeriodClosed("OLD") + " OR " + PeriodClosed("NEW") + ") AND " +
-                       AnyChanged({"TrNo", "PeriodID", "Taxable", "Tax", "NetAmt", "Posted", "Void_"});
+  // The cheap comparisons first; a period that stays is looked up once.
+  std::string closed = AnyChanged({"TrNo", "PeriodID", "Taxable", "Tax", "NetAmt", "Posted", "Void_"}) +
+                       " AND (" + PeriodClosed("OLD") + " OR (NEW.{PeriodID} <> OLD.{PeriodID} AND " +
+                       PeriodClosed("NEW") + "))";
   std::string posted =
       "OLD.{Posted} = 1 AND " + AnyChanged({"TrNo", "TransCode", "SuppID", "EntityID", "PeriodID",
                                             "CurrencyID", "XRPeriod", "Taxable", "Tax", "NetAmt",
@@ -150,7 +156,7 @@ const GuardRegistration kAfterUpdate({[](const Connection& db) {
                "AND {TrNo} = OLD.{TrNo} AND NEW.{TrNo} <> OLD.{TrNo}"),
        Run(db, Settle()),
        TriggerStep::Statement(
-           QueuePosting(db, ApprovedSystemDocument() + " AND OLD.{Approved} = 0")),
+           QueuePosting(db, "OLD.{Approved} = 0 AND " + ApprovedSystemDocument())),
        TriggerStep::Statement(QueueBalance(db, "NEW.{Posted}", "NEW.{Posted} <> OLD.{Posted}"))}};
 }});
 
