@@ -73,8 +73,8 @@ std::string PeriodText(const std::string& row) {
 std::string Settle() {
   std::string derived = approval::DerivedApproved("{Void_}", "{TrNo}", "NEW.{SiteID}", "NEW.{Sys}");
   std::string journal = "(CASE WHEN " + JournalExists("NEW") + " THEN 1 ELSE 0 END)";
-  std::string posted = "CASE WHEN {Posted} = " + journal + " THEN {Posted} WHEN " + KeepsJournals() +
-                       " THEN " + journal + " ELSE {Posted} END";
+  std::string posted = "CASE WHEN {Posted} = " + journal + " THEN {Posted} WHEN " +
+                       KeepsJournals() + " THEN " + journal + " ELSE {Posted} END";
   return "UPDATE {RPTransHdr} SET {Approved} = " + derived + ", {Posted} = " + posted +
          " WHERE {SiteID} = NEW.{SiteID} AND {Sys} = NEW.{Sys} AND ({Approved} <> " + derived +
          " OR {Posted} <> " + posted + ")";
@@ -95,10 +95,10 @@ std::string QueuePosting(const Connection& db, const std::string& condition) {
 
 std::string QueueBalance(const Connection& db, const std::string& target,
                          const std::string& condition) {
+  // The setting is read only for a row whose condition holds.
+  std::string when = condition + " AND NOT (" + KeepsJournals() + ")";
   return Spelled(db, RoutineRegistry::QueueFollowUp(db, followup::kSupplierBalance, "NEW.{SiteID}",
-                                                    "NEW.{Sys}", target,
-                                                    condition + " AND NOT (" + KeepsJournals() + ")",
-                                                    false));
+                                                    "NEW.{Sys}", target, when, false));
 }
 
 const GuardRegistration kBeforeInsert({[](const Connection& db) {
@@ -110,9 +110,10 @@ const GuardRegistration kBeforeInsert({[](const Connection& db) {
 
 const GuardRegistration kBeforeUpdate({[](const Connection& db) {
   // The cheap comparisons first; a period that stays is looked up once.
-  std::string closed = AnyChanged({"TrNo", "PeriodID", "Taxable", "Tax", "NetAmt", "Posted", "Void_"}) +
-                       " AND (" + PeriodClosed("OLD") + " OR (NEW.{PeriodID} <> OLD.{PeriodID} AND " +
-                       PeriodClosed("NEW") + "))";
+  std::string changed =
+      AnyChanged({"TrNo", "PeriodID", "Taxable", "Tax", "NetAmt", "Posted", "Void_"});
+  std::string closed = changed + " AND (" + PeriodClosed("OLD") +
+                       " OR (NEW.{PeriodID} <> OLD.{PeriodID} AND " + PeriodClosed("NEW") + "))";
   std::string posted =
       "OLD.{Posted} = 1 AND " + AnyChanged({"TrNo", "TransCode", "SuppID", "EntityID", "PeriodID",
                                             "CurrencyID", "XRPeriod", "Taxable", "Tax", "NetAmt",
