@@ -49,7 +49,9 @@ core::Result<std::vector<StoredAllocation>> AllocationStore::Read(
   using R = core::Result<std::vector<StoredAllocation>>;
   std::string sql = SqlText::Spell(db_, std::string(kColumns) + where);
   if (lock) sql += db_.RowLockClause(false);
-  auto found = db_.QueryOnce(sql, values);
+  // The few texts of this store come back for every document a batch posts; each is
+  // prepared once.
+  auto found = db_.Query(sql, values);
   if (!found) return R::Failure(found.Error());
   std::vector<StoredAllocation> rows;
   for (const SqlRow& r : found->rows) rows.push_back(FromRow(r));

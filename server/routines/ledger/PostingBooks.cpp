@@ -134,6 +134,23 @@ core::Result<long long> PostingBooks::TaxAccount(const std::string& typeID) {
   return R(account);
 }
 
+core::Result<bool> PostingBooks::AnyTaxAccount() {
+  using R = core::Result<bool>;
+  if (anyTaxAccount_) return R(*anyTaxAccount_);
+  static const SqlText kAny("SELECT 1 FROM {PXTaxType} WHERE {APTaxAcc} <> 0 LIMIT 1");
+  auto row = FirstRow(connection_, kAny, {});
+  if (!row) return R::Failure(row.Error());
+  anyTaxAccount_ = row->has_value();
+  return R(*anyTaxAccount_);
+}
+
+core::Result<LedgerDocumentRead> PostingBooks::DocumentRead(LedgerDocumentRead::Hold hold) {
+  using R = core::Result<LedgerDocumentRead>;
+  auto taxes = AnyTaxAccount();
+  if (!taxes) return R::Failure(taxes.Error());
+  return R(LedgerDocumentRead{hold, *taxes});
+}
+
 core::Result<bool> PostingBooks::AccountOfEntity(long long coaid, const std::string& entityID) {
   using R = core::Result<bool>;
   if (coaid == 0) return R(false);

@@ -52,12 +52,14 @@ bool IsLedgerKind(int transCode) {
 
 core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
                                                                const std::string& siteID,
-                                                               long long sys, bool lock) {
+                                                               long long sys,
+                                                               const LedgerDocumentRead& read) {
   using R = core::Result<std::optional<LedgerDocument>>;
   static const SqlText kHeader(
       "SELECT {SiteID}, {Sys}, {PeriodID}, {EntityID}, {XRPeriod}, {TrNo}, {TrDate}, {TrType}, "
       "{TransCode}, {SuppID}, {CurrencyID}, {Taxable}, {Tax}, {NetAmt}, {Posted}, {Approved}, "
-      "{Void_}, {COAID}, (SELECT t.{System_} FROM {RPTRType} t WHERE t.{TrType} = h.{TrType}) "
+      "{Void_}, {COAID}, (SELECT t.{System_} FROM {RPTRType} t WHERE t.{TrType} = h.{TrType}), "
+      "(SELECT count(*) FROM {GLTRHdr} j WHERE j.{JournalNo} = h.{TrNo}) "
       "FROM {RPTransHdr} h WHERE {SiteID} = ? AND {Sys} = ?");
   static const SqlText kLines(
       "SELECT d.{LineNo}, d.{NetAmt}, d.{TaxAmt}, d.{ShipmentTRNo}, i.{GL_GroupID}, g.{X} "
@@ -66,8 +68,9 @@ core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
       "WHERE d.{SiteID} = ? AND d.{Sys} = ? ORDER BY d.{LineNo}");
 
   std::vector<SqlValue> key{SqlValue::Text(siteID), SqlValue::Integer(sys)};
+  using Hold = LedgerDocumentRead::Hold;
   std::string headerSql = kHeader.For(db);
-  if (lock) headerSql += db.RowLockClause(false);
+  if (read.hold != Hold::None) headerSql += db.RowLockClause(read.hold == Hold::SkipHeld);
   auto header = db.Query(headerSql, key);
   if (!header) return R::Failure(header.Error());
   if (header->rows.empty()) return R(std::nullopt);
@@ -92,6 +95,8 @@ core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
   d.voided = static_cast<int>(h[16].AsInteger());
   d.coaid = h[17].AsInteger();
   d.systemType = h[18].AsInteger() == 1;
+  // Both numbers ignore trailing blanks, as the journal's number is the trimmed one.
+  d.numberJournaled = h[19].AsInteger() > 0;
 
   auto lines = db.Query(kLines.For(db), key);
   if (!lines) return R::Failure(lines.Error());
@@ -111,11 +116,11 @@ core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
                   d.transCode == static_cast<int>(DocumentKind::Return);
   bool adjustment = d.transCode == static_cast<int>(DocumentKind::CreditAdjustment) ||
                     d.transCode == static_cast<int>(DocumentKind::DebitAdjustment);
-  if (itemKind) {
-    if (auto read = ReadTaxes(db, key, d); !read) return R::Failure(read.Message());
+  if (itemKind && read.taxes) {
+    if (auto taxes = ReadTaxes(db, key, d); !taxes) return R::Failure(taxes.Message());
   }
   if (adjustment) {
-    if (auto read = ReadCostCentres(db, key, d); !read) return R::Failure(read.Message());
+    if (auto centres = ReadCostCentres(db, key, d); !centres) return R::Failure(centres.Message());
   }
   return R(std::move(d));
 }
