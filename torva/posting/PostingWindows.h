@@ -19,5 +19,12 @@ void POST_OR_UNPOST_AP();
 // Post (unpost) every ready document of the current period in the ranges the user gives.
 void APPRE_BATCHPOST();
 void APPRE_BATCHUNPOST();
+// Close the current period (or close it permanently), carry its balances on, reopen it.
+void CLOSE_PRD_AP();
+void APTRANSFERBALANCE();
+void REOPENPERIOD_AP();
+void PRE_REOPENPERIOD_AP();
+// The unrealised exchange calculation of the current period.
+void FAPUFX();
 
 }  // namespace torva
