@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ModuleWindowTest.h"
+#include "LedgerWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
 #include "server/PassThrough.h"
-#include "server/drivers/Transaction.h"
-#include "tests/server/ledger/LedgerBooks.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/posting/PostingWindows.h"
 
@@ -32,31 +30,8 @@ core::Decimal D(const char* text) {
 
 constexpr const char* kBatchWindow = "  window \"Determine G/L Batch ID\"\n";
 
-class PostingDialogsTest : public torvatest::ModuleWindowTest {
+class PostingDialogsTest : public torvatest::LedgerWindowTest {
  protected:
-  void SetUp() override {
-    ModuleWindowTest::SetUp();
-    if (!Ready()) return;
-    {
-      server::Transaction books(*db_);
-      ASSERT_TRUE(books.Started());
-      server::Status written = ledgertest::WriteBooks(*db_);
-      ASSERT_TRUE(written) << written.Message();
-      ASSERT_TRUE(books.Commit());
-    }
-    ActAs(ledgertest::kClerk, 3);
-    quarn::GLO_CurrentPeriod() = 2;
-    quarn::GLO_Entity1() = "E1";
-    quarn::GLO_Entity2() = "E1";
-  }
-
-  void Add(const DocumentSpec& document) {
-    server::Transaction adding(*db_);
-    ASSERT_TRUE(adding.Started());
-    server::Status added = ledgertest::AddDocument(*db_, document);
-    ASSERT_TRUE(added) << added.Message();
-    ASSERT_TRUE(adding.Commit());
-  }
   static DocumentSpec Invoice(long long sys, const std::string& number) {
     return {.sys = sys, .trNo = number, .kind = 1, .net = D("100"), .lines = {{"ITEM1", D("100")}}};
   }
@@ -71,10 +46,6 @@ class PostingDialogsTest : public torvatest::ModuleWindowTest {
     file.Open();
     ASSERT_EQ(file.TryFetch("RPT:PK"), 0);
     file.Close();
-  }
-  std::string Posted(long long sys) {
-    return Rows("select Posted from DBA.RPTransHdr where SiteID = 'S1' and Sys = " +
-                std::to_string(sys));
   }
   std::string Journals() { return Rows("select count(*) from DBA.GLTRHdr"); }
 
