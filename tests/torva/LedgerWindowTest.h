@@ -16,6 +16,11 @@
 
 namespace torvatest {
 
+// An amount written as the tests read it.
+inline core::Decimal D(const char* text) {
+  return *core::Decimal::Parse(text);
+}
+
 class LedgerWindowTest : public ModuleWindowTest {
  protected:
   void SetUp() override {

@@ -21,12 +21,8 @@
 namespace {
 
 using ledgertest::DocumentSpec;
+using torvatest::D;
 using Player = testsupport::ScriptPlayer;
-using Strings = std::vector<std::string>;
-
-core::Decimal D(const char* text) {
-  return *core::Decimal::Parse(text);
-}
 
 constexpr const char* kClose = "  window \"AP Closing Accounting Period\"\n";
 constexpr const char* kUfxRun =
