@@ -14,6 +14,7 @@
 #include "LedgerWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
+#include "platform/runtime/MessageBox.h"
 #include "server/PassThrough.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/posting/PostingWindows.h"
@@ -279,6 +280,45 @@ TEST_P(PeriodEndTest, AHalfPaidInvoiceIsRevaluedOnWhatIsStillOpen) {
   // worth 825,000 at the close. The payment is settled in full and carries nothing.
   EXPECT_EQ(Rows("select Sys, U1, U2 from DBA.APUFXDetail order by Sys"), "1|21882.72|0");
   EXPECT_EQ(Rows("select DBA.AP_CalcUnrealized('2026-02-28','E1','SUP2','IDR')"), "21882.72");
+}
+
+// The driver's own messages, whose texts differ between the engines.
+class FileErrorWatch : public Player {
+ public:
+  using Player::Player;
+  int Message(const runtime::MessageBox& box) override {
+    if (box.caption != "File Error") return Player::Message(box);
+    fileErrors.push_back(box.text);
+    return runtime::button::kOk;
+  }
+  std::vector<std::string> fileErrors;
+};
+
+// A check the close cannot make shows the driver's message and sends nothing: neither the
+// close nor, for the missing rates, the calculation.
+TEST_P(PeriodEndTest, ACheckThatCannotBeMadeStopsTheClose) {
+  if (!Ready()) return;
+  PostInLedger(1);
+  const std::string cascade = GetParam() == server::Engine::PostgreSQL ? " CASCADE" : "";
+  struct Case {
+    std::vector<std::string> drops;
+    std::string after;  // what the window still shows after the box
+  } cases[] = {
+      {{"APUFXDetail"}, "    press ?Cancel\n"},   // the rates' check: the window stays
+      {{"GLTRDtlCC", "GLTRDtl", "GLTRHdr"}, ""},  // the system journals' check: it closes
+  };
+  for (const Case& c : cases) {
+    for (const std::string& table : c.drops)
+      ASSERT_TRUE(ledgertest::Execute(*db_, "DROP TABLE {" + table + "}" + cascade));
+    FileErrorWatch watch(std::string(kClose) + "    press ?Close\n" + c.after);
+    for (const std::string& failure : watch.Play(&torva::CLOSE_PRD_AP)) ADD_FAILURE() << failure;
+    EXPECT_EQ(watch.fileErrors.size(), 1u);
+    for (const std::string& sent : watch.Sql()) {
+      EXPECT_EQ(sent.find("APCreate_ClosePeriod"), std::string::npos) << sent;
+      EXPECT_EQ(sent.find("Create_UFXAllEntity"), std::string::npos) << sent;
+    }
+    EXPECT_EQ(Status(2), "0");
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(PeriodEndTest);
