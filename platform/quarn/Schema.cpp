@@ -8,6 +8,7 @@
 #include "server/Database.h"
 #include "server/drivers/Transaction.h"
 #include "server/routines/RoutineRegistry.h"
+#include "server/schema/LineTriggers.h"
 #include "server/schema/ViewScripts.h"
 
 namespace quarn {
@@ -137,6 +138,9 @@ server::Status CreateObjects(server::Connection& db) {
     for (const std::string& function : server::RoutineRegistry::PostgresFunctions()) {
       if (server::Status s = db.ExecuteOnce(function); !s) return s;
     }
+  }
+  for (const std::string& trigger : server::LineTriggerTexts(db.GetEngine())) {
+    if (server::Status s = db.ExecuteOnce(trigger); !s) return s;
   }
   // The views are made again, so that each sees the tables as they are now.
   for (const server::ViewScript& view : views) {

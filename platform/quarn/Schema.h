@@ -1,7 +1,8 @@
 #pragma once
 // The database's schema, made from the record layouts of the data module: a table per
 // layout with its primary key and an index per other key, the views of server/schema,
-// the database's functions (PostgreSQL), and the schema version. Stateless; thread-safe.
+// the database's functions (PostgreSQL), the triggers that keep headers in step with
+// their lines, and the schema version. Stateless; thread-safe.
 
 #include <string_view>
 
@@ -14,8 +15,10 @@ namespace quarn {
 // values otherwise, so that a database made by an earlier build gets what it lacks.
 // Version 6: decimal columns on SQLite keep exact decimal texts. Version 7: the supplier
 // trees' level names and segment masters, the ledger's cost centres and their names, and
-// the suite's scheme for automatic codes.
-inline constexpr int kSchemaVersion = 7;
+// the suite's scheme for automatic codes. Version 8: the lines of documents with their line
+// totals, receivings, orders, item balances, project cost sheets, advance allocations and
+// the exception log.
+inline constexpr int kSchemaVersion = 8;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -121,19 +121,11 @@ Status WriteInvoice(int document, const BookSizes& sizes, Counters& counters) {
   header.Added_by = std::string(kAdministrator);
   header.COAID = AccountID(entity, dollars ? "2-1110" : "2-1100");
 
-  std::vector<quarn::RPTransDtl> lines;
-  Decimal taxable, tax;
-  for (int line = 0; line < sizes.linesPerDocument; ++line) {
-    lines.push_back(MakeLine(document, line, month, dollars));
-    taxable += lines.back().Taxable.Value();
-    tax += lines.back().TaxAmt.Value();
-  }
-  header.Taxable = taxable;
-  header.Tax = tax;
-  header.NetAmt = taxable + tax;
+  // The header's totals are the database's, kept from the lines as they are written.
   if (Status s = InsertRow("RPTRANSHDR", header); !s) return s;
-  for (quarn::RPTransDtl& line : lines) {
-    if (Status s = WriteLine(header, line); !s) return s;
+  for (int line = 0; line < sizes.linesPerDocument; ++line) {
+    quarn::RPTransDtl row = MakeLine(document, line, month, dollars);
+    if (Status s = WriteLine(header, row); !s) return s;
   }
   return Status::Ok();
 }

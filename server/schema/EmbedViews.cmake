@@ -1,5 +1,6 @@
 # Writes a C++ source that holds the text of each view file, for ViewScripts().
-# Called with -DOUT=<source to write> -DVIEWS=<the .sql files, separated by ;>.
+# Called with -DOUT=<source to write> -DVIEWS=<the .sql files, separated by |>.
+string(REPLACE "|" ";" VIEWS "${VIEWS}")
 list(SORT VIEWS)
 set(_entries "")
 foreach(_file IN LISTS VIEWS)

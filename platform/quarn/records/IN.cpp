@@ -39,6 +39,26 @@ INTaxDetail& INTX() {
   return buffer;
 }
 
+INTransHdr& INT4() {
+  thread_local INTransHdr buffer;
+  return buffer;
+}
+
+INTransDtl& INT5() {
+  thread_local INTransDtl buffer;
+  return buffer;
+}
+
+INItemBalance& INB() {
+  thread_local INItemBalance buffer;
+  return buffer;
+}
+
+vINItemBalance& VINB() {
+  thread_local vINItemBalance buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kFiles({
@@ -49,6 +69,10 @@ const FileRegistration kFiles({
     DefineFile<INUnitSetDtl, &INU3>("INUNITSETDTL", "INU3"),
     DefineFile<INTaxGroup, &INT3>("INTAXGROUP", "INT3"),
     DefineFile<INTaxDetail, &INTX>("INTAXDETAIL", "INTX"),
+    DefineFile<INTransHdr, &INT4>("INTRANSHDR", "INT4"),
+    DefineFile<INTransDtl, &INT5>("INTRANSDTL", "INT5"),
+    DefineFile<INItemBalance, &INB>("INITEMBALANCE", "INB"),
+    DefineFile<vINItemBalance, &VINB>("VINITEMBALANCE", "vINB"),
 });
 
 }  // namespace

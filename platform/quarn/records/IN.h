@@ -1,7 +1,8 @@
 #pragma once
 // Record layouts of the inventory module's tables that the module reads (items, their
-// G/L groups, units and unit sets, tax groups and their tax types) and this thread's
-// record buffers of them. Buffers belong to the calling thread.
+// G/L groups, units and unit sets, tax groups and their tax types, the inventory
+// transactions that receivings are, and the item balances per location and period) and
+// this thread's record buffers of them. Buffers belong to the calling thread.
 
 #include <string_view>
 
@@ -161,6 +162,135 @@ struct INTaxDetail {
   }
 };
 
+// An inventory transaction header of the inventory module: a goods receiving is
+// Transcode 1. Invoice lines name a receiving by its number.
+struct INTransHdr {
+  static constexpr std::string_view kTable = "INTransHdr";
+  static constexpr std::string_view kPrefix = "INT4";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG PeriodID = 0;
+  core::CSTRING<11> EntityID;
+  core::CSTRING<16> TrNo;
+  core::CSTRING<26> TrManualRef;
+  core::CSTRING<26> TrManualRef2;
+  core::DATE TrDate;
+  core::SHORT Transcode = 0;
+  core::SHORT Approved = 0;
+  core::CSTRING<11> SuppID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("PeriodID", PeriodID);
+    v.Field("EntityID", EntityID);
+    v.Field("TrNo", TrNo);
+    v.Field("TrManualRef", TrManualRef);
+    v.Field("TrManualRef2", TrManualRef2);
+    v.Field("TrDate", TrDate);
+    v.Field("Transcode", Transcode);
+    v.Field("Approved", Approved);
+    v.Field("SuppID", SuppID);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"SiteID", "Sys"}).Key("TrNo_", {"TrNo"}).Key("TrDate_", {"TrDate"});
+  }
+};
+
+// A line of an inventory transaction: the item received, its price and discounts, and
+// the tax group it was received under (empty: the item's own).
+struct INTransDtl {
+  static constexpr std::string_view kTable = "INTransDtl";
+  static constexpr std::string_view kPrefix = "INT5";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG LineNo = 0;
+  core::CSTRING<31> ItemID;
+  core::CSTRING<2> LineType;  // 'N' normal, 'T' trailer
+  core::PDECIMAL<19, 4> QT;
+  core::CSTRING<6> UnitID;
+  core::PDECIMAL<19, 4> UnitPrice;
+  core::SHORT DISCPCT_ = 0;
+  core::DECIMAL<7, 4> DiscPct;
+  core::PDECIMAL<19, 4> DISCPCT2;
+  core::PDECIMAL<19, 4> DISCPCT3;
+  core::PDECIMAL<19, 4> DISCPCT4;
+  core::PDECIMAL<19, 4> DISCPCT5;
+  core::PDECIMAL<19, 4> DiscAmt;
+  core::CSTRING<11> Tax_GroupID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("LineNo", LineNo);
+    v.Field("ItemID", ItemID);
+    v.Field("LineType", LineType);
+    v.Field("QT", QT);
+    v.Field("UnitID", UnitID);
+    v.Field("UnitPrice", UnitPrice);
+    v.Field("DISCPCT_", DISCPCT_);
+    v.Field("DiscPct", DiscPct);
+    v.Field("DISCPCT2", DISCPCT2);
+    v.Field("DISCPCT3", DISCPCT3);
+    v.Field("DISCPCT4", DISCPCT4);
+    v.Field("DISCPCT5", DISCPCT5);
+    v.Field("DiscAmt", DiscAmt);
+    v.Field("Tax_GroupID", Tax_GroupID);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"SiteID", "Sys", "LineNo"}); }
+};
+
+// The quantities of an item at a location in one period, counted in the item's
+// calculation unit.
+struct INItemBalance {
+  static constexpr std::string_view kTable = "INItemBalance";
+  static constexpr std::string_view kPrefix = "INB";
+
+  core::CSTRING<31> ItemID;
+  core::CSTRING<11> LocationID;
+  core::LONG PeriodID = 0;
+  core::PDECIMAL<19, 4> BeginQty;
+  core::PDECIMAL<19, 4> QtyIn;
+  core::PDECIMAL<19, 4> QtyOut;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ItemID", ItemID);
+    v.Field("LocationID", LocationID);
+    v.Field("PeriodID", PeriodID);
+    v.Field("BeginQty", BeginQty);
+    v.Field("QtyIn", QtyIn);
+    v.Field("QtyOut", QtyOut);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ItemID", "LocationID", "PeriodID"}); }
+};
+
+// The balance of an item at a location in one period (a view): what it began with plus
+// what came in less what went out.
+struct vINItemBalance {
+  static constexpr std::string_view kTable = "vINItemBalance";
+  static constexpr std::string_view kPrefix = "vINB";
+  static constexpr bool kView = true;
+
+  core::CSTRING<31> ItemID;
+  core::CSTRING<11> LocationID;
+  core::LONG PeriodID = 0;
+  core::PDECIMAL<19, 4> Balance;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ItemID", ItemID);
+    v.Field("LocationID", LocationID);
+    v.Field("PeriodID", PeriodID);
+    v.Field("Balance", Balance);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ItemID", "LocationID", "PeriodID"}); }
+};
+
 INItem& INI26();
 INGLGroup& ING();
 INUnit& INU();
@@ -168,5 +298,9 @@ INUnitSet& INU2();
 INUnitSetDtl& INU3();
 INTaxGroup& INT3();
 INTaxDetail& INTX();
+INTransHdr& INT4();
+INTransDtl& INT5();
+INItemBalance& INB();
+vINItemBalance& VINB();
 
 }  // namespace quarn

@@ -216,6 +216,16 @@ PXTaxType& PXT2() {
   return buffer;
 }
 
+PXExceptionLog& PXEL() {
+  thread_local PXExceptionLog buffer;
+  return buffer;
+}
+
+PXDetailTransaction& PXDT() {
+  thread_local PXDetailTransaction buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kCompanyFiles({
@@ -224,6 +234,8 @@ const FileRegistration kCompanyFiles({
     DefineFile<PXCurrency, &PXC>("PXCURRENCY", "PXC"),
     DefineFile<PXXRType, &PXXT>("PXXRTYPE", "PXXT"),
     DefineFile<PXTaxType, &PXT2>("PXTAXTYPE", "PXT2"),
+    DefineFile<PXExceptionLog, &PXEL>("PXEXCEPTIONLOG", "PXEL"),
+    DefineFile<PXDetailTransaction, &PXDT>("PXDETAILTRANSACTION", "PXDT"),
 });
 
 }  // namespace

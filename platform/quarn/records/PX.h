@@ -631,10 +631,57 @@ struct PXTaxType {
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TypeID"}); }
 };
 
+// The suite's exception log: one row per notable action of a user, with the server's day
+// and time, a status, the text and the module, menu and submenu it came from.
+struct PXExceptionLog {
+  static constexpr std::string_view kTable = "PXExceptionLog";
+  static constexpr std::string_view kPrefix = "PXEL";
+
+  core::LONG Sys = 0;  // given by the record layer when the row is added
+  core::DATE EventDate_DATE;
+  core::TIME EventDate_TIME;
+  core::SHORT EventStatus = 0;
+  core::CSTRING<256> EventStr;
+  core::CSTRING<11> Module;
+  core::CSTRING<26> Menu;
+  core::CSTRING<26> Submenu;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("Sys", Sys);
+    v.Timestamp("EventDate", "EventDate_DATE", EventDate_DATE, "EventDate_TIME", EventDate_TIME);
+    v.Field("EventStatus", EventStatus);
+    v.Field("EventStr", EventStr);
+    v.Field("Module", Module);
+    v.Field("Menu", Menu);
+    v.Field("Submenu", Submenu);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"Sys"}).AutoNumbered(); }
+};
+
+// Which analysis fields each kind of document uses: a field's test code ('DT1' ...
+// 'DT5', 'NDT') with the document kind's name ('Purchase Invoice').
+struct PXDetailTransaction {
+  static constexpr std::string_view kTable = "PXDetailTransaction";
+  static constexpr std::string_view kPrefix = "PXDT";
+
+  core::CSTRING<11> ID;
+  core::CSTRING<41> Transcode;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("Transcode", Transcode);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"ID", "Transcode"}); }
+};
+
 PXEntity& PXE();
 PXSite& PXS1();
 PXCurrency& PXC();
 PXXRType& PXXT();
 PXTaxType& PXT2();
+PXExceptionLog& PXEL();
+PXDetailTransaction& PXDT();
 
 }  // namespace quarn

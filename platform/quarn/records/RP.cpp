@@ -49,6 +49,21 @@ vSumRPTransDtl& VSUMRP() {
   return buffer;
 }
 
+vRPTransDtlQtyCalc& VRPDQ() {
+  thread_local vRPTransDtlQtyCalc buffer;
+  return buffer;
+}
+
+RPAdvAllocation& RPA1() {
+  thread_local RPAdvAllocation buffer;
+  return buffer;
+}
+
+vOrderToAdvance& VOTA() {
+  thread_local vOrderToAdvance buffer;
+  return buffer;
+}
+
 RPTrHdrApproval& RPA() {
   thread_local RPTrHdrApproval buffer;
   return buffer;
@@ -66,6 +81,9 @@ const FileRegistration kFiles({
     DefineFile<RPTransDtl, &RPT4>("RPTRANSDTL", "RPT4"),
     DefineFile<RPTransTaxDtl, &RPT6>("RPTRANSTAXDTL", "RPT6"),
     DefineFile<vSumRPTransDtl, &VSUMRP>("VSUMRPTRANSDTL", "VSUMRP"),
+    DefineFile<vRPTransDtlQtyCalc, &VRPDQ>("VRPTRANSDTLQTYCALC", "vRPDQ"),
+    DefineFile<RPAdvAllocation, &RPA1>("RPADVALLOCATION", "RPA1"),
+    DefineFile<vOrderToAdvance, &VOTA>("VORDERTOADVANCE", "vOTA"),
 });
 
 const FileRegistration kApprovalFiles({

@@ -373,9 +373,10 @@ struct RPTransTaxDtl {
   }
 };
 
-// The line totals of each document header (a view): the gross amount, and what lies
-// between it and the net (discounts, the header discount share and the rounding), so
-// that gross - DiscRnd + tax = net.
+// The line totals of each document header (a view): the gross amount, the line
+// discounts, what lies between the gross and the taxable (discounts and the header
+// discount's shares, less the rounding) shown as the invoice's discount and rounding,
+// and the net in the home currency at the header's rate period.
 struct vSumRPTransDtl {
   static constexpr std::string_view kTable = "vSumRPTransDtl";
   static constexpr std::string_view kPrefix = "VSUMRP";
@@ -385,6 +386,8 @@ struct vSumRPTransDtl {
   core::LONG Sys = 0;
   core::PDECIMAL<19, 4> GrossAmt;
   core::PDECIMAL<19, 4> DiscRnd;
+  core::PDECIMAL<19, 4> LineDiscAmt;
+  core::PDECIMAL<19, 4> NetAmt1;
 
   template <typename V>
   void Fields(V& v) {
@@ -392,8 +395,100 @@ struct vSumRPTransDtl {
     v.Field("Sys", Sys);
     v.Field("GrossAmt", GrossAmt);
     v.Field("DiscRnd", DiscRnd);
+    v.Field("LineDiscAmt", LineDiscAmt);
+    v.Field("NetAmt1", NetAmt1);
   }
   static void Keys(KeyBuilder& k) { k.Primary("PK_", {"SiteID", "Sys"}); }
+};
+
+// Each line's quantity in its item's calculation unit (a view), as the header form's
+// line list shows it.
+struct vRPTransDtlQtyCalc {
+  static constexpr std::string_view kTable = "vRPTransDtlQtyCalc";
+  static constexpr std::string_view kPrefix = "vRPDQ";
+  static constexpr bool kView = true;
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG LineNo = 0;
+  core::PDECIMAL<19, 4> QtyCalc;
+  core::CSTRING<6> UnitCalc;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("LineNo", LineNo);
+    v.Field("QtyCalc", QtyCalc);
+    v.Field("UnitCalc", UnitCalc);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK_", {"SiteID", "Sys", "LineNo"}); }
+};
+
+// An advance allocated to a line of a paying document: the advance document and line,
+// the amount, and the journal of its realised exchange difference.
+struct RPAdvAllocation {
+  static constexpr std::string_view kTable = "RPAdvAllocation";
+  static constexpr std::string_view kPrefix = "RPA1";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG LineNo = 0;
+  core::CSTRING<16> AdvTrNo;
+  core::LONG AdvLineNo = 0;
+  core::PDECIMAL<19, 4> Amount;
+  core::CSTRING<16> JournalNo;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("LineNo", LineNo);
+    v.Field("AdvTrNo", AdvTrNo);
+    v.Field("AdvLineNo", AdvLineNo);
+    v.Field("Amount", Amount);
+    v.Field("JournalNo", JournalNo);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"SiteID", "Sys", "LineNo", "AdvTrNo", "AdvLineNo"})
+        .Key("FK_Line", {"SiteID", "Sys", "LineNo"});
+  }
+};
+
+// The purchase orders that an advance line may still be tied to (a view): orders whose
+// taxable total the advances invoiced on them have not yet reached.
+struct vOrderToAdvance {
+  static constexpr std::string_view kTable = "vOrderToAdvance";
+  static constexpr std::string_view kPrefix = "vOTA";
+  static constexpr bool kView = true;
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::SHORT TransCode = 0;
+  core::CSTRING<16> TrNo;
+  core::DATE Trdate;
+  core::CSTRING<26> TRManualref;
+  core::CSTRING<11> SuppID;
+  core::CSTRING<201> SuppName;
+  core::STRING<3> CurrencyID;
+  core::CSTRING<11> EntityID;
+  core::CSTRING<11> ProjectID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("TransCode", TransCode);
+    v.Field("TrNo", TrNo);
+    v.Field("Trdate", Trdate);
+    v.Field("TRManualref", TRManualref);
+    v.Field("SuppID", SuppID);
+    v.Field("SuppName", SuppName);
+    v.Field("CurrencyID", CurrencyID);
+    v.Field("EntityID", EntityID);
+    v.Field("ProjectID", ProjectID);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK_OrderNo", {"TrNo"}); }
 };
 
 RPTRType& RPT1();
@@ -405,6 +500,9 @@ RPTransHdr& RPTA();  // RPTRANSHDRALIAS
 RPTransDtl& RPT4();
 RPTransTaxDtl& RPT6();
 vSumRPTransDtl& VSUMRP();
+vRPTransDtlQtyCalc& VRPDQ();
+RPAdvAllocation& RPA1();
+vOrderToAdvance& VOTA();
 
 // One required approver of a document: its place in the chain, its login, whether it
 // has approved and when. The database builds the rows; windows tick and untick them.
