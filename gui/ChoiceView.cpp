@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTreeView>
 
+#include "gui/CharacterLimit.h"
 #include "gui/QtText.h"
 #include "gui/QueueModel.h"
 #include "gui/WindowView.h"
@@ -33,6 +34,7 @@ ChoiceView::ChoiceView(runtime::Control& control, WindowView& window)
     Act(runtime::UserAction::SelectEntry(Number(), static_cast<size_t>(index) + 1));
   });
   if (combo_->lineEdit() != nullptr) {
+    combo_->lineEdit()->setValidator(new CharacterLimit(*this, combo_));
     QObject::connect(combo_->lineEdit(), &QLineEdit::editingFinished, combo_, [this] {
       if (!Applying()) CommitInput();
     });

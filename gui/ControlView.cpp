@@ -1,5 +1,7 @@
 #include "gui/ControlView.h"
 
+#include <QApplication>
+
 #include "gui/QtText.h"
 #include "gui/WindowView.h"
 
@@ -39,6 +41,11 @@ void ControlView::Show(unsigned changes) {
 
 void ControlView::TakeFocus() {
   if (QWidget* w = FocusWidget()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void ControlView::ShowRefusal(const std::string& why) const {
+  window_.ShowStatus(ToQString(why));
+  QApplication::beep();
 }
 
 void ControlView::ShowState() {

@@ -42,6 +42,9 @@ class ControlView {
   virtual bool PressesOnEnter() const { return false; }
   // Qt's focus follows the window's focus to the control.
   virtual void TakeFocus();
+  // Tells the user why the control refused what was typed: the window's status text,
+  // and a beep.
+  void ShowRefusal(const std::string& why) const;
 
  protected:
   void SetWidget(QWidget* widget);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/CharacterLimit.h"
 #include "gui/QtText.h"
 #include "platform/core/Text.h"
 
@@ -24,6 +25,7 @@ EntryView::EntryView(runtime::Control& control, WindowView& window)
   SetWidget(edit_);
   // A password entry echoes nothing legible and offers no copy of what was typed.
   if (control.IsPassword()) edit_->setEchoMode(QLineEdit::Password);
+  edit_->setValidator(new CharacterLimit(*this, edit_));
   QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] {
     if (!Applying()) CommitInput();
   });
@@ -41,8 +43,6 @@ void EntryView::ShowPicture() {
   bool number = picture != nullptr && picture->GetKind() == core::Picture::Kind::Number;
   edit_->setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
                              : Qt::AlignLeft | Qt::AlignVCenter);
-  bool text = picture != nullptr && picture->GetKind() == core::Picture::Kind::String;
-  edit_->setMaxLength(text ? std::max(picture->Width(), 1) : 32767);
 }
 
 void EntryView::ShowValue() {

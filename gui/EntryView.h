@@ -1,7 +1,8 @@
 #pragma once
 // An entry field as a line edit. What the user types is sent when the field is left or
 // a key goes to the window (Enter, a hot key), not at every keystroke, as the runtime
-// takes a field's input when it is accepted. GUI thread only.
+// takes a field's input when it is accepted; it is held to the characters the control
+// takes (CharacterLimit). GUI thread only.
 
 #include <QLineEdit>
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "gui/QtText.h"
 #include "gui/ShowMessage.h"
 #include "gui/ShowPopup.h"
 #include "gui/WindowView.h"
@@ -126,8 +127,19 @@ void QtDriver::Wake(Window& window) {
       Qt::QueuedConnection);
 }
 
-void QtDriver::ActionRefused(Window& window, const UserAction& action, const std::string&) {
-  if (WindowView* view = Find(&window)) view->Refused(action);
+void QtDriver::ActionRefused(Window& window, const UserAction& action, const std::string& why) {
+  WindowView* view = Find(&window);
+  if (view != nullptr) {
+    view->Refused(action);
+    // A refused text says why; the other refusals are of controls the user sees are
+    // not there to use.
+    if (action.kind == UserAction::Kind::Type) view->ShowStatus(ToQString(why));
+  }
+  QApplication::beep();
+}
+
+void QtDriver::InputRejected(Window& window, runtime::Control&, const std::string& why) {
+  if (WindowView* view = Find(&window)) view->ShowStatus(ToQString(why));
   QApplication::beep();
 }
 

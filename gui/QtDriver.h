@@ -41,6 +41,8 @@ class QtDriver : public QObject, public runtime::UiDriver {
   void Wake(runtime::Window& window) override;
   void ActionRefused(runtime::Window& window, const runtime::UserAction& action,
                      const std::string& why) override;
+  void InputRejected(runtime::Window& window, runtime::Control& control,
+                     const std::string& why) override;
   int Message(const runtime::MessageBox& box) override;
   bool Stop(const std::string& text, runtime::Window* window) override;
   int Popup(const std::vector<std::string>& entries, runtime::Window* window) override;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -62,6 +63,11 @@ WindowView::WindowView(runtime::Window& window, const ImageLibrary& images)
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setMenuBar(toolbar_);
   outer->addWidget(content_);
+  status_ = new QStatusBar(this);
+  status_->setObjectName(QStringLiteral("StatusText"));
+  status_->setSizeGripEnabled(false);
+  status_->hide();
+  outer->addWidget(status_);
 
   ApplyingScope applying(*this);
   std::vector<runtime::Control*> topLevel;
@@ -93,6 +99,7 @@ ControlView* WindowView::ViewOf(int number) const {
 
 void WindowView::Act(const UserAction& action) {
   if (closing_) return;
+  if (action.kind != UserAction::Kind::Resize) ShowStatus(QString());
   // Only the last size of a drag matters.
   if (action.kind == UserAction::Kind::Resize && !pending_.empty() &&
       pending_.back().kind == UserAction::Kind::Resize) {
@@ -166,6 +173,11 @@ void WindowView::Refused(const UserAction& action) {
   if (runtime::Control* parent = view->GetControl().Parent()) {
     if (ControlView* parentView = ViewOf(parent->Number())) parentView->Show(~0u);
   }
+}
+
+void WindowView::ShowStatus(const QString& text) {
+  status_->showMessage(text);
+  status_->setVisible(!text.isEmpty());
 }
 
 void WindowView::ShowCaption() {

@@ -1,8 +1,8 @@
 #pragma once
 // One open window of the runtime shown as a Qt dialog: the control views laid out from
-// the window's resource under the toolbar buttons the window uses, the actions the user took that
-// the window's event loop has not yet taken, and the model's changes shown again. Made, fed and
-// destroyed by QtDriver on the GUI thread.
+// the window's resource under the toolbar buttons the window uses, above a status line,
+// the actions the user took that the window's event loop has not yet taken, and the
+// model's changes shown again. Made, fed and destroyed by QtDriver on the GUI thread.
 
 #include <QDialog>
 #include <QEventLoop>
@@ -15,6 +15,7 @@
 #include "platform/runtime/Window.h"
 
 class QKeyEvent;
+class QStatusBar;
 class QToolBar;
 
 namespace gui {
@@ -50,6 +51,9 @@ class WindowView : public QDialog {
   void ShowTexts();
   // The runtime refused an action: the control shows the model's state again.
   void Refused(const runtime::UserAction& action);
+  // A line at the foot of the window that tells the user why an input was refused;
+  // hidden while empty, and emptied by the user's next action.
+  void ShowStatus(const QString& text);
 
   // Keys and focus changes of the dialog's widgets, from the driver's filter. TakeKey
   // is true when the key went to the window rather than to the widget.
@@ -79,6 +83,7 @@ class WindowView : public QDialog {
   const ImageLibrary& images_;
   QWidget* content_ = nullptr;
   QToolBar* toolbar_ = nullptr;                      // the frame's record buttons the window uses
+  QStatusBar* status_ = nullptr;
   std::vector<std::unique_ptr<ControlView>> views_;  // by control number - 1
   std::deque<runtime::UserAction> pending_;
   bool woken_ = false;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/Text.h"
+#include "platform/core/TextFit.h"
+#include "platform/core/Utf8.h"
 #include "platform/core/ValueError.h"
 
 namespace core {
@@ -406,7 +408,7 @@ std::string Picture::Format(core::Time time) const {
 
 std::string Picture::Format(std::string_view text) const {
   if (kind_ == Kind::String) {
-    return std::string(text.substr(0, std::min(text.size(), static_cast<size_t>(width_))));
+    return std::string(FirstCharacters(text, static_cast<size_t>(width_)));
   }
   if (kind_ == Kind::Pattern) {
     // Digits fill the '#' and '<' places from the right; '<' shows a blank where the
@@ -600,7 +602,11 @@ Result<core::Time> Picture::ParseTime(std::string_view input) const {
 
 Result<std::string> Picture::ParseString(std::string_view input) const {
   if (kind_ == Kind::String) {
-    if (Clip(input).size() > static_cast<size_t>(width_)) {
+    TextFit fit = TextFit::Of(input, static_cast<size_t>(width_));
+    if (fit.status == TextFit::Status::InvalidUtf8) {
+      return Result<std::string>::Failure(InvalidUtf8Text(input));
+    }
+    if (fit.status == TextFit::Status::TooLong) {
       return Result<std::string>::Failure(FailureText(input) + " (longer than " +
                                           std::to_string(width_) + " characters)");
     }

@@ -24,7 +24,8 @@ class Picture {
 
   Kind GetKind() const { return kind_; }
   const std::string& Text() const { return text_; }
-  // Characters the picture displays (its width); for @s the string's length.
+  // Characters the picture displays (its width); for @s the string's length, counted in
+  // characters of any script (code points), not bytes.
   int Width() const { return width_; }
   // Decimals of a number picture.
   int Places() const { return places_; }
@@ -38,7 +39,7 @@ class Picture {
   // Dates and times: empty text for no date or no time.
   std::string Format(core::Date date) const;
   std::string Format(core::Time time) const;
-  // Strings and patterns.
+  // Strings and patterns; @s keeps the text's first n characters, never part of one.
   std::string Format(std::string_view text) const;
 
   // What a user typed, read back under the picture; a text that does not read is an

@@ -1,8 +1,12 @@
 #include "platform/runtime/Control.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/core/Text.h"
+#include "platform/core/TextFit.h"
+#include "platform/core/Utf8.h"
 #include "platform/core/ValueError.h"
 #include "platform/runtime/FieldText.h"
 #include "platform/runtime/UiDriver.h"
@@ -144,6 +148,38 @@ core::Result<bool> Control::SetValue(const core::Value& value) {
   return true;
 }
 
+size_t Control::MaxLength() const {
+  // Under a number, date, time or pattern picture the typed text is read, not kept.
+  if (picture_ && picture_->GetKind() != core::Picture::Kind::String) return 0;
+  size_t limit = use_.IsBound() ? use_.TextLength() : 0;
+  if (picture_) {
+    size_t width = static_cast<size_t>(picture_->Width());
+    limit = limit == 0 ? width : std::min(limit, width);
+  }
+  return limit;
+}
+
+std::optional<std::string> Control::RefusalOfTyped(std::string_view text) const {
+  size_t limit = MaxLength();
+  core::TextFit fit = core::TextFit::Of(text, limit == 0 ? SIZE_MAX : limit);
+  // A password's blanks are part of it, not padding: one that fits only without them
+  // does not fit.
+  if (password_ && fit.Ok() && fit.kept.size() != text.size()) {
+    fit.status = core::TextFit::Status::TooLong;
+    fit.characters = core::CharacterCount(text);
+  }
+  switch (fit.status) {
+    case core::TextFit::Status::Fits:
+      return std::nullopt;
+    case core::TextFit::Status::TooLong:
+      return "the field takes at most " + std::to_string(limit) + " characters, not " +
+             std::to_string(fit.characters);
+    case core::TextFit::Status::InvalidUtf8:
+      break;
+  }
+  return core::InvalidUtf8Text(text);
+}
+
 std::string Control::FormatForScreen(const core::Value& value) const {
   if (kind_ == ControlKind::Check) return Checked() ? "on" : "off";
   return FormatValue(value, GetPicture());
@@ -220,7 +256,7 @@ core::Result<core::Value> Control::TypedPassword() const {
   // typed at the login; one longer than the picture allows is refused without being shown.
   const core::Picture* picture = GetPicture();
   if (picture != nullptr && picture->GetKind() == core::Picture::Kind::String &&
-      screenText_.size() > static_cast<size_t>(picture->Width())) {
+      core::CharacterCount(screenText_) > static_cast<size_t>(picture->Width())) {
     return core::Result<core::Value>::Failure("the password is longer than " +
                                               std::to_string(picture->Width()) + " characters");
   }

@@ -71,6 +71,16 @@ class Control {
   // Sets the value as the program would assign the use variable, then shows it.
   core::Result<bool> SetValue(const core::Value& value);
 
+  // The most characters the user may type: the length of an @s picture or what a
+  // STRING or CSTRING use variable holds, whichever is less; 0 where neither limits it
+  // (also under other pictures, which read the text rather than keep it). Characters of
+  // any script count one each.
+  size_t MaxLength() const;
+  // Why the control cannot take the typed text (longer than MaxLength, not UTF-8), or
+  // none; trailing blanks beyond the limit are padding and do not count, except in a
+  // password.
+  std::optional<std::string> RefusalOfTyped(std::string_view text) const;
+
   // What the control shows: the formatted value, or the text the user typed and has not
   // yet been taken into the variable.
   const std::string& ScreenText() const { return screenText_; }

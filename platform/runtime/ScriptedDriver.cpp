@@ -320,6 +320,11 @@ void ScriptedDriver::ActionRefused(Window& window, const UserAction&, const std:
   Abort(step + "window " + WindowName(window) + " refused the action: " + why);
 }
 
+void ScriptedDriver::InputRejected(Window&, Control& control, const std::string& why) {
+  rejections_.push_back(control.Equate() + ": " + why);
+  Log("  rejected " + rejections_.back());
+}
+
 const ScriptStep& ScriptedDriver::TakeQuestionStep(Kind kind, const std::string& what,
                                                    Window* window) {
   const ScriptStep* s = Next();

@@ -1,11 +1,12 @@
 #pragma once
 // The UI driver of tests: plays a script of user actions window by window, answers
 // message boxes, stop prompts and popup menus as the script says, checks what the
-// windows show, and records every window opened, every message shown and every SQL text
-// the program sent. A window, message or prompt the script does not expect ends the play
-// (ScriptAbort) with a failure that names it and what the script expected; a wrong
-// expected value is a failure that lets the play go on. One driver per thread; the SQL
-// record may be fed from any thread.
+// windows show, and records every window opened, every message shown, every typed text
+// rejected and every SQL text the program sent. A window, message or prompt the script
+// does not expect ends the play (ScriptAbort) with a failure that names it and what the
+// script expected, as does an action the window refuses (a text longer than its entry
+// takes); a wrong expected value is a failure that lets the play go on. One driver per
+// thread; the SQL record may be fed from any thread.
 
 #include <chrono>
 #include <functional>
@@ -45,6 +46,8 @@ class ScriptedDriver : public UiDriver {
   };
   const std::vector<OpenedWindow>& Windows() const { return windows_; }
   const std::vector<ShownMessage>& Messages() const { return messages_; }
+  // Each typed text a window rejected when it took it, as "?Amount: <why>".
+  const std::vector<std::string>& Rejections() const { return rejections_; }
   void RecordSql(std::string text);
   std::vector<std::string> Sql() const;
   const std::vector<std::string>& Failures() const { return failures_; }
@@ -54,6 +57,7 @@ class ScriptedDriver : public UiDriver {
   UserAction NextAction(Window& window) override;
   void Wake(Window& window) override;
   void ActionRefused(Window& window, const UserAction& action, const std::string& why) override;
+  void InputRejected(Window& window, Control& control, const std::string& why) override;
   int Message(const MessageBox& box) override;
   bool Stop(const std::string& text, Window* window) override;
   int Popup(const std::vector<std::string>& entries, Window* window) override;
@@ -81,6 +85,7 @@ class ScriptedDriver : public UiDriver {
   std::map<const Window*, size_t> openIndex_;
   std::map<const Window*, bool> matched_;
   std::vector<ShownMessage> messages_;
+  std::vector<std::string> rejections_;
   std::vector<std::string> failures_;
   mutable std::mutex sqlMutex_;
   std::vector<std::string> sql_;

@@ -86,8 +86,13 @@ class UiDriver {
   // return. Must neither block nor call into the window.
   virtual void Wake(Window& window) = 0;
   // The runtime refused an action: a control that is disabled, hidden or read-only, a
-  // row that does not exist, a control of the wrong kind.
+  // row that does not exist, a control of the wrong kind, a text longer than the entry
+  // takes.
   virtual void ActionRefused(Window& window, const UserAction& action, const std::string& why) = 0;
+  // The text typed into the control did not read under its picture or fit its variable
+  // when the window took it (the accepted event became a rejected one); the control
+  // keeps the text, and the user should learn why.
+  virtual void InputRejected(Window&, Control&, const std::string& /*why*/) {}
 
   // Modal questions, on the calling thread.
   virtual int Message(const MessageBox& box) = 0;

@@ -15,6 +15,8 @@
 #include "platform/core/Expression.h"
 #include "platform/core/FixedString.h"
 #include "platform/core/Result.h"
+#include "platform/core/TextFit.h"
+#include "platform/core/Utf8.h"
 #include "platform/core/Time.h"
 #include "platform/core/Value.h"
 
@@ -86,10 +88,13 @@ core::Result<bool> AssignValue(T& variable, const core::Value& value) {
     variable = static_cast<T>(number.ToInteger());
   } else if constexpr (IsFixedString<T>::value || IsCString<T>::value) {
     std::string text = value.AsText();
-    if (!T::Fits(text)) {
+    core::TextFit fit = core::TextFit::Of(text, T::kMaxLength);
+    if (fit.status == core::TextFit::Status::InvalidUtf8) {
+      return Fail::Failure(core::InvalidUtf8Text(text));
+    }
+    if (!fit.Ok()) {
       return Fail::Failure("\"" + text + "\" is longer than its field (" +
-                           std::to_string(IsFixedString<T>::value ? T::kSize : T::kSize - 1) +
-                           " characters)");
+                           std::to_string(T::kMaxLength) + " characters)");
     }
     variable = text;
   } else if constexpr (std::is_same_v<T, std::string>) {

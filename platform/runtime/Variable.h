@@ -21,6 +21,7 @@ class Variable {
     Variable v;
     v.address_ = &variable;
     v.numeric_ = IsNumericVariable<T>();
+    if constexpr (IsFixedString<T>::value || IsCString<T>::value) v.textLength_ = T::kMaxLength;
     v.get_ = [](const void* a) { return ReadValue(*static_cast<const T*>(a)); };
     v.set_ = [](void* a, const core::Value& value) {
       return AssignValue(*static_cast<T*>(a), value);
@@ -37,6 +38,8 @@ class Variable {
     return v;
   }
   bool IsNumeric() const { return numeric_; }
+  // The most characters a STRING or CSTRING variable holds; 0 for other types.
+  size_t TextLength() const { return textLength_; }
   const void* Address() const { return address_; }
   core::Value Get() const { return get_(address_); }
   // Leaves the variable unchanged and says why when the value does not fit.
@@ -45,6 +48,7 @@ class Variable {
  private:
   void* address_ = nullptr;
   bool numeric_ = false;
+  size_t textLength_ = 0;
   core::Value (*get_)(const void*) = nullptr;
   core::Result<bool> (*set_)(void*, const core::Value&) = nullptr;
 };

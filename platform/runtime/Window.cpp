@@ -276,10 +276,14 @@ bool Window::Accept() {
     if (e->number == 0) continue;
     if (e->number == event::kAccepted) {
       Control* c = FindNumber(e->control);
-      if (c != nullptr && c->HasPendingInput() && c->TakeInput()) {
-        // What the user typed does not read under the field's picture.
-        e->number = event::kRejected;
-        if (acceptAll_) EndAcceptAll();
+      if (c != nullptr && c->HasPendingInput()) {
+        if (auto why = c->TakeInput()) {
+          // What the user typed does not read under the field's picture or does not fit
+          // its variable: the field keeps it, and the user learns why.
+          e->number = event::kRejected;
+          driver_->InputRejected(*this, *c, *why);
+          if (acceptAll_) EndAcceptAll();
+        }
       }
     }
     current_ = *e;
@@ -419,6 +423,8 @@ std::optional<std::string> Window::Apply(const UserAction& a) {
     case Kind::Type: {
       if (auto why = CheckUsable(c, true)) return why;
       if (!IsTyped(c->Kind())) return wrongKind("a field to type into");
+      // An entry takes no more characters than it may hold, as a screen's entry does.
+      if (auto why = c->RefusalOfTyped(a.text)) return why;
       MoveFocus(c->Number());
       c->SetScreenText(a.text, true);
       Enqueue(WindowEvent{event::kAccepted, c->Number(), 0, false});

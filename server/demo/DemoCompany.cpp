@@ -44,6 +44,8 @@ Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (Status s = WriteSuppliers(options.books.suppliers); !s) return s;
   if (Status s = WriteLogins(options); !s) return s;
   if (Status s = WriteBooks(options.books); !s) return s;
+  if (Status s = WriteScheduledDocuments(); !s) return s;
+  if (Status s = WriteDocumentPrintouts(); !s) return s;
   return transaction.Commit();
 }
 

@@ -27,5 +27,10 @@ Status WriteLogins(const DemoCompanyOptions& options);
 // Purchase invoices with their lines and line taxes, and the counters their numbers
 // were drawn from.
 Status WriteBooks(const BookSizes& sizes);
+// The payment schedules and additional remarks of some of the invoices, and the credit
+// notes, debit notes and payments that settle and adjust them.
+Status WriteScheduledDocuments();
+// The printout forms the document lists batch-print the documents of each kind from.
+Status WriteDocumentPrintouts();
 
 }  // namespace server::demo

@@ -3,14 +3,13 @@
 // drawn as the type's numbering draws it (type, sequence set, counter). The counters are
 // left where the next number of each sequence set follows the books' last one.
 
-#include <map>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Date.h"
 #include "platform/core/Time.h"
 #include "platform/quarn/records/RP.h"
 #include "server/demo/DemoAccounts.h"
+#include "server/demo/DemoCounters.h"
 #include "server/demo/DemoItems.h"
 #include "server/demo/DemoRows.h"
 #include "server/demo/DemoSuppliers.h"
@@ -22,23 +21,14 @@ namespace {
 
 using core::Decimal;
 
-// The counters drawn so far, by type and sequence set.
-using Counters = std::map<std::pair<std::string, std::string>, core::LONG>;
-
 std::string TwoDigits(int n) {
   return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
 }
 
 // The YYMM numbering of a purchase invoice: the type, the year's last two digits and
 // the month, then the counter with the type's length.
-std::string DrawNumber(Counters& counters, const std::string& type, int month, int digits) {
-  std::string sequenceSet = TwoDigits(kYear % 100) + TwoDigits(month);
-  core::LONG n = ++counters[{type, sequenceSet}];
-  std::string counter = std::to_string(n);
-  if (static_cast<int>(counter.size()) < digits) {
-    counter.insert(0, static_cast<size_t>(digits) - counter.size(), '0');
-  }
-  return type + sequenceSet + counter;
+std::string DrawNumber(DemoCounters& counters, const std::string& type, int month, int digits) {
+  return counters.Draw(type, TwoDigits(kYear % 100) + TwoDigits(month), digits);
 }
 
 int TypeCounterLength() {
@@ -92,7 +82,7 @@ Status WriteLine(const quarn::RPTransHdr& header, quarn::RPTransDtl& line) {
   return AddRow("RPTRANSTAXDTL", tax);
 }
 
-Status WriteInvoice(int document, const BookSizes& sizes, Counters& counters) {
+Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& counters) {
   const DemoEntity& entity = kEntities[static_cast<size_t>(document) % kEntities.size()];
   DemoSupplier supplier = SupplierAt((document * 7) % sizes.suppliers);
   bool dollars = supplier.currencyID != kHomeCurrency;
@@ -136,18 +126,11 @@ Status WriteBooks(const BookSizes& sizes) {
   if (sizes.suppliers <= 0 && sizes.documents > 0) {
     return Status::Failure("Books with documents need suppliers.");
   }
-  Counters counters;
+  DemoCounters counters;
   for (int document = 0; document < sizes.documents; ++document) {
     if (Status s = WriteInvoice(document, sizes, counters); !s) return s;
   }
-  for (const auto& [key, last] : counters) {
-    quarn::RPNumbering counter;
-    counter.TrType = key.first;
-    counter.SeqSet = key.second;
-    counter.NextNo = last + 1;
-    if (Status s = AddRow("RPNUMBERING", counter); !s) return s;
-  }
-  return Status::Ok();
+  return counters.Write();
 }
 
 }  // namespace server::demo

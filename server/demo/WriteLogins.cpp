@@ -32,6 +32,8 @@ constexpr ClerkRight kClerkRights[] = {
     {"TAPPayment", kAccess | kInsert | kChange},
     {"TAPCreditNote", kAccess | kInsert | kChange},
     {"TAPDebitNote", kAccess | kInsert | kChange},
+    {"TRPPmtSch", kAccess | kInsert | kChange},
+    {"TAPPmtSchTemp", kAccess | kInsert | kChange},
 };
 
 Status SeeSiteAndEntity(std::string_view login, const DemoEntity& e) {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -82,6 +83,22 @@ bool Is(const Window& w, int eventNumber, const char* equate = nullptr) {
 
 QString Text(QDialog& d, const char* equate) {
   return WidgetOf<QLineEdit>(d, equate).text();
+}
+
+// Types a text of any script a character at a time, as an input method gives it (QTest's
+// keyClicks sends Latin-1 only).
+void TypeCharacters(QWidget& field, const QString& text) {
+  Click(field);
+  QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+  for (char32_t character : text.toUcs4()) {
+    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                        Qt::NoModifier);
+  }
+}
+
+// The line at the foot of the window that says why an input was refused.
+QString StatusText(QDialog& d) {
+  return WidgetOf<QStatusBar>(d, "StatusText").currentMessage();
 }
 
 }  // namespace
@@ -287,6 +304,52 @@ TEST(QtDriver, ChecksRadiosDropListsTabsAndSpinsSendWhatTheUserChose) {
             (Events{"OpenWindow", "Accepted ?Blocked", "Accepted ?TaxCalc", "NewSelection ?Kind",
                     "Accepted ?Kind", "NewSelection ?Sheet", "Accepted ?Days", "Accepted ?Note",
                     "Accepted ?Cancel"}));
+}
+
+TEST(QtDriver, AnEntryTakesAsManyCharactersOfAnyScriptAsItsFieldHoldsAndSaysWhyNoMore) {
+  QtDriver driver;
+  runtime::DriverScope scope(driver);
+  FormFixture f;
+  const QString two = QString::fromUtf8("供应");
+  const QString six = QString::fromUtf8("供应商发票供");
+  const QString fiveEmoji = QString::fromUtf8("😀😀😀😀😀");  // ten UTF-16 units
+  UserPlay play(driver);
+  play.Then("form shown",
+            [&](QDialog& d) {
+              auto& type = WidgetOf<QLineEdit>(d, "?Type");  // @s5 over CSTRING(6)
+              TypeCharacters(type, six);
+              EXPECT_EQ(type.text(), six.left(5)) << "the sixth character is refused";
+              EXPECT_EQ(StatusText(d), "the field takes at most 5 characters, not 6");
+              type.selectAll();
+              type.insert(fiveEmoji);
+              EXPECT_EQ(type.text(), fiveEmoji);
+              type.insert(QString::fromUtf8("é"));
+              EXPECT_EQ(type.text(), fiveEmoji) << "a sixth pasted is refused too";
+              TypeCharacters(type, two);
+              Click(WidgetOf<QPushButton>(d, "?OK"));
+            })
+      .Then("two characters taken", [&](QDialog& d) {
+        EXPECT_EQ(std::string(f.type), "供应");
+        EXPECT_EQ(StatusText(d), "") << "the user's next action clears the reason";
+        QTabBar& tabs = *WidgetOf<QTabWidget>(d, "?Sheet").tabBar();
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+        // A text box holds to its field as well: CSTRING(201) takes 200 characters.
+        auto& note = WidgetOf<QPlainTextEdit>(d, "?Note");
+        Click(note);
+        note.insertPlainText(QString(200, QChar(0x4F9B)));
+        note.insertPlainText(QString::fromUtf8("😀"));
+        EXPECT_EQ(note.toPlainText(), QString(200, QChar(0x4F9B)));
+        EXPECT_EQ(StatusText(d), "the field takes at most 200 characters, not 201");
+        Click(WidgetOf<QPushButton>(d, "?OK"));
+      });
+
+  Events events = RunWindow(f.window, [&](Window& w) {
+    if (Is(w, event::kAccepted, "?OK")) w.StartAcceptAll();
+    return !Is(w, event::kCompleted) || f.note.IsBlank();
+  });
+  EXPECT_EQ(std::string(f.type), "供应");
+  EXPECT_EQ(f.note.Length(), 200u);
+  EXPECT_EQ(events.back(), "Completed");
 }
 
 TEST(QtDriver, TheCloseBoxAndEscapeAskTheWindowWhichDecides) {

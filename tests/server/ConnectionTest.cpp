@@ -68,6 +68,32 @@ TEST_P(ConnectionTest, TooLongTextIsRefusedNamingTheColumn) {
       << "blanks past the limit are padding";
 }
 
+TEST_P(ConnectionTest, TextColumnsCountCharactersOfAnyScript) {
+  CreateCodes();
+  struct Case {
+    const char* code;
+    bool stored;
+  } cases[] = {
+      {"供应商发票", true},    {"😀😀😀😀😀", true},   {"ÀÉÎÕÜ", true},   {"A é供😀", true},
+      {"供应商发票供", false}, {"😀😀😀😀😀😀", false}, {"ÀÉÎÕÜÇ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    server::Status status = db_->Execute("INSERT INTO codes (code) VALUES (?)",
+                                         std::vector<SqlValue>{SqlValue::Text(c.code)});
+    if (!c.stored) {
+      EXPECT_NE(status.Message().find("up to 5 characters"), std::string::npos) << status.Message();
+      continue;
+    }
+    ASSERT_TRUE(status) << status.Message();
+    auto found = db_->Query("SELECT code FROM codes WHERE code = ?",
+                            std::vector<SqlValue>{SqlValue::Text(c.code)});
+    ASSERT_TRUE(found) << found.Error();
+    ASSERT_EQ(found->rows.size(), 1u);
+    EXPECT_EQ(found->rows[0][0].AsText(), c.code);
+  }
+}
+
 TEST_P(ConnectionTest, FailuresCarryTheDriversMessageAndTheConnectionGoesOn) {
   struct Case {
     const char* sql;

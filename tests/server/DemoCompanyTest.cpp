@@ -121,7 +121,9 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   BookSizes books{.suppliers = 30, .documents = 60, .linesPerDocument = 4};
   ASSERT_TRUE(server::demo::WriteDemoCompany(Options(books)));
 
-  EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr"), "60|60");
+  EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr where "
+                            "TransCode = 1"),
+            "60|60");
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "240");
   EXPECT_EQ(PassThroughRows("select count(distinct SuppID) from DBA.RPTransHdr"), "30");
   // Each header carries the sums of its lines, and the net is taxable plus tax (compared

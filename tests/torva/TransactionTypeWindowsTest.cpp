@@ -112,6 +112,55 @@ class TransactionTypeWindowsTest : public quarntest::QuarnTest, protected testsu
   Strings sent_;
 };
 
+TEST_P(TransactionTypeWindowsTest, ACodeAndDescriptionInChineseAreStoredAsTyped) {
+  auto times = [](const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+  };
+  const std::string kRefused =
+      "window \"Record Will Be Added\" (torva$torva038 P1$QUICKWINDOW) refused the action: "
+      "the field takes at most ";
+  struct Case {
+    std::string code;         // the type's five characters
+    std::string description;  // and its forty
+    std::string refusal;      // "" when the type is stored
+  } cases[] = {
+      {"供应", times("供应商发票采购", 3) + "供应商", ""},
+      {"供应商发票", times("供应商发票", 8), ""},
+      {"采购😀é", times("😀", 39) + "é", ""},
+      {"供应商发票供", "",
+       "line 2: set ?RPT1:TrType \"供应商发票供\": " + kRefused + "5 characters, not 6"},
+      {"PI", times("供", 41),
+       "line 3: set ?RPT1:Description \"" + times("供", 41) + "\": " + kRefused +
+           "40 characters, not 41"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Sql("delete from DBA.RPTRType");
+    quarn::RPT1() = {};
+    Strings failures = Play("window \"Record Will Be Added\"\n  set ?RPT1:TrType " +
+                                testsupport::Quoted(c.code) + "\n  set ?RPT1:Description " +
+                                testsupport::Quoted(c.description) + "\n  press ?OK\n",
+                            &torva::FAPTRTYPE, runtime::kInsertRecord);
+    if (!c.refusal.empty()) {
+      ASSERT_FALSE(failures.empty());
+      EXPECT_EQ(failures[0], c.refusal);
+      EXPECT_EQ(Rows("select count(*) from DBA.RPTRType"), "0");
+      continue;
+    }
+    EXPECT_EQ(failures, Strings{});
+    EXPECT_EQ(quarn::RPT1().TrType, c.code);
+    EXPECT_EQ(quarn::RPT1().Description, c.description);
+    EXPECT_EQ(Rows("select rtrim(TrType), rtrim(Description) from DBA.RPTRType"),
+              c.code + "|" + c.description);
+    // And back from the row into the record.
+    quarn::RPT1() = {};
+    Select(c.code);
+    EXPECT_EQ(quarn::RPT1().Description, c.description);
+  }
+}
+
 TEST_P(TransactionTypeWindowsTest, TheCounterLengthLeavesRoomForTheCodeAndTheSequenceSet) {
   struct Case {
     const char* code;

@@ -26,7 +26,7 @@ class CopyDialog : public DialogWindow {
   CopyDialog(const DialogProfile& profile, runtime::Window& window, const CopyTypeUsersSide& side,
              std::string_view fromType)
       : DialogWindow(profile, window), side_(side) {
-    fromID_ = fromType.substr(0, std::min(fromType.size(), size_t{5}));
+    fromID_.AssignCut(fromType);
     window.Bind("FromID", fromID_);
     window.Bind("TOID", toID_);
     BindName("FromID", &fromID_);

@@ -5,6 +5,7 @@
 #include "platform/access/Access.h"
 #include "platform/core/SqlText.h"
 #include "platform/core/Text.h"
+#include "platform/core/Utf8.h"
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/records/RP.h"
@@ -98,7 +99,7 @@ class TypeUserForm : public FormWindow {
               anyEntityText + "=0) or (" + anyEntityText + " = 1)",
           quarn::SqlFailure::Stop());
       if (site == 1 && entity == 1) {
-        allowed.push_back(std::string(user.LoginName.View().substr(0, kLoginLength)));
+        allowed.push_back(std::string(core::FirstCharacters(user.LoginName.View(), kLoginLength)));
       }
     }
     std::sort(allowed.begin(), allowed.end());

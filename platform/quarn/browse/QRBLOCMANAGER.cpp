@@ -1,6 +1,7 @@
 #include "platform/quarn/browse/QRBLOCMANAGER.h"
 
 #include "platform/core/Text.h"
+#include "platform/core/Utf8.h"
 #include "platform/runtime/Window.h"
 
 namespace quarn {
@@ -19,7 +20,7 @@ std::string QRBLOCMANAGER::Text() const {
   runtime::Control& entry = window_->At(entry_);
   std::string text(
       core::Trim(entry.HasPendingInput() ? entry.ScreenText() : entry.Value().AsText()));
-  if (maxLength_ > 0 && text.size() > maxLength_) text.resize(maxLength_);
+  if (maxLength_ > 0) text.resize(core::FirstCharacters(text, maxLength_).size());
   return text;
 }
 

@@ -72,21 +72,6 @@ bool ReadDecimal(const server::Statement& statement, int column, int precision, 
   return FitDecimal(*number, precision, scale, out, error);
 }
 
-bool SetText(std::string_view text, size_t limit, const FieldType& type, std::string& error) {
-  if (text.size() > limit && core::Clip(text).size() > limit) {
-    error = "text of " + std::to_string(core::Clip(text).size()) + " characters does not fit " +
-            type.Name();
-    return false;
-  }
-  return true;
-}
-
-bool ReadText(const server::Statement& statement, int column, size_t limit, const FieldType& type,
-              std::string_view& out, std::string& error) {
-  out = statement.Text(column);
-  return SetText(out, limit, type, error);
-}
-
 bool SetDate(const core::Value& value, core::Date& out, std::string& error) {
   if (!value.IsNumber() && !value.LooksNumeric()) {
     std::optional<core::Date> date = core::Date::FromIso(core::Trim(value.AsText()));

@@ -53,9 +53,13 @@ bool SetDecimal(const core::Value& value, int precision, int scale, core::Decima
                 std::string& error);
 bool ReadDecimal(const server::Statement& statement, int column, int precision, int scale,
                  core::Decimal& out, std::string& error);
-bool SetText(std::string_view text, size_t limit, const FieldType& type, std::string& error);
-bool ReadText(const server::Statement& statement, int column, size_t limit, const FieldType& type,
-              std::string_view& out, std::string& error);
+// A STRING or CSTRING field takes the text when it fits, counted in characters.
+template <typename F>
+bool TakeText(F& field, std::string_view text, std::string& error) {
+  core::Result<bool> taken = field.TryAssign(text);
+  if (!taken) error = taken.Error();
+  return taken.Ok();
+}
 bool SetDate(const core::Value& value, core::Date& out, std::string& error);
 bool ReadDate(const server::Statement& statement, int column, core::Date& out, std::string& error);
 bool SetTime(const core::Value& value, core::Time& out, std::string& error);
@@ -142,20 +146,14 @@ struct Traits<core::STRING<N>> {
   static FieldType Type() { return {FieldType::Kind::String, static_cast<int>(N)}; }
   static core::Value Get(const F& v) { return core::Value(v.Padded()); }
   static bool Set(F& field, const core::Value& value, std::string& error) {
-    std::string text = value.AsText();
-    if (!SetText(text, N, Type(), error)) return false;
-    field = text;
-    return true;
+    return TakeText(field, value.AsText(), error);
   }
   // Stored without its padding; trailing blanks do not count in the engines' comparisons.
   static void Bind(server::Statement& s, int index, const F& v) {
     s.BindText(index, core::Clip(v.View()));
   }
   static bool Read(const server::Statement& s, int column, F& field, std::string& error) {
-    std::string_view text;
-    if (!ReadText(s, column, N, Type(), text, error)) return false;
-    field = text;
-    return true;
+    return TakeText(field, s.Text(column), error);
   }
   static server::SqlValue Sql(const F& v) { return server::SqlValue::Text(v.Clipped()); }
 };
@@ -166,17 +164,11 @@ struct Traits<core::CSTRING<N>> {
   static FieldType Type() { return {FieldType::Kind::CString, static_cast<int>(N)}; }
   static core::Value Get(const F& v) { return core::Value(v.Str()); }
   static bool Set(F& field, const core::Value& value, std::string& error) {
-    std::string text = value.AsText();
-    if (!SetText(text, N - 1, Type(), error)) return false;
-    field = text;
-    return true;
+    return TakeText(field, value.AsText(), error);
   }
   static void Bind(server::Statement& s, int index, const F& v) { s.BindText(index, v.View()); }
   static bool Read(const server::Statement& s, int column, F& field, std::string& error) {
-    std::string_view text;
-    if (!ReadText(s, column, N - 1, Type(), text, error)) return false;
-    field = text;
-    return true;
+    return TakeText(field, s.Text(column), error);
   }
   static server::SqlValue Sql(const F& v) { return server::SqlValue::Text(v.Str()); }
 };

@@ -24,6 +24,39 @@ const FileRegistration kPrintButtonFiles({
 
 }  // namespace
 
+// The document sub-windows' tables: additional remarks, the batch print's work table and
+// the printout forms of the form sets.
+PXAdditionalRemarks& PXAR() {
+  thread_local PXAdditionalRemarks buffer;
+  return buffer;
+}
+
+PXAdditionalRemarksDetail& PXAD() {
+  thread_local PXAdditionalRemarksDetail buffer;
+  return buffer;
+}
+
+PXBatchPrint& PXB() {
+  thread_local PXBatchPrint buffer;
+  return buffer;
+}
+
+PXForm& PXF2() {
+  thread_local PXForm buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kDocumentFiles({
+    DefineFile<PXAdditionalRemarks, &PXAR>("PXADDITIONALREMARKS", "PXAR"),
+    DefineFile<PXAdditionalRemarksDetail, &PXAD>("PXADDITIONALREMARKSDETAIL", "PXAD"),
+    DefineFile<PXBatchPrint, &PXB>("PXBATCHPRINT", "PXB"),
+    DefineFile<PXForm, &PXF2>("PXFORM", "PXF2"),
+});
+
+}  // namespace
+
 PXPeriod& PXP() {
   thread_local PXPeriod buffer;
   return buffer;

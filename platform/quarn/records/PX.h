@@ -268,6 +268,115 @@ struct PX_PrintButtonParameter {
 PX_PrintButtonReportFile& PXPBF();
 PX_PrintButtonParameter& PXPBP();
 
+// An additional remark of a document header: any number of numbered texts per document
+// (its site and Sys) and application ("RP" for the AP documents). Number is given by the
+// record layer when the row is added, within the document and application.
+struct PXAdditionalRemarks {
+  static constexpr std::string_view kTable = "PXAdditionalRemarks";
+  static constexpr std::string_view kPrefix = "PXAR";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::CSTRING<3> App;
+  core::LONG Number = 0;
+  core::CSTRING<1001> Remarks;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("App", App);
+    v.Field("Number", Number);
+    v.Field("Remarks", Remarks);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PX_AdditionalRemarks", {"SiteID", "Sys", "App", "Number"}).AutoNumbered();
+  }
+};
+
+// An additional remark of a document line (the line's LineNo within the document).
+struct PXAdditionalRemarksDetail {
+  static constexpr std::string_view kTable = "PXAdditionalRemarksDetail";
+  static constexpr std::string_view kPrefix = "PXAD";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG LineNo = 0;
+  core::CSTRING<3> App;
+  core::LONG Number = 0;
+  core::CSTRING<1001> Remarks;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("LineNo", LineNo);
+    v.Field("App", App);
+    v.Field("Number", Number);
+    v.Field("Remarks", Remarks);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PX_AdditionalRemarksDetail", {"SiteID", "Sys", "LineNo", "App", "Number"})
+        .AutoNumbered();
+  }
+};
+
+// The session work table of a batch print: one row per document to print, by its number
+// and its key (site and Sys), with the report file to print it from, or "-" when no
+// printout form was found for it. The database's RP_BatchPrint fills it.
+struct PXBatchPrint {
+  static constexpr std::string_view kTable = "PXBatchPrint";
+  static constexpr std::string_view kPrefix = "PXB";
+
+  core::LONG SessionID = 0;
+  core::CSTRING<16> TRNo;
+  core::CSTRING<11> SiteID;
+  core::CSTRING<256> ReportFile;
+  core::LONG Sys = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SessionID", SessionID);
+    v.Field("TRNo", TRNo);
+    v.Field("SiteID", SiteID);
+    v.Field("ReportFile", ReportFile);
+    v.Field("Sys", Sys);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PXBATCHPRINT", {"SessionID", "TRNo", "SiteID", "Sys"});
+  }
+};
+
+// A printout form of a print form set: the report file the documents of one entity and
+// transaction type print from on one of their lists' forms (the form number).
+struct PXForm {
+  static constexpr std::string_view kTable = "PXForm";
+  static constexpr std::string_view kPrefix = "PXF2";
+
+  core::CSTRING<11> FormSetID;
+  core::CSTRING<11> EntityID;
+  core::STRING<5> TrType;
+  core::LONG FormNo = 0;
+  core::CSTRING<256> ReportFile;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("FormSetID", FormSetID);
+    v.Field("EntityID", EntityID);
+    v.Field("TrType", TrType);
+    v.Field("FormNo", FormNo);
+    v.Field("ReportFile", ReportFile);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"FormSetID", "EntityID", "TrType", "FormNo"});
+  }
+};
+
+PXAdditionalRemarks& PXAR();
+PXAdditionalRemarksDetail& PXAD();
+PXBatchPrint& PXB();
+PXForm& PXF2();
+
 PXPeriod& PXP();
 PXTrType& PXT();
 PXNUMBERING& PXN();

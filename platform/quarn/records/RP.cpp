@@ -91,4 +91,29 @@ const FileRegistration kApprovalFiles({
 });
 
 }  // namespace
+
+RPPmtSch& RPP() {
+  thread_local RPPmtSch buffer;
+  return buffer;
+}
+
+RPPmtSchTemp& RPST() {
+  thread_local RPPmtSchTemp buffer;
+  return buffer;
+}
+
+RPPmtAllocation& PMA() {
+  thread_local RPPmtAllocation buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kScheduleFiles({
+    DefineFile<RPPmtSch, &RPP>("RPPMTSCH", "RPP"),
+    DefineFile<RPPmtSchTemp, &RPST>("RPPMTSCHTEMP", "RPST"),
+    DefineFile<RPPmtAllocation, &PMA>("RPPMTALLOCATION", "PMA"),
+});
+
+}  // namespace
 }  // namespace quarn

@@ -535,4 +535,107 @@ struct RPTrHdrApproval {
 
 RPTrHdrApproval& RPA();
 
+// The fields both payment-schedule tables share, in their order: the document (its site
+// and Sys), the instalment's number within it (given by the record layer when the row
+// is added), its due date and its amount in the document's currency.
+struct InstalmentFields {
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG No_ = 0;
+  core::DATE DueDate;
+  core::PDECIMAL<19, 4> Amount;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("No_", No_);
+    v.Field("DueDate", DueDate);
+    v.Field("Amount", Amount);
+  }
+};
+
+// An instalment of the payment schedule of a purchase invoice, an opening-balance
+// invoice or a credit adjustment. PaymentCloseFlag is the database's (1 closes the
+// instalment to payments); the module neither reads nor writes it.
+struct RPPmtSch : InstalmentFields {
+  static constexpr std::string_view kTable = "RPPmtSch";
+  static constexpr std::string_view kPrefix = "RPP";
+
+  core::SHORT PaymentCloseFlag = 0;
+  core::CSTRING<201> Remarks;
+
+  template <typename V>
+  void Fields(V& v) {
+    InstalmentFields::Fields(v);
+    v.Field("PaymentCloseFlag", PaymentCloseFlag);
+    v.Field("Remarks", Remarks);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"SiteID", "Sys", "No_"}).AutoNumbered().Key("TOPK", {"SiteID", "Sys"});
+  }
+};
+
+// An instalment of the new payment schedule of a debit adjustment.
+struct RPPmtSchTemp : InstalmentFields {
+  static constexpr std::string_view kTable = "RPPmtSchTemp";
+  static constexpr std::string_view kPrefix = "RPST";
+
+  core::CSTRING<201> Remarks;
+
+  template <typename V>
+  void Fields(V& v) {
+    InstalmentFields::Fields(v);
+    v.Field("Remarks", Remarks);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"SiteID", "Sys", "No_"})
+        .AutoNumbered()
+        .Key("FK_RPTRANSHDR", {"SiteID", "Sys"});
+  }
+};
+
+// The allocation of a payment, return or adjustment (the document numbered TrNo, of the
+// site SiteID, or the cash document CATRSys and its line CA_DetSys) to one invoice
+// instalment (SchSiteID, SchSys, SchNo_), with the amount it pays. Written by the
+// payments and the database's allocation routines; the columns only they use are theirs
+// to add. No_ is given by the record layer when the row is added.
+struct RPPmtAllocation {
+  static constexpr std::string_view kTable = "RPPmtAllocation";
+  static constexpr std::string_view kPrefix = "PMA";
+
+  core::CSTRING<11> SiteID;
+  core::LONG CATRSys = 0;
+  core::LONG CA_DetSys = 0;
+  core::LONG No_ = 0;
+  core::CSTRING<16> TrNo;
+  core::CSTRING<11> SchSiteID;
+  core::LONG SchSys = 0;
+  core::LONG SchNo_ = 0;
+  core::PDECIMAL<19, 4> Amount;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("CATRSys", CATRSys);
+    v.Field("CA_DetSys", CA_DetSys);
+    v.Field("No_", No_);
+    v.Field("TrNo", TrNo);
+    v.Field("SchSiteID", SchSiteID);
+    v.Field("SchSys", SchSys);
+    v.Field("SchNo_", SchNo_);
+    v.Field("Amount", Amount);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("RPPmtAllocation", {"SiteID", "CATRSys", "CA_DetSys", "No_"})
+        .AutoNumbered()
+        .Key("FK_INV", {"SchSiteID", "SchSys", "SchNo_"})
+        .Key("FK_RPTR", {"TrNo"});
+  }
+};
+
+RPPmtSch& RPP();
+RPPmtSchTemp& RPST();
+RPPmtAllocation& PMA();
+
 }  // namespace quarn

@@ -5,6 +5,7 @@
 
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
+#include "platform/core/Utf8.h"
 #include "platform/quarn/Schema.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/quarn/records/Record.h"
@@ -93,6 +94,36 @@ TEST_P(FileManagerTest, EveryFieldTypeComesBackAsWritten) {
   EXPECT_EQ(header.NetAmt.Value().ToString(4), "12345678901.2345");
   EXPECT_EQ(header.EntryTime_TIME.Hundredths(), 99);
   EXPECT_TRUE(header.TaxInvoiceDate.IsEmpty());
+}
+
+TEST_P(FileManagerTest, TextsOfAnyScriptComeBackAsWrittenUpToTheirLength) {
+  struct Case {
+    const char* type;    // STRING(5)
+    const char* number;  // CSTRING(16): fifteen characters
+  } cases[] = {
+      {"供应商发票", "供应商发票供应商发票供应商发票"},
+      {"😀é", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"},
+      {"ÀÉ", "Ünïcödé façade"},
+  };
+  FileManager& file = FileManager::ForFile("RPTRANSHDR");
+  core::LONG sys = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    quarn::RPTransHdr& header = quarn::RPT();
+    quarn::ClearRecord(header);
+    header.SiteID = "S1";
+    header.Sys = ++sys;
+    header.TrType = c.type;
+    header.TrNo = c.number;
+    ASSERT_EQ(file.Insert(), 0) << file.ErrorMessage();
+    quarn::ClearRecord(header);
+    header.SiteID = "S1";
+    header.Sys = sys;
+    ASSERT_EQ(file.Fetch("RPT:PK"), 0) << file.ErrorMessage();
+    EXPECT_EQ(header.TrType.Clipped(), c.type);
+    EXPECT_EQ(core::CharacterCount(header.TrType.View()), 5u) << "padded to five characters";
+    EXPECT_EQ(header.TrNo, c.number);
+  }
 }
 
 TEST_P(FileManagerTest, FetchFindsByAnyKeyAndReportsWhatItCannotFind) {

@@ -194,6 +194,76 @@ TEST(Window, ActionsOnDisabledHiddenOrReadOnlyControlsAreRefused) {
   }
 }
 
+// Ten and twenty characters that are more than ten and twenty bytes.
+constexpr const char* kChinese10 = "供应商发票供应商发票";
+constexpr const char* kEmoji20 = "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀";
+
+TEST(Window, AnEntryTakesAsManyCharactersOfAnyScriptAsItHolds) {
+  std::string script = std::string("window \"Runtime Fixture\"\n  set ?Name \"") + kChinese10 +
+                       "\"\n  set ?Note \"" + kEmoji20 + "\"\n  close\n";
+  ScriptedDriver driver = Driver(script.c_str());
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  EXPECT_EQ(f.window["?Name"].MaxLength(), 10u);  // @s10 over CSTRING(11)
+  EXPECT_EQ(f.window["?Amount"].MaxLength(), 0u) << "a number picture reads what is typed";
+  f.Run();
+  EXPECT_EQ(f.name, kChinese10);
+  EXPECT_EQ(f.note, kEmoji20);
+  EXPECT_EQ(driver.Finish(), std::vector<std::string>{});
+  EXPECT_EQ(driver.Rejections(), std::vector<std::string>{});
+}
+
+TEST(Window, TextLongerThanItsEntryTakesIsRefusedWhenTypedSayingWhy) {
+  core::CSTRING<6> shortNote;
+  struct Case {
+    const char* control;
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {"?Name", std::string(kChinese10) + "供", "the field takes at most 10 characters, not 11"},
+      // The variable holds fewer characters than the picture shows.
+      {"?Note", "😀😀😀😀😀😀", "the field takes at most 5 characters, not 6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    std::string step = std::string("set ") + c.control + " \"" + c.text + "\"";
+    std::string script = "window \"Runtime Fixture\"\n  " + step + "\n";
+    ScriptedDriver driver = Driver(script.c_str());
+    runtime::DriverScope scope(driver);
+    FixtureWindow f;
+    f.name = "ACME";
+    f.window.Bind("LOC:Note", shortNote);
+    try {
+      f.Run();
+      ADD_FAILURE() << step << " was played";
+    } catch (const runtime::ScriptAbort& e) {
+      EXPECT_EQ(
+          std::string(e.what()),
+          "line 2: " + step +
+              ": window \"Runtime Fixture\" (fixture$runtime P1$WINDOW) refused the action: " +
+              c.why);
+    }
+    EXPECT_EQ(f.name, "ACME");
+    EXPECT_TRUE(shortNote.IsBlank());
+    EXPECT_FALSE(f.window[c.control].HasPendingInput()) << "the entry shows what it holds";
+  }
+}
+
+TEST(Window, TypedTextTheFieldRejectsTellsTheDriverWhy) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  set ?Amount "12x"
+  set ?Name "ACME"
+  close
+)");
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  f.Run();
+  EXPECT_EQ(driver.Rejections(),
+            std::vector<std::string>{"?Amount: \"12x\" is not valid for the picture @n-12.2"});
+  EXPECT_EQ(driver.Finish(), std::vector<std::string>{});
+}
+
 TEST(Window, DisplayShowsTheVariablesButKeepsTextNotYetTaken) {
   ScriptedDriver driver = Driver("window \"Runtime Fixture\"\n close");
   runtime::DriverScope scope(driver);

@@ -1,0 +1,168 @@
+// The document sub-windows on the demo company's books, played through the scripted driver
+// on each engine as the administrator working at JKT for SMJ in February: the schedules
+// of an invoice and of a debit note, the remarks of an invoice and of its first line, and
+// the batch print of the month's invoices, each opening with the demo's rows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/access/Access.h"
+#include "platform/classlib/FileManager.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/records/PX.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/runtime/Globals.h"
+#include "server/demo/DemoCompany.h"
+#include "tests/platform/quarn/QuarnTest.h"
+#include "tests/support/Logins.h"
+#include "tests/support/PassThroughRows.h"
+#include "tests/support/ScriptPlayer.h"
+#include "torva/frame/ModuleFiles.h"
+#include "torva/frame/ModuleObjects.h"
+#include "torva/frame/ModuleStart.h"
+#include "torva/lookups/DocumentWindows.h"
+
+namespace {
+
+using Player = testsupport::ScriptPlayer;
+using Strings = std::vector<std::string>;
+using testsupport::PassThroughRows;
+
+class DemoDocumentWindowsTest : public quarntest::QuarnTest, protected testsupport::Logins {
+ protected:
+  void SetUp() override {
+    QuarnTest::SetUp();
+    if (!Ready()) return;
+    server::demo::DemoCompanyOptions options;
+    options.administratorPassword = "first run secret";
+    server::Status written = server::demo::WriteDemoCompany(options);
+    ASSERT_TRUE(written) << written.Message();
+    torva::TORVA_INIT(nullptr, nullptr);
+    for (std::string_view label : torva::ModuleFiles()) {
+      classlib::FileManager::SetErrorsFor(label, torva::ErrorReference());
+    }
+    ActAs("ADMIN");
+    quarn::GLO_CurrentSiteID() = "JKT";
+    quarn::GLO_CurrentEntityID() = "SMJ";
+    quarn::GLO_CurrentPeriod() = 2;
+    quarn::GLO_SiteID1() = "JKT";
+    quarn::GLO_SiteID2() = "JKT";
+    quarn::GLO_Entity1() = "SMJ";
+    quarn::GLO_Entity2() = "SMJ";
+    report::ReportOutput& output = report::ReportOutput::Shared();
+    output.SetFolder(folder_->Path());
+    output.ClearRecords();
+    output.SetSystemPrinter(report::SystemPrinter((folder_->Path() / "no-lpstat").string()));
+  }
+  void TearDown() override {
+    Nobody();
+    accesslib::ds_CloseTables();
+    report::ReportOutput::Shared().SetFolder({});
+    report::ReportOutput::Shared().SetSystemPrinter(report::SystemPrinter());
+    QuarnTest::TearDown();
+  }
+
+  // The document of the kind at JKT in February that the calling form or list holds; for
+  // invoices the one with a schedule.
+  static void Hold(int kind) {
+    std::string sys = PassThroughRows(
+        "select min(Sys) from DBA.RPTransHdr H where SiteID = 'JKT' and PeriodID = 2 and "
+        "TransCode = " +
+        std::to_string(kind) +
+        " and (TransCode <> 1 or exists (select 1 from DBA.RPPmtSch P where P.SiteID = "
+        "H.SiteID and P.Sys = H.Sys))");
+    quarn::RPT().SiteID = "JKT";
+    quarn::RPT().Sys = std::stoi(sys);
+    ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
+  }
+  static void Play(void (*procedure)(), const std::string& script, int request = 0) {
+    Player player(script);
+    EXPECT_EQ(player.Play(procedure, request), Strings{});
+  }
+};
+
+TEST_P(DemoDocumentWindowsTest, TheSchedulesOfAnInvoiceAndOfADebitNoteShowTheirInstalments) {
+  Hold(1);
+  // The month's payment pays the first instalment: it cannot be changed.
+  Play(&torva::TAPPMTSCH,
+       "window \"Payment Schedule\"\n"
+       "  expect ?List rows 2\n"
+       "  expect ?List row 1 \"1\"\n"
+       "  expect ?Change disabled\n"
+       "  choose ?List 2\n"
+       "  expect ?Change enabled\n"
+       "  expect ?Insert disabled\n"
+       "  press ?Close\n");
+  Play(&torva::TAPPMTSCH2,
+       "window \"Payment Schedule\"\n"
+       "  expect ?List rows 2\n"
+       "  press ?Close\n");
+  Hold(32);
+  for (void (*procedure)() : {&torva::TAPPMTSCHTEMP, &torva::TAPPMTSCHTEMP2}) {
+    Play(procedure,
+         "window \"New Payment Schedule\"\n"
+         "  expect ?List rows 1\n"
+         "  expect ?List row 1 \"1\"\n"
+         "  press ?Close\n");
+  }
+}
+
+TEST_P(DemoDocumentWindowsTest, TheRemarksOfAnInvoiceAndOfItsFirstLineOpen) {
+  Hold(1);
+  quarn::PXAdditionalRemarks& remark = quarn::PXAR();
+  remark.SiteID = "JKT";
+  remark.Sys = quarn::RPT().Sys;
+  remark.App = "RP";
+  remark.Number = 2;
+  ASSERT_EQ(
+      classlib::FileManager::ForFile("PXADDITIONALREMARKS").Fetch("PXAR:PX_AdditionalRemarks"),
+      classlib::kNoError);
+  Play(&torva::FAPADDREMARKS,
+       "window \"Record Will Be Changed\"\n"
+       "  expect ?PXAR:Remarks \"Pay by transfer to the supplier's account on record.\"\n"
+       "  press ?Cancel\n",
+       runtime::kChangeRecord);
+  quarn::PXAdditionalRemarksDetail& line = quarn::PXAD();
+  line.SiteID = "JKT";
+  line.Sys = quarn::RPT().Sys;
+  line.LineNo = 1;
+  line.App = "RP";
+  line.Number = 1;
+  ASSERT_EQ(classlib::FileManager::ForFile("PXADDITIONALREMARKSDETAIL")
+                .Fetch("PXAD:PX_AdditionalRemarksDetail"),
+            classlib::kNoError);
+  Play(&torva::FAPADDREMARKSDTL,
+       "window \"Record Will Be Changed\"\n"
+       "  expect ?PXAD:Remarks \"Checked against the purchase order; quantities agree.\"\n"
+       "  press ?Cancel\n",
+       runtime::kChangeRecord);
+}
+
+TEST_P(DemoDocumentWindowsTest, TheMonthsInvoicesPrintInABatch) {
+  std::string first = PassThroughRows(
+      "select min(TrNo) from DBA.RPTransHdr where SiteID = 'JKT' and PeriodID = 2 and "
+      "TransCode = 1");
+  std::string count = PassThroughRows(
+      "select count(*) from DBA.RPTransHdr where SiteID = 'JKT' and PeriodID = 2 and "
+      "TransCode = 1");
+  ASSERT_NE(count, "0");
+  std::string file = PassThroughRows("Select DBA.PX_CallReportID('1010034')");
+  Player player(
+      "window \"AP Batch Print1 Purchase Invoice\"\n"
+      "  set ?LOC:ToTRDate \"28-02-2026\"\n"
+      "  press ?OK\n");
+  EXPECT_EQ(player.Play([&] {
+    torva::APBATCHPRINT(1, 31, file, first, *core::Date::FromYmd(2026, 2, 1),
+                        "1010034                         ");
+  }),
+            Strings{});
+  EXPECT_EQ(std::to_string(report::ReportOutput::Shared().Records().size()), count);
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransHdr where Printed = 1"), count);
+}
+
+TORVA_FOR_EACH_ENGINE(DemoDocumentWindowsTest);
+
+}  // namespace
