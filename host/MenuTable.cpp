@@ -6,6 +6,8 @@ namespace host {
 namespace {
 
 constexpr std::string_view kSegments = "Group Segments";
+// The lists the document forms pick from, to look at on their own.
+constexpr std::string_view kBrowse = "&Browse";
 
 constexpr MenuEntry kEntries[] = {
     {"TAPSUPPLIER", Menu::Masters, "&Supplier"},
@@ -25,6 +27,17 @@ constexpr MenuEntry kEntries[] = {
     {"TAPGROUPB3", Menu::Masters, "Group B, Segment &3", kSegments},
     {"TAPGROUPB4", Menu::Masters, "Group B, Segment &4", kSegments},
     {"TAPGROUPB5", Menu::Masters, "Group B, Segment &5", kSegments},
+    {"SELECTPXPERIOD_AP", Menu::Masters, "Accounting &Period", kBrowse},
+    {"SELECTRPXRPERIODCOM_AP", Menu::Masters, "E&xchange Rate", kBrowse},
+    {"APTGLTYPE", Menu::Masters, "Journal Types", kBrowse},
+    {"SELECTGLCOA_RP", Menu::Masters, "Account Code", kBrowse},
+    {"SELECT_CONTRAACCLIST_AP", Menu::Masters, "Adjustment Contra Account List", kBrowse},
+    {"SELECTAPCABANKS", Menu::Masters, "Browse CA Banks", kBrowse},
+    {"SELECTSERVICEITEM_AP", Menu::Masters, "Select Service/Cost Item", kBrowse},
+    {"SELECTFORWADER", Menu::Masters, "&Forwarder", kBrowse},
+    {"SELECTWAREHOUSE", Menu::Masters, "Browse Warehouse Records...", kBrowse},
+    {"SELECTDELIVERYMTD", Menu::Masters, "Delivery &Method", kBrowse},
+    {"SELECTDISPATCH_AP", Menu::Masters, "Dis&patch", kBrowse},
 
     {"TAPPURCHASEINVOICE", Menu::Transactions, "&Purchases"},
     {"TAPPURCHASEINVOICERETURN", Menu::Transactions, "&Returns to Supplier"},

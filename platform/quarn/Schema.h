@@ -15,10 +15,13 @@ namespace quarn {
 // values otherwise, so that a database made by an earlier build gets what it lacks.
 // Version 6: decimal columns on SQLite keep exact decimal texts. Version 7: the supplier
 // trees' level names and segment masters, the ledger's cost centres and their names, and
-// the suite's scheme for automatic codes. Version 8: the lines of documents with their line
+// the suite's scheme for automatic codes. Version 8: the lists the shared pickers read
+// (projects, forwarders, delivery methods, dispatch codes, warehouses and locations, the
+// item groups' entities, contra-account lists, cash banks, the AP G/L group rows) and the
+// database function IN_CheckSiteEntity. Version 9: the lines of documents with their line
 // totals, receivings, orders, item balances, project cost sheets, advance allocations and
 // the exception log.
-inline constexpr int kSchemaVersion = 8;
+inline constexpr int kSchemaVersion = 9;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

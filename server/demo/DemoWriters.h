@@ -24,6 +24,10 @@ Status WriteSupplierTrees();
 Status WriteTransactionTypes();
 // The administrator and the clerk, what each may see and the clerk's rights.
 Status WriteLogins(const DemoCompanyOptions& options);
+// The lists the document forms pick from: projects, forwarders, delivery methods,
+// dispatch codes, warehouses and their locations, the item groups' entities, cash banks,
+// journal types, contra accounts and the analysis fields' values.
+Status WritePickerLists();
 // Purchase invoices with their lines and line taxes, and the counters their numbers
 // were drawn from.
 Status WriteBooks(const BookSizes& sizes);

@@ -18,6 +18,7 @@ Status WriteAccounts() {
       account.AccType = std::string(1, a.type);
       account.CurrencyID = a.fixedCurrency;
       account.FixedCcy = a.fixedCurrency.empty() ? 0 : 1;
+      account.SystemAcc_ = static_cast<core::SHORT>(a.systemKind);
       if (Status s = AddRow("GLCOA", account); !s) return s;
     }
   }

@@ -1,11 +1,13 @@
 #include "server/dialect/TranslateSql.h"
 
 #include <map>
+#include <optional>
 
 #include "platform/core/Text.h"
 #include "server/dialect/ComparedSum.h"
 #include "server/dialect/ExactLiteral.h"
 #include "server/dialect/FunctionRewrites.h"
+#include "server/dialect/LiteralComparison.h"
 #include "server/dialect/Tokenizer.h"
 
 namespace server {
@@ -172,12 +174,53 @@ class StatementTranslator {
     }
   }
 
+  // A text literal compared with a number literal ('1'=0), with nothing around it that
+  // binds tighter than the comparison: its outcome, written as 1 = 1 or 1 = 0, and the
+  // index after it; nothing when the tokens at i are no such comparison.
+  std::optional<size_t> FoldLiteralComparison(size_t i, size_t end, std::string& out) const {
+    size_t op = NextSolid(i + 1, end);
+    size_t right = op < end ? NextSolid(op + 1, end) : end;
+    if (right >= end) return std::nullopt;
+    size_t after = NextSolid(right + 1, end);
+    if (!LoosePrevious(i) || (after < end && !LooseNext(tokens_[after]))) return std::nullopt;
+    std::optional<bool> outcome = CompareTextWithNumber(tokens_[i], tokens_[op], tokens_[right]);
+    if (!outcome) return std::nullopt;
+    out += *outcome ? "1 = 1" : "1 = 0";
+    return right + 1;
+  }
+
+  // Whether what stands before token i binds less tightly than a comparison: nothing, an
+  // opening parenthesis, a comma or a word of logic.
+  bool LoosePrevious(size_t i) const {
+    while (i > 0 && tokens_[i - 1].IsBlank()) --i;
+    if (i == 0) return true;
+    const Token& t = tokens_[i - 1];
+    if (t.IsSymbol("(") || t.IsSymbol(",")) return true;
+    for (const char* word : {"and", "or", "not", "where", "when", "then", "else", "on", "having",
+                             "select", "if", "elseif"}) {
+      if (t.IsWord(word)) return true;
+    }
+    return false;
+  }
+
+  static bool LooseNext(const Token& t) {
+    if (t.IsSymbol(")") || t.IsSymbol(",")) return true;
+    for (const char* word : {"and", "or", "then", "else", "end", "endif", "when", "elseif",
+                             "order", "group", "having", "union", "from"}) {
+      if (t.IsWord(word)) return true;
+    }
+    return false;
+  }
+
   // Emits what starts at token i and returns the index after it.
   size_t EmitAt(size_t i, size_t end, std::string& out, std::string& tail) {
     const Token& t = tokens_[i];
     if (auto found = replaced_.find(i); found != replaced_.end()) {
       out += found->second;
       return i + 1;
+    }
+    if (t.kind == Token::Kind::String || t.kind == Token::Kind::Number) {
+      if (std::optional<size_t> next = FoldLiteralComparison(i, end, out)) return *next;
     }
     // The owner DBA, quoted or not, is dropped: the connection's schema stands for it.
     if (IsOwner(t) && i + 2 < end && tokens_[i + 1].IsSymbol(".") && IsName(tokens_[i + 2]))

@@ -143,4 +143,33 @@ TEST(TranslateSql, SplitsStatementsOutsideLiterals) {
   EXPECT_EQ(statements[1].kind, TranslatedStatement::Kind::Commit);
 }
 
+// A filter that writes a setting's text into its statement ("'<S>'=0") compares it as
+// the suite's database does, as a number, on both engines; a text that is no number
+// equals no number.
+TEST(TranslateSql, DecidesATextComparedWithANumberAsANumberComparison) {
+  struct Case {
+    const char* text;
+    const char* translated;
+  } cases[] = {
+      {"select 1 where '0'=0", "select 1 where 1 = 1"},
+      {"select 1 where ('1'=0 or ('1'=1 and b = 2))",
+       "select 1 where (1 = 0 or (1 = 1 and b = 2))"},
+      {"select 1 where 1 <> ' 1 '", "select 1 where 1 = 0"},
+      {"select 1 where '2.50' >= 2.5 and x = 1", "select 1 where 1 = 1 and x = 1"},
+      {"select 1 where 'yes'=0 or 'yes'<>1", "select 1 where 1 = 0 or 1 = 1"},
+      {"select 1 where ''=0", "select 1 where 1 = 0"},
+      // Nothing is decided where more binds to a side, or for an order of a text that is
+      // no number, or for two texts or two numbers.
+      {"select 1 where a || '1' = 1", "select 1 where a || '1' = 1"},
+      {"select 1 where '1' = 1 + b", "select 1 where '1' = 1 + b"},
+      {"select 1 where 'x' < 1", "select 1 where 'x' < 1"},
+      {"select 1 where '1' = '1' and 1 = 1", "select 1 where '1' = '1' and 1 = 1"},
+      {"select 1 where c between 1 and '5'", "select 1 where c between 1 and '5'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sql(c.text, Engine::SQLite), c.translated) << c.text;
+    EXPECT_EQ(Sql(c.text, Engine::PostgreSQL), c.translated) << c.text;
+  }
+}
+
 }  // namespace

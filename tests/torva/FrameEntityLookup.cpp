@@ -1,6 +1,7 @@
 // The frame tests' entity lookup: the entities in code order; Select or a double-click
 // leaves the chosen one in the PXEntity buffer. The window's Insert button is not the
-// lookup's and does nothing.
+// lookup's and does nothing. The window is resizable and the record toolbar moves in its
+// list.
 
 #include "FrameFixtures.h"
 #include "torva/frame/ListWindow.h"
@@ -15,7 +16,9 @@ const torva::ListProfile kProfile{
                  .alias = "PXE",
                  .columns = {{.field = "PXE:EntityID", .key = "PXE:KEY1"},
                              {.field = "PXE:Description"}},
-                 .buttons = {.select = "?Select", .close = "?Close"}}},
+                 .buttons = {.select = "?Select", .close = "?Close"},
+                 .toolbarTarget = true}},
+    .resizer = torva::ResizerProfile{.strategy = classlib::WindowResizeClass::kResize},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "FrameTest.h"
 #include "platform/access/Administration.h"
 #include "platform/classlib/INIClass.h"
+#include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Event.h"
@@ -204,6 +205,28 @@ window "Frame Types"
             runtime::kRequestCompleted);
   EXPECT_EQ(Failures(), "");
   EXPECT_EQ(quarn::RPT1().TrType, "PY");
+}
+
+// A profile's resizer makes its window resizable, and a list that is a toolbar target
+// moves and chooses by the record toolbar; a window without them has neither.
+TEST_P(ListWindowTest, AProfilesResizerAndToolbarTargetReachTheWindow) {
+  EXPECT_EQ(Play(&FrameEntityLookup, R"(
+window "Select Entity"
+  resize 640 480
+  toolbar Down
+  expect ?List selected 2
+  toolbar Select
+)",
+                 runtime::kSelectRecord),
+            runtime::kRequestCompleted);
+  EXPECT_EQ(Failures(), "");
+  EXPECT_EQ(quarn::PXE().EntityID, "SMJ");
+
+  // The type list has neither: the driver refuses both actions.
+  for (const char* action : {"resize 640 480", "toolbar Down"}) {
+    Play(&FrameTypeList, std::string("window \"Frame Types\"\n  ") + action + "\n  close\n");
+    EXPECT_NE(Failures().find("refused the action"), std::string::npos) << action;
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(ListWindowTest);

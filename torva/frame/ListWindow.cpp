@@ -37,6 +37,10 @@ int ListWindow::Init() {
   }
   OpenFiles(files);
   OpenWindow();
+  if (const std::optional<ResizerProfile>& resizer = profile_.resizer) {
+    resizer_.Init(Window(), resizer->strategy, resizer->setMinSize, resizer->setMaxSize);
+    AddItem(resizer_);
+  }
   browses_.Attach(*this, Window(), Procedure(), ListFormatFile());
   for (size_t i = 0; i < profile_.browses.size(); ++i) {
     const quarn::BrowseProfile& browse = profile_.browses[i];
@@ -46,6 +50,7 @@ int ListWindow::Init() {
     browses_.Add(browse, MakeBrowse(i));
     browses_.SetUp(i, SetUpOf(i));
     browses_.InitButtons(i, request, true);
+    if (browse.toolbarTarget) Browse(i).AddToolbarTarget(Toolbar());
     browses_.InitLocator(i);
   }
   if (!profile_.sortChoices.empty()) {

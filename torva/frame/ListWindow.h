@@ -3,16 +3,17 @@
 // with their columns, their Insert, Change and Delete buttons calling the window's update
 // form, or, for a lookup, their Select and Exit buttons; the sort choices, the Print
 // buttons and the buttons that call other windows. Its Init is always, in this order: the
-// opening (rights, toolbar and translator, the tables, the window), each browse set up
-// from its profile with its buttons and search entry, the sort choices, the window's own
-// set-up (OpenedList), then the alerts and the lists read. A completed change keeps the
-// list's rows and reselects the same row number (the browse's CallUpdate); event 1023
-// reloads every list. One per window, on its thread.
+// opening (rights, toolbar and translator, the tables, the window, its resizer), each
+// browse set up from its profile with its buttons, toolbar and search entry, the sort
+// choices, the window's own set-up (OpenedList), then the alerts and the lists read. A
+// completed change keeps the list's rows and reselects the same row number (the browse's
+// CallUpdate); event 1023 reloads every list. One per window, on its thread.
 
 #include <memory>
 #include <string>
 
 #include "platform/classlib/RunWindow.h"
+#include "platform/classlib/WindowResizeClass.h"
 #include "platform/quarn/browse/BrowseSet.h"
 #include "torva/frame/ModuleWindow.h"
 
@@ -45,6 +46,7 @@ class ListWindow : public ModuleWindow {
  private:
   const ListProfile& profile_;
   quarn::BrowseSet browses_;
+  classlib::WindowResizeClass resizer_;
 };
 
 }  // namespace torva

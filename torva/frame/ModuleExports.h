@@ -2,10 +2,14 @@
 // The module's table of exported procedures. Each exported procedure registers itself
 // while the library loads; the host reads the table through TorvaExportTable().
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
+#include "platform/core/Date.h"
 #include "platform/core/Exports.h"
 #include "platform/core/FieldTypes.h"
 
@@ -33,6 +37,36 @@ core::ProcedureValue ExportedTextWindow(std::span<const core::ProcedureValue> ar
 template <void (*Procedure)(core::SHORT)>
 core::ProcedureValue ExportedShortWindow(std::span<const core::ProcedureValue> arguments) {
   Procedure(static_cast<core::SHORT>(core::NumberArgument(arguments, 0)));
+  return {};
+}
+
+// The entry point of a window procedure whatever its parameters: each argument is read as
+// its parameter's type, a text for a text (std::string_view), a day number for a date, a
+// whole number otherwise (SHORT, LONG, BYTE).
+template <typename Parameter>
+auto ArgumentAs(std::span<const core::ProcedureValue> arguments, size_t i) {
+  if constexpr (std::is_convertible_v<std::string, Parameter>) {
+    // The text lives until the call it is passed to has returned.
+    return core::TextArgument(arguments, i);
+  } else if constexpr (std::is_same_v<Parameter, core::Date>) {
+    return core::Date(static_cast<int32_t>(core::NumberArgument(arguments, i)));
+  } else {
+    return static_cast<Parameter>(core::NumberArgument(arguments, i));
+  }
+}
+
+template <typename... Parameters, size_t... I>
+void CallWithArguments(void (*procedure)(Parameters...),
+                       std::span<const core::ProcedureValue> arguments,
+                       std::index_sequence<I...> /*places*/) {
+  procedure(ArgumentAs<std::decay_t<Parameters>>(arguments, I)...);
+}
+
+template <auto Procedure>
+core::ProcedureValue ExportedCall(std::span<const core::ProcedureValue> arguments) {
+  [&]<typename... Parameters>(void (*procedure)(Parameters...)) {
+    CallWithArguments(procedure, arguments, std::index_sequence_for<Parameters...>{});
+  }(Procedure);
   return {};
 }
 

@@ -7,6 +7,7 @@
 // fixed order; a window's own file holds its profile and the overrides that make it
 // differ. Plain data; thread-safe.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,6 +67,14 @@ struct DropListProfile {
   std::vector<std::pair<std::string_view, std::string_view>> updates;  // {from, to}
 };
 
+// The window's resizer: how the controls follow the window (WindowResizeClass's
+// strategies) and whether its opening size is its least.
+struct ResizerProfile {
+  int strategy;
+  int setMinSize = 0;
+  int setMaxSize = 0;
+};
+
 struct ListProfile {
   std::string_view procedure;  // the own name, for error reports and the list formats
   std::string_view resource;
@@ -81,6 +90,8 @@ struct ListProfile {
   std::vector<PrintButtonProfile> printButtons = {};
   // The lists are read again once when the window's restored placement changed its size.
   bool reloadWhenResized = false;
+  // A resizable window has a resizer; the others keep their size.
+  std::optional<ResizerProfile> resizer = {};
 };
 
 // A field of the form's table whose value must exist in a lookup's table: a value the

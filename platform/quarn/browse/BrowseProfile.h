@@ -14,6 +14,9 @@
 
 namespace quarn {
 
+// A filter that keeps no row: a list that shows nothing until it knows what to show.
+inline constexpr const char* kNoRows = "1 = 2";
+
 enum class ColumnUse {
   Shown,   // a list column, in the order of the list's format
   Hidden,  // kept in the queue after the shown ones' places, not shown
@@ -73,6 +76,9 @@ struct BrowseProfile {
   int order = 7;  // 7: the first sort ascending; 8: descending
   std::optional<BrowseLocator> locator = {};
   BrowseButtons buttons = {};
+  // The frame's record toolbar moves in the list and presses its buttons while the list
+  // has the focus (the first such list until another takes it).
+  bool toolbarTarget = false;
   // A list that follows another (the rates of the selected period) is read when that one
   // tells it, not when the window opens.
   bool loadOnOpen = true;

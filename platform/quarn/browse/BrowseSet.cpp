@@ -120,6 +120,7 @@ void BrowseSet::InitLocator(size_t index) {
   if (!locatorBound_) {
     w.Bind(locator->entry.substr(1), locatorText_);
     locatorBound_ = true;
+    locatorEntry_ = w.Equate(locator->entry);
   }
   At(index).InitLocator(locator->maxLength, w.Equate(locator->entry), locator_,
                         locator->datePicture, EquateOf(w, locator->prompt),
@@ -132,6 +133,13 @@ void BrowseSet::SetSortChoices(int dropList, int sortButton,
   sortButton_ = sortButton;
   sortChoices_ = std::move(choices);
   window_->At(sortList_).SetFrom(sortQueue_);
+}
+
+void BrowseSet::TypeIntoLocator(const std::string& text) {
+  if (locatorEntry_ == 0) return;
+  locatorText_.AssignCut(text);
+  window_->Display(locatorEntry_);
+  window_->Post(runtime::event::kAccepted, locatorEntry_);
 }
 
 void BrowseSet::Show() {

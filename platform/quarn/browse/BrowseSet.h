@@ -74,6 +74,9 @@ class BrowseSet {
   // nothing), filled when the window opens; the sort button applies the choice.
   void SetSortChoices(int dropList, int sortButton,
                       std::vector<std::pair<std::string, std::string>> choices);
+  // The text put into the search entry as if the user had typed it and left the entry:
+  // the lists locate it when the window takes the event. Nothing without a search entry.
+  void TypeIntoLocator(const std::string& text);
   // The first sort of every browse applied, the rows of those that load on opening read,
   // the other lists' before the main one's, and the focus on the main list.
   void Show();
@@ -106,6 +109,7 @@ class BrowseSet {
   QRBLOCMANAGER locator_;
   core::CSTRING<201> locatorText_;
   bool locatorBound_ = false;
+  int locatorEntry_ = 0;
   int sortList_ = 0, sortButton_ = 0;
   std::vector<std::pair<std::string, std::string>> sortChoices_;
   runtime::Queue<SortText> sortQueue_{{{"Sort Text", &SortText::text}}};

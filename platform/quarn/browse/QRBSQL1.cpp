@@ -10,6 +10,7 @@
 #include "platform/classlib/WindowManager.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Text.h"
+#include "platform/quarn/browse/BrowseFilterRecording.h"
 #include "platform/quarn/browse/QRBLOCMANAGER.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
@@ -503,6 +504,7 @@ bool QRBSQL1::Query(From from, std::span<const SqlValue> position, size_t limit,
 
 void QRBSQL1::Load(From from, std::vector<SqlValue> position, size_t rows) {
   if (!orderApplied_) ApplyOrder(0);
+  BrowseFilterRecording::Note(procedureName, label, globalFilter_, whereClause_);
   loaded_ = true;
   pending_ = false;
   queue_->Free();

@@ -106,4 +106,15 @@ const FileRegistration kHierarchyFiles({
 });
 
 }  // namespace
+
+// The accounts of the AP G/L integration groups.
+APGLGroupDtl& APG2() {
+  return ThreadBuffer<APGLGroupDtl>();
+}
+
+namespace {
+
+const FileRegistration kGLGroupFiles({DefineFile<APGLGroupDtl, &APG2>("APGLGROUPDTL", "APG2")});
+
+}  // namespace
 }  // namespace quarn

@@ -326,4 +326,48 @@ APGROUPB3& APG10();
 APGROUPB4& APG11();
 APGROUPB5& APG12();
 
+// The ledger accounts of an AP G/L integration group for one entity: each a COAID of
+// GLCOA, 0 for none. The postings of a supplier's documents take the row of the
+// supplier's group for the document's entity.
+struct APGLGroupDtl {
+  static constexpr std::string_view kTable = "APGLGroupDtl";
+  static constexpr std::string_view kPrefix = "APG2";
+
+  core::CSTRING<11> EntityID;
+  core::LONG AP_TempAcc = 0;
+  core::LONG AP_DeferredPmt = 0;
+  core::LONG Purchase_TempAcc = 0;
+  core::CSTRING<11> ID;  // the group
+  core::LONG AP_Acc = 0;
+  core::LONG AP_Advance = 0;
+  core::LONG Purchase_Acc = 0;
+  core::LONG PurchaseReturn_Acc = 0;
+  core::LONG PurchaseReturn_TempAcc = 0;
+  core::LONG VAT = 0;
+  core::LONG AP_PmtSuspAcc = 0;
+  core::LONG AP_Unrealized = 0;
+  core::LONG AP_Realized = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("EntityID", EntityID);
+    v.Field("AP_TempAcc", AP_TempAcc);
+    v.Field("AP_DeferredPmt", AP_DeferredPmt);
+    v.Field("Purchase_TempAcc", Purchase_TempAcc);
+    v.Field("ID", ID);
+    v.Field("AP_Acc", AP_Acc);
+    v.Field("AP_Advance", AP_Advance);
+    v.Field("Purchase_Acc", Purchase_Acc);
+    v.Field("PurchaseReturn_Acc", PurchaseReturn_Acc);
+    v.Field("PurchaseReturn_TempAcc", PurchaseReturn_TempAcc);
+    v.Field("VAT", VAT);
+    v.Field("AP_PmtSuspAcc", AP_PmtSuspAcc);
+    v.Field("AP_Unrealized", AP_Unrealized);
+    v.Field("AP_Realized", AP_Realized);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID", "EntityID"}); }
+};
+
+APGLGroupDtl& APG2();
+
 }  // namespace quarn

@@ -22,4 +22,15 @@ const FileRegistration kFiles({
 });
 
 }  // namespace
+// The cash module's banks.
+CABANKS& CAB() {
+  thread_local CABANKS buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kBankFiles({DefineFile<CABANKS, &CAB>("CABANKS", "CAB")});
+
+}  // namespace
 }  // namespace quarn

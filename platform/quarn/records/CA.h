@@ -51,4 +51,22 @@ struct CAContraAccList {
 CATrType& CAT();
 CAContraAccList& CAC5();
 
+// A bank of the cash module's bank list.
+struct CABANKS {
+  static constexpr std::string_view kTable = "CABANKS";
+  static constexpr std::string_view kPrefix = "CAB";
+
+  core::CSTRING<11> BankID;
+  core::CSTRING<41> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("BankID", BankID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"BankID"}); }
+};
+
+CABANKS& CAB();
+
 }  // namespace quarn

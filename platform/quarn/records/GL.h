@@ -8,6 +8,7 @@
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/records/KeyBuilder.h"
+#include "platform/quarn/records/LayoutOf.h"
 
 namespace quarn {
 
@@ -22,7 +23,7 @@ struct GLJournalType {
   core::STRING<1> Numbering;
   core::LONG CL = 0;  // counter length of drawn numbers
   core::SHORT System_ = 0;
-  core::SHORT Budget_ = 0;
+  core::SHORT Budget_ = 0;  // the ledger may leave it NULL
   core::CSTRING<3> SystemType;  // 'AP', 'CA' ... for system journal types
   core::SHORT UFX_ = 0;         // 1 = unrealised exchange journal type
 
@@ -34,7 +35,7 @@ struct GLJournalType {
     v.Field("Numbering", Numbering);
     v.Field("CL", CL);
     v.Field("System_", System_);
-    v.Field("Budget_", Budget_);
+    v.Field("Budget_", Budget_, FieldOption::Nullable);
     v.Field("SystemType", SystemType);
     v.Field("UFX_", UFX_);
   }
@@ -73,7 +74,7 @@ struct GLCOA {
   core::LONG COAID = 0;
   core::CSTRING<101> Code;
   core::CSTRING<11> EntityID;
-  core::SHORT Blocked = 0;  // 1 = blocked
+  core::SHORT Blocked = 0;  // 1 = blocked; the ledger may leave it NULL
   core::CSTRING<101> LongDesc;
   core::STRING<1> AccType;
   core::SHORT SystemAcc_ = 0;  // the system-account kind; 0 for an ordinary account
@@ -85,7 +86,7 @@ struct GLCOA {
     v.Field("COAID", COAID);
     v.Field("Code", Code);
     v.Field("EntityID", EntityID);
-    v.Field("Blocked", Blocked);
+    v.Field("Blocked", Blocked, FieldOption::Nullable);
     v.Field("LongDesc", LongDesc);
     v.Field("AccType", AccType);
     v.Field("SystemAcc_", SystemAcc_);

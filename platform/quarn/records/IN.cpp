@@ -76,4 +76,35 @@ const FileRegistration kFiles({
 });
 
 }  // namespace
+// The warehouses and their locations, the groups' entities, the contra-account lists.
+INWarehouse& INW() {
+  thread_local INWarehouse buffer;
+  return buffer;
+}
+
+INLocation& INL() {
+  thread_local INLocation buffer;
+  return buffer;
+}
+
+INGLGroupDtl& ING2() {
+  thread_local INGLGroupDtl buffer;
+  return buffer;
+}
+
+INRP_ContraAccList& INRP() {
+  thread_local INRP_ContraAccList buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kWarehouseFiles({
+    DefineFile<INWarehouse, &INW>("INWAREHOUSE", "INW"),
+    DefineFile<INLocation, &INL>("INLOCATION", "INL"),
+    DefineFile<INGLGroupDtl, &ING2>("INGLGROUPDTL", "ING2"),
+    DefineFile<INRP_ContraAccList, &INRP>("INRP_CONTRAACCLIST", "INRP"),
+});
+
+}  // namespace
 }  // namespace quarn

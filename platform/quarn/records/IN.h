@@ -290,6 +290,121 @@ struct vINItemBalance {
   }
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ItemID", "LocationID", "PeriodID"}); }
 };
+// The inventory module's warehouses with their locations, the entities each item G/L
+// group is set up for, and the contra-account lists released to the modules.
+
+// A warehouse of one site and entity.
+struct INWarehouse {
+  static constexpr std::string_view kTable = "INWarehouse";
+  static constexpr std::string_view kPrefix = "INW";
+
+  core::CSTRING<11> ID;
+  core::CSTRING<26> Description;
+  core::CSTRING<101> Address;
+  core::CSTRING<26> City;
+  core::CSTRING<11> SiteID;
+  core::CSTRING<11> EntityID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("Description", Description);
+    v.Field("Address", Address);
+    v.Field("City", City);
+    v.Field("SiteID", SiteID);
+    v.Field("EntityID", EntityID);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
+};
+
+// A location in a warehouse: where in it (building to bin), its capacity, and whether
+// goods may no longer be put there.
+struct INLocation {
+  static constexpr std::string_view kTable = "INLocation";
+  static constexpr std::string_view kPrefix = "INL";
+
+  core::CSTRING<11> LocationID;
+  core::CSTRING<11> WarehouseID;
+  core::CSTRING<51> Description;
+  core::SHORT LocationType = 0;
+  core::CSTRING<11> Building;
+  core::CSTRING<11> Hall;
+  core::CSTRING<11> Aisle;
+  core::CSTRING<11> Column_ID;
+  core::CSTRING<11> Row_ID;
+  core::CSTRING<11> Bin_ID;
+  core::PDECIMAL<19, 4> CapacityM3;
+  core::SHORT Blocked = 0;
+  core::SHORT QtyControl = 0;  // 1: items under quantity control keep a fixed quantity here
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("LocationID", LocationID);
+    v.Field("WarehouseID", WarehouseID);
+    v.Field("Description", Description);
+    v.Field("LocationType", LocationType);
+    v.Field("Building", Building);
+    v.Field("Hall", Hall);
+    v.Field("Aisle", Aisle);
+    v.Field("Column_ID", Column_ID);
+    v.Field("Row_ID", Row_ID);
+    v.Field("Bin_ID", Bin_ID);
+    v.Field("CapacityM3", CapacityM3);
+    v.Field("Blocked", Blocked);
+    v.Field("QtyControl", QtyControl);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"LocationID"}).Key("FK_INLOCATION_REF_INWAREHOUSE", {"WarehouseID"});
+  }
+};
+
+// An entity an item G/L group is set up for.
+struct INGLGroupDtl {
+  static constexpr std::string_view kTable = "INGLGroupDtl";
+  static constexpr std::string_view kPrefix = "ING2";
+
+  core::CSTRING<11> ID;  // the group
+  core::CSTRING<11> EntityID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("EntityID", EntityID);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID", "EntityID"}); }
+};
+
+// An entry of a contra-account list: an account of the ledger, and the modules that may
+// use it (a text that names them, "AP" among them for the payables).
+struct INRP_ContraAccList {
+  static constexpr std::string_view kTable = "INRP_ContraAccList";
+  static constexpr std::string_view kPrefix = "INRP";
+
+  core::CSTRING<11> ListID;
+  core::LONG COAID = 0;
+  core::CSTRING<51> Description;
+  core::CSTRING<101> Code;
+  core::CSTRING<51> Module_;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ListID", ListID);
+    v.Field("COAID", COAID);
+    v.Field("Description", Description);
+    v.Field("Code", Code);
+    v.Field("Module_", Module_);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("INRP_ContraAccList", {"ListID"})
+        .Key("FK_to_GLCOA", {"COAID"})
+        .Key("FK_to_GLCOA2", {"Code"});
+  }
+};
+
+INWarehouse& INW();
+INLocation& INL();
+INGLGroupDtl& ING2();
+INRP_ContraAccList& INRP();
 
 INItem& INI26();
 INGLGroup& ING();

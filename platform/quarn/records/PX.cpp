@@ -272,4 +272,35 @@ const FileRegistration kCompanyFiles({
 });
 
 }  // namespace
+// The projects, forwarders, delivery methods and dispatch codes.
+PXProjects& PXP2() {
+  thread_local PXProjects buffer;
+  return buffer;
+}
+
+PXForwarder& PXF() {
+  thread_local PXForwarder buffer;
+  return buffer;
+}
+
+PXDeliveryMtd& PXD() {
+  thread_local PXDeliveryMtd buffer;
+  return buffer;
+}
+
+PXDispatch& PXD2() {
+  thread_local PXDispatch buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kMasterDataFiles({
+    DefineFile<PXProjects, &PXP2>("PXPROJECTS", "PXP2"),
+    DefineFile<PXForwarder, &PXF>("PXFORWARDER", "PXF"),
+    DefineFile<PXDeliveryMtd, &PXD>("PXDELIVERYMTD", "PXD"),
+    DefineFile<PXDispatch, &PXD2>("PXDISPATCH", "PXD2"),
+});
+
+}  // namespace
 }  // namespace quarn

@@ -785,6 +785,99 @@ struct PXDetailTransaction {
   static void Keys(KeyBuilder& k) { k.Primary("PK", {"ID", "Transcode"}); }
 };
 
+// The suite's common master data that the document forms pick from: projects with their
+// cost centres, forwarders, delivery methods and dispatch codes.
+
+// A project: open (Closed 0) or closed, its group, its cost centre, the date range it runs
+// and how it uses its budget (0 and 5: not by date).
+struct PXProjects {
+  static constexpr std::string_view kTable = "PXProjects";
+  static constexpr std::string_view kPrefix = "PXP2";
+
+  core::CSTRING<11> ProjectID;
+  core::CSTRING<51> Description;
+  core::CSTRING<11> GroupID;
+  core::SHORT Closed = 0;
+  core::LONG CC_No = 0;
+  core::CSTRING<11> CC_ID;
+  core::DATE ProjectStartDate;
+  core::DATE ProjectEndDate;
+  core::SHORT Use_Budget = 0;
+  core::STRING<3> Ccy_BudgetRemain;  // the currency of the remaining budget
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ProjectID", ProjectID);
+    v.Field("Description", Description);
+    v.Field("GroupID", GroupID);
+    v.Field("Closed", Closed);
+    v.Field("CC_No", CC_No);
+    v.Field("CC_ID", CC_ID);
+    v.Field("ProjectStartDate", ProjectStartDate);
+    v.Field("ProjectEndDate", ProjectEndDate);
+    v.Field("Use_Budget", Use_Budget);
+    v.Field("Ccy_BudgetRemain", Ccy_BudgetRemain);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"ProjectID"}).Key("FK_PXPROJECTS_REF_PXPROJECTSGROUP", {"GroupID"});
+  }
+};
+
+// A forwarder that carries a supplier's goods.
+struct PXForwarder {
+  static constexpr std::string_view kTable = "PXForwarder";
+  static constexpr std::string_view kPrefix = "PXF";
+
+  core::CSTRING<11> ForwarderID;
+  core::CSTRING<51> Description;
+  core::CSTRING<101> Address;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ForwarderID", ForwarderID);
+    v.Field("Description", Description);
+    v.Field("Address", Address);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ForwarderID"}); }
+};
+
+// A delivery method.
+struct PXDeliveryMtd {
+  static constexpr std::string_view kTable = "PXDeliveryMtd";
+  static constexpr std::string_view kPrefix = "PXD";
+
+  core::CSTRING<11> DeliveryMtdID;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("DeliveryMtdID", DeliveryMtdID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PXDeliveryMtd", {"DeliveryMtdID"}); }
+};
+
+// A dispatch code.
+struct PXDispatch {
+  static constexpr std::string_view kTable = "PXDispatch";
+  static constexpr std::string_view kPrefix = "PXD2";
+
+  core::CSTRING<11> DispatchID;
+  core::CSTRING<26> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("DispatchID", DispatchID);
+    v.Field("Description", Description);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PXDispatch", {"DispatchID"}); }
+};
+
+PXProjects& PXP2();
+PXForwarder& PXF();
+PXDeliveryMtd& PXD();
+PXDispatch& PXD2();
+
 PXEntity& PXE();
 PXSite& PXS1();
 PXCurrency& PXC();

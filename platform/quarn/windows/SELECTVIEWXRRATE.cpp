@@ -2,11 +2,10 @@
 // the given period (as if its number had been typed into the search entry); the user may
 // choose another. Select leaves the period in the PXXRPeriod buffer with response 1.
 
-#include "platform/core/SqlText.h"
+#include "platform/quarn/browse/LeadingBrowse.h"
 #include "platform/quarn/windows/LookupWindow.h"
 #include "platform/quarn/windows/QuarnWindows.h"
-#include "platform/runtime/Event.h"
-#include "platform/runtime/Window.h"
+#include "platform/quarn/windows/RateList.h"
 
 namespace quarn {
 namespace {
@@ -14,54 +13,20 @@ namespace {
 const LookupProfile kProfile{
     .procedure = "SelectViewXRRate",
     .resource = "quarn$selectviewxrrate",
-    .browses =
-        {{.label = "SQL1",
-          .file = "PXXRPERIOD",
-          .alias = "PXX3",
-          .columns = {{.field = "PXX3:XRPeriod", .key = "PXX3:KEY1"},
-                      {.field = "PXX3:XRType", .key = "PXX3:FK_PXXRPERIOD_REF_PXXRTYPE"},
-                      {.field = "PXX3:Date1"},
-                      {.field = "PXX3:Date2"}},
-          .locator = BrowseLocator{},
-          .buttons = {.select = "?Select", .close = "?Close"}},
-         {.label = "SQL6",
-          .file = "PXXRATE",
-          .alias = "PXX4",
-          .list = "?RateList",
-          .columns = {{.field = "PXX4:Ccy1"},
-                      {.field = "PXX4:Ccy2"},
-                      {.field = "PXX4:Rate"},
-                      {.field = "PXX4:XRPeriod", .use = ColumnUse::Hidden, .key = "PXX4:KEY1"}},
-          // No period is current yet: no rates.
-          .globalFilter = "1 = 2",
-          .filterScope = {1, 0, 1},
-          .loadOnOpen = false}},
+    .browses = {{.label = "SQL1",
+                 .file = "PXXRPERIOD",
+                 .alias = "PXX3",
+                 .columns = {{.field = "PXX3:XRPeriod", .key = "PXX3:KEY1"},
+                             {.field = "PXX3:XRType", .key = "PXX3:FK_PXXRPERIOD_REF_PXXRTYPE"},
+                             {.field = "PXX3:Date1"},
+                             {.field = "PXX3:Date2"}},
+                 .locator = BrowseLocator{},
+                 .buttons = {.select = "?Select", .close = "?Close"}},
+                RateListProfile("SQL6", true, false, std::nullopt)},
     .sortChoices = {{"XR ID", "PXX3:XRPeriod"},
                     {"XR Type", "PXX3:XRType"},
                     {"From Date", "PXX3:Date1"},
                     {"To Date", "PXX3:Date2"}},
-};
-
-// The rates follow the period the list reads into its buffers: the rate list's filter is
-// forced to that period's number, or to nothing when the period list is empty.
-class PeriodBrowse : public QRBSQL1 {
- public:
-  explicit PeriodBrowse(BrowseSet& browses) : browses_(browses) {}
-
-  int FetchQueue(size_t row) override {
-    QRBSQL1& rates = browses_.At(1);
-    if (row == 0 || row > Queue()->Records()) {
-      rates.ForceGlobalFilter("1 = 2", 1, 0);
-      return 1;
-    }
-    std::string period = Queue()->Field(row, 1).AsText();
-    rates.ForceGlobalFilter(rates.GetFieldSQLName("PXX4:XRPeriod") + " = " + core::SqlString(period),
-                            1, 0);
-    return 1;
-  }
-
- private:
-  BrowseSet& browses_;
 };
 
 class RateViewer : public LookupWindow {
@@ -71,17 +36,14 @@ class RateViewer : public LookupWindow {
 
  protected:
   std::unique_ptr<QRBSQL1> MakeBrowse(size_t index) override {
-    if (index == 0) return std::make_unique<PeriodBrowse>(Browses());
+    // The rates follow the highlighted period.
+    if (index == 0) return std::make_unique<LeadingBrowse>(Browses(), 1, 1, "PXX4:XRPeriod");
     return LookupWindow::MakeBrowse(index);
   }
 
   // The list opens at the given period, as if the user had typed its number.
   void OpenedLookup() override {
-    if (period_ == 0) return;
-    runtime::Window& w = Window();
-    w["?LOC:Locator"].Use().Set(core::Value(std::to_string(period_)));
-    w.Display(w.Equate("?LOC:Locator"));
-    w.Post(runtime::event::kAccepted, w.Equate("?LOC:Locator"));
+    if (period_ != 0) Browses().TypeIntoLocator(std::to_string(period_));
   }
 
  private:
@@ -90,6 +52,8 @@ class RateViewer : public LookupWindow {
 
 }  // namespace
 
-void SELECTVIEWXRRATE(core::LONG period) { classlib::RunWindow<RateViewer>(kProfile, period); }
+void SELECTVIEWXRRATE(core::LONG period) {
+  classlib::RunWindow<RateViewer>(kProfile, period);
+}
 
 }  // namespace quarn

@@ -31,39 +31,23 @@ class ValueLookupWindow : public LookupWindow {
 
  protected:
   std::unique_ptr<QRBSQL1> MakeBrowse(size_t /*index*/) override {
-    if (profile_.blockedField.empty()) return std::make_unique<QRBSQL1>();
-    return std::make_unique<ValueBrowse>();
+    return MakeValueBrowse(profile_);
   }
-
-  void OpenedLookup() override {
-    if (!profile_.captionField.empty()) SetCaptionFromSetup();
-    if (!profile_.blockedField.empty()) Window()["?List"].SetIconName(1, "~wizcncl.ico");
-  }
+  void OpenedLookup() override { ShowValueWindow(Window(), profile_); }
 
  private:
-  // The caption is the company's name for the field, also when that name is empty; without
-  // the set-up row the window keeps its own caption.
-  void SetCaptionFromSetup() {
-    classlib::FileManager& setup = classlib::FileManager::ForFile("PXSETUP");
-    PXS().ID = 1;
-    if (setup.TryFetch("KEY1") != classlib::kNoError) return;
-    if (auto name = FieldRef::Find(profile_.captionField)) {
-      Window().SetCaption(name->Get().AsText());
-    }
-  }
-
   const ValueLookupProfile& profile_;
 };
 
 }  // namespace
 
-void ValueLookup(const ValueLookupProfile& profile) {
+BrowseProfile ValueBrowseProfile(const ValueLookupProfile& profile) {
   const FileDefinition* file = FindFile(profile.file);
-  std::string primaryKey = profile.alias + ":" + file->layout->PrimaryKey()->name;
   BrowseProfile browse{
       .file = profile.file,
       .alias = profile.alias,
-      .columns = {{.field = profile.codeField, .key = primaryKey},
+      // The layout keeps the key's name for as long as the program runs.
+      .columns = {{.field = profile.codeField, .key = file->layout->PrimaryKey()->name},
                   {.field = profile.descriptionField}},
       .globalFilter = profile.globalFilter.empty() ? " " : profile.globalFilter,
       .locator = BrowseLocator{},
@@ -72,9 +56,31 @@ void ValueLookup(const ValueLookupProfile& profile) {
   if (!profile.blockedField.empty()) {
     browse.columns.insert(browse.columns.begin(), {.field = profile.blockedField, .icon = true});
   }
+  return browse;
+}
+
+std::unique_ptr<QRBSQL1> MakeValueBrowse(const ValueLookupProfile& profile) {
+  if (profile.blockedField.empty()) return std::make_unique<QRBSQL1>();
+  return std::make_unique<ValueBrowse>();
+}
+
+void ShowValueWindow(runtime::Window& window, const ValueLookupProfile& profile) {
+  if (!profile.captionField.empty()) {
+    classlib::FileManager& setup = classlib::FileManager::ForFile("PXSETUP");
+    PXS().ID = 1;
+    if (setup.TryFetch("KEY1") == classlib::kNoError) {
+      if (auto name = FieldRef::Find(profile.captionField)) {
+        window.SetCaption(name->Get().AsText());
+      }
+    }
+  }
+  if (!profile.blockedField.empty()) window["?List"].SetIconName(1, "~wizcncl.ico");
+}
+
+void ValueLookup(const ValueLookupProfile& profile) {
   LookupProfile lookup{.procedure = profile.procedure,
                        .resource = profile.resource,
-                       .browses = {browse},
+                       .browses = {ValueBrowseProfile(profile)},
                        .sortChoices = profile.sortChoices};
   classlib::RunWindow<ValueLookupWindow>(lookup, profile);
 }
