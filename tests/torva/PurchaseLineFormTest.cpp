@@ -1,0 +1,300 @@
+// The invoice line form played through the scripted driver on each engine, on an invoice
+// in the header buffer: a new line priced from the item master and taxed as it is
+// edited, the price floor, the stock limit of a normal line, a cancelled change and a
+// cancelled new line, deletion and its refusal, the locked line of an approved invoice,
+// the OK checks, and the log of a price changed against the order behind the line.
+
+#include <string>
+#include <vector>
+
+#include "ModuleWindowTest.h"
+#include "platform/classlib/FileManager.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/runtime/Globals.h"
+#include "torva/purchase/PurchaseWindows.h"
+
+namespace {
+
+using Player = testsupport::ScriptPlayer;
+using Strings = std::vector<std::string>;
+
+class PurchaseLineFormTest : public torvatest::ModuleWindowTest {
+ protected:
+  void SetUp() override {
+    ModuleWindowTest::SetUp();
+    if (!Ready()) return;
+    quarn::GLO_CCY1() = "IDR";
+    quarn::GLO_CurrentPeriod() = 3;
+    quarn::GLO_RoundingProtectionLimit() = core::Decimal(1);
+    for (const char* sql : {
+             "insert into DBA.INTaxGroup (ID) values ('G1')",
+             "insert into DBA.INTaxDetail (ID, TypeID, Rate) values ('G1', 'VAT', 10)",
+             "insert into DBA.PXTaxType (TypeID, RoundTo) values ('VAT', 0.01)",
+             "insert into DBA.INGLGroup (ID, X) values ('SRV', 0)",
+             "insert into DBA.INItem (ItemID, Description, ItemType, Blocked, UnitSetID, UnitID, "
+             "PurchaseUnit, PurchasePrice, PurchaseCcy, GL_GroupID, Tax_GroupID) values ('SRV1', "
+             "'Cleaning', 3, 0, 'JOB', 'JOB', 'JOB', 100, 'IDR', 'SRV', 'G1')",
+             "insert into DBA.INItem (ItemID, Description, ItemType, Blocked, UnitSetID, UnitID, "
+             "PurchaseUnit, PurchasePrice, PurchaseCcy, GL_GroupID, Tax_GroupID) values ('STK1', "
+             "'Paper', 1, 0, 'JOB', 'JOB', 'JOB', 5, 'IDR', 'SRV', 'G1')",
+             "insert into DBA.INUnitSetDtl (UnitSetID, UnitID, Factor) values ('JOB', 'JOB', 1)",
+             "insert into DBA.INWarehouse (ID, SiteID, EntityID) values ('WH', 'JKT', 'E1')",
+             "insert into DBA.INLocation (LocationID, WarehouseID, Description) values ('L1', "
+             "'WH', 'Rack one')",
+             "insert into DBA.INItemBalance (ItemID, LocationID, PeriodID, BeginQty, QtyIn, "
+             "QtyOut) values ('SRV1', 'L1', 3, 5, 0, 0)",
+             "insert into DBA.PXPeriod (PeriodID, AP_Status) values (3, 0)",
+             "insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, EntityID, PeriodID, "
+             "TaxCalc, CurrencyID, XRPeriod, Approved, Void_) values ('JKT', 7, 'PI-001', 1, 'E1', "
+             "3, 'E', 'IDR', 3, 0, 0)",
+         }) {
+      Sql(sql);
+    }
+  }
+
+  // A stored normal line of the invoice: 2 at 100, taxed 10 %.
+  void StoredLine(const std::string& order = "", int orderLine = 0) {
+    Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, LocationID, PeriodID, "
+        "QT, Qty, UnitID, UnitPrice, GrossAmt, Taxable, TaxAmt, NetAmt, OrderNo, ORDERLINENO) "
+        "values ('JKT', 7, 1, 'SRV1', 'N', 'L1', 3, 2, 2, 'JOB', 100, 200, 200, 20, 220, '" +
+        order + "', " + std::to_string(orderLine) + ")");
+    Sql("insert into DBA.RPTransTaxDtl (SiteID, Sys, LineNo, TypeID, TaxAmt) values ('JKT', 7, 1, "
+        "'VAT', 20)");
+    quarn::RPT4().SiteID = "JKT";
+    quarn::RPT4().Sys = 7;
+    quarn::RPT4().LineNo = 1;
+    EXPECT_EQ(classlib::FileManager::ForFile("RPTRANSDTL").Fetch("RPT4:RPTransDtl"),
+              classlib::kNoError);
+  }
+
+  // The form played on the invoice JKT 7, as the header form's item list opens it.
+  static Strings Play(const std::string& script, int request, core::SHORT useOrder = 0,
+                      Strings* sent = nullptr) {
+    quarn::RPT().SiteID = "JKT";
+    quarn::RPT().Sys = 7;
+    EXPECT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
+    Player player(script);
+    Strings failures = player.Play(
+        [&] { torva::fAPPurchaseDtl(static_cast<core::SHORT>(request), useOrder, 0); }, request);
+    if (sent) *sent = player.Sql();
+    return failures;
+  }
+
+  static std::string Lines() {
+    return Rows("select LineNo, ItemID, LineType, QT, UnitPrice, GrossAmt, Taxable, TaxAmt, NetAmt "
+                "from DBA.RPTransDtl where SiteID = 'JKT' and Sys = 7 order by LineNo");
+  }
+  static std::string TaxLines() {
+    return Rows("select LineNo, TypeID, TaxAmt from DBA.RPTransTaxDtl order by LineNo, TypeID");
+  }
+  static std::string Totals() {
+    return Rows("select Taxable, Tax, NetAmt from DBA.RPTransHdr where Sys = 7");
+  }
+};
+
+TEST_P(PurchaseLineFormTest, ANewLineIsPricedFromTheItemAndTaxedAsItIsEdited) {
+  Strings sent;
+  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  expect ?RPT4:LINETYPE "Trailer"
+  expect ?RPT4:LINETYPE disabled
+  set ?RPT4:ITEMID "SRV1"
+  expect ?RPT4:DESCRIPTION "Cleaning"
+  expect ?RPT4:UNITPRICE "100.00"
+  set ?RPT4:LOCATIONID "L1"
+  expect ?LOCATIONDESC_ "Rack one"
+  expect ?RPT4:QT "1.00"
+  expect ?RPT4:NETAMT "110.00"
+  set ?RPT4:QT "2"
+  expect ?RPT4:GROSSAMT "200.00"
+  expect ?RPT4:TAXAMT "20.00"
+  set ?RPT4:UNITPRICE "90"
+  message "Warning" "Use \"Change Price\" button to change unit price"
+  expect ?RPT4:UNITPRICE "100.00"
+  set ?RPT4:UNITPRICE "120"
+  expect ?RPT4:NETAMT "264.00"
+  set ?RPT4:QT "3"
+  expect ?RPT4:UNITPRICE "100.00"
+  expect ?RPT4:NETAMT "330.00"
+  press ?OK
+)",
+                 runtime::kInsertRecord, 0, &sent),
+            Strings{});
+  EXPECT_EQ(Lines(), "1|SRV1|T|3|100|300|300|30|330");
+  EXPECT_EQ(TaxLines(), "1|VAT|30");
+  EXPECT_EQ(Totals(), "300|30|330");
+  EXPECT_EQ(Rows("select Changed_by from DBA.RPTransHdr where Sys = 7"), "ANN         ");
+  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
+}
+
+TEST_P(PurchaseLineFormTest, ACancelledNewLineLeavesNoLineAndNoTaxLines) {
+  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  set ?RPT4:ITEMID "SRV1"
+  set ?RPT4:LOCATIONID "L1"
+  expect ?RPT4:TAXAMT "10.00"
+  press ?Cancel
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Lines(), "");
+  EXPECT_EQ(TaxLines(), "");
+  EXPECT_EQ(Totals(), "0|0|0");
+}
+
+TEST_P(PurchaseLineFormTest, ANormalLineTakesNoMoreThanTheLocationHoldsAndACancelKeepsItStored) {
+  StoredLine();
+  // The location holds 5 besides the 2 the line took.
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  expect ?RPT4:ITEMID readonly
+  set ?RPT4:QT "8"
+  message "Warning" "Item's quantity in this location is not enough.|Maximum available quantity = 7 JOB"
+  expect ?RPT4:QT "0.00"
+  expect ?RPT4:GROSSAMT "0.00"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Lines(), "1|SRV1|N|2|100|200|200|20|220");
+  EXPECT_EQ(TaxLines(), "1|VAT|20");
+  EXPECT_EQ(quarn::RPT4().QT.Value(), core::Decimal(2));
+}
+
+TEST_P(PurchaseLineFormTest, TheDiscountsCascadeAndARefusedPercentageBecomesZero) {
+  StoredLine();
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  set ?RPT4:DISCPCT_ on
+  set ?RPT4:DISCPCT "10"
+  set ?RPT4:DISCPCT5 "5"
+  expect ?RPT4:DISCAMT "29.00"
+  set ?RPT4:DISCPCT3 "101"
+  message "Error" "Discount cannot higher than 100"
+  expect ?RPT4:DISCPCT3 "0.00"
+  expect ?RPT4:DISCAMT "29.00"
+  set ?RPT4:DISCPCT "100.5"
+  message "Error" "Discount cannot higher than 100"
+  expect ?RPT4:DISCPCT "0.00"
+  expect ?RPT4:DISCAMT "10.00"
+  press ?OK
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Lines(), "1|SRV1|N|2|100|200|190|19|209");
+  EXPECT_EQ(TaxLines(), "1|VAT|19");
+}
+
+TEST_P(PurchaseLineFormTest, RoundingBeyondTheLimitIsRefusedAndTheNetMadeAgain) {
+  StoredLine();
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  set ?RPT4:ROUNDING "5"
+  message "Warning" "Rounding value must be >= -2.2 or <= 2.2."
+  expect ?RPT4:ROUNDING "0.00"
+  set ?RPT4:ROUNDING "1.5"
+  expect ?RPT4:NETAMT "221.50"
+  press ?OK
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select Rounding, NetAmt from DBA.RPTransDtl"), "1.5|221.5");
+}
+
+TEST_P(PurchaseLineFormTest, ALineIsDeletedWithItsTaxLinesUnlessApprovalHasBegun) {
+  StoredLine();
+  Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, Approved) values ('JKT', 7, 1, 1)");
+  EXPECT_EQ(Play(R"(message "Confirm Delete" "Are you sure you want to delete the highlighted record?" -> Yes
+message "Warning" "It cannot be deleted."
+)",
+                 runtime::kDeleteRecord),
+            Strings{});
+  EXPECT_EQ(Lines(), "1|SRV1|N|2|100|200|200|20|220");
+  Sql("update DBA.RPTrHdrApproval set Approved = 0");
+  EXPECT_EQ(Play(R"(message "Confirm Delete" "Are you sure you want to delete the highlighted record?" -> No
+)",
+                 runtime::kDeleteRecord),
+            Strings{});
+  EXPECT_EQ(Lines(), "1|SRV1|N|2|100|200|200|20|220");
+  EXPECT_EQ(Play(R"(message "Confirm Delete" "Are you sure you want to delete the highlighted record?" -> Yes
+)",
+                 runtime::kDeleteRecord),
+            Strings{});
+  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
+  EXPECT_EQ(Lines(), "");
+  EXPECT_EQ(TaxLines(), "");
+  EXPECT_EQ(Totals(), "0|0|0");
+  EXPECT_EQ(Rows("select Changed_by from DBA.RPTransHdr where Sys = 7"), "ANN         ");
+}
+
+TEST_P(PurchaseLineFormTest, TheLineOfAnApprovedInvoiceIsLocked) {
+  StoredLine();
+  Sql("update DBA.RPTransHdr set Approved = 1");
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  expect ?OK disabled
+  expect ?CHPRICE hidden
+  expect ?RPT4:QT disabled
+  expect ?RPT4:UNITPRICE disabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Lines(), "1|SRV1|N|2|100|200|200|20|220");
+}
+
+TEST_P(PurchaseLineFormTest, OKRefusesALineOfAnApprovedInvoiceAndALineWithoutItem) {
+  Sql("update DBA.RPTransHdr set Approved = 1");
+  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  press ?OK
+  message "" "Cannot insert/update approved transaction detail"
+  press ?Cancel
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+  Sql("update DBA.RPTransHdr set Approved = 0");
+  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  press ?OK
+  expect ?RPT4:ITEMID focused
+  set ?RPT4:ITEMID "STK1"
+  expect ?RPT4:ITEMID ""
+  press ?Cancel
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Lines(), "");
+}
+
+TEST_P(PurchaseLineFormTest, APriceChangedAgainstTheOrderIsLoggedAndTheHeaderStamped) {
+  Sql("insert into DBA.PSTransHdr (SiteID, Sys, TrNo, TransCode) values ('JKT', 20, 'PO1', 51)");
+  Sql("insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, UnitPrice) values ('JKT', 20, 1, "
+      "'SRV1', 100)");
+  StoredLine("PO1", 1);
+  Strings sent;
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  set ?RPT4:UNITPRICE "130"
+  press ?OK
+)",
+                 runtime::kChangeRecord, 1, &sent),
+            Strings{});
+  EXPECT_EQ(Rows("select EventStr, Module, Menu, Submenu from DBA.PXExceptionLog"),
+            "User ANN changes RPTransDtl (No=PI-001 ItemID=SRV1) UnitPrice:100 to 130|AP|"
+            "Transaction|Purchase");
+  EXPECT_EQ(Lines(), "1|SRV1|N|2|130|260|260|26|286");
+  EXPECT_NE(std::find(sent.begin(), sent.end(),
+                      "Update DBA.RPTranshdr Set Changed_by = 'ANN         ' where SiteID = 'JKT' "
+                      "and Sys = 7"),
+            sent.end());
+
+  // A price set back to its opening value writes nothing more.
+  Sql("delete from DBA.PXExceptionLog");
+  quarn::RPT4().LineNo = 1;
+  classlib::FileManager::ForFile("RPTRANSDTL").Fetch("RPT4:RPTransDtl");
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  set ?RPT4:UNITPRICE "140"
+  set ?RPT4:UNITPRICE "130"
+  press ?OK
+)",
+                 runtime::kChangeRecord, 1),
+            Strings{});
+  EXPECT_EQ(Rows("select count(*) from DBA.PXExceptionLog"), "0");
+}
+
+TORVA_FOR_EACH_ENGINE(PurchaseLineFormTest);
+
+}  // namespace

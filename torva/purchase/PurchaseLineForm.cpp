@@ -1,0 +1,869 @@
+#include "torva/purchase/PurchaseLineForm.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/classlib/FileManager.h"
+#include "platform/core/SqlText.h"
+#include "platform/core/Text.h"
+#include "platform/quarn/GETDETAILAPPROVED.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/Settings.h"
+#include "platform/quarn/SqlFailure.h"
+#include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/records/IN.h"
+#include "platform/quarn/records/PR.h"
+#include "platform/quarn/records/PS.h"
+#include "platform/quarn/records/PX.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/MessageBox.h"
+#include "platform/runtime/Window.h"
+#include "server/lines/LineDiscount.h"
+#include "server/lines/LineRounding.h"
+#include "server/lines/LineRoundingLimit.h"
+#include "torva/frame/ModuleExports.h"
+#include "torva/frame/ReadByKey.h"
+#include "torva/purchase/PurchaseProcedures.h"
+
+namespace torva {
+
+namespace lines = server::lines;
+using classlib::FileManager;
+using classlib::level::kBenign;
+using classlib::level::kNotify;
+using quarn::RPT;
+using quarn::RPT4;
+
+namespace {
+
+constexpr size_t kPercents = 5;
+const char* const kPercentControls[kPercents] = {"?RPT4:DISCPCT", "?RPT4:DISCPCT2", "?RPT4:DISCPCT3",
+                                                 "?RPT4:DISCPCT4", "?RPT4:DISCPCT5"};
+
+bool Found(std::string_view file, std::string_view key) {
+  return ReadByKey(FileManager::ForFile(file), key) == classlib::kNoError;
+}
+
+std::string Quoted(std::string_view value) { return core::SqlEscape(core::Clip(value)); }
+
+std::array<core::Decimal, kPercents> PercentsOf(const quarn::RPTransDtl& line) {
+  return {line.DiscPct.Value(), line.DISCPCT2.Value(), line.DISCPCT3.Value(),
+          line.DISCPCT4.Value(), line.DISCPCT5.Value()};
+}
+
+template <typename Line>
+std::array<core::Decimal, kPercents> OrderPercents(const Line& line) {
+  return {line.DiscPct.Value(), line.DISCPCT2.Value(), line.DISCPCT3.Value(),
+          line.DISCPCT4.Value(), line.DISCPCT5.Value()};
+}
+
+void ClearPercent(quarn::RPTransDtl& line, size_t index) {
+  switch (index) {
+    case 0: line.DiscPct = 0; break;
+    case 1: line.DISCPCT2 = 0; break;
+    case 2: line.DISCPCT3 = 0; break;
+    case 3: line.DISCPCT4 = 0; break;
+    default: line.DISCPCT5 = 0; break;
+  }
+}
+
+core::Decimal TwoPlaces(const core::Decimal& value) { return value.Round(2); }
+
+bool ReadItem(std::string_view itemID) {
+  quarn::INI26() = {};
+  quarn::INI26().ItemID = itemID;
+  return Found("INITEM", "INI26:KEY1");
+}
+
+void ReadLocation(std::string_view locationID) {
+  quarn::INL() = {};
+  quarn::INL().LocationID = locationID;
+  if (!Found("INLOCATION", "INL:KEY1")) quarn::INL() = {};
+}
+
+// The item's balance at the line's location in the line's period, when there is a row.
+std::optional<core::Decimal> Balance() {
+  quarn::VINB() = {};
+  quarn::VINB().ItemID = RPT4().ItemID.View();
+  quarn::VINB().LocationID = RPT4().LocationID.View();
+  quarn::VINB().PeriodID = RPT4().PeriodID;
+  if (!Found("VINITEMBALANCE", "vINB:KEY1")) return std::nullopt;
+  return quarn::VINB().Balance.Value();
+}
+
+core::SHORT ProjectBudgetMode(std::string_view projectID) {
+  quarn::PXP2() = {};
+  quarn::PXP2().ProjectID = projectID;
+  return Found("PXPROJECTS", "PXP2:KEY1") ? quarn::PXP2().Use_Budget : core::SHORT{0};
+}
+
+}  // namespace
+
+PurchaseLineForm::PurchaseLineForm(const FormProfile& profile, runtime::Window& window,
+                                   LineFormParameters parameters)
+    : FormWindow(profile, window), parameters_(parameters) {
+  window.Bind("LOCATIONDESC_", locationDescription_);
+  window.Bind("QTY_UNIT", quantityUnit_);
+  window.Bind("UNIT2_", secondUnit_);
+}
+
+// A new line belongs to the header in the buffer; it starts as a trailer line with the
+// header's project.
+void PurchaseLineForm::PrimeFields() {
+  quarn::RPTransDtl& line = RPT4();
+  line.SiteID = RPT().SiteID.View();
+  line.Sys = RPT().Sys;
+  line.TransCode = RPT().TransCode;
+  line.PeriodID = RPT().PeriodID;
+  line.LineType = "T";
+  line.ProjectID = RPT().ProjectID.View();
+  FormWindow::PrimeFields();
+}
+
+// A line is deleted only from an invoice nobody has begun to approve; the header records
+// who changed it.
+int PurchaseLineForm::PrimeUpdate() {
+  if (request != runtime::kDeleteRecord) return FormWindow::PrimeUpdate();
+  if (runtime::Message("Are you sure you want to delete the highlighted record?", "Confirm Delete",
+                       runtime::icon::kQuestion, runtime::button::kYes | runtime::button::kNo,
+                       runtime::button::kNo) != runtime::button::kYes) {
+    response = runtime::kRequestCancelled;
+    return kNotify;
+  }
+  if (quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1) {
+    runtime::Message("It cannot be deleted.", "Warning", runtime::icon::kAsterisk);
+    response = runtime::kRequestCancelled;
+    return kNotify;
+  }
+  StampHeader();
+  deleteAction = classlib::kDeleteAuto;
+  return FormWindow::PrimeUpdate();
+}
+
+int PurchaseLineForm::OpenedForm() {
+  runtime::Window& w = Window();
+  w["?RPT4:UNITPRICE"].SetPicture(quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2");
+  std::string quantities = quarn::GETCONFIG("AP_QtyFormat", "G", "G", "2") == "4" ? "@n-25.4"
+                                                                                   : "@n-25.2";
+  for (const char* control : {"?RPT4:QT", "?RPT4:QTY", "?RPT4:QTY2"}) {
+    w[control].SetPicture(quantities);
+  }
+  w["?TAXDTL"].SetDisabled(RPT().TaxCalc.Clipped() == "N");
+  if (request == runtime::kInsertRecord) {
+    OpenNewLine();
+  } else {
+    OpenStoredLine();
+  }
+  ShowDiscountGroups();
+  w.Display();
+  return kBenign;
+}
+
+void PurchaseLineForm::OpenNewLine() {
+  runtime::Window& w = Window();
+  w["?RPT4:LINETYPE"].Disable();
+  itemID_ = "";
+  unitSetID_ = "";
+  locationID_ = "";
+  quarn::INL() = {};
+  quarn::INI26() = {};
+  useBudget_ = ProjectBudgetMode(RPT4().ProjectID.View());
+  availableQty_ = core::Decimal();
+  for (const char* control :
+       {"?RPT4:ORDERNO", "?RPT4:ORDERNO:Prompt", "?RPT4:ORDERLINENO", "?RPT4:ORDERLINENO:Prompt"}) {
+    w[control].Hide();
+  }
+}
+
+void PurchaseLineForm::OpenStoredLine() {
+  runtime::Window& w = Window();
+  const quarn::RPTransDtl& line = RPT4();
+  w["?RPT4:LINETYPE"].Disable();
+  for (const char* control : {"?RPT4:ORDERNO", "?RPT4:ITEMID", "?RPT4:LOCATIONID"}) {
+    w[control].SetReadOnly(true);
+    w[control].SetSkip(true);
+  }
+  w["?CallLookup"].Disable();
+  w["?CallLookup:2"].Disable();
+  bool noOrder = line.OrderNo.Clipped().empty() && line.ORDERLINENO == 0;
+  if (parameters_.useOrder == 0 || noOrder) {
+    for (const char* control : {"?RPT4:ORDERNO", "?RPT4:ORDERNO:Prompt", "?RPT4:ORDERLINENO",
+                                "?RPT4:ORDERLINENO:Prompt"}) {
+      w[control].Hide();
+    }
+  }
+  locationID_ = line.LocationID.View();
+  ReadLocation(line.LocationID.View());
+  locationDescription_ = quarn::INL().Description.View();
+  useBudget_ = ProjectBudgetMode(line.ProjectID.View());
+  ReadItemState();
+  fromReceiving_ = !line.ShipmentTRNo.Clipped().empty() && line.ShipmentLineNo != 0;
+  bool fromOrder = parameters_.useOrder == 1 && !line.OrderNo.Clipped().empty() &&
+                   line.ORDERLINENO != 0;
+  if (fromOrder || parameters_.lockedHeader == 1 || fromReceiving_) {
+    for (const char* control : {"?RPT4:QT", "?RPT4:QTY2", "?RPT4:LENGTH_", "?RPT4:WIDTH_",
+                                "?RPT4:HEIGHT", "?RPT4:DIAMETER"}) {
+      w[control].SetReadOnly(true);
+      w[control].SetSkip(true);
+    }
+    w["?RPT4:UNITID"].Disable();
+  }
+  ReadReferenceTerms();
+  // A line that advances have been allocated to cannot be changed.
+  core::LONG allocated = quarn::QueryCount(
+      "SELECT COUNT(1) FROM \"DBA\".\"RPAdvAllocation\" WHERE SiteID = '" +
+          Quoted(line.SiteID.View()) + "' AND Sys = " + std::to_string(line.Sys) +
+          " AND LineNo = " + std::to_string(line.LineNo),
+      quarn::SqlFailure::Stop());
+  if (allocated > 0) w["?OK"].Disable();
+  locked_ = LineLocked();
+  if (locked_) LockLine();
+}
+
+// The item's units, balance and pricing as the stored line has them.
+void PurchaseLineForm::ReadItemState() {
+  runtime::Window& w = Window();
+  const quarn::RPTransDtl& line = RPT4();
+  if (!ReadItem(line.ItemID.View())) return;
+  const quarn::INItem& item = quarn::INI26();
+  itemID_ = item.ItemID.View();
+  unitSetID_ = item.UnitSetID.View();
+  if ((item.QtyControl == 1 || item.QtyControl == 2) && quarn::INL().QtyControl == 1) {
+    w["?RPT4:QT"].SetReadOnly(true);
+    w["?RPT4:QT"].SetSkip(true);
+    w["?RPT4:UNITID"].Disable();
+  }
+  if (item.UseDimension == 1) {
+    w["?RPT4:UNITID"].Disable();
+    quantityUnit_ = item.DimensionUnit.View();
+    w["?TAB:2"].Unhide();
+  } else {
+    quantityUnit_ = item.UnitID.View();
+    w["?TAB:2"].Hide();
+  }
+  if (std::optional<core::Decimal> balance = Balance()) availableQty_ = *balance + line.Qty.Value();
+  secondUnit_ = item.Unit2.View();
+  w["?RPT4:QTY2"].SetDisabled(item.Unit2.Clipped().empty());
+}
+
+// What the line had when the form opened, what its order or receiving line agreed, and
+// the floor of the price.
+void PurchaseLineForm::ReadReferenceTerms() {
+  const quarn::RPTransDtl& line = RPT4();
+  opening_ = {.unitPrice = line.UnitPrice.Value(),
+              .byPercent = line.DISCPCT_,
+              .discountAmount = line.DiscAmt.Value(),
+              .percents = PercentsOf(line)};
+  oldUnitPrice_ = opening_.unitPrice;
+  defaults_ = {};
+  if (parameters_.useOrder == 1) {
+    quarn::PST2() = {};
+    quarn::PST2().TrNo = line.OrderNo.View();
+    if (Found("PSTRANSHDR", "PST2:TRNO_")) {
+      quarn::PST() = {};
+      quarn::PST().SiteID = quarn::PST2().SiteID.View();
+      quarn::PST().Sys = quarn::PST2().Sys;
+      quarn::PST().LineNo = line.ORDERLINENO;
+      if (Found("PSTRANSDTL", "PST:KEY1")) {
+        const quarn::PSTransDtl& ordered = quarn::PST();
+        reference_ = {.unitPrice = ordered.UnitPrice.Value(),
+                      .byPercent = ordered.DISCPCT_,
+                      .discountAmount = ordered.DiscAmt.Value(),
+                      .percents = OrderPercents(ordered)};
+        defaults_ = reference_;
+      }
+    }
+  } else {
+    defaults_ = {.unitPrice = line.UnitPrice.Value(),
+                 .byPercent = line.DISCPCT_,
+                 .discountAmount = core::Decimal(),
+                 .percents = PercentsOf(line)};
+  }
+  defaults_.unitPrice = TwoPlaces(defaults_.unitPrice);
+  defaults_.discountAmount = TwoPlaces(defaults_.discountAmount);
+  for (core::Decimal& percent : defaults_.percents) percent = TwoPlaces(percent);
+  defaultPrice_ = defaults_.unitPrice;
+  if (fromReceiving_) {
+    quarn::INT4() = {};
+    quarn::INT4().TrNo = line.ShipmentTRNo.View();
+    if (Found("INTRANSHDR", "INT4:TrNo_")) {
+      quarn::INT5() = {};
+      quarn::INT5().SiteID = quarn::INT4().SiteID.View();
+      quarn::INT5().Sys = quarn::INT4().Sys;
+      quarn::INT5().LineNo = line.ShipmentLineNo;
+      if (Found("INTRANSDTL", "INT5:KEY1")) {
+        const quarn::INTransDtl& received = quarn::INT5();
+        reference_ = {.unitPrice = received.UnitPrice.Value(),
+                      .byPercent = received.DISCPCT_,
+                      .discountAmount = received.DiscAmt.Value(),
+                      .percents = OrderPercents(received)};
+      }
+    }
+  }
+}
+
+bool PurchaseLineForm::DocumentApproved() const {
+  return RPT().Approved == 1 || quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1;
+}
+
+// Approved, partly approved, void, or in a period closed for A/P.
+bool PurchaseLineForm::LineLocked() const {
+  quarn::PXP() = {};
+  quarn::PXP().PeriodID = quarn::GLO_CurrentPeriod();
+  core::SHORT status = Found("PXPERIOD", "PXP:KEY1") ? quarn::PXP().AP_Status : core::SHORT{0};
+  return RPT().Approved == 1 || status == 1 || status == 2 || RPT().Void_ == 1 ||
+         DocumentApproved();
+}
+
+// Nothing of a locked line can change, and the form saves nothing.
+void PurchaseLineForm::LockLine() {
+  runtime::Window& w = Window();
+  w["?RPT4:LOCATIONID"].SetReadOnly(true);
+  for (const char* control :
+       {"?CallLookup:2", "?LOCATIONDESC_", "?RPT4:QT", "?RPT4:UNITID", "?RPT4:QTY", "?RPT4:QTY2",
+        "?RPT4:UNITPRICE", "?RPT4:DISCPCT_", "?RPT4:DISCPCT", "?RPT4:DISCPCT2", "?RPT4:DISCPCT3",
+        "?RPT4:DISCPCT4", "?RPT4:DISCPCT5", "?RPT4:GROSSAMT", "?RPT4:DISCAMT", "?RPT4:INVDISCAMT",
+        "?RPT4:TAXABLE", "?RPT4:TAXAMT", "?RPT4:ROUNDING", "?RPT4:NETAMT", "?RPT4:REMARKS",
+        "?OK"}) {
+    w[control].Disable();
+  }
+  w["?CHPRICE"].Hide();
+  changeAction = classlib::kChangeNone;
+}
+
+int PurchaseLineForm::TakeAccepted() {
+  int field = Window().Field();
+  if (field == 0) return FormWindow::TakeAccepted();
+  if (int result = TakeBeforeManager(field); result != kBenign) return result;
+  int result = FormWindow::TakeAccepted();
+  if (result != kBenign) return result;
+  if (field == Control("?OK")) {
+    LogChangedTerms();
+    StampHeader();
+    if (request == runtime::kViewRecord) Window().Post(runtime::event::kCloseWindow);
+    return kBenign;
+  }
+  if (!Window().AcceptAll()) TakeAfterManager(field);
+  return kBenign;
+}
+
+int PurchaseLineForm::TakeBeforeManager(int field) {
+  if (field == Control("?OK")) return Viewing() ? kBenign : CheckOK();
+  if (Window().AcceptAll()) return kBenign;
+  if (field == Control("?RPT4:QT")) return TakeQuantity();
+  if (field == Control("?RPT4:QTY2")) {
+    if (quarn::INI26().PriceByQty2 == 1) Window().Post(runtime::event::kAccepted, Control("?RPT4:QT"));
+    return kBenign;
+  }
+  for (const char* dimension : {"?RPT4:LENGTH_", "?RPT4:WIDTH_", "?RPT4:HEIGHT"}) {
+    if (field == Control(dimension)) {
+      Window().Post(runtime::event::kAccepted, Control("?RPT4:QT"));
+      return kBenign;
+    }
+  }
+  if (field == Control("?RPT4:DISCAMT")) return TakeDiscountAmount();
+  if (field == Control("?RPT4:ROUNDING")) TakeRounding();
+  return kBenign;
+}
+
+void PurchaseLineForm::TakeAfterManager(int field) {
+  if (field == Control("?RPT4:ITEMID")) return TakeItem();
+  if (field == Control("?RPT4:LOCATIONID")) return TakeLocation();
+  if (field == Control("?RPT4:UNITID")) return TakeUnit();
+  if (field == Control("?RPT4:UNITPRICE")) {
+    TakeUnitPrice();
+    return;
+  }
+  if (field == Control("?CHPRICE")) return TakeChangePrice();
+  if (field == Control("?RPT4:DISCPCT_")) return TakeDiscountMode();
+  if (field == Control(kPercentControls[0])) {
+    TakeFirstPercent();
+    return;
+  }
+  for (size_t i = 1; i < kPercents; ++i) {
+    if (field == Control(kPercentControls[i])) {
+      TakeOtherPercent(field);
+      return;
+    }
+  }
+}
+
+// A change of quantity prices the line again from the item master.
+int PurchaseLineForm::TakeQuantity() {
+  PriceFromItem(false);
+  QuantityAndGross();
+  if (StockRefused(true, true)) return kNotify;
+  Window().Display(Control("?RPT4:GROSSAMT"));
+  if (RPT4().DISCPCT_ == 1) CascadeDiscount();
+  calculation_.LineTax();
+  if (BudgetRefused("?RPT4:QT") != kBenign) return kNotify;
+  Refresh();
+  return kBenign;
+}
+
+void PurchaseLineForm::TakeUnit() {
+  quarn::RPTransDtl& line = RPT4();
+  const quarn::INItem& item = quarn::INI26();
+  line.Qty = line.UnitID.Clipped() == item.UnitID.Clipped()
+                 ? line.QT.Value()
+                 : INGETCONVUNIT2_AP(unitSetID_.View(), line.UnitID.View(), item.UnitID.View(),
+                                     line.QT.Value());
+  Window().Display(Control("?RPT4:QTY"));
+  if (StockRefused(false, false)) return;
+  Window().Post(runtime::event::kAccepted, Control("?RPT4:QT"));
+}
+
+// The price may be raised here, and lowered below the default only through the
+// change-price dialog.
+int PurchaseLineForm::TakeUnitPrice() {
+  quarn::RPTransDtl& line = RPT4();
+  if (line.UnitPrice.Value() < defaultPrice_) {
+    runtime::Message("Use \"Change Price\" button to change unit price", "Warning",
+                     runtime::icon::kAsterisk);
+    line.UnitPrice = oldUnitPrice_;
+    Window().Display(Control("?RPT4:UNITPRICE"));
+    return kNotify;
+  }
+  oldUnitPrice_ = line.UnitPrice.Value();
+  QuantityAndGross();
+  if (StockRefused(true, true)) return kNotify;
+  Window().Display(Control("?RPT4:GROSSAMT"));
+  if (line.DISCPCT_ == 1) CascadeDiscount();
+  calculation_.LineTax();
+  if (BudgetRefused("?RPT4:UNITPRICE") != kBenign) return kNotify;
+  Refresh();
+  return kBenign;
+}
+
+void PurchaseLineForm::TakeChangePrice() {
+  Window().Update();
+  runtime::GlobalRequest() = runtime::kChangeRecord;
+  if (ModuleExports().Find("APCHANGEPRICE") == nullptr) {
+    runtime::Message("The Change Price window is not available.", "Information",
+                     runtime::icon::kAsterisk);
+  } else {
+    std::vector<core::ProcedureValue> arguments{
+        defaults_.unitPrice.ToDouble(),           static_cast<long long>(defaults_.byPercent),
+        defaults_.percents[0].ToDouble(),         defaults_.percents[1].ToDouble(),
+        defaults_.percents[2].ToDouble(),         defaults_.percents[3].ToDouble(),
+        defaults_.percents[4].ToDouble(),         defaults_.discountAmount.ToDouble(),
+        static_cast<long long>(fromReceiving_ ? 1 : 0)};
+    CallExported("APCHANGEPRICE", arguments);
+  }
+  Window().Display();
+  oldUnitPrice_ = RPT4().UnitPrice.Value();
+  ShowDiscountGroups();
+  if (RPT4().DISCPCT_ == 1) {
+    calculation_.PercentDiscount(lines::Refusals::Silent);
+  } else {
+    calculation_.AmountDiscount();
+  }
+  Refresh();
+}
+
+// Either way the line's discount starts again from 0.
+void PurchaseLineForm::TakeDiscountMode() {
+  quarn::RPTransDtl& line = RPT4();
+  ShowDiscountGroups();
+  if (line.DISCPCT_ == 1) {
+    line.DiscAmt = 0;
+    Window().Display(Control("?RPT4:DISCAMT"));
+    Window().Post(runtime::event::kAccepted, Control("?RPT4:DISCAMT"));
+  } else {
+    for (size_t i = 0; i < kPercents; ++i) ClearPercent(line, i);
+    for (const char* control : kPercentControls) Window().Display(Control(control));
+    Window().Post(runtime::event::kAccepted, Control(kPercentControls[0]));
+  }
+}
+
+// A refused first percentage becomes 0 and the line is computed again, so that the
+// discount always matches the percentages shown.
+int PurchaseLineForm::TakeFirstPercent() {
+  std::optional<lines::LineMessage> refusal = calculation_.PercentDiscount(lines::Refusals::Shown);
+  if (refusal) {
+    runtime::Message(refusal->text, refusal->caption, runtime::icon::kHand);
+    Refresh();
+    return Focus(kPercentControls[0]);
+  }
+  Refresh();
+  return kBenign;
+}
+
+int PurchaseLineForm::TakeOtherPercent(int field) {
+  quarn::RPTransDtl& line = RPT4();
+  std::array<core::Decimal, kPercents> percents = PercentsOf(line);
+  for (size_t i = 1; i < kPercents; ++i) {
+    if (field != Control(kPercentControls[i]) || percents[i] <= core::Decimal(100)) continue;
+    runtime::Message("Discount cannot higher than 100", lines::kCaptionError, runtime::icon::kHand);
+    ClearPercent(line, i);
+    calculation_.PercentDiscount(lines::Refusals::Silent);
+    Refresh();
+    return Focus(kPercentControls[i]);
+  }
+  calculation_.PercentDiscount(lines::Refusals::Shown);
+  Refresh();
+  return kBenign;
+}
+
+int PurchaseLineForm::TakeDiscountAmount() {
+  quarn::RPTransDtl& line = RPT4();
+  if (line.DiscAmt.Value() < core::Decimal()) {
+    line.DiscAmt = 0;
+    Window().Display(Control("?RPT4:DISCAMT"));
+    return Focus("?RPT4:DISCAMT");
+  }
+  calculation_.AmountDiscount();
+  Refresh();
+  return kBenign;
+}
+
+// A rounding beyond the limit becomes 0; the net, and an inclusive line's tax with its
+// tax lines, are made again.
+void PurchaseLineForm::TakeRounding() {
+  lines::LineAmounts amounts = LineCalculation::Amounts();
+  lines::LineTaxContext context = calculation_.Context();
+  lines::RoundingOutcome outcome =
+      lines::ApplyRounding(amounts, context, quarn::GLO_RoundingProtectionLimit().Value());
+  LineCalculation::Store(amounts);
+  if (context.calculation == lines::TaxCalculation::Inclusive) {
+    LineCalculation::WriteTaxLines(outcome.plan);
+  }
+  if (outcome.refusal) {
+    runtime::Message(outcome.refusal->text, outcome.refusal->caption, runtime::icon::kAsterisk);
+    Window().Select(Control("?RPT4:ROUNDING"));
+  }
+  for (const char* control : {"?RPT4:ROUNDING", "?RPT4:NETAMT", "?RPT4:TAXAMT", "?RPT4:TAXABLE"}) {
+    Window().Display(Control(control));
+  }
+}
+
+// A usable service item of the project (when it keeps a budget per item) replaces the
+// line's item; its tax lines go, and the line is priced and computed again.
+void PurchaseLineForm::TakeItem() {
+  runtime::Window& w = Window();
+  quarn::RPTransDtl& line = RPT4();
+  if (line.ItemID.Clipped() == itemID_.Clipped()) return;
+  auto refuse = [&] {
+    line.ItemID = itemID_.View();
+    ReadItem(itemID_.View());
+    w.Select(Control("?RPT4:ITEMID"));
+    Refresh();
+  };
+  if (!ReadItem(line.ItemID.View()) || quarn::INI26().ItemType != 3 ||
+      quarn::INI26().Blocked != 0) {
+    return refuse();
+  }
+  if (!line.ProjectID.Clipped().empty() && useBudget_ != 0 && useBudget_ != 5) {
+    quarn::VPRPROJECTITEMCS_ITEMGROUPID& budgeted = quarn::VPRCS2();
+    budgeted = {};
+    budgeted.PROJECTID = line.ProjectID.View();
+    budgeted.ItemID = line.ItemID.View();
+    if (!Found("VPRPROJECTITEMCS_ITEMGROUPID", "vPRCS2:FK_ItemProject")) return refuse();
+    ReadItem(line.ItemID.View());
+  }
+  const quarn::INItem& item = quarn::INI26();
+  itemID_ = item.ItemID.View();
+  line.Description = item.Description.View();
+  LineCalculation::RemoveTaxLines();
+  if (item.UnitSetID.Clipped() != unitSetID_.Clipped()) {
+    unitSetID_ = item.UnitSetID.View();
+    if (item.UseDimension == 1) {
+      line.UnitID = item.DimensionUnit.View();
+      w["?RPT4:UNITID"].Disable();
+      quantityUnit_ = item.DimensionUnit.View();
+      w["?TAB:2"].Unhide();
+    } else {
+      line.UnitID = item.PurchaseUnit.View();
+      quantityUnit_ = item.UnitID.View();
+      w["?TAB:2"].Hide();
+    }
+    line.Qty = item.UnitID.Clipped() == line.UnitID.Clipped()
+                   ? line.QT.Value()
+                   : INGETCONVUNIT2_AP(unitSetID_.View(), line.UnitID.View(), item.UnitID.View(),
+                                       line.QT.Value());
+  }
+  secondUnit_ = item.Unit2.View();
+  if (item.Unit2.Clipped().empty()) line.QTY2 = 0;
+  w["?RPT4:QTY2"].SetDisabled(item.Unit2.Clipped().empty());
+  quarn::INB() = {};
+  quarn::INB().ItemID = line.ItemID.View();
+  quarn::INB().LocationID = line.LocationID.View();
+  quarn::INB().PeriodID = line.PeriodID;
+  if (!Found("INITEMBALANCE", "INB:KEY1")) {
+    locationID_ = "";
+    line.LocationID = "";
+  }
+  if (std::optional<core::Decimal> balance = Balance()) availableQty_ = *balance;
+  ReadLocation(line.LocationID.View());
+  ReadItem(line.ItemID.View());
+  StockRefused(false, false);
+  if (line.LineType.Clipped() == "T") line.QT = 1;
+  if (!line.QT.Value().IsZero() && !line.LocationID.Clipped().empty()) {
+    w.Post(runtime::event::kAccepted, Control("?RPT4:QT"));
+  } else {
+    PriceFromItem(true);
+  }
+  Refresh();
+}
+
+// A location of the invoice's site and entity; one without a balance row for the item
+// gets it created, with the user told.
+void PurchaseLineForm::TakeLocation() {
+  runtime::Window& w = Window();
+  quarn::RPTransDtl& line = RPT4();
+  if (line.LocationID.Clipped() != locationID_.Clipped()) {
+    ReadLocation(line.LocationID.View());
+    quarn::INW() = {};
+    quarn::INW().ID = quarn::INL().WarehouseID.View();
+    bool ours = Found("INWAREHOUSE", "INW:KEY1") &&
+                quarn::INW().SiteID.Clipped() == line.SiteID.Clipped() &&
+                quarn::INW().EntityID.Clipped() == RPT().EntityID.Clipped() &&
+                !quarn::INL().LocationID.Clipped().empty();
+    if (ours) {
+      quarn::INB() = {};
+      quarn::INB().ItemID = line.ItemID.View();
+      quarn::INB().LocationID = line.LocationID.View();
+      quarn::INB().PeriodID = line.PeriodID;
+      if (!Found("INITEMBALANCE", "INB:KEY1") && !line.ItemID.Clipped().empty()) {
+        runtime::Message("Item Balance for ItemID=" + std::string(line.ItemID.Clipped()) +
+                             " LocationID=" + std::string(line.LocationID.Clipped()) +
+                             " PeriodID=" + std::to_string(line.PeriodID) +
+                             " is not exist|It will be created by now.",
+                         "Information", runtime::icon::kAsterisk);
+      }
+      locationID_ = line.LocationID.View();
+      line.QT = 1;
+      w.Post(runtime::event::kAccepted, Control("?RPT4:QT"));
+      const quarn::INItem& item = quarn::INI26();
+      line.Qty = item.UnitID.Clipped() == line.UnitID.Clipped()
+                     ? line.QT.Value()
+                     : INGETCONVUNIT2_AP(unitSetID_.View(), line.UnitID.View(),
+                                         item.UnitID.View(), core::Decimal(1));
+    } else {
+      line.LocationID = locationID_.View();
+      w.Select(Control("?RPT4:LOCATIONID"));
+    }
+    Refresh();
+  }
+  ReadLocation(line.LocationID.View());
+  locationDescription_ = quarn::INL().Description.View();
+  w.Display(Control("?LOCATIONDESC_"));
+}
+
+// The item's purchase price in the line's unit and the invoice's currency; the default
+// price, the floor of the price rule, follows unless kept.
+void PurchaseLineForm::PriceFromItem(bool keepDefault) {
+  const quarn::INItem& item = quarn::INI26();
+  quarn::RPTransDtl& line = RPT4();
+  core::Decimal factor = INGETCONVUNIT2_AP(item.UnitSetID.View(), line.UnitID.View(),
+                                           item.PurchaseUnit.View(), core::Decimal(1));
+  line.UnitPrice =
+      INGETCONVCURR2_AP(RPT().XRPeriod, item.PurchaseCcy.View(), RPT().CurrencyID.View(),
+                        lines::Stored(item.PurchasePrice.Value() * factor));
+  if (keepDefault) return;
+  opening_.unitPrice = line.UnitPrice.Value();
+  oldUnitPrice_ = line.UnitPrice.Value();
+  defaultPrice_ = TwoPlaces(line.UnitPrice.Value());
+}
+
+void PurchaseLineForm::QuantityAndGross() {
+  const quarn::INItem& item = quarn::INI26();
+  quarn::RPTransDtl& line = RPT4();
+  if (item.UseDimension == 1) {
+    line.Qty = lines::Stored(lines::Stored(lines::Stored(line.QT.Value() * line.LENGTH_.Value()) *
+                                           line.WIDTH_.Value()) *
+                             line.HEIGHT.Value());
+    line.GrossAmt = lines::Stored(line.UnitPrice.Value() * line.Qty.Value());
+  } else {
+    line.Qty = INGETCONVUNIT2_AP(unitSetID_.View(), line.UnitID.View(), item.UnitID.View(),
+                                 line.QT.Value());
+    line.GrossAmt = lines::Stored(line.UnitPrice.Value() * line.QT.Value());
+  }
+  if (item.PriceByQty2 == 1) {
+    line.GrossAmt = lines::Stored(line.UnitPrice.Value() * line.QTY2.Value());
+  }
+  Window().Display(Control("?RPT4:QTY"));
+}
+
+// A normal line takes no more than the location holds; the quantity goes back to 0.
+bool PurchaseLineForm::StockRefused(bool clearGross, bool postQuantity) {
+  quarn::RPTransDtl& line = RPT4();
+  if (line.Qty.Value() <= availableQty_ || line.LineType.Clipped() != "N") return false;
+  runtime::Message("Item's quantity in this location is not enough.|Maximum available quantity = " +
+                       availableQty_.ToString() + " " +
+                       std::string(quarn::INI26().UnitID.Clipped()),
+                   "Warning", runtime::icon::kAsterisk);
+  line.Qty = 0;
+  Window().Display(Control("?RPT4:QTY"));
+  if (clearGross) line.GrossAmt = 0;
+  line.QT = 0;
+  Window().Select(Control("?RPT4:QT"));
+  if (postQuantity) Window().Post(runtime::event::kAccepted, Control("?RPT4:QT"));
+  return true;
+}
+
+// A typed line of a project that keeps its budget per item stays within what the
+// project has left for the item, in the budget's currency.
+int PurchaseLineForm::BudgetRefused(std::string_view focus) {
+  const quarn::RPTransDtl& line = RPT4();
+  const quarn::RPTransHdr& header = RPT();
+  if (header.ProjectID.Clipped().empty()) return kBenign;
+  useBudget_ = ProjectBudgetMode(header.ProjectID.View());
+  bool typed = line.OrderNo.Clipped().empty() && line.ShipmentTRNo.Clipped().empty();
+  if (!line.ProjectID.Clipped().empty() && typed) {
+    budgetRemain_ = quarn::QueryNumber(
+        "select DBA.APOutstandingProjectAmt( '" + Quoted(line.SiteID.View()) + "'," +
+        std::to_string(line.Sys) + "," + std::to_string(line.LineNo) + ",'" +
+        Quoted(header.ProjectID.View()) + "','" + Quoted(line.ItemID.View()) + "')");
+  }
+  static constexpr core::SHORT kModes[] = {2, 3, 4, 6, 7, 8};
+  bool budgeted = std::find(std::begin(kModes), std::end(kModes), useBudget_) != std::end(kModes);
+  if (!budgeted || quarn::GETCONFIG("PR_CheckRemainingBudget", "G", "G", "1") != "1" || !typed) {
+    return kBenign;
+  }
+  bool byTaxable = quarn::GETCONFIG("UseTaxableInPurchaseBudget_", "G", "G", "0") != "0";
+  std::string_view budgetCurrency = quarn::PXP2().Ccy_BudgetRemain.View();
+  core::Decimal amount = INGETCONVCURR2_AP(header.XRPeriod, header.CurrencyID.View(),
+                                           budgetCurrency,
+                                           byTaxable ? line.Taxable.Value() : line.NetAmt.Value());
+  if (budgetRemain_ >= amount) return kBenign;
+  core::Decimal outstanding =
+      INGETCONVCURR2_AP(header.XRPeriod, budgetCurrency, header.CurrencyID.View(), budgetRemain_);
+  runtime::Message(std::string(byTaxable ? "Taxable" : "Net Amount") +
+                       " cannot exceed budget.|Outstanding budget value = " +
+                       std::string(header.CurrencyID.Clipped()) + " " + outstanding.ToString(),
+                   "Warning", runtime::icon::kAsterisk);
+  return Focus(focus);
+}
+
+void PurchaseLineForm::CascadeDiscount() {
+  lines::LineAmounts amounts = LineCalculation::Amounts();
+  amounts.discountAmount = lines::CascadeDiscount(amounts.gross, amounts.discountPercents);
+  LineCalculation::Store(amounts);
+  Window().Display(Control("?RPT4:DISCAMT"));
+}
+
+void PurchaseLineForm::ShowDiscountGroups() {
+  bool byPercent = RPT4().DISCPCT_ == 1;
+  Window()["?GROUP1"].SetDisabled(!byPercent || locked_);
+  Window()["?GROUPDISCAMT"].SetDisabled(byPercent || locked_);
+}
+
+// The checks of OK, in their order; a refusal keeps the line unstored.
+int PurchaseLineForm::CheckOK() {
+  const quarn::RPTransHdr& header = RPT();
+  quarn::RPTransDtl& line = RPT4();
+  core::LONG approved = quarn::QueryCount(
+      "select 1 where exists (select 1 from DBA.RPTransHdr where siteid = '" +
+      Quoted(header.SiteID.View()) + "'  and sys = " + std::to_string(header.Sys) +
+      " and approved = 1 )");
+  if (approved == 1 || quarn::GETDETAILAPPROVED(header.SiteID.View(), header.Sys, "RP") == 1) {
+    runtime::Message("Cannot insert/update approved transaction detail");
+    return kNotify;
+  }
+  if (line.LineType.Clipped() == "T" && ReadItem(line.ItemID.View()) &&
+      quarn::INI26().ItemType != 3) {
+    runtime::Message("Item ID is not available for Trailer Type", lines::kCaptionError,
+                     runtime::icon::kHand);
+    return Focus("?RPT4:ITEMID");
+  }
+  if (line.ItemID.Clipped().empty() || !ReadItem(line.ItemID.View())) {
+    // A line without an item stores nothing.
+    return Focus("?RPT4:ITEMID");
+  }
+  if (BudgetRefused("?RPT4:QT") != kBenign) return kNotify;
+  lines::LineAmounts amounts = LineCalculation::Amounts();
+  if (std::optional<lines::LineMessage> refusal = lines::CheckRoundingOnStore(
+          amounts, lines::TaxCalculationOf(header.TaxCalc.View()),
+          quarn::GLO_RoundingProtectionLimit().Value())) {
+    LineCalculation::Store(amounts);
+    runtime::Message(refusal->text, refusal->caption, runtime::icon::kAsterisk);
+    Window().Display(Control("?RPT4:NETAMT"));
+    return Focus("?RPT4:ROUNDING");
+  }
+  return kBenign;
+}
+
+// A price or discount of a line from an order or receiving that differs both from what
+// that line agreed and from what this line had when the form opened.
+void PurchaseLineForm::LogChangedTerms() {
+  Window().Update();
+  const quarn::RPTransDtl& line = RPT4();
+  if (!(parameters_.useOrder == 1 || fromReceiving_) || line.LineType.Clipped() != "N") return;
+  auto changed = [](const core::Decimal& now, const core::Decimal& agreed,
+                    const core::Decimal& opened) { return now != agreed && now != opened; };
+  priceChanged_ = priceChanged_ ||
+                  changed(line.UnitPrice.Value(), reference_.unitPrice, opening_.unitPrice);
+  modeChanged_ = modeChanged_ ||
+                 (line.DISCPCT_ != reference_.byPercent && line.DISCPCT_ != opening_.byPercent);
+  std::array<core::Decimal, kPercents> percents = PercentsOf(line);
+  if (line.DISCPCT_ == 1) {
+    for (size_t i = 0; i < kPercents; ++i) {
+      percentChanged_[i] = percentChanged_[i] ||
+                           changed(percents[i], reference_.percents[i], opening_.percents[i]);
+    }
+  } else {
+    amountChanged_ = amountChanged_ ||
+                     changed(line.DiscAmt.Value(), reference_.discountAmount,
+                             opening_.discountAmount);
+  }
+  bool anyPercent = std::find(percentChanged_.begin(), percentChanged_.end(), true) !=
+                    percentChanged_.end();
+  if (!priceChanged_ && !modeChanged_ && !anyPercent && !amountChanged_) return;
+  const quarn::RPTransHdr& header = RPT();
+  std::string text = "User " + std::string(core::Clip(quarn::GLO_CurrentLogin().View())) +
+                     " changes RPTransDtl (";
+  if (parameters_.hdrRequest == runtime::kInsertRecord) {
+    text += "Site=" + std::string(header.SiteID.Clipped()) + " Sys=" + std::to_string(header.Sys);
+  } else {
+    text += "No=" + std::string(header.TrNo.Clipped());
+  }
+  text += " ItemID=" + std::string(line.ItemID.Clipped()) + ")";
+  if (priceChanged_) {
+    text += " UnitPrice:" + opening_.unitPrice.ToString() + " to " + line.UnitPrice.Value().ToString();
+  }
+  if (modeChanged_) text += line.DISCPCT_ == 1 ? " UseDiscAmt to UseDiscPct" : " UseDiscPct to UseDiscAmt";
+  for (size_t i = 0; i < kPercents; ++i) {
+    if (percentChanged_[i]) {
+      text += " Pct" + std::to_string(i + 1) + ":" + opening_.percents[i].ToString() + " to " +
+              percents[i].ToString();
+    }
+  }
+  if (amountChanged_) {
+    text += " DiscAmt:" + opening_.discountAmount.ToString() + " to " + line.DiscAmt.Value().ToString();
+  }
+  text = std::string(core::Clip(text.substr(0, 255)));
+  quarn::SendStatement("NoResultCall \"DBA\".PXInsert_PXExceptionLog(0,'" + core::SqlEscape(text) +
+                       "','AP','Transaction','Purchase')");
+}
+
+void PurchaseLineForm::StampHeader() {
+  quarn::SendStatement("Update DBA.RPTranshdr Set Changed_by = '" +
+                       core::SqlEscape(quarn::GLO_CurrentLogin().Padded()) +
+                       "' where SiteID = '" + Quoted(RPT().SiteID.View()) +
+                       "' and Sys = " + std::to_string(RPT().Sys));
+}
+
+// A change left without completing: the buffer holds the stored line again, and its tax
+// lines, which the rules wrote while the user edited, follow the stored line again.
+int PurchaseLineForm::Kill() {
+  if (!Dead() && response != runtime::kRequestCompleted && request != runtime::kInsertRecord &&
+      request != runtime::kDeleteRecord) {
+    if (ReadByKey(FileManager::ForFile("RPTRANSDTL"), "RPT4:RPTransDtl") == classlib::kNoError &&
+        RPT().Void_ != 1 && !DocumentApproved()) {
+      calculation_.LineTax();
+    }
+  }
+  return FormWindow::Kill();
+}
+
+void PurchaseLineForm::Refresh() { Window().Display(); }
+
+int PurchaseLineForm::Focus(std::string_view control) {
+  Window().Select(Control(control));
+  return kNotify;
+}
+
+}  // namespace torva
