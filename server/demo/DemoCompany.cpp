@@ -43,6 +43,7 @@ Status WriteDemoCompany(const DemoCompanyOptions& options) {
   }
   if (Status s = WriteSuppliers(options.books.suppliers); !s) return s;
   if (Status s = WritePickerLists(); !s) return s;
+  if (Status s = WriteLineSources(); !s) return s;
   if (Status s = WriteLogins(options); !s) return s;
   if (Status s = WriteBooks(options.books); !s) return s;
   if (Status s = WriteScheduledDocuments(); !s) return s;

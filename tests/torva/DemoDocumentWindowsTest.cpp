@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "torva/frame/ModuleObjects.h"
 #include "torva/frame/ModuleStart.h"
 #include "torva/lookups/DocumentWindows.h"
+#include "torva/purchase/PurchaseWindows.h"
 
 namespace {
 
@@ -78,7 +80,8 @@ class DemoDocumentWindowsTest : public quarntest::QuarnTest, protected testsuppo
     quarn::RPT().Sys = std::stoi(sys);
     ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
   }
-  static void Play(void (*procedure)(), const std::string& script, int request = 0) {
+  static void Play(const std::function<void()>& procedure, const std::string& script,
+                   int request = 0) {
     Player player(script);
     EXPECT_EQ(player.Play(procedure, request), Strings{});
   }
@@ -161,6 +164,47 @@ TEST_P(DemoDocumentWindowsTest, TheMonthsInvoicesPrintInABatch) {
             Strings{});
   EXPECT_EQ(std::to_string(report::ReportOutput::Shared().Records().size()), count);
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransHdr where Printed = 1"), count);
+}
+
+// A line of a February invoice opens with its item and amounts; a new service line at the
+// rack the demo keeps a balance at is priced from the item and adds to the totals.
+TEST_P(DemoDocumentWindowsTest, TheLineFormOpensOnAnInvoicesLineAndAddsAServiceLine) {
+  std::string sys = PassThroughRows(
+      "select min(Sys) from DBA.RPTransHdr where SiteID = 'JKT' and PeriodID = 2 and "
+      "TransCode = 1 and CurrencyID = 'IDR'");
+  quarn::RPT().SiteID = "JKT";
+  quarn::RPT().Sys = std::stoi(sys);
+  ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
+  quarn::RPTransDtl& line = quarn::RPT4();
+  line.SiteID = "JKT";
+  line.Sys = quarn::RPT().Sys;
+  line.LineNo = 1;
+  ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSDTL").Fetch("RPT4:RPTransDtl"),
+            classlib::kNoError);
+  std::string item = std::string(line.ItemID.Clipped());
+  Play([] { torva::fAPPurchaseDtl(2, 0, 0); },
+       "window \"Record Will Be Changed\"\n"
+       "  expect ?RPT4:ITEMID \"" + item + "\"\n"
+       "  expect ?RPT4:ITEMID readonly\n"
+       "  press ?Cancel\n",
+       runtime::kChangeRecord);
+  std::string net = PassThroughRows("select NetAmt from DBA.RPTransHdr where SiteID = 'JKT' and Sys = " + sys);
+  Play([] { torva::fAPPurchaseDtl(2, 0, 0); },
+       "window \"Record Will Be Added\"\n"
+       "  set ?RPT4:ITEMID \"SRV-CLEAN\"\n"
+       "  set ?RPT4:LOCATIONID \"JKT-A1\"\n"
+       "  expect ?LOCATIONDESC_ \"Rack A, level 1\"\n"
+       "  expect ?RPT4:UNITPRICE \"4,500,000.00\"\n"
+       "  expect ?RPT4:TAXAMT \"495,000.00\"\n"
+       "  press ?OK\n",
+       runtime::kInsertRecord);
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransTaxDtl T join DBA.RPTransDtl D on "
+                            "D.SiteID = T.SiteID and D.Sys = T.Sys and D.LineNo = T.LineNo where "
+                            "D.SiteID = 'JKT' and D.Sys = " + sys + " and D.ItemID = 'SRV-CLEAN'"),
+            "1");
+  EXPECT_EQ(*core::Decimal::Parse(PassThroughRows(
+                "select NetAmt from DBA.RPTransHdr where SiteID = 'JKT' and Sys = " + sys)),
+            *core::Decimal::Parse(net) + core::Decimal(4995000));
 }
 
 TORVA_FOR_EACH_ENGINE(DemoDocumentWindowsTest);

@@ -295,6 +295,98 @@ TEST_P(PurchaseLineFormTest, APriceChangedAgainstTheOrderIsLoggedAndTheHeaderSta
   EXPECT_EQ(Rows("select count(*) from DBA.PXExceptionLog"), "0");
 }
 
+TEST_P(PurchaseLineFormTest, TheTaxDetailsListTheLinesTaxLines) {
+  StoredLine();
+  Sql("insert into DBA.RPTransTaxDtl (SiteID, Sys, LineNo, TypeID, TaxAmt) values ('JKT', 7, 2, "
+      "'VAT', 99)");
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  press ?TAXDTL
+window "Invoice Tax Details"
+  expect ?List rows 1
+  expect ?List row 1 "VAT" "20.0000"
+  press ?Close
+window "Record Will Be Changed"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+}
+
+TEST_P(PurchaseLineFormTest, AProjectWithABudgetPerItemOffersItsCostSheetsServiceItems) {
+  for (const char* sql : {
+           "insert into DBA.INItem (ItemID, Description, ItemType, Blocked, UnitSetID, UnitID, "
+           "PurchaseUnit, PurchasePrice, PurchaseCcy, GL_GroupID, Tax_GroupID) values ('SRV2', "
+           "'Blocked service', 3, 1, 'JOB', 'JOB', 'JOB', 100, 'IDR', 'SRV', 'G1')",
+           "insert into DBA.PXProjects (ProjectID, Use_Budget, Ccy_BudgetRemain) values ('P1', 2, "
+           "'IDR')",
+           "insert into DBA.PRProjectItemCS (ProjectID, LineNo, ItemID, Description, "
+           "Purchase_Unit, QT, Unit_Price) values ('P1', 1, 'SRV1', 'Cleaning', 'JOB', 4, 90)",
+           "insert into DBA.PRProjectItemCS (ProjectID, LineNo, ItemID, Description, "
+           "Purchase_Unit, QT, Unit_Price) values ('P1', 2, 'SRV2', 'Blocked', 'JOB', 1, 90)",
+           "insert into DBA.PRProjectItemCS (ProjectID, LineNo, ItemID, Description, "
+           "Purchase_Unit, QT, Unit_Price) values ('P1', 3, 'STK1', 'Paper', 'JOB', 1, 5)",
+           "update DBA.RPTransHdr set ProjectID = 'P1'",
+       }) {
+    Sql(sql);
+  }
+  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  press ?CallLookup
+window "Select Item for Project = P1"
+  expect ?List rows 1
+  expect ?List row 1 "SRV1" "Cleaning" "4.00" "JOB" "IDR" "90.00"
+  press ?Select
+window "Record Will Be Added"
+  expect ?RPT4:ITEMID "SRV1"
+  expect ?RPT4:DESCRIPTION "Cleaning"
+  set ?RPT4:LOCATIONID "L1"
+  expect ?RPT4:NETAMT "110.00"
+  set ?RPT4:QT "4"
+  message "Warning" "Net Amount cannot exceed budget.|Outstanding budget value = IDR 360"
+  expect ?RPT4:QT focused
+  press ?Cancel
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+}
+
+TEST_P(PurchaseLineFormTest, AnAdvanceLineChoosesAmongTheOrdersThatFitTheInvoice) {
+  Sql("update DBA.RPTransHdr set SuppID = 'S1', TrDate = '2026-03-10'");
+  struct Order {
+    const char *number, *date, *entity, *supplier, *currency, *project;
+  } const orders[] = {
+      {"PO1", "2026-03-01", "E1", "S1", "IDR", ""},   // offered
+      {"PO2", "2026-03-11", "E1", "S1", "IDR", ""},   // after the invoice
+      {"PO3", "2026-03-01", "E2", "S1", "IDR", ""},   // another entity
+      {"PO4", "2026-03-01", "E1", "S2", "IDR", ""},   // another supplier
+      {"PO5", "2026-03-01", "E1", "S1", "USD", ""},   // another currency
+      {"PO6", "2026-03-01", "E1", "S1", "IDR", "P1"}, // another project
+      {"PO7", "2026-03-10", "E1", "S1", "IDR", ""},   // the invoice's day
+  };
+  int sys = 20;
+  for (const Order& o : orders) {
+    std::string key = std::to_string(++sys);
+    Sql(std::string("insert into DBA.PSTransHdr (SiteID, Sys, TrNo, TrDate, TransCode, EntityID, "
+                    "SuppID, CurrencyID, ProjectID, Void_) values ('JKT', ") + key + ", '" +
+        o.number + "', '" + o.date + "', 51, '" + o.entity + "', '" + o.supplier + "', '" +
+        o.currency + "', '" + o.project + "', 0)");
+    Sql("insert into DBA.PSTransDtl (SiteID, Sys, LineNo, Taxable) values ('JKT', " + key +
+        ", 1, 500)");
+  }
+  quarn::RPT().SiteID = "JKT";
+  quarn::RPT().Sys = 7;
+  ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
+  Player player(R"(window "Select Order No"
+  expect ?List rows 2
+  expect ?List row 1 "01-03-2026" "PO1"
+  expect ?List row 2 "10-03-2026" "PO7"
+  choose ?List 2
+  press ?Select
+)");
+  EXPECT_EQ(player.Play(&torva::SelectOrderToAdvance, runtime::kSelectRecord), Strings{});
+  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
+  EXPECT_EQ(quarn::VOTA().TrNo.Clipped(), "PO7");
+}
+
 TORVA_FOR_EACH_ENGINE(PurchaseLineFormTest);
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/purchase/PurchaseProcedures.h"
+#include "torva/purchase/PurchaseWindows.h"
 
 namespace torva {
 
@@ -39,6 +40,9 @@ using quarn::RPT4;
 namespace {
 
 constexpr size_t kPercents = 5;
+// The form's lookups, in the order of its profile.
+constexpr int kItemLookup = 1;
+constexpr int kLocationLookup = 2;
 const char* const kPercentControls[kPercents] = {"?RPT4:DISCPCT", "?RPT4:DISCPCT2", "?RPT4:DISCPCT3",
                                                  "?RPT4:DISCPCT4", "?RPT4:DISCPCT5"};
 
@@ -370,6 +374,9 @@ int PurchaseLineForm::TakeBeforeManager(int field) {
 
 void PurchaseLineForm::TakeAfterManager(int field) {
   if (field == Control("?RPT4:ITEMID")) return TakeItem();
+  if (field == Control("?CallLookup")) return TakeItemLookup();
+  if (field == Control("?CallLookup:2")) return TakeLocationLookup();
+  if (field == Control("?TAXDTL")) return TakeTaxDetails();
   if (field == Control("?RPT4:LOCATIONID")) return TakeLocation();
   if (field == Control("?RPT4:UNITID")) return TakeUnit();
   if (field == Control("?RPT4:UNITPRICE")) {
@@ -606,6 +613,38 @@ void PurchaseLineForm::TakeItem() {
     PriceFromItem(true);
   }
   Refresh();
+}
+
+// The item chosen in the line's lookup (the project's items or the service items) is
+// judged by the item rule.
+void PurchaseLineForm::TakeItemLookup() {
+  runtime::Window& w = Window();
+  w.Update();
+  quarn::INI26() = {};
+  quarn::INI26().ItemID = RPT4().ItemID.View();
+  if (Run(kItemLookup, runtime::kSelectRecord) == runtime::kRequestCompleted) {
+    RPT4().ItemID = quarn::INI26().ItemID.View();
+  }
+  w.Display();
+  w.Post(runtime::event::kAccepted, Control("?RPT4:ITEMID"));
+}
+
+void PurchaseLineForm::TakeLocationLookup() {
+  runtime::Window& w = Window();
+  w.Update();
+  quarn::INL() = {};
+  quarn::INL().LocationID = RPT4().LocationID.View();
+  if (Run(kLocationLookup, runtime::kSelectRecord) == runtime::kRequestCompleted) {
+    RPT4().LocationID = quarn::INL().LocationID.View();
+  }
+  w.Display();
+  w.Post(runtime::event::kAccepted, Control("?RPT4:LOCATIONID"));
+}
+
+void PurchaseLineForm::TakeTaxDetails() {
+  Window().Update();
+  TAPTransTaxDtl();
+  Window().Display();
 }
 
 // A location of the invoice's site and entity; one without a balance row for the item

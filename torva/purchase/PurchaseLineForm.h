@@ -70,6 +70,9 @@ class PurchaseLineForm : public FormWindow {
   void TakeRounding();
   void TakeItem();
   void TakeLocation();
+  void TakeItemLookup();
+  void TakeLocationLookup();
+  void TakeTaxDetails();
 
   void PriceFromItem(bool keepDefault);
   void QuantityAndGross();

@@ -4,6 +4,7 @@
 
 #include "platform/quarn/Settings.h"
 #include "torva/frame/ModuleExports.h"
+#include "torva/lookups/PickerWindows.h"
 #include "torva/purchase/PurchaseLineForm.h"
 #include "torva/purchase/PurchaseWindows.h"
 
@@ -37,6 +38,7 @@ const FormProfile kProfile{
               "PSTRANSHDR", "PSTRANSDTL", "INTRANSHDR", "INTRANSDTL", "APSUPPLIERTAXGROUP",
               "PXPERIOD"},
     .firstField = "?RPT4:ITEMID",
+    .lookups = {&CHOOSEITEM_AP, &SELECTRPLOCATION_AP, &SelectOrderToAdvance},
     .dropLists = {{.control = "?RPT4:UNITID",
                    .file = "INUNITSETDTL",
                    .sortKey = "INU3:FK3",
