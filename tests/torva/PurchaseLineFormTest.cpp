@@ -54,11 +54,12 @@ class PurchaseLineFormTest : public torvatest::ModuleWindowTest {
   }
 
   // A stored normal line of the invoice: 2 at 100, taxed 10 %.
-  void StoredLine(const std::string& order = "", int orderLine = 0) {
+  void StoredLine(const std::string& order = "", int orderLine = 0,
+                  const std::string& project = "") {
     Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, LocationID, PeriodID, "
-        "QT, Qty, UnitID, UnitPrice, GrossAmt, Taxable, TaxAmt, NetAmt, OrderNo, ORDERLINENO) "
-        "values ('JKT', 7, 1, 'SRV1', 'N', 'L1', 3, 2, 2, 'JOB', 100, 200, 200, 20, 220, '" +
-        order + "', " + std::to_string(orderLine) + ")");
+        "QT, Qty, UnitID, UnitPrice, GrossAmt, Taxable, TaxAmt, NetAmt, OrderNo, ORDERLINENO, "
+        "ProjectID) values ('JKT', 7, 1, 'SRV1', 'N', 'L1', 3, 2, 2, 'JOB', 100, 200, 200, 20, "
+        "220, '" + order + "', " + std::to_string(orderLine) + ", '" + project + "')");
     Sql("insert into DBA.RPTransTaxDtl (SiteID, Sys, LineNo, TypeID, TaxAmt) values ('JKT', 7, 1, "
         "'VAT', 20)");
     quarn::RPT4().SiteID = "JKT";
@@ -385,6 +386,81 @@ TEST_P(PurchaseLineFormTest, AnAdvanceLineChoosesAmongTheOrdersThatFitTheInvoice
   EXPECT_EQ(player.Play(&torva::SelectOrderToAdvance, runtime::kSelectRecord), Strings{});
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
   EXPECT_EQ(quarn::VOTA().TrNo.Clipped(), "PO7");
+}
+
+TEST_P(PurchaseLineFormTest, TheChangePriceDialogLowersThePriceBelowTheOrdersAndTheChangeIsLogged) {
+  Sql("insert into DBA.PSTransHdr (SiteID, Sys, TrNo, TransCode) values ('JKT', 20, 'PO1', 51)");
+  Sql("insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, UnitPrice, DISCPCT_, DiscPct) "
+      "values ('JKT', 20, 1, 'SRV1', 100, 1, 5)");
+  StoredLine("PO1", 1);
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  press ?CHPRICE
+window "Change Price"
+  expect ?BASE:PRICE "100.00"
+  expect ?BASE:PCT_ "on"
+  expect ?BASE:PCT1 "5.00"
+  expect ?RPT4:UNITPRICE "100.00"
+  expect ?RPT4:DISCAMT enabled
+  expect ?RPT4:DISCPCT disabled
+  set ?RPT4:UNITPRICE "80"
+  press ?EXIT
+window "Record Will Be Changed"
+  expect ?RPT4:UNITPRICE "80.00"
+  expect ?RPT4:NETAMT "176.00"
+  press ?OK
+)",
+                 runtime::kChangeRecord, 1),
+            Strings{});
+  EXPECT_EQ(Lines(), "1|SRV1|N|2|80|160|160|16|176");
+  EXPECT_EQ(Rows("select EventStr from DBA.PXExceptionLog"),
+            "User ANN changes RPTransDtl (No=PI-001 ItemID=SRV1) UnitPrice:100 to 80");
+}
+
+TEST_P(PurchaseLineFormTest, TheChangePriceDialogKeepsTheLineWithinTheProjectsBudget) {
+  Sql("insert into DBA.PXProjects (ProjectID, Use_Budget, Ccy_BudgetRemain) values ('P1', 2, "
+      "'IDR')");
+  Sql("insert into DBA.PRProjectItemCS (ProjectID, LineNo, ItemID, QT, Unit_Price) values ('P1', "
+      "1, 'SRV1', 2, 100)");
+  Sql("update DBA.RPTransHdr set ProjectID = 'P1'");
+  StoredLine("", 0, "P1");
+  // 200 left: a net of 264 keeps the dialog open; 176 closes it.
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  press ?CHPRICE
+window "Change Price"
+  set ?RPT4:UNITPRICE "120"
+  press ?EXIT
+  message "Warning" "Net Amount cannot exceed budget.|Outstanding budget value = IDR 200"
+  expect ?RPT4:UNITPRICE focused
+  set ?RPT4:UNITPRICE "80"
+  press ?EXIT
+window "Record Will Be Changed"
+  expect ?RPT4:NETAMT "176.00"
+  press ?OK
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Lines(), "1|SRV1|N|2|80|160|160|16|176");
+
+  // Another invoice's line of the project leaves less than nothing: the price becomes 0.
+  Sql("insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, TaxCalc, CurrencyID, Void_) "
+      "values ('JKT', 8, 'PI-002', 1, 'E', 'IDR', 0)");
+  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, ProjectID, NetAmt) values ('JKT', "
+      "8, 1, 'SRV1', 'P1', 300)");
+  quarn::RPT4().Sys = 7;
+  quarn::RPT4().LineNo = 1;
+  classlib::FileManager::ForFile("RPTRANSDTL").Fetch("RPT4:RPTransDtl");
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  press ?CHPRICE
+window "Change Price"
+  press ?EXIT
+  message "Warning" "Net Amount cannot exceed budget.|Outstanding budget value = IDR -100"
+window "Record Will Be Changed"
+  expect ?RPT4:UNITPRICE "0.00"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Lines(), "1|SRV1|N|2|80|160|160|16|176");
 }
 
 TORVA_FOR_EACH_ENGINE(PurchaseLineFormTest);

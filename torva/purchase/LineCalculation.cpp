@@ -12,6 +12,7 @@
 #include "platform/quarn/records/LineLookups.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
+#include "server/lines/LineDiscount.h"
 #include "torva/frame/ReadByKey.h"
 
 namespace torva {
@@ -30,7 +31,7 @@ bool Found(std::string_view file, std::string_view key) {
 
 // The line's receiving names its tax group through the database, asked on every
 // computation whatever the line.
-std::string ReceivingGroup() {
+std::string AskedReceivingGroup() {
   const quarn::RPTransDtl& line = RPT4();
   return quarn::QueryText("Select DBA.GetTaxGroupID2('" + core::SqlEscape(line.SiteID.View()) +
                           "'," + std::to_string(line.Sys) + "," + std::to_string(line.LineNo) +
@@ -38,10 +39,10 @@ std::string ReceivingGroup() {
                           std::to_string(line.ShipmentLineNo) + ",1)");
 }
 
-std::string ChosenGroup(const std::string& received) {
+std::string ChosenGroup(const std::optional<std::string>& received) {
   const quarn::RPTransDtl& line = RPT4();
-  if (!line.ShipmentTRNo.Clipped().empty() && line.ShipmentLineNo != 0) {
-    return std::string(core::Clip(received)).substr(0, kGroupLength);
+  if (received && !line.ShipmentTRNo.Clipped().empty() && line.ShipmentLineNo != 0) {
+    return std::string(core::Clip(*received)).substr(0, kGroupLength);
   }
   if (quarn::GETCONFIG("UseSupplierTaxGroup_", "G", "G", "0") == "1") {
     quarn::APST() = {};
@@ -148,8 +149,9 @@ lines::PricingBasis LineCalculation::Basis() {
           .priceByQty2 = quarn::INI26().PriceByQty2 == 1};
 }
 
-lines::LineTaxContext LineCalculation::Context() {
-  std::string received = ReceivingGroup();
+lines::LineTaxContext LineCalculation::Context(ReceivingGroup receiving) {
+  std::optional<std::string> received;
+  if (receiving == ReceivingGroup::Asked) received = AskedReceivingGroup();
   lines::LineTaxContext context{.calculation = lines::TaxCalculationOf(quarn::RPT().TaxCalc.View()),
                                 .itemFound = false,
                                 .group = {}};
@@ -193,10 +195,24 @@ void LineCalculation::LineTax() {
   WriteTaxLines(plan);
 }
 
-void LineCalculation::ChangedPriceTax(lines::LineAmounts& amounts) {
-  lines::LineTaxContext context = Context();
+void LineCalculation::ChangedPriceDiscount() {
+  lines::LineAmounts amounts = Amounts();
+  lines::LineTaxContext context = Context(ReceivingGroup::Ignored);
+  std::vector<lines::TaxLinePlan> plan = lines::ComputeChangedPrice(amounts, context);
+  Store(amounts);
+  if (amounts.discountByPercent) WriteTaxLines(plan, lines::ZeroTaxLines::Inserted);
+}
+
+void LineCalculation::Gross() {
+  RPT4().GrossAmt = lines::GrossAmount(Amounts(), Basis());
+}
+
+void LineCalculation::ChangedPriceTax() {
+  lines::LineAmounts amounts = Amounts();
+  lines::LineTaxContext context = Context(ReceivingGroup::Ignored);
   std::vector<lines::TaxLinePlan> plan =
       lines::ComputeLineTax(amounts, context, lines::TaxVariant::ChangePrice);
+  Store(amounts);
   WriteTaxLines(plan, lines::ZeroTaxLines::Inserted);
 }
 

@@ -32,12 +32,18 @@ class LineCalculation {
   void AmountDiscount();
   // CalcLineTax: the tax of the line as it stands, its tax lines written.
   void LineTax();
-  // The tax of the line with the change-price dialog's rules; new tax lines of 0 are
-  // written too.
-  void ChangedPriceTax(server::lines::LineAmounts& amounts);
+  // The change-price dialog's own computation: its discount (the cascade over the gross
+  // as it stands; by amount nothing changes) and its tax, which taxes every type whatever
+  // the base, writes new tax lines of 0 too and never takes the receiving's group.
+  void ChangedPriceDiscount();
+  void ChangedPriceTax();
+  // The gross from the price and the quantity the item prices the line by.
+  static void Gross();
 
+  // Whether the line's group may be its receiving line's (asked of the database).
+  enum class ReceivingGroup { Asked, Ignored };
   // What the arithmetic knows of the line: the header's calculation, the item, the group.
-  server::lines::LineTaxContext Context();
+  server::lines::LineTaxContext Context(ReceivingGroup receiving = ReceivingGroup::Asked);
   // The line's tax lines made to follow the plan.
   static void WriteTaxLines(const std::vector<server::lines::TaxLinePlan>& plan,
                             server::lines::ZeroTaxLines zeros = server::lines::ZeroTaxLines::Skipped);

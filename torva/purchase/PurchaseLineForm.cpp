@@ -447,18 +447,11 @@ int PurchaseLineForm::TakeUnitPrice() {
 void PurchaseLineForm::TakeChangePrice() {
   Window().Update();
   runtime::GlobalRequest() = runtime::kChangeRecord;
-  if (ModuleExports().Find("APCHANGEPRICE") == nullptr) {
-    runtime::Message("The Change Price window is not available.", "Information",
-                     runtime::icon::kAsterisk);
-  } else {
-    std::vector<core::ProcedureValue> arguments{
-        defaults_.unitPrice.ToDouble(),           static_cast<long long>(defaults_.byPercent),
-        defaults_.percents[0].ToDouble(),         defaults_.percents[1].ToDouble(),
-        defaults_.percents[2].ToDouble(),         defaults_.percents[3].ToDouble(),
-        defaults_.percents[4].ToDouble(),         defaults_.discountAmount.ToDouble(),
-        static_cast<long long>(fromReceiving_ ? 1 : 0)};
-    CallExported("APCHANGEPRICE", arguments);
-  }
+  APChangePrice({.unitPrice = defaults_.unitPrice,
+                 .byPercent = defaults_.byPercent,
+                 .percents = defaults_.percents,
+                 .discountAmount = defaults_.discountAmount,
+                 .fromReceiving = static_cast<core::SHORT>(fromReceiving_ ? 1 : 0)});
   Window().Display();
   oldUnitPrice_ = RPT4().UnitPrice.Value();
   ShowDiscountGroups();
@@ -744,37 +737,11 @@ bool PurchaseLineForm::StockRefused(bool clearGross, bool postQuantity) {
 }
 
 // A typed line of a project that keeps its budget per item stays within what the
-// project has left for the item, in the budget's currency.
+// project has left for the item; the field accepted keeps the focus.
 int PurchaseLineForm::BudgetRefused(std::string_view focus) {
-  const quarn::RPTransDtl& line = RPT4();
-  const quarn::RPTransHdr& header = RPT();
-  if (header.ProjectID.Clipped().empty()) return kBenign;
-  useBudget_ = ProjectBudgetMode(header.ProjectID.View());
-  bool typed = line.OrderNo.Clipped().empty() && line.ShipmentTRNo.Clipped().empty();
-  if (!line.ProjectID.Clipped().empty() && typed) {
-    budgetRemain_ = quarn::QueryNumber(
-        "select DBA.APOutstandingProjectAmt( '" + Quoted(line.SiteID.View()) + "'," +
-        std::to_string(line.Sys) + "," + std::to_string(line.LineNo) + ",'" +
-        Quoted(header.ProjectID.View()) + "','" + Quoted(line.ItemID.View()) + "')");
-  }
-  static constexpr core::SHORT kModes[] = {2, 3, 4, 6, 7, 8};
-  bool budgeted = std::find(std::begin(kModes), std::end(kModes), useBudget_) != std::end(kModes);
-  if (!budgeted || quarn::GETCONFIG("PR_CheckRemainingBudget", "G", "G", "1") != "1" || !typed) {
-    return kBenign;
-  }
-  bool byTaxable = quarn::GETCONFIG("UseTaxableInPurchaseBudget_", "G", "G", "0") != "0";
-  std::string_view budgetCurrency = quarn::PXP2().Ccy_BudgetRemain.View();
-  core::Decimal amount = INGETCONVCURR2_AP(header.XRPeriod, header.CurrencyID.View(),
-                                           budgetCurrency,
-                                           byTaxable ? line.Taxable.Value() : line.NetAmt.Value());
-  if (budgetRemain_ >= amount) return kBenign;
-  core::Decimal outstanding =
-      INGETCONVCURR2_AP(header.XRPeriod, budgetCurrency, header.CurrencyID.View(), budgetRemain_);
-  runtime::Message(std::string(byTaxable ? "Taxable" : "Net Amount") +
-                       " cannot exceed budget.|Outstanding budget value = " +
-                       std::string(header.CurrencyID.Clipped()) + " " + outstanding.ToString(),
-                   "Warning", runtime::icon::kAsterisk);
-  return Focus(focus);
+  bool refused = budget_.Refuses();
+  if (!RPT().ProjectID.Clipped().empty()) useBudget_ = budget_.Mode();
+  return refused ? Focus(focus) : kBenign;
 }
 
 void PurchaseLineForm::CascadeDiscount() {

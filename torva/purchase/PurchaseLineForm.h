@@ -15,6 +15,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/FieldTypes.h"
 #include "torva/frame/FormWindow.h"
+#include "torva/purchase/LineBudget.h"
 #include "torva/purchase/LineCalculation.h"
 
 namespace torva {
@@ -89,6 +90,7 @@ class PurchaseLineForm : public FormWindow {
 
   LineFormParameters parameters_;
   LineCalculation calculation_;
+  LineBudget budget_;
 
   core::CSTRING<31> itemID_;
   core::CSTRING<7> unitSetID_;
@@ -98,7 +100,6 @@ class PurchaseLineForm : public FormWindow {
   core::CSTRING<7> secondUnit_;
   core::Decimal availableQty_;
   core::SHORT useBudget_ = 0;
-  core::Decimal budgetRemain_;
   bool fromReceiving_ = false;
   bool locked_ = false;
 

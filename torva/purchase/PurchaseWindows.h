@@ -2,8 +2,10 @@
 // The windows of the purchase invoices that other windows open. Each runs on the calling
 // thread and uses its record buffers.
 
+#include <array>
 #include <string_view>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/FieldTypes.h"
 
 namespace torva {
@@ -11,6 +13,19 @@ namespace torva {
 // The form of one item line of the invoice in the RPTransHdr buffer, with the header
 // form's request, whether its type settles one order, and whether its header is locked.
 void fAPPurchaseDtl(core::SHORT hdrRequest, core::SHORT useOrder, core::SHORT lockedHeader);
+
+// What the line form hands the change-price dialog: the price and discounts of the order
+// line behind the line (or the line's own), shown as the defaults.
+struct ChangePriceDefaults {
+  core::Decimal unitPrice;
+  core::SHORT byPercent = 0;
+  std::array<core::Decimal, 5> percents{};
+  core::Decimal discountAmount;
+  core::SHORT fromReceiving = 0;  // not used by the dialog
+};
+
+// The change-price dialog over the line in the RPTransDtl buffer.
+void APChangePrice(const ChangePriceDefaults& defaults);
 
 // The tax lines of the line in the RPTransDtl buffer, read only.
 void TAPTransTaxDtl();
