@@ -43,23 +43,6 @@ const DialogProfile kProfile{
     .cancelButton = "",
 };
 
-void ClearPercent(quarn::RPTransDtl& line, size_t index) {
-  switch (index) {
-    case 0: line.DiscPct = 0; break;
-    case 1: line.DISCPCT2 = 0; break;
-    case 2: line.DISCPCT3 = 0; break;
-    case 3: line.DISCPCT4 = 0; break;
-    default: line.DISCPCT5 = 0; break;
-  }
-}
-
-core::Decimal PercentOf(const quarn::RPTransDtl& line, size_t index) {
-  const std::array<core::Decimal, kPercents> percents = {
-      line.DiscPct.Value(), line.DISCPCT2.Value(), line.DISCPCT3.Value(), line.DISCPCT4.Value(),
-      line.DISCPCT5.Value()};
-  return percents[index];
-}
-
 class ChangePriceDialog : public DialogWindow {
  public:
   ChangePriceDialog(const DialogProfile& profile, runtime::Window& window,
@@ -157,7 +140,7 @@ class ChangePriceDialog : public DialogWindow {
     if (line.DISCPCT_ == 1) {
       line.DiscAmt = 0;
     } else {
-      for (size_t i = 0; i < kPercents; ++i) ClearPercent(line, i);
+      for (size_t i = 0; i < kPercents; ++i) LineCalculation::ClearPercent(i);
     }
     Window().Display();
   }
@@ -169,11 +152,10 @@ class ChangePriceDialog : public DialogWindow {
   }
 
   int TakePercent(size_t index) {
-    quarn::RPTransDtl& line = RPT4();
-    if (PercentOf(line, index) > core::Decimal(100)) {
+    if (LineCalculation::Percents()[index] > core::Decimal(100)) {
       runtime::Message("Discount cannot higher than 100", server::lines::kCaptionError,
                        runtime::icon::kHand);
-      ClearPercent(line, index);
+      LineCalculation::ClearPercent(index);
       calculation_.ChangedPriceDiscount();
       Window().Display();
       Window().Select(Control(kPercentControls[index]));

@@ -144,6 +144,16 @@ void LineCalculation::Store(const lines::LineAmounts& amounts) {
   line.NetAmt = amounts.net;
 }
 
+std::array<core::Decimal, lines::kDiscountPercents> LineCalculation::Percents() {
+  return Amounts().discountPercents;
+}
+
+void LineCalculation::ClearPercent(size_t index) {
+  lines::LineAmounts amounts = Amounts();
+  amounts.discountPercents.at(index) = core::Decimal();
+  Store(amounts);
+}
+
 lines::PricingBasis LineCalculation::Basis() {
   return {.useDimension = quarn::INI26().UseDimension == 1,
           .priceByQty2 = quarn::INI26().PriceByQty2 == 1};

@@ -6,6 +6,7 @@
 // module's one line arithmetic, and write back its amounts and tax lines. Uses the
 // calling thread's record buffers; one per window.
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,9 @@ class LineCalculation {
   // The amounts of the line in the buffer, and back into it.
   static server::lines::LineAmounts Amounts();
   static void Store(const server::lines::LineAmounts& amounts);
+  // The line's five discount percentages, and one of them (from 0) set to 0.
+  static std::array<core::Decimal, server::lines::kDiscountPercents> Percents();
+  static void ClearPercent(size_t index);
   // How the item in the INItem buffer prices the line.
   static server::lines::PricingBasis Basis();
 

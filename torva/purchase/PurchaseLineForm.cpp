@@ -52,25 +52,11 @@ bool Found(std::string_view file, std::string_view key) {
 
 std::string Quoted(std::string_view value) { return core::SqlEscape(core::Clip(value)); }
 
-std::array<core::Decimal, kPercents> PercentsOf(const quarn::RPTransDtl& line) {
-  return {line.DiscPct.Value(), line.DISCPCT2.Value(), line.DISCPCT3.Value(),
-          line.DISCPCT4.Value(), line.DISCPCT5.Value()};
-}
-
+// The five percentages of a line of an invoice, an order or a receiving.
 template <typename Line>
-std::array<core::Decimal, kPercents> OrderPercents(const Line& line) {
+std::array<core::Decimal, kPercents> PercentsOf(const Line& line) {
   return {line.DiscPct.Value(), line.DISCPCT2.Value(), line.DISCPCT3.Value(),
           line.DISCPCT4.Value(), line.DISCPCT5.Value()};
-}
-
-void ClearPercent(quarn::RPTransDtl& line, size_t index) {
-  switch (index) {
-    case 0: line.DiscPct = 0; break;
-    case 1: line.DISCPCT2 = 0; break;
-    case 2: line.DISCPCT3 = 0; break;
-    case 3: line.DISCPCT4 = 0; break;
-    default: line.DISCPCT5 = 0; break;
-  }
 }
 
 core::Decimal TwoPlaces(const core::Decimal& value) { return value.Round(2); }
@@ -275,7 +261,7 @@ void PurchaseLineForm::ReadReferenceTerms() {
         reference_ = {.unitPrice = ordered.UnitPrice.Value(),
                       .byPercent = ordered.DISCPCT_,
                       .discountAmount = ordered.DiscAmt.Value(),
-                      .percents = OrderPercents(ordered)};
+                      .percents = PercentsOf(ordered)};
         defaults_ = reference_;
       }
     }
@@ -302,7 +288,7 @@ void PurchaseLineForm::ReadReferenceTerms() {
         reference_ = {.unitPrice = received.UnitPrice.Value(),
                       .byPercent = received.DISCPCT_,
                       .discountAmount = received.DiscAmt.Value(),
-                      .percents = OrderPercents(received)};
+                      .percents = PercentsOf(received)};
       }
     }
   }
@@ -472,7 +458,7 @@ void PurchaseLineForm::TakeDiscountMode() {
     Window().Display(Control("?RPT4:DISCAMT"));
     Window().Post(runtime::event::kAccepted, Control("?RPT4:DISCAMT"));
   } else {
-    for (size_t i = 0; i < kPercents; ++i) ClearPercent(line, i);
+    for (size_t i = 0; i < kPercents; ++i) LineCalculation::ClearPercent(i);
     for (const char* control : kPercentControls) Window().Display(Control(control));
     Window().Post(runtime::event::kAccepted, Control(kPercentControls[0]));
   }
@@ -497,7 +483,7 @@ int PurchaseLineForm::TakeOtherPercent(int field) {
   for (size_t i = 1; i < kPercents; ++i) {
     if (field != Control(kPercentControls[i]) || percents[i] <= core::Decimal(100)) continue;
     runtime::Message("Discount cannot higher than 100", lines::kCaptionError, runtime::icon::kHand);
-    ClearPercent(line, i);
+    LineCalculation::ClearPercent(i);
     calculation_.PercentDiscount(lines::Refusals::Silent);
     Refresh();
     return Focus(kPercentControls[i]);

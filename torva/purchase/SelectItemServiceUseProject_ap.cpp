@@ -15,6 +15,7 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
+#include "torva/lookups/FilterValues.h"
 #include "torva/purchase/PurchaseWindows.h"
 
 namespace torva {
@@ -66,15 +67,8 @@ class ProjectItemPicker : public ListWindow {
  protected:
   quarn::BrowseSetUp SetUpOf(size_t index) override {
     quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
-    std::string limited = core::SqlEscape(quarn::GETCONFIG("QEV_Item_UserLimited", "G", "G", "0"));
-    std::string login = core::SqlEscape(quarn::CurrentLoginText());
-    setUp.globalFilter =
-        "vPRCS2.\"PROJECTID\" = '" + core::SqlEscape(projectID_) +
-        "' and INI26.\"ItemType\" = 3 and (INI26.\"Blocked\" = 0 Or INI26.\"Blocked\" is null) "
-        "and ('" + limited + "'=0 or ('" + limited +
-        "'=1 and exists(select 1 from DBA.INGLGroupDtl ING2 where ING2.\"ID\"=ING.\"ID\" and "
-        "exists(select 1 from DBA.LoginEntities where EntityID=ING2.\"EntityID\" and LoginID='" +
-        login + "'))))";
+    setUp.globalFilter = "vPRCS2.\"PROJECTID\" = '" + core::SqlEscape(projectID_) + "' and " +
+                         UsableServiceItem("INI26", "ING");
     return setUp;
   }
 
