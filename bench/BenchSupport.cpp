@@ -11,6 +11,16 @@
 
 namespace bench {
 
+int Rows() {
+  static const int rows = [] {
+    const char* reduced = std::getenv("TORVA_BENCH_ROWS");
+    int n = reduced != nullptr ? std::atoi(reduced) : 0;
+    // The locator texts and the random keys need some thousands of rows to spread over.
+    return n >= 10'000 ? n : kRows;
+  }();
+  return rows;
+}
+
 void FillDocumentHeaders(server::Engine engine) {
   auto start = std::chrono::steady_clock::now();
   std::string values =
@@ -26,9 +36,9 @@ void FillDocumentHeaders(server::Engine engine) {
                         ? "INSERT INTO RPTransHdr (" + columns +
                               ") WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                               "SELECT i + 1 FROM n WHERE i < " +
-                              std::to_string(kRows) + ") SELECT " + values + " FROM n"
+                              std::to_string(Rows()) + ") SELECT " + values + " FROM n"
                         : "INSERT INTO RPTransHdr (" + columns + ") SELECT " + values +
-                              " FROM generate_series(1, " + std::to_string(kRows) + ") AS i";
+                              " FROM generate_series(1, " + std::to_string(Rows()) + ") AS i";
   auto connection = server::Database::Open();
   if (!connection) {
     std::fprintf(stderr, "%s\n", connection.Error().c_str());
@@ -56,7 +66,7 @@ void FillDocumentHeaders(server::Engine engine) {
   }
   std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::printf("%s: %d rows written in %.1f s\n", std::string(server::EngineName(engine)).c_str(),
-              kRows, took.count());
+              Rows(), took.count());
 }
 
 sqlite3* OpenRawSqlite(const std::string& path) {

@@ -17,14 +17,19 @@
 
 namespace bench {
 
+// The documents in the table of a full run.
 inline constexpr int kRows = 1'000'000;
+// The documents in the table of this run: kRows, or TORVA_BENCH_ROWS (10,000 at least)
+// for a reduced run under a profiler (valgrind --tool=callgrind), where writing a million
+// rows would take most of the run.
+int Rows();
 
 // Both SQLite connections map the database file into memory, so that the reads measure
 // the work of the layers rather than the system calls that copy pages.
 inline constexpr const char* kSqliteMapping = "PRAGMA mmap_size = 2147483648";
 
 // Fills RPTransHdr of this thread's database on the server side in one statement: rows
-// 1 to kRows in sites S0..S9, numbered "PI" + (100000000 + n). Ends the program when it
+// 1 to Rows() in sites S0..S9, numbered "PI" + (100000000 + n). Ends the program when it
 // fails.
 void FillDocumentHeaders(server::Engine engine);
 

@@ -50,7 +50,7 @@ const std::vector<std::string>& LocatorTexts() {
     std::mt19937 random(20240305);
     std::vector<std::string> made;
     for (int i = 0; i < 4096; ++i) {
-      int n = static_cast<int>(random() % (bench::kRows - 1000)) + 1;
+      int n = static_cast<int>(random() % (bench::Rows() - 1000)) + 1;
       made.push_back(("PI" + std::to_string(100000000 + n)).substr(0, 9));
     }
     return made;
@@ -65,7 +65,7 @@ const std::vector<std::string>& AmountTexts() {
     std::mt19937 random(20240306);
     std::vector<std::string> made;
     for (int i = 0; i < 4096; ++i) {
-      int n = static_cast<int>(random() % (bench::kRows - 100000));
+      int n = static_cast<int>(random() % (bench::Rows() - bench::Rows() / 10));
       made.push_back(std::to_string(n) + ".25");
     }
     return made;

@@ -29,7 +29,6 @@
 
 namespace {
 
-using bench::kRows;
 using bench::RawRow;
 using bench::ReadRow;
 
@@ -46,7 +45,7 @@ std::vector<Key> RandomKeys() {
   std::mt19937 random(20240301);
   std::vector<Key> keys;
   for (int i = 0; i < 4096; ++i) {
-    int n = static_cast<int>(random() % (kRows - kPage)) + 1;
+    int n = static_cast<int>(random() % (bench::Rows() - kPage)) + 1;
     keys.push_back({"S" + std::to_string(n % kSites), n});
   }
   return keys;

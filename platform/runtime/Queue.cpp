@@ -1,5 +1,8 @@
 #include "platform/runtime/Queue.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/core/Text.h"
 
 namespace runtime {
@@ -9,6 +12,15 @@ size_t QueueBase::FieldNumber(std::string_view name) const {
     if (core::EqualsIgnoreCase(FieldName(f), name)) return f;
   }
   return 0;
+}
+
+void QueueBase::PositionOutOfRange(size_t position, size_t records) {
+  throw std::out_of_range("queue position " + std::to_string(position) + " of " +
+                          std::to_string(records));
+}
+
+void QueueBase::FieldOutOfRange(size_t field, size_t fields) {
+  throw std::out_of_range("queue field " + std::to_string(field) + " of " + std::to_string(fields));
 }
 
 int CompareValues(const core::Value& a, const core::Value& b) {

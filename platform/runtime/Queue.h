@@ -51,12 +51,14 @@ class QueueBase {
 
  protected:
   void Changed() { ++version_; }
-  void CheckPosition(size_t position) const {
-    if (position < 1 || position > Records()) {
-      throw std::out_of_range("queue position " + std::to_string(position) + " of " +
-                              std::to_string(Records()));
-    }
+  // Checked on every access to a row or a field, so the failures are thrown out of line;
+  // a queue that knows its count checks against it without the virtual Records().
+  void CheckPosition(size_t position) const { CheckPosition(position, Records()); }
+  static void CheckPosition(size_t position, size_t records) {
+    if (position < 1 || position > records) [[unlikely]] PositionOutOfRange(position, records);
   }
+  [[noreturn]] static void PositionOutOfRange(size_t position, size_t records);
+  [[noreturn]] static void FieldOutOfRange(size_t field, size_t fields);
   size_t pointer_ = 0;
 
  private:
@@ -99,28 +101,28 @@ class Queue : public QueueBase {
   }
   // Inserts so that the row takes the position (1 to Records() + 1).
   void Add(const Row& row, size_t position) {
-    if (position < 1 || position > rows_.size() + 1) CheckPosition(position);
+    if (position < 1 || position > rows_.size() + 1) PositionOutOfRange(position, rows_.size());
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(position - 1), row);
     pointer_ = position;
     Changed();
   }
   const Row& Get(size_t position) {
-    CheckPosition(position);
+    CheckPosition(position, rows_.size());
     pointer_ = position;
     return rows_[position - 1];
   }
   const Row& operator[](size_t position) const {
-    CheckPosition(position);
+    CheckPosition(position, rows_.size());
     return rows_[position - 1];
   }
   void Put(size_t position, const Row& row) {
-    CheckPosition(position);
+    CheckPosition(position, rows_.size());
     rows_[position - 1] = row;
     pointer_ = position;
     Changed();
   }
   void Delete(size_t position) override {
-    CheckPosition(position);
+    CheckPosition(position, rows_.size());
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(position - 1));
     pointer_ = std::min(position, rows_.size());
     Changed();
@@ -139,18 +141,18 @@ class Queue : public QueueBase {
   size_t FieldCount() const override { return fields_.size(); }
   const std::string& FieldName(size_t field) const override { return FieldAt(field).name; }
   core::Value Field(size_t position, size_t field) const override {
-    CheckPosition(position);
+    CheckPosition(position, rows_.size());
     return FieldAt(field).get(rows_[position - 1]);
   }
   core::Result<bool> SetField(size_t position, size_t field, const core::Value& value) override {
-    CheckPosition(position);
+    CheckPosition(position, rows_.size());
     auto r = FieldAt(field).set(rows_[position - 1], value);
     if (r) Changed();
     return r;
   }
   bool CopyField(size_t position, size_t field, const void* variable,
                  const std::type_info& type) override {
-    CheckPosition(position);
+    CheckPosition(position, rows_.size());
     const QueueField<Row>& f = FieldAt(field);
     if (*f.type != type) return false;
     f.copy(rows_[position - 1], variable);
@@ -158,7 +160,9 @@ class Queue : public QueueBase {
     return true;
   }
   size_t AddEmpty() override {
-    Add(Row{});
+    rows_.emplace_back();
+    pointer_ = rows_.size();
+    Changed();
     return rows_.size();
   }
   void SortByFields(const std::vector<int>& order) override {
@@ -175,10 +179,7 @@ class Queue : public QueueBase {
 
  private:
   const QueueField<Row>& FieldAt(size_t field) const {
-    if (field < 1 || field > fields_.size()) {
-      throw std::out_of_range("queue field " + std::to_string(field) + " of " +
-                              std::to_string(fields_.size()));
-    }
+    if (field < 1 || field > fields_.size()) [[unlikely]] FieldOutOfRange(field, fields_.size());
     return fields_[field - 1];
   }
 

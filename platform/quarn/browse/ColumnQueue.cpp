@@ -8,29 +8,6 @@
 
 namespace quarn {
 
-// One row: the fields made at their offsets in one block, destroyed with it.
-class ColumnQueue::Row {
- public:
-  Row(const std::vector<Slot>& slots, size_t size, size_t align)
-      : slots_(slots), align_(align),
-        data_(static_cast<std::byte*>(::operator new(size, std::align_val_t(align)))) {
-    for (const Slot& slot : slots_) slot.field.ops->construct(data_ + slot.offset);
-  }
-  ~Row() {
-    for (const Slot& slot : slots_) slot.field.ops->destroy(data_ + slot.offset);
-    ::operator delete(data_, std::align_val_t(align_));
-  }
-  Row(const Row&) = delete;
-  Row& operator=(const Row&) = delete;
-
-  void* At(size_t offset) const { return data_ + offset; }
-
- private:
-  const std::vector<Slot>& slots_;
-  size_t align_;
-  std::byte* data_;
-};
-
 std::unique_ptr<ColumnQueue> ColumnQueue::OfRecordFields(const std::vector<std::string>& names,
                                         bool withMarkAndPosition) {
   std::vector<Column> fields;
@@ -48,15 +25,10 @@ ColumnQueue::ColumnQueue(std::vector<Column> fields, bool withMarkAndPosition) {
     fields.push_back({"Mark", &FieldOpsFor<core::BYTE>()});
     fields.push_back({"Position", &FieldOpsFor<core::CSTRING<1024>>()});
   }
-  size_t offset = 0;
   for (Column& field : fields) {
-    size_t align = field.ops->align;
-    offset = (offset + align - 1) / align * align;
+    size_t offset = layout_->Add(*field.ops);
     fields_.push_back({std::move(field), offset});
-    offset += fields_.back().field.ops->size;
-    rowAlign_ = std::max(rowAlign_, align);
   }
-  rowSize_ = std::max<size_t>(offset, 1);
 }
 
 ColumnQueue::~ColumnQueue() { rows_.clear(); }
@@ -71,7 +43,7 @@ const ColumnQueue::Slot& ColumnQueue::FieldAt(size_t field) const {
 
 void* ColumnQueue::Address(size_t position, size_t field) const {
   CheckPosition(position);
-  return rows_[position - 1]->At(FieldAt(field).offset);
+  return rows_[position - 1].At(FieldAt(field).offset);
 }
 
 core::Value ColumnQueue::Field(size_t position, size_t field) const {
@@ -97,7 +69,7 @@ bool ColumnQueue::CopyField(size_t position, size_t field, const void* variable,
 }
 
 size_t ColumnQueue::AddEmpty() {
-  rows_.push_back(std::make_unique<Row>(fields_, rowSize_, rowAlign_));
+  rows_.emplace_back(layout_);
   pointer_ = rows_.size();
   Changed();
   return rows_.size();
@@ -121,8 +93,8 @@ void ColumnQueue::SortByFields(const std::vector<int>& order) {
   std::stable_sort(rows_.begin(), rows_.end(), [&](const auto& a, const auto& b) {
     for (int f : order) {
       const Slot& slot = fields_[static_cast<size_t>(f < 0 ? -f : f) - 1];
-      int c = runtime::CompareValues(slot.field.ops->get(a->At(slot.offset)),
-                                     slot.field.ops->get(b->At(slot.offset)));
+      int c = runtime::CompareValues(slot.field.ops->get(a.At(slot.offset)),
+                                     slot.field.ops->get(b.At(slot.offset)));
       if (c != 0) return f < 0 ? c > 0 : c < 0;
     }
     return false;

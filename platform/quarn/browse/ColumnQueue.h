@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/quarn/browse/FieldBlock.h"
 #include "platform/quarn/records/FieldOps.h"
 #include "platform/runtime/Queue.h"
 
@@ -28,7 +29,7 @@ class ColumnQueue : public runtime::QueueBase {
                                     bool withMarkAndPosition = true);
   ColumnQueue(std::vector<Column> fields, bool withMarkAndPosition);
   ~ColumnQueue() override;
-  // Rows refer to the queue's field slots, so a queue stays where it was made.
+  // A queue is not copied: its rows are blocks of its own layout.
   ColumnQueue(const ColumnQueue&) = delete;
   ColumnQueue& operator=(const ColumnQueue&) = delete;
 
@@ -52,15 +53,13 @@ class ColumnQueue : public runtime::QueueBase {
     Column field;
     size_t offset;
   };
-  class Row;
 
   const Slot& FieldAt(size_t field) const;
   void* Address(size_t position, size_t field) const;
 
   std::vector<Slot> fields_;
-  size_t rowSize_ = 0;
-  size_t rowAlign_ = alignof(std::max_align_t);
-  std::vector<std::unique_ptr<Row>> rows_;
+  std::shared_ptr<FieldBlock::Layout> layout_ = std::make_shared<FieldBlock::Layout>();
+  std::vector<FieldBlock> rows_;
 };
 
 }  // namespace quarn

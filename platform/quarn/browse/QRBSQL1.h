@@ -8,22 +8,24 @@
 // buffers follow the selected row. Its buttons insert, change and delete through the
 // window's update form, select the row of a lookup and close the window; list formats are
 // kept in the INI file. SQL failures are shown through the window's error manager.
+// It composes its parts: the query (BrowseQuery), the paging (BrowsePager), the rows kept
+// in the buffers and the queue (BrowseSync) and the buttons and events (BrowseEvents).
 // A window procedure declares one per list and overrides its hooks locally. Used on the
 // window's thread.
 
-#include <bitset>
 #include <functional>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/classlib/ToolbarTarget.h"
-#include "platform/core/Value.h"
 #include "platform/quarn/FieldRef.h"
+#include "platform/quarn/browse/BrowseEvents.h"
+#include "platform/quarn/browse/BrowsePager.h"
 #include "platform/quarn/browse/BrowseQuery.h"
-#include "platform/quarn/browse/QRBBUTTONS.h"
+#include "platform/quarn/browse/BrowseSync.h"
 #include "platform/quarn/browse/QRBSIZES.h"
 #include "platform/runtime/Queue.h"
 #include "server/drivers/SqlValue.h"
@@ -43,7 +45,9 @@ namespace quarn {
 
 class QRBLOCMANAGER;
 
-class QRBSQL1 : public classlib::ToolbarTarget {
+class QRBSQL1 : public classlib::ToolbarTarget,
+                private BrowsePager::Owner,
+                private BrowseEvents::Browse {
  public:
   QRBSQL1();
   ~QRBSQL1() override;
@@ -163,20 +167,20 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   void Locate(const std::string& text);
 
   // The queue the list shows (set by SetQueue).
-  runtime::QueueBase* Queue() const { return queue_; }
+  runtime::QueueBase* Queue() const { return sync_.Queue(); }
 
   // The rows the next reload keeps (the list's count after a change).
   void SetRows(size_t rows) { rowsWanted_ = rows; }
   // Reads the rows again from the first one shown; the row number stays selected.
   void ResetQueue();
   void SelectRow(size_t row);
-  size_t Selected() const { return selected_; }
-  size_t Records() const { return rows_.size(); }
+  size_t Selected() const { return pager_.Selected(); }
+  size_t Records() const { return sync_.Size(); }
   // The selected row read again from the table, shown and in the buffers, and a new
   // selection posted to the list, so that the window sees it again (the row refresh).
   void RefreshSelectedRow();
   // Rows read from the database since the object was made (for the window and tests).
-  size_t RowsFetched() const { return fetched_; }
+  size_t RowsFetched() const { return sync_.RowsRead(); }
 
   // The form the Insert, Change and Delete buttons call; CallUpdate runs it.
   void SetUpdateProcedure(std::function<void()> form) { updateForm_ = std::move(form); }
@@ -204,105 +208,70 @@ class QRBSQL1 : public classlib::ToolbarTarget {
   runtime::Control& List() const;
 
  private:
-  struct SelectField {
-    FieldRef field;
-    int column;  // of the query
-  };
-  struct QueueLink {
-    int listColumn;
-    FieldRef field;
-    int queryColumn;
-    size_t queueField;
-  };
-  // One row read: the value of every select column, and which of them the database
-  // gave as null (an outer join's missing row, an empty date), so that the row's place in
-  // the order can be asked for again as the database holds it.
-  static constexpr size_t kMostColumns = 256;
-  struct Row {
-    std::vector<core::Value> values;
-    std::bitset<kMostColumns> nulls;
-  };
-  class CloseHandler;
-  struct Slot {
-    void* address;
-    const FieldOps* ops;
-    bool nullable;
-    bool kept;  // the buffer keeps this column's value once the row is read
-  };
-  void PrepareSlots();
-  void ReleaseRows();
+  using Step = BrowseEvents::Step;
+  using QueueLink = BrowseSync::QueueLink;
 
-  void Load(BrowseQuery::From from, std::vector<server::SqlValue> position, size_t rows);
-  bool Append(size_t rows);
-  bool Prepend(size_t rows);
-  Row ReadRow(const server::Statement& statement);
-  void AddToQueue(Row row);
-  void PutBuffers(const Row& row) const;
-  bool Query(BrowseQuery::From from, std::span<const server::SqlValue> position, size_t limit,
-             std::vector<Row>& rows);
+  // What the paging and the events hand to the browse.
+  void RowQueued(size_t position) override { UpdateQueue(position); }
+  void PageLoaded(bool found) override;
+  void ReadFailed(const std::string& message) override { Fail(message); }
+  int InsertRow() override { return Insert(); }
+  int ChangeRow() override { return Change(); }
+  int DeleteRow() override { return Delete(); }
+  bool ChooseRow() override { return PrepareRecord(); }
+  void Go(Step step) override;
+  void SortOn(int listColumn) override { HeaderClick(listColumn); }
+  void LocateText(const std::string& text) override { Locate(text); }
+  void Unlocate() override { Reload(); }
+  void SelectionMoved(size_t row) override;
+  void WindowClosing() override;
+
+  // The first sort settled and the list marked read, before a page is read.
+  void PrepareLoad();
+  void Load(BrowseQuery::From from, std::span<const server::SqlValue> position, size_t rows);
+  void Move(long long rows);
   void ApplySort();
   void Reload();
-  enum class Step { Up, Down, PageUp, PageDown, Top, Bottom };
-  static std::optional<Step> StepOfKey(int key);
-  void Go(Step step);
-  void Move(long long rows);
   void ShowSelection();
   bool PrepareRecord();
-  void Act(QRBBUTTONS::Action action, bool byKey);
   void Fail(const std::string& message) const;
-  // The primary key of a row, and of the row in the table's buffer, compared as the
-  // runtime compares values.
-  std::vector<core::Value> KeyOf(const Row& row) const;
-  // The values of the query columns of a row as the database takes them: its place in the
-  // order, and its primary key.
-  server::SqlValue SqlValueOf(const Row& row, int column) const;
-  std::vector<server::SqlValue> Position(const Row& row) const;
-  std::vector<server::SqlValue> SqlKey(const Row& row) const;
-  std::vector<core::Value> BufferKey() const;
-  size_t FindRow(const std::vector<core::Value>& key) const;
-  void TakeCloseEvent();
+  const QueueLink* SortedLink() const;
+  // The located value of the sort column for the typed text; none when it does not read
+  // as one.
+  std::optional<server::SqlValue> LocatedValue(const QueueLink& sorted,
+                                               const std::string& text) const;
   bool Visible() const;
+  // The rows the next load reads: those a change keeps (SetRows), at least a page.
+  size_t TakeRowsWanted();
 
   classlib::WindowManager* manager_ = nullptr;
   classlib::FileManager* file_ = nullptr;
-  runtime::QueueBase* queue_ = nullptr;
-  size_t markField_ = 0, positionField_ = 0;
   int list_ = 0;
   BrowseQuery query_;
-  std::vector<SelectField> selectFields_;
-  std::vector<QueueLink> links_;
-  std::vector<int> primaryColumns_;  // query columns of the table's primary key
+  BrowseSync sync_{query_};
+  BrowsePager pager_{query_, sync_, *this};
+  BrowseEvents events_{*this};
+  int selectFields_ = 0;
   std::string globalFilter_, whereClause_;
   int scope_[3] = {0, 0, 0};
   int columnMessage_ = 0, swapping_ = 0;
   bool saveFormat_ = false;
   bool fetchRecord_ = false;
   bool alert_ = false;
-  bool fillForward_ = true;
   bool activeInvisible_ = true;
   bool firstDescending_ = false;
   int firstSortColumn_ = 0;
   int sortColumn_ = 0;
   bool descending_ = false;
   bool orderApplied_ = false;
-  QRBBUTTONS buttons_;
   QRBSIZES sizes_;
-  QRBLOCMANAGER* locator_ = nullptr;
   std::string datePicture_ = "@D10-";
   classlib::ToolbarClass* toolbar_ = nullptr;
-  std::unique_ptr<CloseHandler> closeHandler_;
   std::function<void()> updateForm_;
 
-  std::vector<Slot> slots_;
-  std::vector<Row> rows_;
-  std::vector<std::vector<core::Value>> spare_;
-  size_t selected_ = 0;
   size_t rowsWanted_ = 0;
   bool loaded_ = false;
   bool pending_ = false;  // a load waits until the list is shown
-  bool atStart_ = true;   // the first row shown is the first row there is
-  bool atEnd_ = true;     // the last row shown is the last row there is
-  size_t fetched_ = 0;
 };
 
 }  // namespace quarn
