@@ -10,6 +10,7 @@
 #include "ModuleWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
+#include "platform/quarn/records/IN.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Globals.h"
 #include "torva/purchase/PurchaseWindows.h"
@@ -461,6 +462,77 @@ window "Record Will Be Changed"
                  runtime::kChangeRecord),
             Strings{});
   EXPECT_EQ(Lines(), "1|SRV1|N|2|80|160|160|16|176");
+}
+
+TEST_P(PurchaseLineFormTest, TheReceivingLookupOffersTheSuppliersApprovedReceivingsOfTheEntity) {
+  struct Receiving {
+    const char *site, *number, *entity, *supplier;
+    int kind, approved;
+  } const receivings[] = {
+      {"JKT", "RCV1", "E1", "S1", 1, 1},  // offered
+      {"SBY", "RCV2", "E1", "S1", 1, 1},  // another site: offered
+      {"JKT", "RCV3", "E1", "S1", 1, 0},  // not approved
+      {"JKT", "RCV4", "E1", "S1", 2, 1},  // a return
+      {"JKT", "RCV5", "E2", "S1", 1, 1},  // another entity
+      {"JKT", "RCV6", "E1", "S2", 1, 1},  // another supplier
+  };
+  int sys = 0;
+  for (const Receiving& r : receivings) {
+    Sql(std::string("insert into DBA.INTransHdr (SiteID, Sys, TrNo, TrDate, PeriodID, EntityID, "
+                    "SuppID, Transcode, Approved) values ('") + r.site + "', " +
+        std::to_string(++sys) + ", '" + r.number + "', '2026-03-05', 3, '" + r.entity + "', '" +
+        r.supplier + "', " + std::to_string(r.kind) + ", " + std::to_string(r.approved) + ")");
+  }
+  for (const char* answer : {"Select", "Exit"}) {
+    SCOPED_TRACE(answer);
+    quarn::INT4() = {};
+    Player player(std::string(R"(window "Select IN Receiving"
+  expect ?List rows 2
+  expect ?List row 1 "RCV1" "05-03-2026" "3" "E1"
+  expect ?List row 2 "RCV2"
+  choose ?List 2
+  press ?)") + (std::string(answer) == "Select" ? "Select" : "Close") + "\n");
+    EXPECT_EQ(player.Play([] { torva::SelectINReceiving("JKT", "E1  ", "S1  "); },
+                          runtime::kSelectRecord),
+              Strings{});
+    bool chosen = std::string(answer) == "Select";
+    EXPECT_EQ(runtime::GlobalResponse(),
+              chosen ? runtime::kRequestCompleted : runtime::kRequestCancelled);
+    if (chosen) {
+      EXPECT_EQ(quarn::INT4().TrNo.Clipped(), "RCV2");
+    }
+  }
+}
+
+TEST_P(PurchaseLineFormTest, TheExtraFieldsOfALineTakeOnlyUsableValuesOfTheirLists) {
+  for (const char* sql : {
+           "insert into DBA.PXSetup (ID, Dtl1Name, Dtl3Name, Dtl4Name, Dtl2Name, DtlLookup1, "
+           "DtlLookup2) values (1, 'Cost code', 'Note', 'Unused', 'Hours', 1, 0)",
+           "insert into DBA.PXDetailTransaction (ID, Transcode) values ('DT1', 'Purchase Invoice')",
+           "insert into DBA.PXDetailTransaction (ID, Transcode) values ('DT3', 'Purchase Invoice')",
+           "insert into DBA.PXDetailTransaction (ID, Transcode) values ('DT4', 'Sales Invoice')",
+           "insert into DBA.PXDetail1 (ID, Description, Blocked) values ('C1', 'Cleaning cost', 0)",
+           "insert into DBA.PXDetail1 (ID, Description, Blocked) values ('C2', 'Old code', 1)",
+       }) {
+    Sql(sql);
+  }
+  StoredLine();
+  Player player(R"(window "Record Will Be Changed"
+  expect ?PXS:DTL1NAME "Cost code"
+  expect ?CallLookup visible
+  expect ?CallLookup:2 hidden
+  expect ?GROUPFIELD3 hidden
+  expect ?GROUPFIELD4 hidden
+  expect ?GROUPNUMERIC hidden
+  set ?RPT4:STRING1 "C2"
+  expect ?RPT4:STRING1 ""
+  set ?RPT4:STRING1 "C1"
+  expect ?PXD1:DESCRIPTION "Cleaning cost"
+  set ?RPT4:STRING2 "free text"
+  press ?OK
+)");
+  EXPECT_EQ(player.Play(&torva::Edit_EF2, runtime::kChangeRecord), Strings{});
+  EXPECT_EQ(Rows("select STRING1, STRING2 from DBA.RPTransDtl"), "C1|free text");
 }
 
 TORVA_FOR_EACH_ENGINE(PurchaseLineFormTest);

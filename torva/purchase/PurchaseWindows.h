@@ -27,6 +27,9 @@ struct ChangePriceDefaults {
 // The change-price dialog over the line in the RPTransDtl buffer.
 void APChangePrice(const ChangePriceDefaults& defaults);
 
+// The analysis fields of the line in the RPTransDtl buffer, stored on OK.
+void Edit_EF2();
+
 // The tax lines of the line in the RPTransDtl buffer, read only.
 void TAPTransTaxDtl();
 
@@ -39,5 +42,10 @@ void SelectItemServiceUseProject_ap(std::string_view projectID, core::LONG budge
 // The purchase orders an advance line of the invoice in the RPTransHdr buffer may be tied
 // to; the choice stays in the vOrderToAdvance buffer.
 void SelectOrderToAdvance();
+
+// The approved receivings of the supplier in the entity (of every site); the choice stays
+// in the INTransHdr buffer.
+void SelectINReceiving(std::string_view siteID, std::string_view entityID,
+                       std::string_view suppID);
 
 }  // namespace torva
