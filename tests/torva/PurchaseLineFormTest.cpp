@@ -535,6 +535,50 @@ TEST_P(PurchaseLineFormTest, TheExtraFieldsOfALineTakeOnlyUsableValuesOfTheirLis
   EXPECT_EQ(Rows("select STRING1, STRING2 from DBA.RPTransDtl"), "C1|free text");
 }
 
+TEST_P(PurchaseLineFormTest, TheExtraFieldsOfAnApprovedInvoicesLineStayEditable) {
+  Sql("insert into DBA.PXSetup (ID, Dtl3Name) values (1, 'Note')");
+  Sql("insert into DBA.PXDetailTransaction (ID, Transcode) values ('DT3', 'Purchase Invoice')");
+  StoredLine();
+  Sql("update DBA.RPTransHdr set Approved = 1");
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  expect ?OK disabled
+  expect ?EDITEF enabled
+  press ?EDITEF
+window "Record Will Be Changed"
+  set ?RPT4:STRING2 "checked"
+  press ?OK
+window "Record Will Be Changed"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select STRING2, NetAmt from DBA.RPTransDtl"), "checked|220");
+}
+
+TEST_P(PurchaseLineFormTest, RestrictRoundingHidesTheRoundingFromAllButASupervisor) {
+  struct Case {
+    const char* login;
+    int level;
+    core::LONG mask;
+    const char* rounding;
+  } const cases[] = {
+      {"CLERK1", 1, 0x1 | (1 << 13), "hidden"},
+      {"CLERK2", 1, 0x1, "visible"},
+      {"CHIEF", 3, 0x1 | (1 << 13), "visible"},
+  };
+  StoredLine();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.login);
+    AddLogin(c.login, c.level);
+    Grant("fAPPurchaseDtl", c.login, c.mask);
+    ActAs(c.login);
+    EXPECT_EQ(Play(std::string("window \"Record Will Be Changed\"\n  expect ?RPT4:ROUNDING ") +
+                       c.rounding + "\n  press ?Cancel\n",
+                   runtime::kChangeRecord),
+              Strings{});
+  }
+}
+
 TORVA_FOR_EACH_ENGINE(PurchaseLineFormTest);
 
 }  // namespace

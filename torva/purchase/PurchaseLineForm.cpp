@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/access/Access.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/core/SqlText.h"
 #include "platform/core/Text.h"
@@ -43,6 +44,8 @@ constexpr size_t kPercents = 5;
 // The form's lookups, in the order of its profile.
 constexpr int kItemLookup = 1;
 constexpr int kLocationLookup = 2;
+constexpr size_t kRestrictRounding = 13;
+constexpr core::LONG kSupervisorLevel = 3;
 const char* const kPercentControls[kPercents] = {"?RPT4:DISCPCT", "?RPT4:DISCPCT2", "?RPT4:DISCPCT3",
                                                  "?RPT4:DISCPCT4", "?RPT4:DISCPCT5"};
 
@@ -147,8 +150,17 @@ int PurchaseLineForm::OpenedForm() {
     OpenStoredLine();
   }
   ShowDiscountGroups();
+  ShowRounding();
   w.Display();
   return kBenign;
+}
+
+// Holding "Restrict Rounding" hides the rounding from all but a supervisor.
+void PurchaseLineForm::ShowRounding() {
+  bool restricted = HasRights() && Rights().Holds(kRestrictRounding) &&
+                    accesslib::ds_CurrentLevel(quarn::AppNumQueue()) != kSupervisorLevel;
+  Window()["?RPT4:ROUNDING"].SetHidden(restricted);
+  Window()["?RPT4:ROUNDING:Prompt"].SetHidden(restricted);
 }
 
 void PurchaseLineForm::OpenNewLine() {
@@ -210,6 +222,11 @@ void PurchaseLineForm::OpenStoredLine() {
   if (allocated > 0) w["?OK"].Disable();
   locked_ = LineLocked();
   if (locked_) LockLine();
+  // The extra fields of an approved invoice stay editable through their own window.
+  if (RPT().Approved == 1 && RPT().Void_ != 1) {
+    w["?EDITEF"].Unhide();
+    w["?EDITEF"].Enable();
+  }
 }
 
 // The item's units, balance and pricing as the stored line has them.
@@ -363,6 +380,7 @@ void PurchaseLineForm::TakeAfterManager(int field) {
   if (field == Control("?CallLookup")) return TakeItemLookup();
   if (field == Control("?CallLookup:2")) return TakeLocationLookup();
   if (field == Control("?TAXDTL")) return TakeTaxDetails();
+  if (field == Control("?EDITEF")) return TakeEditExtraFields();
   if (field == Control("?RPT4:LOCATIONID")) return TakeLocation();
   if (field == Control("?RPT4:UNITID")) return TakeUnit();
   if (field == Control("?RPT4:UNITPRICE")) {
@@ -618,6 +636,18 @@ void PurchaseLineForm::TakeLocationLookup() {
   }
   w.Display();
   w.Post(runtime::event::kAccepted, Control("?RPT4:LOCATIONID"));
+}
+
+// The window stores the line; a cancel of it leaves the stored line in the buffer.
+void PurchaseLineForm::TakeEditExtraFields() {
+  Window().Update();
+  runtime::GlobalRequest() = runtime::kChangeRecord;
+  Edit_EF2();
+  Window().Display();
+  if (runtime::GlobalResponse() == runtime::kRequestCancelled) {
+    ReadByKey(FileManager::ForFile("RPTRANSDTL"), "RPT4:RPTransDtl");
+    Window().Display();
+  }
 }
 
 void PurchaseLineForm::TakeTaxDetails() {

@@ -74,6 +74,8 @@ class PurchaseLineForm : public FormWindow {
   void TakeItemLookup();
   void TakeLocationLookup();
   void TakeTaxDetails();
+  void TakeEditExtraFields();
+  void ShowRounding();
 
   void PriceFromItem(bool keepDefault);
   void QuantityAndGross();
