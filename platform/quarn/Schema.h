@@ -17,10 +17,11 @@ namespace quarn {
 // trees' level names and segment masters, the ledger's cost centres and their names, and
 // the suite's scheme for automatic codes. Version 8: the lists the shared pickers read
 // (projects, forwarders, delivery methods, dispatch codes, warehouses and locations, the
-// item groups' entities, contra-account lists, cash banks, the AP G/L group rows) and the
-// database function IN_CheckSiteEntity. Version 9: the lines of documents with their line
-// totals, receivings, orders, item balances, project cost sheets, advance allocations and
-// the exception log.
+// item groups' entities, contra-account lists, cash banks, the AP G/L group rows), the
+// database function IN_CheckSiteEntity, and the supplier master's G/L groups, balances,
+// banks, tax groups, extra fields, countries, terms, price lists and code counters.
+// Version 9: the lines of documents with their line totals, receivings, orders, item
+// balances, project cost sheets, advance allocations and the exception log.
 inline constexpr int kSchemaVersion = 9;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -52,6 +52,14 @@ DemoSupplier SupplierAt(int number) {
   s.groupA = named.groupA;
   s.groupB = RegionOf(named.city, named.country);
   s.creditDays = named.groupA == 3 ? 14 : 30;
+  bool imports = named.groupA == 2;
+  s.glGroup = imports ? "IMPORT" : "LOCAL";
+  s.terms = s.creditDays == 14 ? "N14" : "N30";
+  s.priceList = imports ? "P-IMPORT" : (named.groupA == 1 ? "P-LOCAL" : "");
+  // CV Karya Mandiri and PT Sentosa Mebel belong to PT Sumber Kertas Abadi.
+  bool child = round == 0 && (named.name == "CV Karya Mandiri" || named.name == "PT Sentosa Mebel");
+  s.parentID = child ? "S00001" : s.suppID;
+  s.businessType = named.groupA == 3 ? "SVC" : (imports ? "DIST" : "MFG");
   return s;
 }
 

@@ -3,6 +3,8 @@
 // connection, inside the transaction that WriteDemoCompany holds. Each returns the
 // first failure.
 
+#include <string_view>
+
 #include "server/demo/DemoCompany.h"
 #include "server/drivers/Status.h"
 
@@ -19,6 +21,14 @@ Status WriteItems();
 // first segments stand for), and the suppliers in them.
 Status WriteSuppliers(int count);
 Status WriteSupplierTrees();
+// What suppliers name: countries, terms of payment, price lists, the AP G/L integration
+// groups with their accounts per entity, the extra fields' codes and the supplier master's
+// settings and reports; and, once the suppliers are stored, what hangs on them: banks,
+// item tax groups and the opening balances of the first period.
+Status WriteSupplierMaster();
+Status WriteSupplierDetails(int count);
+// A company setting (scopes "G", "G").
+Status WriteSetting(std::string_view name, std::string_view value);
 // The AP and AR transaction types of each entity, who may use them and the reports that
 // list them.
 Status WriteTransactionTypes();

@@ -37,15 +37,6 @@ Status WriteEntitiesAndSites() {
   return Status::Ok();
 }
 
-Status WriteSetting(std::string_view name, std::string_view value) {
-  quarn::PXConfig setting;
-  setting.Name = name;
-  setting.Scope1 = "G";
-  setting.Scope2 = "G";
-  setting.Value = value;
-  return AddRow("PXCONFIG", setting);
-}
-
 Status WriteCurrencies() {
   struct {
     std::string_view id, description;
@@ -148,6 +139,15 @@ Status WriteTax() {
 }
 
 }  // namespace
+
+Status WriteSetting(std::string_view name, std::string_view value) {
+  quarn::PXConfig setting;
+  setting.Name = name;
+  setting.Scope1 = "G";
+  setting.Scope2 = "G";
+  setting.Value = value;
+  return AddRow("PXCONFIG", setting);
+}
 
 Status WriteCompanies() {
   for (Status (*write)() : {&WriteEntitiesAndSites, &WriteCurrencies, &WritePeriods,

@@ -27,6 +27,12 @@ constexpr ClerkRight kClerkRights[] = {
     {"TAPTRType", kAccess},
     {"fAPTRType", kAccess},
     {"TAPSupplier", kAccess | kInsert | kChange},
+    // The supplier form: every tab and right but Delete (position 5).
+    {"FAPSupplier", 0x1FFF & ~(1 << 5)},
+    {"TAPSupplierBank", kAccess | kInsert | kChange},
+    {"TAPGLGroup", kAccess},
+    {"TAPGLGroupDtl", kAccess},
+    {"TAPBalance", kAccess},
     {"TAPPurchaseInvoice", kAccess | kInsert | kChange},
     {"TAPPurchaseInvoiceReturn", kAccess | kInsert | kChange},
     {"TAPPayment", kAccess | kInsert | kChange},

@@ -52,6 +52,11 @@ quarn::APSupplier SupplierRow(int number) {
     s.TaxName = d.name;
     s.TaxAddress = s.Address.Str() + ", " + d.city;
   }
+  s.GL_GroupID = d.glGroup;
+  s.TOP_ID = d.terms;
+  s.PriceGroupID = d.priceList;
+  s.ParentID = d.parentID;
+  s.ExtraField1 = d.businessType;
   s.RegisterDate_Date = *core::Date::FromYmd(kYear, 1, 2);
   s.RegisterDate_Time = *core::Time::FromHms(9, 0, 0);
   s.AddedBy = "ADMIN";
@@ -62,10 +67,11 @@ quarn::APSupplier SupplierRow(int number) {
 
 Status WriteSuppliers(int count) {
   if (Status s = WriteSupplierTrees(); !s) return s;
+  if (Status s = WriteSupplierMaster(); !s) return s;
   for (int number = 0; number < count; ++number) {
     if (Status s = AddRow("APSUPPLIER", SupplierRow(number)); !s) return s;
   }
-  return Status::Ok();
+  return WriteSupplierDetails(count);
 }
 
 }  // namespace server::demo

@@ -47,7 +47,7 @@ TEST_P(DemoCompanyTest, HoldsTheCompaniesTheirYearCurrenciesAndTax) {
        "12|2026-01-01|2026-12-31"},
       {"select PeriodID from DBA.PXPeriod where BeginningPeriod = 1", "1"},
       {"select count(*) from DBA.PXPeriod where AP_Status <> 0", "0"},
-      {"select rtrim(Name), Value from DBA.PXConfig order by Name",
+      {"select rtrim(Name), Value from DBA.PXConfig where Name like '%Currency' order by Name",
        "HomeCurrency|IDR;SecondCurrency|USD"},
       {"select CurrencyID from DBA.PXCurrency order by CurrencyID", "IDR;USD"},
       {"select count(*), min(Date1), max(Date2) from DBA.PXXRPeriod where XRType = 'BI'",

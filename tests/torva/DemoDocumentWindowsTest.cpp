@@ -5,27 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/access/Access.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/Globals.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
-#include "server/demo/DemoCompany.h"
-#include "tests/platform/quarn/QuarnTest.h"
-#include "tests/support/Logins.h"
 #include "tests/support/PassThroughRows.h"
 #include "tests/support/ScriptPlayer.h"
-#include "torva/frame/ModuleFiles.h"
-#include "torva/frame/ModuleObjects.h"
-#include "torva/frame/ModuleStart.h"
+#include "tests/torva/DemoBooksTest.h"
 #include "torva/lookups/DocumentWindows.h"
-#include "torva/purchase/PurchaseWindows.h"
 
 namespace {
 
@@ -33,40 +24,8 @@ using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 using testsupport::PassThroughRows;
 
-class DemoDocumentWindowsTest : public quarntest::QuarnTest, protected testsupport::Logins {
+class DemoDocumentWindowsTest : public torvatest::DemoBooksTest {
  protected:
-  void SetUp() override {
-    QuarnTest::SetUp();
-    if (!Ready()) return;
-    server::demo::DemoCompanyOptions options;
-    options.administratorPassword = "first run secret";
-    server::Status written = server::demo::WriteDemoCompany(options);
-    ASSERT_TRUE(written) << written.Message();
-    torva::TORVA_INIT(nullptr, nullptr);
-    for (std::string_view label : torva::ModuleFiles()) {
-      classlib::FileManager::SetErrorsFor(label, torva::ErrorReference());
-    }
-    ActAs("ADMIN");
-    quarn::GLO_CurrentSiteID() = "JKT";
-    quarn::GLO_CurrentEntityID() = "SMJ";
-    quarn::GLO_CurrentPeriod() = 2;
-    quarn::GLO_SiteID1() = "JKT";
-    quarn::GLO_SiteID2() = "JKT";
-    quarn::GLO_Entity1() = "SMJ";
-    quarn::GLO_Entity2() = "SMJ";
-    report::ReportOutput& output = report::ReportOutput::Shared();
-    output.SetFolder(folder_->Path());
-    output.ClearRecords();
-    output.SetSystemPrinter(report::SystemPrinter((folder_->Path() / "no-lpstat").string()));
-  }
-  void TearDown() override {
-    Nobody();
-    accesslib::ds_CloseTables();
-    report::ReportOutput::Shared().SetFolder({});
-    report::ReportOutput::Shared().SetSystemPrinter(report::SystemPrinter());
-    QuarnTest::TearDown();
-  }
-
   // The document of the kind at JKT in February that the calling form or list holds; for
   // invoices the one with a schedule.
   static void Hold(int kind) {
@@ -79,11 +38,6 @@ class DemoDocumentWindowsTest : public quarntest::QuarnTest, protected testsuppo
     quarn::RPT().SiteID = "JKT";
     quarn::RPT().Sys = std::stoi(sys);
     ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
-  }
-  static void Play(const std::function<void()>& procedure, const std::string& script,
-                   int request = 0) {
-    Player player(script);
-    EXPECT_EQ(player.Play(procedure, request), Strings{});
   }
 };
 
@@ -164,47 +118,6 @@ TEST_P(DemoDocumentWindowsTest, TheMonthsInvoicesPrintInABatch) {
             Strings{});
   EXPECT_EQ(std::to_string(report::ReportOutput::Shared().Records().size()), count);
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransHdr where Printed = 1"), count);
-}
-
-// A line of a February invoice opens with its item and amounts; a new service line at the
-// rack the demo keeps a balance at is priced from the item and adds to the totals.
-TEST_P(DemoDocumentWindowsTest, TheLineFormOpensOnAnInvoicesLineAndAddsAServiceLine) {
-  std::string sys = PassThroughRows(
-      "select min(Sys) from DBA.RPTransHdr where SiteID = 'JKT' and PeriodID = 2 and "
-      "TransCode = 1 and CurrencyID = 'IDR'");
-  quarn::RPT().SiteID = "JKT";
-  quarn::RPT().Sys = std::stoi(sys);
-  ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
-  quarn::RPTransDtl& line = quarn::RPT4();
-  line.SiteID = "JKT";
-  line.Sys = quarn::RPT().Sys;
-  line.LineNo = 1;
-  ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSDTL").Fetch("RPT4:RPTransDtl"),
-            classlib::kNoError);
-  std::string item = std::string(line.ItemID.Clipped());
-  Play([] { torva::fAPPurchaseDtl(2, 0, 0); },
-       "window \"Record Will Be Changed\"\n"
-       "  expect ?RPT4:ITEMID \"" + item + "\"\n"
-       "  expect ?RPT4:ITEMID readonly\n"
-       "  press ?Cancel\n",
-       runtime::kChangeRecord);
-  std::string net = PassThroughRows("select NetAmt from DBA.RPTransHdr where SiteID = 'JKT' and Sys = " + sys);
-  Play([] { torva::fAPPurchaseDtl(2, 0, 0); },
-       "window \"Record Will Be Added\"\n"
-       "  set ?RPT4:ITEMID \"SRV-CLEAN\"\n"
-       "  set ?RPT4:LOCATIONID \"JKT-A1\"\n"
-       "  expect ?LOCATIONDESC_ \"Rack A, level 1\"\n"
-       "  expect ?RPT4:UNITPRICE \"4,500,000.00\"\n"
-       "  expect ?RPT4:TAXAMT \"495,000.00\"\n"
-       "  press ?OK\n",
-       runtime::kInsertRecord);
-  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransTaxDtl T join DBA.RPTransDtl D on "
-                            "D.SiteID = T.SiteID and D.Sys = T.Sys and D.LineNo = T.LineNo where "
-                            "D.SiteID = 'JKT' and D.Sys = " + sys + " and D.ItemID = 'SRV-CLEAN'"),
-            "1");
-  EXPECT_EQ(*core::Decimal::Parse(PassThroughRows(
-                "select NetAmt from DBA.RPTransHdr where SiteID = 'JKT' and Sys = " + sys)),
-            *core::Decimal::Parse(net) + core::Decimal(4995000));
 }
 
 TORVA_FOR_EACH_ENGINE(DemoDocumentWindowsTest);

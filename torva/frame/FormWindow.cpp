@@ -39,6 +39,19 @@ FormWindow::FormWindow(const FormProfile& profile, runtime::Window& window)
 
 bool FormWindow::Viewing() const { return request == runtime::kViewRecord && !BatchMode(); }
 
+std::string_view FormWindow::ActionMessage(int request) {
+  switch (request) {
+    case runtime::kViewRecord:
+      return "View Record";
+    case runtime::kInsertRecord:
+      return "Record will be Added";
+    case runtime::kChangeRecord:
+      return "Record will be Changed";
+    default:
+      return {};
+  }
+}
+
 quarn::BrowseSetUp FormWindow::SetUpOf(size_t index) { return browses_.DefaultSetUp(index); }
 
 int FormWindow::Init() {

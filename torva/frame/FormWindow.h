@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/classlib/RunWindow.h"
@@ -35,6 +36,9 @@ class FormWindow : public ModuleWindow {
 
   // Whether the form saves nothing (the view request, outside batch mode).
   bool Viewing() const;
+  // What a form that tells its request in a line of its own shows there: "Record will be
+  // Added", "Record will be Changed", "View Record", or nothing.
+  static std::string_view ActionMessage(int request);
 
  protected:
   const FormProfile& Profile() const { return profile_; }

@@ -1,5 +1,6 @@
 #include "torva/settings/SupplierGroups.h"
 
+#include "platform/quarn/UserPreferences.h"
 #include "platform/runtime/NamedGlobals.h"
 
 namespace torva {
@@ -12,6 +13,12 @@ core::LONG& Glo_FromSuppGroup() {
 core::LONG& Glo_ToSuppGroup() {
   thread_local core::LONG value = 0;
   return value;
+}
+
+void LoadSupplierGroups() {
+  quarn::UserPreferences preferences(quarn::APPreferences());
+  preferences.Load("Preserved", "Glo:FromSuppGroup", Glo_FromSuppGroup());
+  preferences.Load("Preserved", "Glo:ToSuppGroup", Glo_ToSuppGroup());
 }
 
 namespace {

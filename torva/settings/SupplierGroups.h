@@ -12,4 +12,8 @@ namespace torva {
 core::LONG& Glo_FromSuppGroup();
 core::LONG& Glo_ToSuppGroup();
 
+// Loads the user's range from the user's AP defaults (section "Preserved"): from the
+// per-login store a bound never stored stays as it is, from the INI file it reads 0.
+void LoadSupplierGroups();
+
 }  // namespace torva

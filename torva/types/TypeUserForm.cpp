@@ -41,20 +41,8 @@ class TypeUserForm : public FormWindow {
     runtime::Window& w = Window();
     BuildLoginList();
     w["?RPU:LoginID"].SetFrom(logins_);
-    switch (request) {
-      case runtime::kViewRecord:
-        actionMessage_ = "View Record";
-        break;
-      case runtime::kInsertRecord:
-        actionMessage_ = "Record will be Added";
-        break;
-      case runtime::kChangeRecord:
-        actionMessage_ = "Record will be Changed";
-        ShowFullName();
-        break;
-      default:
-        break;
-    }
+    actionMessage_ = ActionMessage(request);
+    if (request == runtime::kChangeRecord) ShowFullName();
     w.Display();
     return kBenign;
   }

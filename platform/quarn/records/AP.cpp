@@ -107,14 +107,63 @@ const FileRegistration kHierarchyFiles({
 
 }  // namespace
 
-// The accounts of the AP G/L integration groups.
+// The AP G/L integration groups and their accounts per entity.
+APGLGroup& APG() {
+  thread_local APGLGroup buffer;
+  return buffer;
+}
+
 APGLGroupDtl& APG2() {
-  return ThreadBuffer<APGLGroupDtl>();
+  thread_local APGLGroupDtl buffer;
+  return buffer;
+}
+
+// The suppliers' period balances and their ending balances.
+APBalance& APB() {
+  thread_local APBalance buffer;
+  return buffer;
+}
+
+VAPBALANCE& vAP() {
+  thread_local VAPBALANCE buffer;
+  return buffer;
 }
 
 namespace {
 
-const FileRegistration kGLGroupFiles({DefineFile<APGLGroupDtl, &APG2>("APGLGROUPDTL", "APG2")});
+const FileRegistration kLedgerFiles({
+    DefineFile<APGLGroup, &APG>("APGLGROUP", "APG"),
+    DefineFile<APGLGroupDtl, &APG2>("APGLGROUPDTL", "APG2"),
+    DefineFile<APBalance, &APB>("APBALANCE", "APB"),
+    DefineFile<VAPBALANCE, &vAP>("VAPBALANCE", "vAP"),
+});
+
+}  // namespace
+
+// What hangs on a supplier: its banks, its item tax groups, and the codes of its extra
+// fields.
+APSupplierBank& APS() {
+  thread_local APSupplierBank buffer;
+  return buffer;
+}
+
+APSupplierTaxGroup& APST() {
+  thread_local APSupplierTaxGroup buffer;
+  return buffer;
+}
+
+APSuppExtFields& APS5() {
+  thread_local APSuppExtFields buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kSupplierDetailFiles({
+    DefineFile<APSupplierBank, &APS>("APSUPPLIERBANK", "APS"),
+    DefineFile<APSupplierTaxGroup, &APST>("APSUPPLIERTAXGROUP", "APST"),
+    DefineFile<APSuppExtFields, &APS5>("APSUPPEXTFIELDS", "APS5"),
+});
 
 }  // namespace
 }  // namespace quarn

@@ -1,8 +1,9 @@
 #pragma once
 // Record layouts of the AP area (suppliers, the two supplier trees with their groups,
-// segment masters and level names) and this thread's record buffers of them. The supplier
-// has two handles: APSupplier under APS4 and APSupplier2 under APS1, one layout, two
-// buffers. Buffers belong to the calling thread.
+// segment masters and level names, the G/L integration groups, the supplier balances,
+// banks, tax groups and extra-field codes) and this thread's record buffers of them. The
+// supplier has two handles: APSupplier under APS4 and APSupplier2 under APS1, one layout,
+// two buffers. Buffers belong to the calling thread.
 
 #include <string_view>
 
@@ -12,7 +13,8 @@
 
 namespace quarn {
 
-// The supplier master. The columns the module only carries are not carried.
+// The supplier master. Reserved18, Reserved19 and Reserved36 are columns of the suite that
+// this module carries (so that a row written back keeps them) and never shows or changes.
 struct APSupplier {
   static constexpr std::string_view kTable = "APSupplier";
   static constexpr std::string_view kPrefix = "APS4";
@@ -34,7 +36,9 @@ struct APSupplier {
   core::SHORT SuppStatus = 0;
   core::LONG GroupA_ID = 0;
   core::LONG GroupB_ID = 0;
-  core::CSTRING<11> GL_GroupID;
+  core::LONG Reserved18 = 0;
+  core::LONG Reserved19 = 0;
+  core::CSTRING<11> GL_GroupID;  // the posting accounts, APGLGroup
   core::CSTRING<11> PriceGroupID;
   core::SHORT Affiliate_ = 0;
   core::PDECIMAL<19, 4> CreditLimit;
@@ -50,6 +54,7 @@ struct APSupplier {
   core::CSTRING<11> TOP_ID;
   core::CSTRING<26> Our_ID;
   core::CSTRING<11> DeliveryMtdID;
+  core::CSTRING<11> Reserved36;
   core::CSTRING<11> WarehouseID;
   core::CSTRING<26> TaxID;
   core::CSTRING<201> TaxName;
@@ -89,6 +94,8 @@ struct APSupplier {
     v.Field("SuppStatus", SuppStatus);
     v.Field("GroupA_ID", GroupA_ID);
     v.Field("GroupB_ID", GroupB_ID);
+    v.Field("Reserved18", Reserved18);
+    v.Field("Reserved19", Reserved19);
     v.Field("GL_GroupID", GL_GroupID);
     v.Field("PriceGroupID", PriceGroupID);
     v.Field("Affiliate_", Affiliate_);
@@ -105,6 +112,7 @@ struct APSupplier {
     v.Field("TOP_ID", TOP_ID);
     v.Field("Our_ID", Our_ID);
     v.Field("DeliveryMtdID", DeliveryMtdID);
+    v.Field("Reserved36", Reserved36);
     v.Field("WarehouseID", WarehouseID);
     v.Field("TaxID", TaxID);
     v.Field("TaxName", TaxName);
@@ -326,6 +334,24 @@ APGROUPB3& APG10();
 APGROUPB4& APG11();
 APGROUPB5& APG12();
 
+// An AP G/L integration group: a named set of ledger accounts, kept per entity in
+// APGLGroupDtl, that the postings of its suppliers' documents use.
+struct APGLGroup {
+  static constexpr std::string_view kTable = "APGLGroup";
+  static constexpr std::string_view kPrefix = "APG";
+
+  core::CSTRING<11> ID;
+  core::CSTRING<41> Description;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("Description", Description);
+  }
+  // KEY2: the groups by name, as the supplier form offers them.
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}).Key("KEY2", {"Description"}); }
+};
+
 // The ledger accounts of an AP G/L integration group for one entity: each a COAID of
 // GLCOA, 0 for none. The postings of a supplier's documents take the row of the
 // supplier's group for the document's entity.
@@ -368,6 +394,159 @@ struct APGLGroupDtl {
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID", "EntityID"}); }
 };
 
+APGLGroup& APG();
 APGLGroupDtl& APG2();
+
+// A supplier's balance in one accounting period and entity, in the home currency: the
+// payable at the start of the period with the period's movements, and the cheque,
+// advance and VAT balances with their own opening figures and movements.
+struct APBalance {
+  static constexpr std::string_view kTable = "APBalance";
+  static constexpr std::string_view kPrefix = "APB";
+
+  core::CSTRING<11> SuppID;
+  core::LONG PeriodID = 0;
+  core::CSTRING<11> EntityID;
+  core::PDECIMAL<19, 4> Beginning;
+  core::PDECIMAL<19, 4> Purchase;      // raises the payable
+  core::PDECIMAL<19, 4> Purch_Return;  // lowers it
+  core::PDECIMAL<19, 4> Payment;       // lowers it
+  core::PDECIMAL<19, 4> DB_Adjust;     // lowers it
+  core::PDECIMAL<19, 4> CR_Adjust;     // raises it
+  core::PDECIMAL<19, 4> Checks_Rcv;    // cheques added
+  core::PDECIMAL<19, 4> Checks_Begin;
+  core::PDECIMAL<19, 4> Checks_Clear;
+  core::PDECIMAL<19, 4> Adv_Begin;
+  core::PDECIMAL<19, 4> Adv_DB;  // raises the advance balance
+  core::PDECIMAL<19, 4> Adv_CR;  // lowers it
+  core::PDECIMAL<19, 4> VAT_Begin;
+  core::PDECIMAL<19, 4> VAT_DB;  // lowers the VAT balance
+  core::PDECIMAL<19, 4> VAT_CR;  // raises it
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SuppID", SuppID);
+    v.Field("PeriodID", PeriodID);
+    v.Field("EntityID", EntityID);
+    v.Field("Beginning", Beginning);
+    v.Field("Purchase", Purchase);
+    v.Field("Purch_Return", Purch_Return);
+    v.Field("Payment", Payment);
+    v.Field("DB_Adjust", DB_Adjust);
+    v.Field("CR_Adjust", CR_Adjust);
+    v.Field("Checks_Rcv", Checks_Rcv);
+    v.Field("Checks_Begin", Checks_Begin);
+    v.Field("Checks_Clear", Checks_Clear);
+    v.Field("Adv_Begin", Adv_Begin);
+    v.Field("Adv_DB", Adv_DB);
+    v.Field("Adv_CR", Adv_CR);
+    v.Field("VAT_Begin", VAT_Begin);
+    v.Field("VAT_DB", VAT_DB);
+    v.Field("VAT_CR", VAT_CR);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"SuppID", "PeriodID", "EntityID"}); }
+};
+
+// The ending payable balance of each APBalance row, as the database computes it.
+struct VAPBALANCE {
+  static constexpr std::string_view kTable = "VAPBALANCE";
+  static constexpr std::string_view kPrefix = "vAP";
+  static constexpr bool kView = true;
+
+  core::CSTRING<11> SuppID;
+  core::LONG PeriodID = 0;
+  core::CSTRING<11> EntityID;
+  core::PDECIMAL<23, 4> Ending;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SuppID", SuppID);
+    v.Field("PeriodID", PeriodID);
+    v.Field("EntityID", EntityID);
+    v.Field("Ending", Ending);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"SuppID", "PeriodID", "EntityID"}); }
+};
+
+APBalance& APB();
+VAPBALANCE& vAP();
+
+// A bank account of a supplier, numbered from 1 within the supplier. BankName is the bank
+// as typed, or the code of the cash module's bank (CABANKS) while the company setting
+// APSupplierBank_ref_CABank is 1.
+struct APSupplierBank {
+  static constexpr std::string_view kTable = "APSupplierBank";
+  static constexpr std::string_view kPrefix = "APS";
+
+  core::CSTRING<11> SuppID;
+  core::STRING<3> CurrencyID;
+  core::CSTRING<101> BankAddress;
+  core::CSTRING<51> AccountHolder;
+  core::CSTRING<51> AccountNo;
+  core::CSTRING<51> Remarks;
+  core::SHORT No = 0;
+  core::CSTRING<51> BankName;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SuppID", SuppID);
+    v.Field("CurrencyID", CurrencyID);
+    v.Field("BankAddress", BankAddress);
+    v.Field("AccountHolder", AccountHolder);
+    v.Field("AccountNo", AccountNo);
+    v.Field("Remarks", Remarks);
+    v.Field("No", No);
+    v.Field("BankName", BankName);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"SuppID", "No"}).Key("FK_APSUPPLIERBANK_REF_PXCURRENCY", {"CurrencyID"});
+  }
+};
+
+// The tax group that applies when a supplier sells an item, in place of the item's own.
+struct APSupplierTaxGroup {
+  static constexpr std::string_view kTable = "APSupplierTaxGroup";
+  static constexpr std::string_view kPrefix = "APST";
+
+  core::CSTRING<11> SuppID;
+  core::CSTRING<31> ItemID;
+  core::CSTRING<11> TaxGroupID;  // INTaxGroup
+  core::CSTRING<13> ChangedBy;   // the login of the last save
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SuppID", SuppID);
+    v.Field("ItemID", ItemID);
+    v.Field("TaxGroupID", TaxGroupID);
+    v.Field("ChangedBy", ChangedBy);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("KEY1", {"SuppID", "ItemID"})
+        .Key("FK_APSupplierTaxGroup_REF_INTaxGroup", {"TaxGroupID"});
+  }
+};
+
+// A code that supplier extra field 1, 2, 3 or 4 (ExtFieldsType) may hold. One code may
+// serve several fields: the key is the code with its field.
+struct APSuppExtFields {
+  static constexpr std::string_view kTable = "APSuppExtFields";
+  static constexpr std::string_view kPrefix = "APS5";
+
+  core::CSTRING<11> ID;
+  core::CSTRING<41> Description;
+  core::SHORT ExtFieldsType = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ID", ID);
+    v.Field("Description", Description);
+    v.Field("ExtFieldsType", ExtFieldsType);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("APSuppExtFields", {"ID", "ExtFieldsType"}); }
+};
+
+APSupplierBank& APS();
+APSupplierTaxGroup& APST();
+APSuppExtFields& APS5();
 
 }  // namespace quarn

@@ -33,4 +33,24 @@ namespace {
 const FileRegistration kBankFiles({DefineFile<CABANKS, &CAB>("CABANKS", "CAB")});
 
 }  // namespace
+
+// The cash module's cheques, and those to suppliers not yet paid.
+CACHECKS& CAC2() {
+  thread_local CACHECKS buffer;
+  return buffer;
+}
+
+vCACheckHistoryAPOtd& vCH1() {
+  thread_local vCACheckHistoryAPOtd buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kCheckFiles({
+    DefineFile<CACHECKS, &CAC2>("CACHECKS", "CAC2"),
+    DefineFile<vCACheckHistoryAPOtd, &vCH1>("VCACHECKHISTORYAPOTD", "vCH1"),
+});
+
+}  // namespace
 }  // namespace quarn

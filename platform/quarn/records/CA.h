@@ -69,4 +69,53 @@ struct CABANKS {
 
 CABANKS& CAB();
 
+// A cheque the cash module has issued, in the home currency; cleared once the bank has
+// paid it. SupplierID names the supplier a cheque to a supplier is written to.
+struct CACHECKS {
+  static constexpr std::string_view kTable = "CACHECKS";
+  static constexpr std::string_view kPrefix = "CAC2";
+
+  core::CSTRING<16> ChkNo;
+  core::LONG COAID = 0;  // the bank account it is drawn on
+  core::CSTRING<11> SupplierID;
+  core::DATE Effective;
+  core::PDECIMAL<19, 4> Amount1;
+  core::SHORT Cleared = 0;  // 1: paid by the bank
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ChkNo", ChkNo);
+    v.Field("COAID", COAID);
+    v.Field("SupplierID", SupplierID);
+    v.Field("Effective", Effective);
+    v.Field("Amount1", Amount1);
+    v.Field("Cleared", Cleared);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ChkNo"}); }
+};
+
+// The cheques to suppliers that the bank has not paid yet.
+struct vCACheckHistoryAPOtd {
+  static constexpr std::string_view kTable = "vCACheckHistoryAPOtd";
+  static constexpr std::string_view kPrefix = "vCH1";
+  static constexpr bool kView = true;
+
+  core::CSTRING<16> ChkNo;
+  core::DATE Effective;
+  core::PDECIMAL<19, 4> Amount1;
+  core::CSTRING<11> SupplierID;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("ChkNo", ChkNo);
+    v.Field("Effective", Effective);
+    v.Field("Amount1", Amount1);
+    v.Field("SupplierID", SupplierID);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"ChkNo"}); }
+};
+
+CACHECKS& CAC2();
+vCACheckHistoryAPOtd& vCH1();
+
 }  // namespace quarn

@@ -29,9 +29,21 @@ GLCOA& GLC7() {
   return buffer;
 }
 
+GLCOA& GLC() {
+  thread_local GLCOA buffer;
+  return buffer;
+}
+
+GLCOA& GLC3() {
+  thread_local GLCOA buffer;
+  return buffer;
+}
+
 namespace {
 
-const FileRegistration kAccountFiles({DefineFile<GLCOA, &GLC7>("GLCOA", "GLC7")});
+const FileRegistration kAccountFiles({DefineFile<GLCOA, &GLC7>("GLCOA", "GLC7"),
+                                      DefineFile<GLCOA, &GLC>("GLCOA2", "GLC"),
+                                      DefineFile<GLCOA, &GLC3>("GLCOA4", "GLC3")});
 
 }  // namespace
 // The ledger's batches and their logins.

@@ -97,6 +97,9 @@ struct GLCOA {
 };
 
 GLCOA& GLC7();
+// The second and fourth handles on the chart: more accounts of one row beside GLC7's.
+GLCOA& GLC();   // GLCOA2
+GLCOA& GLC3();  // GLCOA4
 
 // A batch of ledger journals, which journals of the AP side can be sent to.
 struct GLBatch {

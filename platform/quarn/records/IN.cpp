@@ -76,6 +76,18 @@ const FileRegistration kFiles({
 });
 
 }  // namespace
+
+// The price lists.
+INPriceMaster& INPM() {
+  thread_local INPriceMaster buffer;
+  return buffer;
+}
+
+VINPRICEMASTER& vINP() {
+  thread_local VINPRICEMASTER buffer;
+  return buffer;
+}
+
 // The warehouses and their locations, the groups' entities, the contra-account lists.
 INWarehouse& INW() {
   thread_local INWarehouse buffer;
@@ -96,6 +108,15 @@ INRP_ContraAccList& INRP() {
   thread_local INRP_ContraAccList buffer;
   return buffer;
 }
+
+namespace {
+
+const FileRegistration kPriceFiles({
+    DefineFile<INPriceMaster, &INPM>("INPRICEMASTER", "INPM"),
+    DefineFile<VINPRICEMASTER, &vINP>("VINPRICEMASTER", "vINP"),
+});
+
+}  // namespace
 
 namespace {
 

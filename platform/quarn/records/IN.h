@@ -418,4 +418,44 @@ INTransDtl& INT5();
 INItemBalance& INB();
 vINItemBalance& VINB();
 
+// A price list of the inventory module: for purchases (SP "P") or for sales ("S").
+struct INPriceMaster {
+  static constexpr std::string_view kTable = "INPriceMaster";
+  static constexpr std::string_view kPrefix = "INPM";
+
+  core::CSTRING<11> PriceID;
+  core::CSTRING<41> Description;
+  core::STRING<1> SP;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("PriceID", PriceID);
+    v.Field("Description", Description);
+    v.Field("SP", SP);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"PriceID"}); }
+};
+
+// The price lists as the database shows them to the other modules.
+struct VINPRICEMASTER {
+  static constexpr std::string_view kTable = "VINPRICEMASTER";
+  static constexpr std::string_view kPrefix = "vINP";
+  static constexpr bool kView = true;
+
+  core::CSTRING<11> PriceID;
+  core::CSTRING<41> Description;
+  core::STRING<1> SP;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("PriceID", PriceID);
+    v.Field("Description", Description);
+    v.Field("SP", SP);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"PriceID"}); }
+};
+
+INPriceMaster& INPM();
+VINPRICEMASTER& vINP();
+
 }  // namespace quarn

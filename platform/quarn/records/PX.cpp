@@ -272,6 +272,23 @@ const FileRegistration kCompanyFiles({
 });
 
 }  // namespace
+
+// The countries, the terms of payment and the running numbers of automatic codes.
+PXCountry& PXC2() {
+  thread_local PXCountry buffer;
+  return buffer;
+}
+
+PXTopid& PXTP() {
+  thread_local PXTopid buffer;
+  return buffer;
+}
+
+PXMasterIDCounter& PXMC() {
+  thread_local PXMasterIDCounter buffer;
+  return buffer;
+}
+
 // The projects, forwarders, delivery methods and dispatch codes.
 PXProjects& PXP2() {
   thread_local PXProjects buffer;
@@ -292,6 +309,16 @@ PXDispatch& PXD2() {
   thread_local PXDispatch buffer;
   return buffer;
 }
+
+namespace {
+
+const FileRegistration kSupplierMasterFiles({
+    DefineFile<PXCountry, &PXC2>("PXCOUNTRY", "PXC2"),
+    DefineFile<PXTopid, &PXTP>("PXTOPID", "PXTP"),
+    DefineFile<PXMasterIDCounter, &PXMC>("PXMASTERIDCOUNTER", "PXMC"),
+});
+
+}  // namespace
 
 namespace {
 

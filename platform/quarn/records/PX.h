@@ -886,4 +886,65 @@ PXTaxType& PXT2();
 PXExceptionLog& PXEL();
 PXDetailTransaction& PXDT();
 
+// The suite's masters that suppliers name: countries and terms of payment; and the running
+// numbers of the automatic master codes.
+
+// A country.
+struct PXCountry {
+  static constexpr std::string_view kTable = "PXCountry";
+  static constexpr std::string_view kPrefix = "PXC2";
+
+  core::STRING<2> CountryID;
+  core::CSTRING<26> Name_;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("CountryID", CountryID);
+    v.Field("Name_", Name_);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CountryID"}); }
+};
+
+// Terms of payment: the days a document of the terms falls due in.
+struct PXTopid {
+  static constexpr std::string_view kTable = "PXTopid";
+  static constexpr std::string_view kPrefix = "PXTP";
+
+  core::CSTRING<11> TOP_ID;
+  core::CSTRING<41> Description;
+  core::SHORT TOP_days = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("TOP_ID", TOP_ID);
+    v.Field("Description", Description);
+    v.Field("TOP_days", TOP_days);
+  }
+  // KEY2: the terms by name, as the supplier form offers them.
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TOP_ID"}).Key("KEY2", {"Description"}); }
+};
+
+// The running number of the automatic codes of a master table that share the text before
+// it (PXGetNewMasterID): the number the next code gets.
+struct PXMasterIDCounter {
+  static constexpr std::string_view kTable = "PXMasterIDCounter";
+  static constexpr std::string_view kPrefix = "PXMC";
+
+  core::CSTRING<31> MasterID;
+  core::CSTRING<101> Prefix;
+  core::LONG NextNo = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("MasterID", MasterID);
+    v.Field("Prefix", Prefix);
+    v.Field("NextNo", NextNo);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"MasterID", "Prefix"}); }
+};
+
+PXCountry& PXC2();
+PXTopid& PXTP();
+PXMasterIDCounter& PXMC();
+
 }  // namespace quarn

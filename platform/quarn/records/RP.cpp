@@ -116,4 +116,17 @@ const FileRegistration kScheduleFiles({
 });
 
 }  // namespace
+
+// The open instalments in the home currency.
+vInvoiceToPay_Ccy1& vIn1() {
+  thread_local vInvoiceToPay_Ccy1 buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kOpenInstalmentFiles(
+    {DefineFile<vInvoiceToPay_Ccy1, &vIn1>("VINVOICETOPAY_CCY1", "vIn1")});
+
+}  // namespace
 }  // namespace quarn

@@ -638,4 +638,51 @@ RPPmtSch& RPP();
 RPPmtSchTemp& RPST();
 RPPmtAllocation& PMA();
 
+// The open instalments of the invoices and credit adjustments, with what is still to pay
+// on each in the document's currency (Discrepancy) and in the home currency
+// (Discrepancy1), as the database works them out.
+struct vInvoiceToPay_Ccy1 {
+  static constexpr std::string_view kTable = "vInvoiceToPay_Ccy1";
+  static constexpr std::string_view kPrefix = "vIn1";
+  static constexpr bool kView = true;
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG No_ = 0;
+  core::DATE TrDate;
+  core::CSTRING<16> TrNo;
+  core::CSTRING<26> TrManualRef;
+  core::CSTRING<11> SuppID;
+  core::CSTRING<11> EntityID;
+  core::CSTRING<4> CurrencyID;
+  core::DATE DueDate;
+  core::PDECIMAL<19, 4> Amount;
+  core::PDECIMAL<19, 4> AmtPaid;
+  core::PDECIMAL<19, 4> Discrepancy;
+  core::PDECIMAL<19, 4> Discrepancy1;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("No_", No_);
+    v.Field("TrDate", TrDate);
+    v.Field("TrNo", TrNo);
+    v.Field("TrManualRef", TrManualRef);
+    v.Field("SuppID", SuppID);
+    v.Field("EntityID", EntityID);
+    v.Field("CurrencyID", CurrencyID);
+    v.Field("DueDate", DueDate);
+    v.Field("Amount", Amount);
+    v.Field("AmtPaid", AmtPaid);
+    v.Field("Discrepancy", Discrepancy);
+    v.Field("Discrepancy1", Discrepancy1);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"SiteID", "Sys", "No_"}).Key("FK_to_ARCollectionDtl", {"TrNo"});
+  }
+};
+
+vInvoiceToPay_Ccy1& vIn1();
+
 }  // namespace quarn

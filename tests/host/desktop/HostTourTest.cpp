@@ -153,4 +153,37 @@ TEST_F(HostTour, TheMastersMenuReachesTheSupplierTreesLists) {
   }
 }
 
+// The Masters menu opens the supplier master on the demo company: the supplier list with
+// the demo's suppliers, then, for the supplier it last highlighted, its bank accounts and
+// balances, and the AP G/L groups.
+TEST_F(HostTour, TheMastersMenuOpensTheSupplierMaster) {
+  WriteDemoCompany();
+  host::desktop::Desktop desktop(host::testing::Module(), *translator_, driver_.get());
+  ASSERT_TRUE(LogInAsTheAdministrator(desktop));
+  auto* masters = desktop.Window()->findChild<QMenu*>("&Masters");
+  ASSERT_NE(masters, nullptr);
+  struct Opened {
+    const char* action;
+    const char* caption;
+    const char* listed;
+  } const opened[] = {{"TAPSUPPLIER", "Supplier", "S00001"},
+                      {"TAPSUPPLIERBANK", "Browse Records...", "1"},
+                      {"TAPBALANCE", "Browse Records...", "1"},
+                      {"TAPGLGROUP", "AP G/L Integration Group", "LOCAL"}};
+  for (const Opened& o : opened) {
+    SCOPED_TRACE(o.action);
+    QAction* action = desktop.Window()->findChild<QAction*>(o.action);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(masters->actions().contains(action));
+    UserPlay play(*driver_);
+    play.Then(o.caption, [&o](QDialog& list) {
+      EXPECT_EQ(list.windowTitle().toStdString(), o.caption);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return ListShows(list, o.listed); }, 5000));
+      Click(list, "E&xit");
+    });
+    action->trigger();
+    WaitForTheWindows(play);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+#include "torva/supplier/SupplierLookups.h"
+
+#include "platform/core/FieldTypes.h"
+#include "platform/core/SqlText.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/Settings.h"
+#include "platform/runtime/Window.h"
+#include "torva/frame/NeighbourWindow.h"
+
+namespace torva {
+
+std::string SupplierEntityLimit() {
+  std::string limited =
+      core::SqlEscape(quarn::GETCONFIG("QEV_Supplier_UserLimited", "G", "G", "0"));
+  return "('" + limited + "'=0 or ('" + limited +
+         "'=1 and exists(select 1 from DBA.APGLGroupDtl APG2 where APG2.\"ID\" = APG.\"ID\" and "
+         "exists(select 1 from DBA.LoginEntities where EntityID=APG2.\"EntityID\" and LoginID='" +
+         core::SqlEscape(quarn::GLO_CurrentLogin().Clipped()) + "'))))";
+}
+
+void OpenSupplierAdvances() {
+  OpenNeighbour("TAPADVANCE");
+}
+
+void OpenDocumentAdvances() {
+  const core::ProcedureValue anyEntity[] = {0LL};
+  OpenNeighbour("SELECTAPADVANCE", anyEntity);
+}
+
+std::vector<ButtonCall> SupplierInquiryCalls(void (*advance)()) {
+  return {{"?SupplierStatement", [] { OpenNeighbour("TSUPPSTATEMENT"); }},
+          {"?Advance", advance},
+          {"?Outstanding", [] { OpenNeighbour("TAP_OUTSTANDING"); }},
+          {"?PurchaseHistory", [] { OpenNeighbour("TM_POHISTORY"); }},
+          {"?OutstandingOrder", [] { OpenNeighbour("TM_POOUTSTANDING"); }}};
+}
+
+void EnableSupplierInquiries(runtime::Window& window, const quarn::APSupplier& supplier) {
+  bool purchasesBlocked = supplier.BlockPurchase_ == 1;
+  window["?PurchaseHistory"].SetDisabled(purchasesBlocked);
+  window["?OutstandingOrder"].SetDisabled(purchasesBlocked);
+  bool payablesBlocked = supplier.BlockAP_ == 1;
+  window["?SupplierStatement"].SetDisabled(payablesBlocked);
+  window["?Advance"].SetDisabled(payablesBlocked);
+  window["?Outstanding"].SetDisabled(payablesBlocked);
+}
+
+std::string_view CreditStatusText(core::SHORT status) {
+  switch (status) {
+    case 1:
+      return "Normal";
+    case 2:
+      return "Doubtful";
+    case 3:
+      return "Account Closed";
+    default:
+      return {};
+  }
+}
+
+}  // namespace torva
