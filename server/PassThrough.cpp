@@ -1,8 +1,10 @@
 #include "server/PassThrough.h"
 
+#include "platform/core/Text.h"
 #include "server/Database.h"
 #include "server/dialect/SqlLiteral.h"
 #include "server/dialect/TranslateSql.h"
+#include "server/drivers/Transaction.h"
 #include "server/routines/RoutineRegistry.h"
 
 namespace server {
@@ -33,6 +35,25 @@ core::Result<std::vector<SqlValue>> ArgumentValues(Connection& connection,
   return R(std::move(computed->rows[0]));
 }
 
+// Whether the statement changes rows: its first word is INSERT, UPDATE or DELETE.
+bool ChangesRows(std::string_view sql) {
+  size_t start = sql.find_first_not_of(" \t\r\n(");
+  if (start == std::string_view::npos) return false;
+  size_t end = sql.find_first_of(" \t\r\n(", start);
+  std::string word = core::Upper(sql.substr(start, end == std::string_view::npos ? end : end - start));
+  return word == "INSERT" || word == "UPDATE" || word == "DELETE";
+}
+
+// A statement that changes rows outside a transaction runs in one of its own, so that the
+// work its guards queue for the end of the transaction commits with it.
+Status ExecuteChange(Connection& connection, const std::string& sql) {
+  if (connection.TransactionDepth() > 0 || !ChangesRows(sql)) return connection.ExecuteOnce(sql);
+  Transaction transaction(connection);
+  if (!transaction.Started()) return transaction.Started();
+  if (Status s = connection.ExecuteOnce(sql); !s) return s;
+  return transaction.Commit();
+}
+
 // Runs one statement; the rows of a query go to `rows` when it is not null.
 Status Run(Connection& connection, const TranslatedStatement& statement, QueryResult* rows) {
   switch (statement.kind) {
@@ -44,18 +65,15 @@ Status Run(Connection& connection, const TranslatedStatement& statement, QueryRe
       if (!routine && statement.wantsResult) break;  // a function the engine knows itself
       auto arguments = ArgumentValues(connection, statement.arguments);
       if (!arguments) return Status::Failure(arguments.Error());
-      auto value = RoutineRegistry::Call(connection, statement.routine, *arguments);
-      if (!value) return Status::Failure(value.Error());
-      if (rows) {
-        rows->columns = {statement.routine};
-        rows->rows = {SqlRow{*value}};
-      }
+      auto result = RoutineRegistry::Call(connection, statement.routine, *arguments);
+      if (!result) return Status::Failure(result.Error());
+      if (rows) *rows = std::move(result).Value();
       return Status::Ok();
     }
     case TranslatedStatement::Kind::Sql:
       break;
   }
-  if (!rows) return connection.ExecuteOnce(statement.sql);
+  if (!rows) return ExecuteChange(connection, statement.sql);
   auto result = connection.QueryOnce(statement.sql);
   if (!result) return Status::Failure(result.Error());
   *rows = std::move(result).Value();

@@ -275,11 +275,12 @@ int FileManager::TryFetch(std::string_view name) {
 int FileManager::Write(int (FileManager::*operation)(server::Connection&)) {
   server::Connection* connection = Connect();
   if (!connection) return last_.code;
-  if (connection->TransactionDepth() == 0 || !connection->AbortsTransactionOnError()) {
+  if (connection->TransactionDepth() > 0 && !connection->AbortsTransactionOnError()) {
     return (this->*operation)(*connection);
   }
-  // On PostgreSQL a refused statement spoils the open transaction; within a savepoint a
-  // refusal (a duplicate key) leaves the caller's transaction usable.
+  // Outside a transaction the write gets one of its own, so that the work its guards
+  // queue for the end of the transaction commits with it; inside one on PostgreSQL a
+  // savepoint keeps a refusal (a duplicate key) from spoiling the caller's transaction.
   server::Transaction savepoint(*connection);
   if (!savepoint.Started()) return Fail(kFileSystemError, savepoint.Started().Message());
   int code = (this->*operation)(*connection);

@@ -89,6 +89,27 @@ server::Status RebuildTable(server::Connection& db, const RecordLayout& layout,
   return db.ExecuteOnce("ALTER TABLE " + rebuilt + " RENAME TO " + table);
 }
 
+// A table of an earlier build that lacks columns this build declares gets them, with
+// their defaults.
+server::Status AddMissingColumns(server::Connection& db,
+                                 const std::vector<server::TableColumn>& columns,
+                                 const std::string& table) {
+  server::StatementLease read =
+      db.PrepareOnce("SELECT * FROM " + db.QuoteIdentifier(table) + " WHERE 1 = 0");
+  if (!read.Ok()) return read.Error();
+  if (read->Next() == server::Statement::Step::Error) return read->Error();
+  std::set<std::string> present;
+  for (int c = 0; c < read->ColumnCount(); ++c) present.insert(core::Lower(read->ColumnName(c)));
+  for (const server::TableColumn& column : columns) {
+    if (present.count(core::Lower(column.name))) continue;
+    if (server::Status s = db.ExecuteOnce("ALTER TABLE " + db.QuoteIdentifier(table) +
+                                          " ADD COLUMN " + db.ColumnDefinition(column));
+        !s)
+      return s;
+  }
+  return server::Status::Ok();
+}
+
 server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {
   std::vector<server::TableColumn> tableColumns;
   for (size_t c = 0; c < layout.Columns().size(); ++c)
@@ -98,6 +119,7 @@ server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {
   server::Status made = *outdated ? RebuildTable(db, layout, tableColumns)
                                   : db.ExecuteOnce(TableText(db, layout, layout.Table()));
   if (!made) return made;
+  if (server::Status s = AddMissingColumns(db, tableColumns, layout.Table()); !s) return s;
   const KeyInfo* primary = layout.PrimaryKey();
   for (const KeyInfo& key : layout.Keys()) {
     if (key.primary) continue;
@@ -139,8 +161,16 @@ server::Status CreateObjects(server::Connection& db) {
       if (server::Status s = db.ExecuteOnce(function); !s) return s;
     }
   }
+  // The guards of the tables, made again so that each runs as this build writes it.
+  for (const std::string& guard : server::RoutineRegistry::GuardTexts(db)) {
+    if (server::Status s = db.ExecuteOnce(guard); !s) {
+      return server::Status::Failure("guards: " + s.Message());
+    }
+  }
   for (const std::string& trigger : server::LineTriggerTexts(db.GetEngine())) {
-    if (server::Status s = db.ExecuteOnce(trigger); !s) return s;
+    if (server::Status s = db.ExecuteOnce(trigger); !s) {
+      return server::Status::Failure("line triggers: " + s.Message());
+    }
   }
   // The views are made again, so that each sees the tables as they are now.
   for (const server::ViewScript& view : views) {

@@ -1,8 +1,8 @@
 #pragma once
 // The database's schema, made from the record layouts of the data module: a table per
 // layout with its primary key and an index per other key, the views of server/schema,
-// the database's functions (PostgreSQL), the triggers that keep headers in step with
-// their lines, and the schema version. Stateless; thread-safe.
+// the database's functions (PostgreSQL), the guards of its tables and the triggers that
+// keep headers in step with their lines, and the schema version. Stateless; thread-safe.
 
 #include <string_view>
 
@@ -20,9 +20,10 @@ namespace quarn {
 // item groups' entities, contra-account lists, cash banks, the AP G/L group rows), the
 // database function IN_CheckSiteEntity, and the supplier master's G/L groups, balances,
 // banks, tax groups, extra fields, countries, terms, price lists and code counters.
-// Version 9: the lines of documents with their line totals, receivings, orders, item
+// Version 9: the ledger's journals, approval bands and keys, and the guards of documents.
+// Version 10: the lines of documents with their line totals, receivings, orders, item
 // balances, project cost sheets, advance allocations and the exception log.
-inline constexpr int kSchemaVersion = 9;
+inline constexpr int kSchemaVersion = 10;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -14,6 +14,7 @@ BookSizes BookSizes::Large(int documents) {
   sizes.documents = std::max(documents, 0);
   sizes.suppliers = std::max(BookSizes().suppliers, sizes.documents / 20);
   sizes.linesPerDocument = 5;
+  sizes.postedMonths = 0;
   return sizes;
 }
 
@@ -44,10 +45,12 @@ Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (Status s = WriteSuppliers(options.books.suppliers); !s) return s;
   if (Status s = WritePickerLists(); !s) return s;
   if (Status s = WriteLineSources(); !s) return s;
+  if (Status s = WriteLedger(); !s) return s;
   if (Status s = WriteLogins(options); !s) return s;
   if (Status s = WriteBooks(options.books); !s) return s;
   if (Status s = WriteScheduledDocuments(); !s) return s;
   if (Status s = WriteDocumentPrintouts(); !s) return s;
+  if (Status s = PostBooks(options.books); !s) return s;
   return transaction.Commit();
 }
 

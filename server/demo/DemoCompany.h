@@ -23,9 +23,11 @@ struct BookSizes {
   int suppliers = 12;
   int documents = 36;
   int linesPerDocument = 3;
+  // The first months whose invoices are approved and posted; the later ones wait.
+  int postedMonths = 6;
 
   // Books for measuring: the documents asked for, a supplier for every twenty of them
-  // (at least the demo's own) and five lines each.
+  // (at least the demo's own) and five lines each, none of them posted.
   static BookSizes Large(int documents);
 };
 

@@ -35,4 +35,29 @@ Status AddRow(std::string_view label, T row) {
   return InsertRow(label, row);
 }
 
+// Whether the file has the row whose key fields `find` puts into the buffer.
+template <typename T, typename Find>
+bool RowExists(std::string_view label, std::string_view key, Find find) {
+  classlib::FileManager& file = classlib::FileManager::ForFile(label);
+  find(*static_cast<T*>(file.Buffer()));
+  return file.TryFetch(key) == classlib::kNoError;
+}
+
+// Changes the row whose key fields `find` puts into the buffer, read by that key of the
+// file, as `change` says, and writes it back through the file manager.
+template <typename T, typename Find, typename Change>
+Status ChangeRow(std::string_view label, std::string_view key, Find find, Change change) {
+  classlib::FileManager& file = classlib::FileManager::ForFile(label);
+  if (file.File().layout != &quarn::LayoutOf<T>()) {
+    throw std::logic_error("the file " + std::string(label) + " has another record layout");
+  }
+  T& buffer = *static_cast<T*>(file.Buffer());
+  find(buffer);
+  if (file.TryFetch(key) != classlib::kNoError ||
+      (change(buffer), file.TryUpdate() != classlib::kNoError)) {
+    return Status::Failure(std::string(label) + ": " + file.ErrorMessage());
+  }
+  return Status::Ok();
+}
+
 }  // namespace server::demo

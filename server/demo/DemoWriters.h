@@ -32,6 +32,9 @@ Status WriteSetting(std::string_view name, std::string_view value);
 // The AP and AR transaction types of each entity, who may use them and the reports that
 // list them.
 Status WriteTransactionTypes();
+// How the books are posted: batches, the entities' AP journal settings, the item groups'
+// accounts, and the approval set of the purchase invoices.
+Status WriteLedger();
 // The administrator and the clerk, what each may see and the clerk's rights.
 Status WriteLogins(const DemoCompanyOptions& options);
 // The lists the document forms pick from: projects, forwarders, delivery methods,
@@ -41,13 +44,15 @@ Status WritePickerLists();
 // What invoice lines are entered from: purchase orders and goods receivings with their
 // lines, the service items' balances at a location, and a project with a budget per item.
 Status WriteLineSources();
-// Purchase invoices with their lines and line taxes, and the counters their numbers
-// were drawn from.
+// Purchase invoices with their lines and line taxes, their approval chains, and the
+// counters their numbers were drawn from.
 Status WriteBooks(const BookSizes& sizes);
 // The payment schedules and additional remarks of some of the invoices, and the credit
 // notes, debit notes and payments that settle and adjust them.
 Status WriteScheduledDocuments();
 // The printout forms the document lists batch-print the documents of each kind from.
 Status WriteDocumentPrintouts();
+// The approvals of the first months' invoices given, and those invoices posted.
+Status PostBooks(const BookSizes& sizes);
 
 }  // namespace server::demo

@@ -1,6 +1,7 @@
 // The demo's purchase invoices: spread over the entities, the months of the year and the
-// suppliers, each with its item lines, exclusive VAT on the taxed items, and its number
-// drawn as the type's numbering draws it (type, sequence set, counter). The counters are
+// suppliers, each with its item lines, exclusive VAT on the taxed items, its approval
+// chain, and its number drawn as the type's numbering draws it (type, sequence set,
+// counter). The counters are
 // left where the next number of each sequence set follows the books' last one.
 
 #include <vector>
@@ -15,6 +16,8 @@
 #include "server/demo/DemoSuppliers.h"
 #include "server/demo/DemoTypes.h"
 #include "server/demo/DemoWriters.h"
+#include "server/Database.h"
+#include "server/routines/RoutineRegistry.h"
 
 namespace server::demo {
 namespace {
@@ -82,6 +85,17 @@ Status WriteLine(const quarn::RPTransHdr& header, quarn::RPTransDtl& line) {
   return AddRow("RPTRANSTAXDTL", tax);
 }
 
+// The invoice's approval chain for its home amount, by the database's routine.
+Status BuildApprovalChain(const quarn::RPTransHdr& header, const Decimal& home) {
+  auto db = Database::Open();
+  if (!db) return Status::Failure(db.Error());
+  std::vector<SqlValue> arguments{SqlValue::Text(header.SiteID.Clipped()),
+                                  SqlValue::Integer(header.Sys), SqlValue::Text(header.TrType.Clipped()),
+                                  SqlValue::Number(home.Round(4))};
+  auto built = RoutineRegistry::Call(**db, "RPCreate_RPTransHdr_Approval", arguments);
+  return built ? Status::Ok() : Status::Failure(built.Error());
+}
+
 Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& counters) {
   const DemoEntity& entity = kEntities[static_cast<size_t>(document) % kEntities.size()];
   DemoSupplier supplier = SupplierAt((document * 7) % sizes.suppliers);
@@ -96,7 +110,10 @@ Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& counters
   header.EntityID = entity.entityID;
   header.XRPeriod = month;
   header.XRPeriodTax = kPeriods + month;
-  header.TrNo = DrawNumber(counters, type, month, TypeCounterLength());
+  // Entered under a temporary number, numbered once its approval chain is built, as the
+  // invoice form does.
+  std::string number = DrawNumber(counters, type, month, TypeCounterLength());
+  header.TrNo = ":" + std::string(entity.siteID) + std::to_string(document + 1);
   header.TrManualRef = "INV/" + TwoDigits(month) + "/" + std::to_string(document + 1);
   header.TrDate = *core::Date::FromYmd(kYear, month, day);
   header.TrType = type;
@@ -113,11 +130,21 @@ Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& counters
 
   // The header's totals are the database's, kept from the lines as they are written.
   if (Status s = InsertRow("RPTRANSHDR", header); !s) return s;
+  Decimal net;
   for (int line = 0; line < sizes.linesPerDocument; ++line) {
     quarn::RPTransDtl row = MakeLine(document, line, month, dollars);
     if (Status s = WriteLine(header, row); !s) return s;
+    net += row.NetAmt.Value();
   }
-  return Status::Ok();
+  Decimal home = dollars ? net * Decimal(RupiahPerDollar(month)) : net;
+  if (Status s = BuildApprovalChain(header, home); !s) return s;
+  return ChangeRow<quarn::RPTransHdr>(
+      "RPTRANSHDR", "RPT:PK",
+      [&](quarn::RPTransHdr& row) {
+        row.SiteID = header.SiteID;
+        row.Sys = header.Sys;
+      },
+      [&](quarn::RPTransHdr& row) { row.TrNo = number; });
 }
 
 }  // namespace

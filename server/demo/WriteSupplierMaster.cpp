@@ -84,6 +84,11 @@ Status WriteGLGroups() {
       accounts.AP_Advance = AccountID(entity, "1-1600");
       accounts.AP_Realized = AccountID(entity, "7-1100");
       accounts.AP_Unrealized = AccountID(entity, "7-1200");
+      // The purchases and returns of items whose group is not set up for the entity.
+      accounts.Purchase_Acc = AccountID(entity, "5-1000");
+      accounts.Purchase_TempAcc = AccountID(entity, "2-1200");
+      accounts.PurchaseReturn_Acc = AccountID(entity, "5-1000");
+      accounts.PurchaseReturn_TempAcc = AccountID(entity, "2-1200");
       if (Status s = AddRow("APGLGROUPDTL", accounts); !s) return s;
     }
   }

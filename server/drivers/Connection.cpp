@@ -118,8 +118,20 @@ Status Connection::Begin() {
   return status;
 }
 
+Status Connection::RunFollowUps() {
+  if (!followUpsNoted_ || !followUpRunner_) return Status::Ok();
+  followUpsNoted_ = false;
+  Status status = followUpRunner_(*this);
+  // Work left undone stays noted, so that the transaction cannot commit without it.
+  if (!status) followUpsNoted_ = true;
+  return status;
+}
+
 Status Connection::Commit() {
   if (depth_ == 0) return Status::Failure("commit without a transaction");
+  if (depth_ == 1) {
+    if (Status done = RunFollowUps(); !done) return done;
+  }
   Status status = depth_ == 1 ? Execute("COMMIT") : RunSavepointText("RELEASE SAVEPOINT");
   // A failed COMMIT leaves the transaction open; the caller's Rollback then ends it.
   if (status) --depth_;
@@ -135,8 +147,10 @@ Status Connection::Rollback() {
     status = RunSavepointText("ROLLBACK TO SAVEPOINT");
     if (status) status = RunSavepointText("RELEASE SAVEPOINT");
   }
-  // Whatever the engine answered, this level is over for the caller.
+  // Whatever the engine answered, this level is over for the caller; at the outermost
+  // level the queued work went with the transaction.
   --depth_;
+  if (depth_ == 0) followUpsNoted_ = false;
   return status;
 }
 

@@ -20,11 +20,26 @@
 #include "server/drivers/StatementLease.h"
 #include "server/drivers/Status.h"
 #include "server/drivers/TableColumn.h"
+#include "server/drivers/TriggerSpec.h"
 
 namespace server {
 
 // A function the engine calls from inside SQL text, with the values of its arguments.
 using SqlFunction = std::function<core::Result<SqlValue>(std::span<const SqlValue> arguments)>;
+
+// The running state of one group of an aggregate function the engine calls from SQL
+// text: each row's argument values, then the group's value.
+class AggregateState {
+ public:
+  virtual ~AggregateState() = default;
+  virtual Status Step(std::span<const SqlValue> arguments) = 0;
+  virtual core::Result<SqlValue> Finish() = 0;
+};
+using AggregateFactory = std::function<std::unique_ptr<AggregateState>()>;
+
+class Connection;
+// The work the database's triggers leave for the end of the writing transaction.
+using FollowUpRunner = std::function<Status(Connection& connection)>;
 
 class Connection {
  public:
@@ -51,10 +66,21 @@ class Connection {
 
   // Transactions: the outermost Begin starts one, inner ones set savepoints, so that a
   // routine called from inside another routine's transaction stays atomic on its own.
+  // The outermost Commit first runs the follow-ups the transaction's writes noted
+  // (RunFollowUps), so that they commit with the writes or not at all; when they fail,
+  // the transaction stays open for the caller's Rollback.
   Status Begin();
   Status Commit();
   Status Rollback();
   int TransactionDepth() const { return depth_; }
+
+  // Follow-ups: a trigger that leaves work which only C++ can do (posting a document)
+  // queues it in a table and notes it on the connection through the SQL expression
+  // FollowUpSignal(); the runner does the queued work. RunFollowUps runs it at once when
+  // something was noted (a routine that must see the work done before it goes on).
+  void SetFollowUpRunner(FollowUpRunner runner) { followUpRunner_ = std::move(runner); }
+  void NoteFollowUps() { followUpsNoted_ = true; }
+  Status RunFollowUps();
 
   // The engine's spelling of a table or column name: quoted, so that a name which is a
   // keyword still works, and lower case on PostgreSQL, where unquoted names fold to it.
@@ -94,6 +120,24 @@ class Connection {
   // instead, and this does nothing there.
   virtual Status InstallFunction(const std::string& name, int argumentCount,
                                  SqlFunction function) = 0;
+  // The same for an aggregate function (SQLite); PostgreSQL takes its aggregates from the
+  // schema bootstrap.
+  virtual Status InstallAggregate(const std::string& name, int argumentCount,
+                                  AggregateFactory factory) = 0;
+
+  // What ends a SELECT of one table's rows so that this transaction holds them until it
+  // ends (PostgreSQL: FOR UPDATE; SQLite's write transaction holds every row already).
+  // With skipLocked, rows another transaction holds are left out instead of waited for.
+  virtual std::string RowLockClause(bool skipLocked) const = 0;
+
+  // The statements that make the trigger on this engine, dropping an older one of its
+  // name first. Refusal messages reach the writer as the statement's error.
+  virtual std::vector<std::string> TriggerTexts(const TriggerSpec& trigger) const = 0;
+  // What the engine needs before the first trigger is made (helper functions).
+  virtual std::vector<std::string> TriggerSupportTexts() const = 0;
+  // An SQL expression, for a trigger's statements, that notes follow-ups on the writing
+  // connection and gives 1.
+  virtual std::string FollowUpSignal() const = 0;
 
  protected:
   virtual std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep,
@@ -119,6 +163,8 @@ class Connection {
 
   uint64_t serial_;
   int depth_ = 0;
+  FollowUpRunner followUpRunner_;
+  bool followUpsNoted_ = false;
   std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
 };
 

@@ -1,6 +1,8 @@
 #include "server/drivers/PostgresConnection.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Text.h"
@@ -8,6 +10,12 @@
 #include "server/drivers/PostgresStatement.h"
 
 namespace server {
+namespace {
+
+// The text of the warning torva_followup_noted() raises.
+constexpr std::string_view kFollowUpNotice = "torva:followup";
+
+}  // namespace
 
 core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
     const std::string& connectionString, const std::string& schema,
@@ -21,6 +29,7 @@ core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
     return R::Failure("cannot connect to the PostgreSQL server: " + error.Message());
   }
   std::unique_ptr<PostgresConnection> connection(new PostgresConnection(pg, schema));
+  PQsetNoticeReceiver(pg, &PostgresConnection::ReceiveNotice, connection.get());
   // Quoted values reach the server as the module quotes them, with only a quote doubled:
   // a backslash is an ordinary character whatever the server, the database or the role
   // say. A row another session holds locked fails after the same wait as on SQLite.
@@ -36,13 +45,69 @@ core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
   return R(std::unique_ptr<Connection>(std::move(connection)));
 }
 
+void PostgresConnection::ReceiveNotice(void* data, const PGresult* notice) {
+  const char* primary = PQresultErrorField(notice, PG_DIAG_MESSAGE_PRIMARY);
+  if (primary != nullptr && std::string_view(primary) == kFollowUpNotice) {
+    static_cast<PostgresConnection*>(data)->NoteFollowUps();
+    return;
+  }
+  std::fputs(PQresultErrorMessage(notice), stderr);
+}
+
+std::vector<std::string> PostgresConnection::TriggerSupportTexts() const {
+  // A warning, because the connection asks the server for nothing below it.
+  return {"CREATE OR REPLACE FUNCTION torva_followup_noted() RETURNS integer LANGUAGE plpgsql "
+          "AS $$ BEGIN RAISE WARNING '" +
+          std::string(kFollowUpNotice) + "'; RETURN 1; END $$"};
+}
+
+std::vector<std::string> PostgresConnection::TriggerTexts(const TriggerSpec& trigger) const {
+  using Timing = TriggerSpec::Timing;
+  using Event = TriggerSpec::Event;
+  std::string function = QuoteIdentifier(trigger.name);
+  // A before-trigger hands on the row it lets pass; an after-trigger's result is ignored.
+  std::string passes = trigger.timing == Timing::After ? "NULL"
+                       : trigger.event == Event::Delete ? "OLD"
+                                                        : "NEW";
+  std::string body = "CREATE OR REPLACE FUNCTION " + function +
+                     "() RETURNS trigger LANGUAGE plpgsql AS $torva$\nBEGIN\n";
+  for (const TriggerStep& step : trigger.steps) {
+    if (step.kind == TriggerStep::Kind::Refuse) {
+      body += "  IF " + step.condition + " THEN RAISE EXCEPTION USING MESSAGE = " + step.message +
+              "; END IF;\n";
+    } else {
+      body += "  " + step.sql + ";\n";
+    }
+  }
+  body += "  RETURN " + passes + ";\nEND $torva$";
+  std::string create = "CREATE TRIGGER " + function +
+                       (trigger.timing == Timing::Before ? " BEFORE " : " AFTER ");
+  switch (trigger.event) {
+    case Event::Insert:
+      create += "INSERT";
+      break;
+    case Event::Delete:
+      create += "DELETE";
+      break;
+    case Event::Update:
+      create += "UPDATE";
+      for (size_t c = 0; c < trigger.columns.size(); ++c)
+        create += (c ? ", " : " OF ") + QuoteIdentifier(trigger.columns[c]);
+      break;
+  }
+  create += " ON " + QuoteIdentifier(trigger.table) + " FOR EACH ROW EXECUTE FUNCTION " +
+            function + "()";
+  return {"DROP TRIGGER IF EXISTS " + function + " ON " + QuoteIdentifier(trigger.table), body,
+          create};
+}
+
 PostgresConnection::~PostgresConnection() {
   // Statements hold results of this connection; the base class frees them after this
   // body, and PQfinish does not touch them.
   PQfinish(connection_);
 }
 
-std::string PostgresConnection::QuoteIdentifier(std::string_view name) const {
+std::string PostgresConnection::Quote(std::string_view name) {
   std::string quoted = "\"";
   for (char c : core::Lower(name)) {
     if (c == '"') quoted += '"';

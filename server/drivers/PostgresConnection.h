@@ -24,7 +24,9 @@ class PostgresConnection : public Connection {
   ~PostgresConnection() override;
 
   Engine GetEngine() const override { return Engine::PostgreSQL; }
-  std::string QuoteIdentifier(std::string_view name) const override;
+  std::string QuoteIdentifier(std::string_view name) const override { return Quote(name); }
+  // The name as PostgreSQL spells it: lower case (as unquoted names fold), quoted.
+  static std::string Quote(std::string_view name);
   std::string ColumnDefinition(const TableColumn& column) const override;
   bool AbortsTransactionOnError() const override { return true; }
   Status EnsureNamespace() override;
@@ -34,6 +36,15 @@ class PostgresConnection : public Connection {
   Status LockNamed(std::string_view name) override;
   // The server's functions come from the schema bootstrap; nothing to install here.
   Status InstallFunction(const std::string&, int, SqlFunction) override { return Status::Ok(); }
+  Status InstallAggregate(const std::string&, int, AggregateFactory) override {
+    return Status::Ok();
+  }
+  std::string RowLockClause(bool skipLocked) const override {
+    return skipLocked ? " FOR UPDATE SKIP LOCKED" : " FOR UPDATE";
+  }
+  std::vector<std::string> TriggerTexts(const TriggerSpec& trigger) const override;
+  std::vector<std::string> TriggerSupportTexts() const override;
+  std::string FollowUpSignal() const override { return "torva_followup_noted()"; }
 
  protected:
   std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep, Status& error) override;
@@ -42,6 +53,9 @@ class PostgresConnection : public Connection {
  private:
   PostgresConnection(PGconn* connection, std::string schema)
       : connection_(connection), schema_(std::move(schema)) {}
+  // The server's notices: the follow-up signal of a trigger is noted, every other notice
+  // goes to the standard error as libpq shows it by default.
+  static void ReceiveNotice(void* connection, const PGresult* notice);
 
   PGconn* connection_;
   std::string schema_;

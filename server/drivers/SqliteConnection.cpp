@@ -70,6 +70,53 @@ void CallFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
   }
 }
 
+// The aggregate context of a group holds a pointer to its state, made at the first row.
+AggregateState* StateOf(sqlite3_context* context, bool make) {
+  auto** slot = static_cast<AggregateState**>(
+      sqlite3_aggregate_context(context, make ? static_cast<int>(sizeof(AggregateState*)) : 0));
+  if (slot == nullptr) return nullptr;
+  if (*slot == nullptr && make) {
+    auto* factory = static_cast<AggregateFactory*>(sqlite3_user_data(context));
+    *slot = (*factory)().release();
+  }
+  return *slot;
+}
+
+void StepAggregate(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  std::vector<SqlValue> arguments;
+  arguments.reserve(static_cast<size_t>(argc));
+  for (int i = 0; i < argc; ++i) arguments.push_back(ArgumentValue(argv[i]));
+  try {
+    AggregateState* state = StateOf(context, true);
+    if (state == nullptr) {
+      sqlite3_result_error_nomem(context);
+      return;
+    }
+    Status stepped = state->Step(arguments);
+    if (!stepped) sqlite3_result_error(context, stepped.Message().c_str(), -1);
+  } catch (const std::exception& e) {
+    sqlite3_result_error(context, e.what(), -1);
+  }
+}
+
+void FinishAggregate(sqlite3_context* context) {
+  std::unique_ptr<AggregateState> state(StateOf(context, true));
+  if (!state) {
+    sqlite3_result_error_nomem(context);
+    return;
+  }
+  try {
+    core::Result<SqlValue> value = state->Finish();
+    if (value) {
+      SetResult(context, *value);
+    } else {
+      sqlite3_result_error(context, value.Error().c_str(), -1);
+    }
+  } catch (const std::exception& e) {
+    sqlite3_result_error(context, e.what(), -1);
+  }
+}
+
 bool OnlyBlanksAndSemicolons(const char* text) {
   for (; text && *text; ++text) {
     if (*text != ';' && *text != ' ' && *text != '\n' && *text != '\t' && *text != '\r')
@@ -107,7 +154,50 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(
   }
   Status wal = connection->UseWriteAheadLog();
   if (!wal) return R::Failure("cannot open database " + path + ": " + wal.Message());
+  Status functions = connection->InstallTriggerFunctions();
+  if (!functions) return R::Failure("cannot open database " + path + ": " + functions.Message());
   return R(std::unique_ptr<Connection>(std::move(connection)));
+}
+
+Status SqliteConnection::InstallTriggerFunctions() {
+  Status refuse = InstallFunction("torva_refuse", 1, [](std::span<const SqlValue> arguments) {
+    return core::Result<SqlValue>::Failure(arguments[0].AsText());
+  });
+  if (!refuse) return refuse;
+  return InstallFunction("torva_followup_noted", 0, [this](std::span<const SqlValue>) {
+    NoteFollowUps();
+    return core::Result<SqlValue>(SqlValue::Integer(1));
+  });
+}
+
+std::vector<std::string> SqliteConnection::TriggerTexts(const TriggerSpec& trigger) const {
+  using Timing = TriggerSpec::Timing;
+  using Event = TriggerSpec::Event;
+  std::string text = "CREATE TRIGGER " + QuoteIdentifier(trigger.name) +
+                     (trigger.timing == Timing::Before ? " BEFORE " : " AFTER ");
+  switch (trigger.event) {
+    case Event::Insert:
+      text += "INSERT";
+      break;
+    case Event::Delete:
+      text += "DELETE";
+      break;
+    case Event::Update:
+      text += "UPDATE";
+      for (size_t c = 0; c < trigger.columns.size(); ++c)
+        text += (c ? ", " : " OF ") + QuoteIdentifier(trigger.columns[c]);
+      break;
+  }
+  text += " ON " + QuoteIdentifier(trigger.table) + " FOR EACH ROW BEGIN\n";
+  for (const TriggerStep& step : trigger.steps) {
+    if (step.kind == TriggerStep::Kind::Refuse) {
+      text += "  SELECT torva_refuse(" + step.message + ") WHERE " + step.condition + ";\n";
+    } else {
+      text += "  " + step.sql + ";\n";
+    }
+  }
+  text += "END";
+  return {"DROP TRIGGER IF EXISTS " + QuoteIdentifier(trigger.name), text};
 }
 
 Status SqliteConnection::UseWriteAheadLog() {
@@ -226,6 +316,16 @@ Status SqliteConnection::InstallFunction(const std::string& name, int argumentCo
   functions_.push_back(std::move(function));
   int rc = sqlite3_create_function_v2(db_, name.c_str(), argumentCount, SQLITE_UTF8,
                                       &functions_.back(), &CallFunction, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Status::Failure(sqlite3_errmsg(db_));
+  return Status::Ok();
+}
+
+Status SqliteConnection::InstallAggregate(const std::string& name, int argumentCount,
+                                          AggregateFactory factory) {
+  aggregates_.push_back(std::move(factory));
+  int rc = sqlite3_create_function_v2(db_, name.c_str(), argumentCount, SQLITE_UTF8,
+                                      &aggregates_.back(), nullptr, &StepAggregate,
+                                      &FinishAggregate, nullptr);
   if (rc != SQLITE_OK) return Status::Failure(sqlite3_errmsg(db_));
   return Status::Ok();
 }

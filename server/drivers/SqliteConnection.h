@@ -34,6 +34,12 @@ class SqliteConnection : public Connection {
   Status LockSchema() override { return Status::Ok(); }
   Status LockNamed(std::string_view) override { return Status::Ok(); }
   Status InstallFunction(const std::string& name, int argumentCount, SqlFunction function) override;
+  Status InstallAggregate(const std::string& name, int argumentCount,
+                          AggregateFactory factory) override;
+  std::string RowLockClause(bool) const override { return ""; }
+  std::vector<std::string> TriggerTexts(const TriggerSpec& trigger) const override;
+  std::vector<std::string> TriggerSupportTexts() const override { return {}; }
+  std::string FollowUpSignal() const override { return "torva_followup_noted()"; }
   // A decimal column declared otherwise than DECIMAL_TEXT (NUMERIC, before amounts were
   // kept exact) holds floating-point numbers and sorts without the DECIMAL collation.
   core::Result<bool> KeepsValuesOtherwise(std::string_view table,
@@ -50,11 +56,15 @@ class SqliteConnection : public Connection {
       : db_(db), lockWait_(lockWait) {}
   static int WaitWhileBusy(void* connection, int attempt);
   Status UseWriteAheadLog();
+  // The functions the triggers call: torva_refuse(message) fails the statement with the
+  // message, torva_followup_noted() notes follow-ups on this connection.
+  Status InstallTriggerFunctions();
 
   sqlite3* db_;
   std::chrono::milliseconds lockWait_;
   std::chrono::steady_clock::time_point busySince_;
   std::list<SqlFunction> functions_;
+  std::list<AggregateFactory> aggregates_;
 };
 
 }  // namespace server

@@ -112,7 +112,7 @@ core::Result<std::string> TextSetting(Connection& db, const char* name) {
                                   SqlValue::Text("")};
   auto value = RoutineRegistry::Call(db, "GetConfig", arguments);
   if (!value) return Text::Failure(value.Error());
-  return Text(std::string(core::Clip(value->AsText())));
+  return Text(std::string(core::Clip(value->rows[0][0].AsText())));
 }
 
 // The budget of the item on the project's cost sheet, less the net (or, with
@@ -157,7 +157,7 @@ core::Result<SqlValue> APOutstandingProjectAmt(RoutineCall& call) {
     bool same = ClippedText(row[0]) == site && row[1].AsInteger() == sys &&
                 row[2].AsInteger() == lineNo;
     if (same || !ClippedText(row[5]).empty() || !ClippedText(row[6]).empty()) continue;
-    core::Decimal amount = Amount(byTaxable->AsInteger() != 0 ? row[4] : row[3]);
+    core::Decimal amount = Amount(byTaxable->rows[0][0].AsInteger() != 0 ? row[4] : row[3]);
     std::string from = ClippedText(row[7]);
     if (from != currency) {
       long long period = row[8].IsNull() ? 0 : row[8].AsInteger();

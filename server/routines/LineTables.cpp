@@ -39,7 +39,7 @@ core::Result<long long> NumberSetting(Connection& db, const char* name, long lon
                                   SqlValue::Integer(fallback)};
   auto value = RoutineRegistry::Call(db, "GetConfig", arguments);
   if (!value) return R::Failure(value.Error());
-  return R(value->AsInteger());
+  return R(value->rows[0][0].AsInteger());
 }
 
 // The group the line is taxed with: a receiving line's (its first ten characters), the

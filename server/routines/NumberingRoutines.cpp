@@ -1,7 +1,9 @@
 // The numbering routines of the database: RPChangeTRNo(old, new, kind, login) gives an AP
 // document another number, in its header and in every row that refers to the document
-// by its number, all in the routine's one transaction. A new number that another
-// document carries already is refused, and then nothing changes.
+// by its number (its own allocations follow the header's number by its guard; a journal
+// the ledger has not posted follows it here), all in the routine's one transaction. A
+// new number that another document carries already is refused, and so is a posted
+// document, whose journal carries its number; then nothing changes.
 
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 
 #include "platform/core/Text.h"
 #include "server/routines/RoutineRegistry.h"
+#include "server/routines/SqlText.h"
 
 namespace server {
 namespace {
@@ -54,13 +57,39 @@ Status RenumberReference(Connection& db, const NumberReference& reference, const
   return db.Execute(sql, values);
 }
 
-// The site and Sys of the one document of that number and kind.
+// A journal the ledger has not posted yet is known by its document's number too, in its
+// header, lines and their cost-centre splits; a posted one keeps the number it was
+// posted under.
+Status RenumberJournal(Connection& db, const SqlValue& siteID, const SqlValue& sys,
+                       const std::string& oldNo, const std::string& newNo) {
+  static const SqlText kJournal(
+      "SELECT count(*) FROM {GLTRHdr} WHERE {JournalNo} = ? AND {SourceApp} = 'AP' AND "
+      "{SourceSiteID} = ? AND {SourceSys} = ? AND {Posted} = 0");
+  std::vector<SqlValue> source{SqlValue::Text(oldNo), siteID, sys};
+  auto found = db.Query(kJournal.For(db), source);
+  if (!found) return Status::Failure(found.Error());
+  if (found->rows.empty() || found->rows[0][0].AsInteger() == 0) return Status::Ok();
+  std::vector<SqlValue> numbers{SqlValue::Text(newNo), SqlValue::Text(oldNo)};
+  for (const char* table : {"GLTRDtlCC", "GLTRDtl", "GLTRHdr"}) {
+    std::string column = db.QuoteIdentifier("JournalNo");
+    if (Status s = db.Execute("UPDATE " + db.QuoteIdentifier(table) + " SET " + column +
+                                  " = ? WHERE " + column + " = ?",
+                              numbers);
+        !s) {
+      return s;
+    }
+  }
+  return Status::Ok();
+}
+
+// The site, Sys and Posted flag of the one document of that number and kind.
 core::Result<std::vector<SqlValue>> FindDocument(Connection& db, const std::string& number,
                                                  long long kind) {
   using R = core::Result<std::vector<SqlValue>>;
   std::vector<SqlValue> key{SqlValue::Text(number), SqlValue::Integer(kind)};
   auto documents = db.Query(
-      "SELECT " + db.QuoteIdentifier("SiteID") + ", " + db.QuoteIdentifier("Sys") + " FROM " +
+      "SELECT " + db.QuoteIdentifier("SiteID") + ", " + db.QuoteIdentifier("Sys") + ", " +
+          db.QuoteIdentifier("Posted") + " FROM " +
           db.QuoteIdentifier("RPTransHdr") + " WHERE " + db.QuoteIdentifier("TrNo") + " = ? AND " +
           db.QuoteIdentifier("TransCode") + " = ?",
       key);
@@ -102,6 +131,9 @@ core::Result<SqlValue> RPChangeTRNo(RoutineCall& call) {
   if (Status locked = db.LockNamed("RPTransHdr.TrNo"); !locked) return R::Failure(locked.Message());
   auto document = FindDocument(db, oldNo, kind);
   if (!document) return Refused(document.Error());
+  if ((*document)[2].AsInteger() != 0) {
+    return Refused("document " + oldNo + " is posted; it keeps its number until it is unposted");
+  }
   if (core::TextEqual(oldNo, newNo)) return SqlValue::Null();
   auto used = NumberIsUsed(db, newNo);
   if (!used) return R::Failure(used.Error());
@@ -112,6 +144,9 @@ core::Result<SqlValue> RPChangeTRNo(RoutineCall& call) {
       return R::Failure(std::string(reference.table) + "." + std::string(reference.column) + ": " +
                         s.Message());
     }
+  }
+  if (Status s = RenumberJournal(db, (*document)[0], (*document)[1], oldNo, newNo); !s) {
+    return R::Failure("GLTRHdr.JournalNo: " + s.Message());
   }
   std::vector<SqlValue> header{SqlValue::Text(newNo), SqlValue::Text(login), (*document)[0],
                                (*document)[1]};

@@ -4,7 +4,9 @@
 // each insert, change or removal of a line moves the header's Taxable, Tax and NetAmt by
 // the line's own amounts, so that a line change costs the same however many lines the
 // document has; a line removed takes its tax lines and its additional remarks with it.
-// Stateless; thread-safe.
+// A header written with totals keeps them until a line moves them. The lines' guards
+// refuse a line write of a posted or closed-period document before these run, so a move
+// never reaches a header whose amounts the ledger's guards hold. Stateless; thread-safe.
 
 #include <string>
 #include <vector>

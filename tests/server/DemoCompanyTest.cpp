@@ -154,6 +154,36 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
             "0");
 }
 
+TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) {
+  if (!Ready()) return;
+  ASSERT_TRUE(server::demo::WriteDemoCompany(Options()));
+  struct Case {
+    const char* query;
+    const char* rows;
+  } const cases[] = {
+      // Invoices of both states; each posted one exactly with its journal.
+      {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 1 and PeriodID <= 6",
+       "24"},
+      {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 0 and PeriodID > 6",
+       "12"},
+      {"select count(*) from DBA.RPTransHdr H where Posted = 1 and not exists (select 1 from "
+       "DBA.GLTRHdr J where J.SourceSiteID = H.SiteID and J.SourceSys = H.Sys)",
+       "0"},
+      {"select count(*) from DBA.GLTRHdr where Posted = 0 and BatchID = 'APPOST'", "24"},
+      // Every journal balances in both home currencies.
+      {"select count(*) from (select JournalNo from DBA.GLTRDtl group by JournalNo having "
+       "sum(Amount1) <> 0 or sum(Amount2) <> 0) unbalanced",
+       "0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PassThroughRows(c.query), c.rows) << c.query;
+  // The larger invoices of the later months wait for their approvers.
+  EXPECT_GT(std::stoi(PassThroughRows(
+                "select count(*) from DBA.RPTransHdr H where TransCode = 1 and PeriodID > 6 and "
+                "Approved = 0 and exists (select 1 from DBA.RPTrHdrApproval A where A.SiteID = "
+                "H.SiteID and A.Sys = H.Sys and A.Approved = 0)")),
+            0);
+}
+
 TEST_P(DemoCompanyTest, ItsSuppliersSitInBothSupplierTreesWhoseCodesExist) {
   if (!Ready()) return;
   ASSERT_TRUE(server::demo::WriteDemoCompany(Options()));

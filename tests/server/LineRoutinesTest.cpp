@@ -99,7 +99,15 @@ TEST_P(LineRoutinesTest, AnApprovedPostedVoidOrPartlyApprovedDocumentKeepsItsLin
     Header(c.sys, "E", "10", c.state);
     Line(c.sys, 1, "A", "100", "0");
   }
+  // Approved and Posted are the database's: a numbered document without an approval chain
+  // is approved, one whose journal exists is posted.
+  Sql("update DBA.RPTransHdr set TrNo = 'PI-11' where Sys = 11");
+  Sql("insert into DBA.GLTRHdr (JournalNo, SourceSiteID, SourceSys, SourceApp, SourceKind) "
+      "values ('J13', 'HQ', 13, 'AP', 1)");
   Sql("update DBA.RPTransHdr set Posted = 1 where Sys = 13");
+  EXPECT_EQ(PassThroughRows("select Sys, Approved, Posted, Void_ from DBA.RPTransHdr where Sys "
+                            "between 11 and 13 order by Sys"),
+            "11|1|0|0;12|0|0|1;13|0|1|0");
   Header(14, "E", "10");
   Line(14, 1, "A", "100", "0");
   Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, Approved) values ('HQ', 14, 1, 1)");

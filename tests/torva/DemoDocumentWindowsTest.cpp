@@ -43,12 +43,13 @@ class DemoDocumentWindowsTest : public torvatest::DemoBooksTest {
 
 TEST_P(DemoDocumentWindowsTest, TheSchedulesOfAnInvoiceAndOfADebitNoteShowTheirInstalments) {
   Hold(1);
-  // The month's payment pays the first instalment: it cannot be changed.
+  // The invoice is approved and posted, and the month's payment pays its first
+  // instalment: no instalment is added or deleted, only their remarks change.
   Play(&torva::TAPPMTSCH,
        "window \"Payment Schedule\"\n"
        "  expect ?List rows 2\n"
        "  expect ?List row 1 \"1\"\n"
-       "  expect ?Change disabled\n"
+       "  expect ?Delete disabled\n"
        "  choose ?List 2\n"
        "  expect ?Change enabled\n"
        "  expect ?Insert disabled\n"

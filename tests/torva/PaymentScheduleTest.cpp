@@ -66,6 +66,10 @@ class PaymentScheduleTest : public torvatest::ModuleWindowTest {
         "values ('" +
         site + "', " + std::to_string(sys) + ", '" + number + "', '2026-03-10', 30, " + net + ", " +
         std::to_string(kind) + ")");
+    // An approver still to approve: a document without approval rows is approved as soon
+    // as it has its final number.
+    Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) values "
+        "('" + site + "', " + std::to_string(sys) + ", 9, 'ANN', 0)");
   }
   void Document(const std::string& assignments) {
     Sql("update DBA.RPTransHdr set " + assignments + " where SiteID = 'JKT' and Sys = 7");
@@ -293,7 +297,8 @@ TEST_P(PaymentScheduleTest, AnApprovedDocumentKeepsItsInstalmentsButNotTheirRema
     const char* what;
     const char* approval;
   } const cases[] = {
-      {"approved", "update DBA.RPTransHdr set Approved = 1 where SiteID = 'JKT' and Sys = 7"},
+      {"approved",
+       "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'JKT' and Sys = 7"},
       {"approved by its first approver",
        "insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) values "
        "('JKT', 7, 1, 'BOB', 1)"},
@@ -323,8 +328,8 @@ window $LIST
            f.list);
       EXPECT_EQ(Schedule(f), "1|2026-04-09|400|Paid early");
     });
-    Document("Approved = 0");
-    Sql("delete from DBA.RPTrHdrApproval");
+    Sql("delete from DBA.RPTrHdrApproval where ApproverNo = 1");
+    Sql("update DBA.RPTrHdrApproval set Approved = 0");
   }
 }
 

@@ -49,6 +49,9 @@ class PurchaseLineFormTest : public torvatest::ModuleWindowTest {
              "insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, EntityID, PeriodID, "
              "TaxCalc, CurrencyID, XRPeriod, Approved, Void_) values ('JKT', 7, 'PI-001', 1, 'E1', "
              "3, 'E', 'IDR', 3, 0, 0)",
+             // Approved is derived from the approval chain: one approver still to approve.
+             "insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, Approved) values ('JKT', "
+             "7, 1, 0)",
          }) {
       Sql(sql);
     }
@@ -201,7 +204,8 @@ TEST_P(PurchaseLineFormTest, RoundingBeyondTheLimitIsRefusedAndTheNetMadeAgain) 
 
 TEST_P(PurchaseLineFormTest, ALineIsDeletedWithItsTaxLinesUnlessApprovalHasBegun) {
   StoredLine();
-  Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, Approved) values ('JKT', 7, 1, 1)");
+  // The second of two approvers has approved: the invoice is not approved yet.
+  Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, Approved) values ('JKT', 7, 2, 1)");
   EXPECT_EQ(Play(R"(message "Confirm Delete" "Are you sure you want to delete the highlighted record?" -> Yes
 message "Warning" "It cannot be deleted."
 )",
@@ -227,7 +231,7 @@ message "Warning" "It cannot be deleted."
 
 TEST_P(PurchaseLineFormTest, TheLineOfAnApprovedInvoiceIsLocked) {
   StoredLine();
-  Sql("update DBA.RPTransHdr set Approved = 1");
+  Sql("update DBA.RPTrHdrApproval set Approved = 1");
   EXPECT_EQ(Play(R"(window "Record Will Be Changed"
   expect ?OK disabled
   expect ?CHPRICE hidden
@@ -241,7 +245,7 @@ TEST_P(PurchaseLineFormTest, TheLineOfAnApprovedInvoiceIsLocked) {
 }
 
 TEST_P(PurchaseLineFormTest, OKRefusesALineOfAnApprovedInvoiceAndALineWithoutItem) {
-  Sql("update DBA.RPTransHdr set Approved = 1");
+  Sql("update DBA.RPTrHdrApproval set Approved = 1");
   EXPECT_EQ(Play(R"(window "Record Will Be Added"
   press ?OK
   message "" "Cannot insert/update approved transaction detail"
@@ -249,7 +253,7 @@ TEST_P(PurchaseLineFormTest, OKRefusesALineOfAnApprovedInvoiceAndALineWithoutIte
 )",
                  runtime::kInsertRecord),
             Strings{});
-  Sql("update DBA.RPTransHdr set Approved = 0");
+  Sql("update DBA.RPTrHdrApproval set Approved = 0");
   EXPECT_EQ(Play(R"(window "Record Will Be Added"
   press ?OK
   expect ?RPT4:ITEMID focused
@@ -539,7 +543,7 @@ TEST_P(PurchaseLineFormTest, TheExtraFieldsOfAnApprovedInvoicesLineStayEditable)
   Sql("insert into DBA.PXSetup (ID, Dtl3Name) values (1, 'Note')");
   Sql("insert into DBA.PXDetailTransaction (ID, Transcode) values ('DT3', 'Purchase Invoice')");
   StoredLine();
-  Sql("update DBA.RPTransHdr set Approved = 1");
+  Sql("update DBA.RPTrHdrApproval set Approved = 1");
   EXPECT_EQ(Play(R"(window "Record Will Be Changed"
   expect ?OK disabled
   expect ?EDITEF enabled

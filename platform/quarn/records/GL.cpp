@@ -84,4 +84,29 @@ const FileRegistration kCostCentreFiles({
 });
 
 }  // namespace
+// The ledger's journals, their lines and the lines' cost-centre splits.
+GLTRHdr& GLT6() {
+  thread_local GLTRHdr buffer;
+  return buffer;
+}
+
+GLTRDtl& GLT7() {
+  thread_local GLTRDtl buffer;
+  return buffer;
+}
+
+GLTRDtlCC& GLT8() {
+  thread_local GLTRDtlCC buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kJournalFiles({
+    DefineFile<GLTRHdr, &GLT6>("GLTRHDR", "GLT6"),
+    DefineFile<GLTRDtl, &GLT7>("GLTRDTL", "GLT7"),
+    DefineFile<GLTRDtlCC, &GLT8>("GLTRDTLCC", "GLT8"),
+});
+
+}  // namespace
 }  // namespace quarn

@@ -180,4 +180,130 @@ struct GLCostCenter {
 GLCostCenterNames& GLC5();
 GLCostCenter& GLC8();
 
+// The header of a ledger journal. Its number is the key, unique over all entities; a
+// journal the AP side writes names the document it books (SourceApp 'AP', its kind in
+// SourceKind, 90 to 92 for exchange differences) and is posted later by the ledger,
+// which sets Posted, PostDate and PostedBy.
+struct GLTRHdr {
+  static constexpr std::string_view kTable = "GLTRHdr";
+  static constexpr std::string_view kPrefix = "GLT6";
+
+  core::STRING<15> JournalNo;
+  core::CSTRING<6> JournalType;
+  core::LONG PeriodID = 0;
+  core::CSTRING<11> EntityID;
+  core::SHORT Posted = 0;  // 1 = posted by the ledger
+  core::DATE PostDate_DATE;  // the two parts of the PostDate timestamp
+  core::TIME PostDate_TIME;
+  core::CSTRING<11> BatchID;
+  core::DATE JournalDate;
+  core::CSTRING<101> Description;
+  core::CSTRING<3> SourceApp;
+  core::SHORT SourceKind = 0;
+  core::CSTRING<11> SourceSiteID;
+  core::LONG SourceSys = 0;
+  core::CSTRING<13> CreatedBy;
+  core::DATE CreatedAt_DATE;  // the two parts of the CreatedAt timestamp
+  core::TIME CreatedAt_TIME;
+  core::CSTRING<13> PostedBy;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("JournalNo", JournalNo);
+    v.Field("JournalType", JournalType);
+    v.Field("PeriodID", PeriodID);
+    v.Field("EntityID", EntityID);
+    v.Field("Posted", Posted);
+    v.Timestamp("PostDate", "PostDate_DATE", PostDate_DATE, "PostDate_TIME", PostDate_TIME);
+    v.Field("BatchID", BatchID);
+    v.Field("JournalDate", JournalDate);
+    v.Field("Description", Description);
+    v.Field("SourceApp", SourceApp);
+    v.Field("SourceKind", SourceKind);
+    v.Field("SourceSiteID", SourceSiteID);
+    v.Field("SourceSys", SourceSys);
+    v.Field("CreatedBy", CreatedBy);
+    v.Timestamp("CreatedAt", "CreatedAt_DATE", CreatedAt_DATE, "CreatedAt_TIME", CreatedAt_TIME);
+    v.Field("PostedBy", PostedBy);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("INDEX_1", {"JournalNo"})
+        .Key("Source_", {"SourceSiteID", "SourceSys"})
+        .Key("Batch_", {"BatchID"})
+        .Key("Period_", {"PeriodID", "EntityID"});
+  }
+};
+
+// A line of a ledger journal: the account, what the line is in the posting (Role: AP,
+// EXP, TAX, CONTRA, CTR, FX, UFXREV, UFX, ADV, ERR), the supplier and document it comes
+// from, and its signed amount (a debit is positive) in the document's currency and in
+// the two home currencies.
+struct GLTRDtl {
+  static constexpr std::string_view kTable = "GLTRDtl";
+  static constexpr std::string_view kPrefix = "GLT7";
+
+  core::STRING<15> JournalNo;
+  core::LONG LineNo = 0;
+  core::LONG COAID = 0;
+  core::CSTRING<7> Role;
+  core::CSTRING<11> SuppID;
+  core::CSTRING<11> DocSiteID;
+  core::LONG DocSys = 0;
+  core::CSTRING<4> CurrencyID;
+  core::REAL Rate = 0;
+  core::PDECIMAL<19, 4> Amount;
+  core::PDECIMAL<19, 4> Amount1;
+  core::PDECIMAL<19, 4> Amount2;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("JournalNo", JournalNo);
+    v.Field("LineNo", LineNo);
+    v.Field("COAID", COAID);
+    v.Field("Role", Role);
+    v.Field("SuppID", SuppID);
+    v.Field("DocSiteID", DocSiteID);
+    v.Field("DocSys", DocSys);
+    v.Field("CurrencyID", CurrencyID);
+    v.Field("Rate", Rate);
+    v.Field("Amount", Amount);
+    v.Field("Amount1", Amount1);
+    v.Field("Amount2", Amount2);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"JournalNo", "LineNo"}).Key("COAID_", {"COAID"});
+  }
+};
+
+// The cost-centre split of a journal line: the document's cost-centre rows on its contra
+// line, in the three currencies.
+struct GLTRDtlCC {
+  static constexpr std::string_view kTable = "GLTRDtlCC";
+  static constexpr std::string_view kPrefix = "GLT8";
+
+  core::STRING<15> JournalNo;
+  core::LONG LineNo = 0;
+  core::LONG CC_No = 0;
+  core::CSTRING<11> CC_ID;
+  core::PDECIMAL<19, 4> Amount;
+  core::PDECIMAL<19, 4> Amount1;
+  core::PDECIMAL<19, 4> Amount2;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("JournalNo", JournalNo);
+    v.Field("LineNo", LineNo);
+    v.Field("CC_No", CC_No);
+    v.Field("CC_ID", CC_ID);
+    v.Field("Amount", Amount);
+    v.Field("Amount1", Amount1);
+    v.Field("Amount2", Amount2);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"JournalNo", "LineNo", "CC_No", "CC_ID"}); }
+};
+
+GLTRHdr& GLT6();
+GLTRDtl& GLT7();
+GLTRDtlCC& GLT8();
+
 }  // namespace quarn

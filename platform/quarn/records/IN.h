@@ -358,18 +358,28 @@ struct INLocation {
   }
 };
 
-// An entity an item G/L group is set up for.
+// An entity an item G/L group is set up for, with the accounts AP postings book its
+// items' purchases and returns on (the Temp accounts for lines invoiced from a
+// receiving); 0 leaves the supplier's AP G/L group to name the account.
 struct INGLGroupDtl {
   static constexpr std::string_view kTable = "INGLGroupDtl";
   static constexpr std::string_view kPrefix = "ING2";
 
   core::CSTRING<11> ID;  // the group
   core::CSTRING<11> EntityID;
+  core::LONG PurchaseAcc = 0;
+  core::LONG PurchaseTempAcc = 0;
+  core::LONG PurchaseReturnAcc = 0;
+  core::LONG PurchaseReturnTempAcc = 0;
 
   template <typename V>
   void Fields(V& v) {
     v.Field("ID", ID);
     v.Field("EntityID", EntityID);
+    v.Field("PurchaseAcc", PurchaseAcc);
+    v.Field("PurchaseTempAcc", PurchaseTempAcc);
+    v.Field("PurchaseReturnAcc", PurchaseReturnAcc);
+    v.Field("PurchaseReturnTempAcc", PurchaseReturnTempAcc);
   }
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID", "EntityID"}); }
 };

@@ -330,4 +330,30 @@ const FileRegistration kMasterDataFiles({
 });
 
 }  // namespace
+// The amount bands of the approval sets with their approvers, and the calculation log of
+// unrealised exchange differences.
+PXApprovalSetDtl& PXA2() {
+  thread_local PXApprovalSetDtl buffer;
+  return buffer;
+}
+
+PXApprovalSetUser& PXA3() {
+  thread_local PXApprovalSetUser buffer;
+  return buffer;
+}
+
+PXCalculateUFXLog& PXUL() {
+  thread_local PXCalculateUFXLog buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kApprovalBandFiles({
+    DefineFile<PXApprovalSetDtl, &PXA2>("PXAPPROVALSETDTL", "PXA2"),
+    DefineFile<PXApprovalSetUser, &PXA3>("PXAPPROVALSETUSER", "PXA3"),
+    DefineFile<PXCalculateUFXLog, &PXUL>("PXCALCULATEUFXLOG", "PXUL"),
+});
+
+}  // namespace
 }  // namespace quarn

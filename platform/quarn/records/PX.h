@@ -657,6 +657,9 @@ struct PXEntity {
   core::CSTRING<51> Description;
   core::LONG SystemErrorAcc = 0;  // GLCOA account of system errors
   core::LONG RoundingAcc = 0;     // GLCOA account of rounding differences
+  core::CSTRING<11> BatchID;      // the ledger batch of its system journals
+  core::CSTRING<6> AP_UFXType;    // the journal type of its unrealised exchange journals
+  core::CSTRING<6> AP_JournalType;  // the journal type its AP documents are posted in
 
   template <typename V>
   void Fields(V& v) {
@@ -664,6 +667,9 @@ struct PXEntity {
     v.Field("Description", Description);
     v.Field("SystemErrorAcc", SystemErrorAcc);
     v.Field("RoundingAcc", RoundingAcc);
+    v.Field("BatchID", BatchID);
+    v.Field("AP_UFXType", AP_UFXType);
+    v.Field("AP_JournalType", AP_JournalType);
   }
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"EntityID"}); }
 };
@@ -728,6 +734,7 @@ struct PXTaxType {
   core::PDECIMAL<19, 4> RoundTo;
   core::SHORT UseMinAmount = 0;
   core::PDECIMAL<19, 4> MinAmount;
+  core::LONG APTaxAcc = 0;  // the account AP postings book this tax on; 0 = the group's VAT
 
   template <typename V>
   void Fields(V& v) {
@@ -736,6 +743,7 @@ struct PXTaxType {
     v.Field("RoundTo", RoundTo);
     v.Field("UseMinAmount", UseMinAmount);
     v.Field("MinAmount", MinAmount);
+    v.Field("APTaxAcc", APTaxAcc);
   }
   static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TypeID"}); }
 };
@@ -946,5 +954,86 @@ struct PXMasterIDCounter {
 PXCountry& PXC2();
 PXTopid& PXTP();
 PXMasterIDCounter& PXMC();
+
+// The amount bands of an approval set: the band whose range holds a document's home
+// amount (ToAmount 0 = no upper bound) governs its chain, with its order (sequential, by
+// approver group) and how many approvals complete it (partial, at least Minimal).
+struct PXApprovalSetDtl {
+  static constexpr std::string_view kTable = "PXApprovalSetDtl";
+  static constexpr std::string_view kPrefix = "PXA2";
+
+  core::LONG PK_ = 0;  // given by the record layer when the band is added
+  core::CSTRING<11> AppSetID;
+  core::PDECIMAL<19, 4> FromAmount;
+  core::PDECIMAL<19, 4> ToAmount;
+  core::SHORT Sequential = 0;
+  core::SHORT Partial = 0;
+  core::SHORT Minimal = 0;
+  core::BYTE ByGroup = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("PK_", PK_);
+    v.Field("AppSetID", AppSetID);
+    v.Field("FromAmount", FromAmount);
+    v.Field("ToAmount", ToAmount);
+    v.Field("Sequential", Sequential);
+    v.Field("Partial", Partial);
+    v.Field("Minimal", Minimal);
+    v.Field("ByGroup", ByGroup);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK_", {"PK_"}).AutoNumbered().Key("FK_AppSetID", {"AppSetID"});
+  }
+};
+
+// An approver of an amount band: the band (its PK_), the approver's place in its group
+// and the group; a chain lists the approvers by group, then by place.
+struct PXApprovalSetUser {
+  static constexpr std::string_view kTable = "PXApprovalSetUser";
+  static constexpr std::string_view kPrefix = "PXA3";
+
+  core::LONG PK_ = 0;
+  core::SHORT Seq = 0;
+  core::CSTRING<13> LoginID;
+  core::BYTE GroupNo = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("PK_", PK_);
+    v.Field("Seq", Seq);
+    v.Field("LoginID", LoginID);
+    v.Field("GroupNo", GroupNo);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("PK", {"PK_", "Seq"}).Key("LoginID_", {"LoginID"});
+  }
+};
+
+// Whether the unrealised exchange calculation of an application, period and entity must
+// be made again (Reprocess_ 1): every AP journal written or removed in the period marks
+// it and the later periods.
+struct PXCalculateUFXLog {
+  static constexpr std::string_view kTable = "PXCalculateUFXLog";
+  static constexpr std::string_view kPrefix = "PXUL";
+
+  core::CSTRING<3> AppID;
+  core::LONG PeriodID = 0;
+  core::CSTRING<11> EntityID;
+  core::SHORT Reprocess_ = 0;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("AppID", AppID);
+    v.Field("PeriodID", PeriodID);
+    v.Field("EntityID", EntityID);
+    v.Field("Reprocess_", Reprocess_);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"AppID", "PeriodID", "EntityID"}); }
+};
+
+PXApprovalSetDtl& PXA2();
+PXApprovalSetUser& PXA3();
+PXCalculateUFXLog& PXUL();
 
 }  // namespace quarn

@@ -129,4 +129,23 @@ const FileRegistration kOpenInstalmentFiles(
     {DefineFile<vInvoiceToPay_Ccy1, &vIn1>("VINVOICETOPAY_CCY1", "vIn1")});
 
 }  // namespace
+// The approval keys of the documents, and the cost-centre splits of adjustments.
+RPTrHdrApprovalKey& RPAK() {
+  thread_local RPTrHdrApprovalKey buffer;
+  return buffer;
+}
+
+RPTRCCDtl& RPT3() {
+  thread_local RPTRCCDtl buffer;
+  return buffer;
+}
+
+namespace {
+
+const FileRegistration kLedgerFiles({
+    DefineFile<RPTrHdrApprovalKey, &RPAK>("RPTRHDRAPPROVALKEY", "RPAK"),
+    DefineFile<RPTRCCDtl, &RPT3>("RPTRCCDTL", "RPT3"),
+});
+
+}  // namespace
 }  // namespace quarn

@@ -685,4 +685,67 @@ struct vInvoiceToPay_Ccy1 {
 
 vInvoiceToPay_Ccy1& vIn1();
 
+// The approval band a document's chain was last built from (SetDtlPK 0: none applied),
+// the home amount it was built for and when, so that a rebuild for the same band, amount
+// and approvers keeps the approvers' ticks.
+struct RPTrHdrApprovalKey {
+  static constexpr std::string_view kTable = "RPTrHdrApprovalKey";
+  static constexpr std::string_view kPrefix = "RPAK";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::CSTRING<3> App;  // 'RP'
+  core::LONG SetDtlPK = 0;
+  core::PDECIMAL<19, 4> HomeAmount;
+  core::DATE BuiltAt_DATE;  // the two parts of the BuiltAt timestamp
+  core::TIME BuiltAt_TIME;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("App", App);
+    v.Field("SetDtlPK", SetDtlPK);
+    v.Field("HomeAmount", HomeAmount);
+    v.Timestamp("BuiltAt", "BuiltAt_DATE", BuiltAt_DATE, "BuiltAt_TIME", BuiltAt_TIME);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"SiteID", "Sys", "App"}); }
+};
+
+RPTrHdrApprovalKey& RPAK();
+
+// The cost-centre split of an adjustment's contra account: per cost-centre number of the
+// account, the share of each cost-centre ID (a percentage or an amount), in the document
+// currency and the two home currencies; the shares of one number add up to the taxable.
+struct RPTRCCDtl {
+  static constexpr std::string_view kTable = "RPTRCCDtl";
+  static constexpr std::string_view kPrefix = "RPT3";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG CC_No = 0;
+  core::CSTRING<11> CC_ID;
+  core::SHORT Pct_ = 0;  // 1 = entered as a percentage
+  core::PDECIMAL<7, 3> Pct;
+  core::PDECIMAL<19, 4> Amount;
+  core::PDECIMAL<19, 4> Amount1;
+  core::PDECIMAL<19, 4> Amount2;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("CC_No", CC_No);
+    v.Field("CC_ID", CC_ID);
+    v.Field("Pct_", Pct_);
+    v.Field("Pct", Pct);
+    v.Field("Amount", Amount);
+    v.Field("Amount1", Amount1);
+    v.Field("Amount2", Amount2);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"SiteID", "Sys", "CC_No", "CC_ID"}); }
+};
+
+RPTRCCDtl& RPT3();
+
 }  // namespace quarn

@@ -83,6 +83,8 @@ TEST_P(FileManagerTest, EveryFieldTypeComesBackAsWritten) {
   header.EntryTime_DATE = *core::Date::FromYmd(1801, 1, 1);
   header.EntryTime_TIME = *core::Time::FromHms(23, 59, 58, 99);
   quarn::RPTransHdr written = header;
+  // The database derives it: a final number without approval rows is approved.
+  written.Approved = 1;
   FileManager& file = FileManager::ForFile("RPTRANSHDR");
   ASSERT_EQ(file.Insert(), 0) << file.ErrorMessage();
   quarn::ClearRecord(header);

@@ -1,0 +1,21 @@
+#pragma once
+// Pieces of SQL the guards of the AP documents share, each naming a header row by its
+// trigger reference (NEW or OLD) and using the names in braces of SqlText. Stateless.
+
+#include <initializer_list>
+#include <string>
+
+namespace server::guards {
+
+// The row's period is closed for AP (its AP_Status is not 0).
+std::string PeriodClosed(const std::string& row);
+// One of the columns differs between OLD and NEW.
+std::string AnyChanged(std::initializer_list<const char*> columns);
+// The company posts with journals (QEV_AP_PostWithoutJurnal is 0).
+std::string KeepsJournals();
+// The journal that books the header row exists.
+std::string JournalExists(const std::string& row);
+// The row's number, for messages.
+std::string NumberOf(const std::string& row);
+
+}  // namespace server::guards

@@ -1,0 +1,51 @@
+#pragma once
+// Posting one AP document to the ledger and unposting it again.
+//
+// PostDocument refuses, in this order: a kind other than 1, 2, 11, 12 and 32; a document
+// that is void, is posted already or is not approved; a number that is empty or starts
+// with ':', or that a journal carries already; a period whose AP or G/L status is not
+// open; a batch that is unknown or not granted to the login; an entity without its AP
+// journal type; a missing rate, or no closing rate in the previous period (but in the
+// opening-balance period); an invoice or return outside the opening-balance period
+// without lines, or whose lines do not add up to its net amount; then the journal
+// writer's refusals (DocumentJournal). Otherwise it writes the journal unposted in the
+// ledger, adds it to the supplier's balance, marks the entity's unrealised exchange
+// calculation of the period and later ones for reprocessing, and sets Posted. When the
+// company posts without journals (QEV_AP_PostWithoutJurnal) no journal is written and
+// the guard of the header books the supplier's balance when Posted changes.
+//
+// UnpostDocument refuses a document that is not posted, a closed period, and a journal
+// the ledger has posted; otherwise it removes exactly what posting wrote.
+//
+// Both lock the document's row first and work inside the caller's transaction.
+
+#include <string>
+
+#include "server/drivers/Status.h"
+#include "server/routines/ledger/PostingBooks.h"
+
+namespace server {
+
+struct PostingOrder {
+  std::string login;    // without trailing blanks
+  std::string batchID;  // the ledger batch the journal goes into
+  // Posted by the system as soon as it is approved (a system type's document): into its
+  // entity's batch, whoever approved it.
+  bool bySystem = false;
+};
+
+Status PostDocument(PostingBooks& books, const std::string& siteID, long long sys,
+                    const PostingOrder& order);
+Status UnpostDocument(PostingBooks& books, const std::string& siteID, long long sys);
+
+// Marks the AP calculation of unrealised exchange differences of the entity for period
+// and every later period to be made again.
+Status MarkUnrealisedForReprocessing(Connection& connection, const std::string& entityID,
+                                     long long periodID);
+// Sets the document's Posted flag.
+Status SetPosted(Connection& connection, const std::string& siteID, long long sys, int posted);
+
+// The login the system posts its own documents as.
+inline constexpr std::string_view kSystemLogin = "SYSTEM";
+
+}  // namespace server

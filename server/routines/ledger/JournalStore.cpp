@@ -1,0 +1,171 @@
+#include "server/routines/ledger/JournalStore.h"
+
+#include "platform/core/Date.h"
+#include "platform/core/Text.h"
+#include "platform/core/Time.h"
+#include "server/routines/SqlText.h"
+
+namespace server {
+namespace {
+
+std::string Text(const SqlValue& value) {
+  return std::string(core::Clip(value.AsText()));
+}
+
+std::string DocumentDescription(const LedgerDocument& document) {
+  static const char* const kNames[] = {"Purchase Invoice", "Purchase Return",
+                                       "Credit Adjustment", "Payment", "Debit Adjustment"};
+  const char* kind = "Document";
+  switch (static_cast<DocumentKind>(document.transCode)) {
+    case DocumentKind::Invoice:
+      kind = kNames[0];
+      break;
+    case DocumentKind::Return:
+      kind = kNames[1];
+      break;
+    case DocumentKind::CreditAdjustment:
+      kind = kNames[2];
+      break;
+    case DocumentKind::Payment:
+      kind = kNames[3];
+      break;
+    case DocumentKind::DebitAdjustment:
+      kind = kNames[4];
+      break;
+  }
+  return std::string(kind) + " " + document.trNo + " " + document.suppID;
+}
+
+}  // namespace
+
+core::Result<bool> JournalStore::NumberUsed(const std::string& journalNo) {
+  static const SqlText kUsed("SELECT count(*) FROM {GLTRHdr} WHERE {JournalNo} = ?");
+  std::vector<SqlValue> number{SqlValue::Text(journalNo)};
+  auto found = db_.Query(kUsed.For(db_), number);
+  if (!found) return core::Result<bool>::Failure(found.Error());
+  return core::Result<bool>(!found->rows.empty() && found->rows[0][0].AsInteger() > 0);
+}
+
+core::Result<std::optional<JournalHeader>> JournalStore::OfDocument(
+    const LedgerDocument& document) {
+  using R = core::Result<std::optional<JournalHeader>>;
+  static const SqlText kJournal(
+      "SELECT {JournalNo}, {JournalType}, {BatchID}, {CreatedBy}, {Posted} FROM {GLTRHdr} "
+      "WHERE {SourceSiteID} = ? AND {SourceSys} = ? AND {SourceApp} = 'AP' AND {SourceKind} = ?");
+  std::vector<SqlValue> source{SqlValue::Text(document.siteID), SqlValue::Integer(document.sys),
+                               SqlValue::Integer(document.transCode)};
+  auto found = db_.Query(kJournal.For(db_), source);
+  if (!found) return R::Failure(found.Error());
+  if (found->rows.empty()) return R(std::nullopt);
+  const SqlRow& row = found->rows[0];
+  return R(JournalHeader{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]),
+                         row[4].AsInteger() != 0});
+}
+
+core::Result<std::vector<JournalLine>> JournalStore::Lines(const std::string& journalNo) {
+  using R = core::Result<std::vector<JournalLine>>;
+  static const SqlText kLines(
+      "SELECT {LineNo}, {Role}, {COAID}, {SuppID}, {Amount}, {Amount1}, {Amount2} FROM {GLTRDtl} "
+      "WHERE {JournalNo} = ? ORDER BY {LineNo}");
+  static const SqlText kCostCentres(
+      "SELECT {LineNo}, {CC_No}, {CC_ID}, {Amount}, {Amount1}, {Amount2} FROM {GLTRDtlCC} "
+      "WHERE {JournalNo} = ? ORDER BY {LineNo}, {CC_No}, {CC_ID}");
+  std::vector<SqlValue> number{SqlValue::Text(journalNo)};
+  auto found = db_.Query(kLines.For(db_), number);
+  if (!found) return R::Failure(found.Error());
+  std::vector<JournalLine> lines;
+  std::vector<long long> numbers;
+  for (const SqlRow& row : found->rows) {
+    JournalLine line;
+    line.role = Text(row[1]);
+    line.coaid = row[2].AsInteger();
+    line.suppID = Text(row[3]);
+    line.amount = row[4].AsDecimal();
+    line.amount1 = row[5].AsDecimal();
+    line.amount2 = row[6].AsDecimal();
+    numbers.push_back(row[0].AsInteger());
+    lines.push_back(std::move(line));
+  }
+  auto splits = db_.Query(kCostCentres.For(db_), number);
+  if (!splits) return R::Failure(splits.Error());
+  for (const SqlRow& row : splits->rows) {
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      if (numbers[i] != row[0].AsInteger()) continue;
+      lines[i].costCentres.push_back({row[1].AsInteger(), Text(row[2]), row[3].AsDecimal(),
+                                      row[4].AsDecimal(), row[5].AsDecimal()});
+    }
+  }
+  return R(std::move(lines));
+}
+
+Status JournalStore::Write(const LedgerDocument& document, const JournalHeader& header,
+                           const std::vector<JournalLine>& lines, double rate) {
+  static const SqlText kHeader(
+      "INSERT INTO {GLTRHdr} ({JournalNo}, {JournalType}, {PeriodID}, {EntityID}, {Posted}, "
+      "{BatchID}, {JournalDate}, {Description}, {SourceApp}, {SourceKind}, {SourceSiteID}, "
+      "{SourceSys}, {CreatedBy}, {CreatedAt}, {PostedBy}) "
+      "VALUES (?, ?, ?, ?, 0, ?, ?, ?, 'AP', ?, ?, ?, ?, ?, '')");
+  static const SqlText kLine(
+      "INSERT INTO {GLTRDtl} ({JournalNo}, {LineNo}, {COAID}, {Role}, {SuppID}, {DocSiteID}, "
+      "{DocSys}, {CurrencyID}, {Rate}, {Amount}, {Amount1}, {Amount2}) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  static const SqlText kCostCentre(
+      "INSERT INTO {GLTRDtlCC} ({JournalNo}, {LineNo}, {CC_No}, {CC_ID}, {Amount}, {Amount1}, "
+      "{Amount2}) VALUES (?, ?, ?, ?, ?, ?, ?)");
+  std::string now = core::Date::Today().ToIso() + " " + core::Time::Now().ToIso();
+  std::vector<SqlValue> head{SqlValue::Text(header.journalNo),
+                             SqlValue::Text(header.journalType),
+                             SqlValue::Integer(document.periodID),
+                             SqlValue::Text(document.entityID),
+                             SqlValue::Text(header.batchID),
+                             document.trDate.IsEmpty() ? SqlValue::Null()
+                                                       : SqlValue::Text(document.trDate.ToIso()),
+                             SqlValue::Text(DocumentDescription(document).substr(0, 100)),
+                             SqlValue::Integer(document.transCode),
+                             SqlValue::Text(document.siteID),
+                             SqlValue::Integer(document.sys),
+                             SqlValue::Text(header.createdBy),
+                             SqlValue::Text(now)};
+  if (Status s = db_.Execute(kHeader.For(db_), head); !s) return s;
+  StatementLease line = db_.Prepare(kLine.For(db_));
+  if (!line.Ok()) return line.Error();
+  long long lineNo = 0;
+  for (const JournalLine& l : lines) {
+    ++lineNo;
+    line->Reset();
+    line->BindText(1, header.journalNo);
+    line->BindInteger(2, lineNo);
+    line->BindInteger(3, l.coaid);
+    line->BindText(4, l.role);
+    line->BindText(5, l.suppID);
+    line->BindText(6, document.siteID);
+    line->BindInteger(7, document.sys);
+    line->BindText(8, document.currencyID);
+    line->BindReal(9, rate);
+    line->BindDecimal(10, l.amount);
+    line->BindDecimal(11, l.amount1);
+    line->BindDecimal(12, l.amount2);
+    if (line->Next() == Statement::Step::Error) return line->Error();
+    for (const JournalCostCentre& cc : l.costCentres) {
+      std::vector<SqlValue> split{SqlValue::Text(header.journalNo), SqlValue::Integer(lineNo),
+                                  SqlValue::Integer(cc.ccNo),       SqlValue::Text(cc.ccID),
+                                  SqlValue::Number(cc.amount),      SqlValue::Number(cc.amount1),
+                                  SqlValue::Number(cc.amount2)};
+      if (Status s = db_.Execute(kCostCentre.For(db_), split); !s) return s;
+    }
+  }
+  return Status::Ok();
+}
+
+Status JournalStore::Remove(const std::string& journalNo) {
+  static const SqlText kCostCentres("DELETE FROM {GLTRDtlCC} WHERE {JournalNo} = ?");
+  static const SqlText kLines("DELETE FROM {GLTRDtl} WHERE {JournalNo} = ?");
+  static const SqlText kHeader("DELETE FROM {GLTRHdr} WHERE {JournalNo} = ?");
+  std::vector<SqlValue> number{SqlValue::Text(journalNo)};
+  for (const SqlText* sql : {&kCostCentres, &kLines, &kHeader}) {
+    if (Status s = db_.Execute(sql->For(db_), number); !s) return s;
+  }
+  return Status::Ok();
+}
+
+}  // namespace server

@@ -1,0 +1,107 @@
+#include <vector>
+
+#include "platform/core/Text.h"
+#include "server/routines/SqlText.h"
+#include "server/routines/ledger/LedgerDocument.h"
+
+namespace server {
+namespace {
+
+std::string Text(const SqlValue& value) {
+  return std::string(core::Clip(value.AsText()));
+}
+
+}  // namespace
+
+bool IsLedgerKind(int transCode) {
+  switch (static_cast<DocumentKind>(transCode)) {
+    case DocumentKind::Invoice:
+    case DocumentKind::Return:
+    case DocumentKind::CreditAdjustment:
+    case DocumentKind::Payment:
+    case DocumentKind::DebitAdjustment:
+      return true;
+  }
+  return false;
+}
+
+core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
+                                                               const std::string& siteID,
+                                                               long long sys, bool lock) {
+  using R = core::Result<std::optional<LedgerDocument>>;
+  static const SqlText kHeader(
+      "SELECT {SiteID}, {Sys}, {PeriodID}, {EntityID}, {XRPeriod}, {TrNo}, {TrDate}, {TrType}, "
+      "{TransCode}, {SuppID}, {CurrencyID}, {Taxable}, {Tax}, {NetAmt}, {Posted}, {Approved}, "
+      "{Void_}, {COAID} FROM {RPTransHdr} WHERE {SiteID} = ? AND {Sys} = ?");
+  static const SqlText kSystemType("SELECT {System_} FROM {RPTRType} WHERE {TrType} = ?");
+  static const SqlText kLines(
+      "SELECT d.{LineNo}, d.{NetAmt}, d.{TaxAmt}, d.{ShipmentTRNo}, i.{GL_GroupID}, g.{X} "
+      "FROM {RPTransDtl} d LEFT JOIN {INItem} i ON i.{ItemID} = d.{ItemID} "
+      "LEFT JOIN {INGLGroup} g ON g.{ID} = i.{GL_GroupID} "
+      "WHERE d.{SiteID} = ? AND d.{Sys} = ? ORDER BY d.{LineNo}");
+  static const SqlText kTaxes(
+      "SELECT {LineNo}, {TypeID}, {TaxAmt} FROM {RPTransTaxDtl} WHERE {SiteID} = ? AND {Sys} = ? "
+      "ORDER BY {LineNo}, {TypeID}");
+  static const SqlText kCostCentres(
+      "SELECT {CC_No}, {CC_ID}, {Amount}, {Amount1}, {Amount2} FROM {RPTRCCDtl} "
+      "WHERE {SiteID} = ? AND {Sys} = ? ORDER BY {CC_No}, {CC_ID}");
+
+  std::vector<SqlValue> key{SqlValue::Text(siteID), SqlValue::Integer(sys)};
+  std::string headerSql = kHeader.For(db);
+  if (lock) headerSql += db.RowLockClause(false);
+  auto header = db.Query(headerSql, key);
+  if (!header) return R::Failure(header.Error());
+  if (header->rows.empty()) return R(std::nullopt);
+  const SqlRow& h = header->rows[0];
+  LedgerDocument d;
+  d.siteID = Text(h[0]);
+  d.sys = h[1].AsInteger();
+  d.periodID = h[2].AsInteger();
+  d.entityID = Text(h[3]);
+  d.xrPeriod = h[4].AsInteger();
+  d.trNo = Text(h[5]);
+  d.trDate = core::Date::FromIso(core::Trim(h[6].AsText())).value_or(core::Date());
+  d.trType = Text(h[7]);
+  d.transCode = static_cast<int>(h[8].AsInteger());
+  d.suppID = Text(h[9]);
+  d.currencyID = std::string(core::Trim(h[10].AsText()));
+  d.taxable = h[11].AsDecimal();
+  d.tax = h[12].AsDecimal();
+  d.netAmt = h[13].AsDecimal();
+  d.posted = static_cast<int>(h[14].AsInteger());
+  d.approved = static_cast<int>(h[15].AsInteger());
+  d.voided = static_cast<int>(h[16].AsInteger());
+  d.coaid = h[17].AsInteger();
+
+  std::vector<SqlValue> type{SqlValue::Text(d.trType)};
+  auto system = db.Query(kSystemType.For(db), type);
+  if (!system) return R::Failure(system.Error());
+  d.systemType = !system->rows.empty() && system->rows[0][0].AsInteger() == 1;
+
+  auto lines = db.Query(kLines.For(db), key);
+  if (!lines) return R::Failure(lines.Error());
+  for (const SqlRow& row : lines->rows) {
+    LedgerDocumentLine line;
+    line.lineNo = row[0].AsInteger();
+    line.netAmt = row[1].AsDecimal();
+    line.taxAmt = row[2].AsDecimal();
+    line.fromReceiving = !core::Trim(row[3].AsText()).empty();
+    line.itemGroup = Text(row[4]);
+    line.advanceItem = row[5].AsInteger() == 1;
+    d.lines.push_back(std::move(line));
+  }
+  auto taxes = db.Query(kTaxes.For(db), key);
+  if (!taxes) return R::Failure(taxes.Error());
+  for (const SqlRow& row : taxes->rows) {
+    d.taxes.push_back({row[0].AsInteger(), Text(row[1]), row[2].AsDecimal()});
+  }
+  auto costCentres = db.Query(kCostCentres.For(db), key);
+  if (!costCentres) return R::Failure(costCentres.Error());
+  for (const SqlRow& row : costCentres->rows) {
+    d.costCentres.push_back({row[0].AsInteger(), Text(row[1]), row[2].AsDecimal(),
+                             row[3].AsDecimal(), row[4].AsDecimal()});
+  }
+  return R(std::move(d));
+}
+
+}  // namespace server
