@@ -52,6 +52,7 @@ constexpr Pair kPairs[] = {
     {"AR/AP Transaction T&ypes", "&Jenis Transaksi AR/AP"},
     {"A/P Settings and &Configuration", "Pengaturan dan &Konfigurasi A/P"},
     {"Advance &Rounding Settings", "Pengaturan &Pembulatan Uang Muka"},
+    {"AP Journals in the &G/L", "Jurnal AP di &G/L"},
 };
 
 }  // namespace

@@ -59,6 +59,8 @@ constexpr MenuEntry kEntries[] = {
     {"APPRE_BATCHTAXINV", Menu::Process, "Batch &Tax Invoice Numbers"},
     {"AP_WRITEOFFADV", Menu::Process, "&Write Off Advance Rounding"},
     {"APPRE_INVOICETOPROCESS_LAMA", Menu::Process, "Invoicing Process"},
+    // The ledger's own list, where a clerk sees which AP journals the G/L has posted.
+    {"GLAPJOURNALS", Menu::Process, "AP Journals in the &G/L", {}, Offeror::Sibling},
 
     {"AP_EXCEPTIONLOG", Menu::Reports, "Exception Log"},
     {"SELECT_POBATCHOUTSTANDING", Menu::Reports, "Outstanding Purchase &Orders"},
@@ -99,13 +101,20 @@ std::string_view MenuCaption(Menu menu) {
   return {};
 }
 
-std::vector<OfferedMenu> OfferedMenus(const core::ExportTable& exports) {
+const core::ExportedProcedure* EntryProcedure(const MenuEntry& entry,
+                                              const core::ExportTable& module,
+                                              const core::ExportTable& siblings) {
+  return (entry.offeror == Offeror::Sibling ? siblings : module).Find(entry.exportedName);
+}
+
+std::vector<OfferedMenu> OfferedMenus(const core::ExportTable& module,
+                                      const core::ExportTable& siblings) {
   std::vector<OfferedMenu> menus;
   for (Menu menu : kMenus) {
     OfferedMenu offered{menu, {}};
     for (const MenuEntry& entry : kEntries) {
       if (entry.menu != menu) continue;
-      const core::ExportedProcedure* procedure = exports.Find(entry.exportedName);
+      const core::ExportedProcedure* procedure = EntryProcedure(entry, module, siblings);
       if (procedure != nullptr && TakesNoArguments(*procedure)) offered.entries.push_back(&entry);
     }
     if (!offered.entries.empty()) menus.push_back(std::move(offered));

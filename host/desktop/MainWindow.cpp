@@ -20,6 +20,7 @@
 #include "platform/access/Passwords.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "platform/siblings/SiblingExports.h"
 
 namespace host::desktop {
 namespace {
@@ -105,7 +106,7 @@ void MainWindow::BuildMenus() {
   exit->setObjectName("exit");
   connect(exit, &QAction::triggered, this, &QMainWindow::close);
 
-  for (const OfferedMenu& offered : OfferedMenus(exports_)) {
+  for (const OfferedMenu& offered : OfferedMenus(exports_, siblings::SiblingExports())) {
     QMenu* menu = AddMenu(nullptr, MenuCaption(offered.menu));
     std::map<std::string_view, QMenu*> submenus;
     for (const MenuEntry* entry : offered.entries) {
@@ -116,10 +117,9 @@ void MainWindow::BuildMenus() {
         into = submenu;
       }
       QAction* action = AddAction(into, entry->caption);
-      std::string name(entry->exportedName);
-      action->setObjectName(QString::fromStdString(name));
+      action->setObjectName(QString::fromStdString(std::string(entry->exportedName)));
       connect(action, &QAction::triggered, this,
-              [this, name] { RunLater([this, name] { Call(name); }); });
+              [this, entry] { RunLater([this, entry] { Call(*entry); }); });
     }
   }
 
@@ -152,8 +152,9 @@ void MainWindow::RunLater(std::function<void()> work) {
   QTimer::singleShot(0, this, [this, work = std::move(work)] { Run(work); });
 }
 
-void MainWindow::Call(const std::string& exportedName) {
-  const core::ExportedProcedure* procedure = exports_.Find(exportedName);
+void MainWindow::Call(const MenuEntry& entry) {
+  const core::ExportedProcedure* procedure =
+      EntryProcedure(entry, exports_, siblings::SiblingExports());
   if (procedure != nullptr) procedure->entry({});
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/HostTranslator.h"
+#include "host/MenuTable.h"
 #include "host/desktop/LoginSummary.h"
 #include "platform/core/Exports.h"
 #include "platform/core/FieldTypes.h"
@@ -64,7 +65,7 @@ class MainWindow : public QMainWindow {
   void RunLater(std::function<void()> work);
   // Runs the work; a window that ends the program closes this one, a failure is shown.
   void Run(const std::function<void()>& work);
-  void Call(const std::string& exportedName);
+  void Call(const MenuEntry& entry);
   void ShowTexts();
   void ShowAbout();
   QString Text(std::string_view english) const;

@@ -5,6 +5,7 @@
 #include "platform/core/Date.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
+#include "platform/siblings/SiblingExports.h"
 
 namespace host::play {
 
@@ -74,6 +75,9 @@ core::Result<core::ProcedureValue> CallProcedure(const core::ExportTable& module
                                                  std::string_view name,
                                                  const std::vector<std::string>& arguments) {
   const core::ExportedProcedure* procedure = module.Find(name);
+  // A window of a sibling module (the ledger's journal list) is called as the host's
+  // menus call it.
+  if (procedure == nullptr) procedure = siblings::SiblingExports().Find(name);
   if (procedure == nullptr)
     return Failure::Failure("the module exports no procedure " + std::string(name));
   auto types = SignatureArguments(procedure->signature);

@@ -1,8 +1,9 @@
 #pragma once
-// Calls an exported procedure of a module by name with arguments written as texts,
-// converted to the types its signature gives ("(STRING,LONG),STRING"): texts stay texts,
-// SHORT, LONG, BYTE and the like become numbers, DATE takes 'yyyy-mm-dd' or a day number,
-// REAL a decimal number, and an object reference is passed as none. Stateless.
+// Calls an exported procedure of a module (or, when it has none of the name, of a sibling
+// module) by name with arguments written as texts, converted to the types its signature
+// gives ("(STRING,LONG),STRING"): texts stay texts, SHORT, LONG, BYTE and the like become
+// numbers, DATE takes 'yyyy-mm-dd' or a day number, REAL a decimal number, and an object
+// reference is passed as none. Stateless.
 
 #include <string>
 #include <string_view>

@@ -21,9 +21,11 @@ namespace quarn {
 // database function IN_CheckSiteEntity, and the supplier master's G/L groups, balances,
 // banks, tax groups, extra fields, countries, terms, price lists and code counters.
 // Version 9: the ledger's journals, approval bands and keys, and the guards of documents.
-// Version 10: the lines of documents with their line totals, receivings, orders, item
+// Version 10: the booking of allocations, the advance allocations, their guards and the
+// views of open instalments, advances, payments, the statement and the outstanding list.
+// Version 11: the lines of documents with their line totals, receivings, orders, item
 // balances, project cost sheets, advance allocations and the exception log.
-inline constexpr int kSchemaVersion = 10;
+inline constexpr int kSchemaVersion = 11;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

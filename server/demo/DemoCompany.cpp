@@ -51,6 +51,7 @@ Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (Status s = WriteScheduledDocuments(); !s) return s;
   if (Status s = WriteDocumentPrintouts(); !s) return s;
   if (Status s = PostBooks(options.books); !s) return s;
+  if (Status s = WriteAllocations(options.books); !s) return s;
   return transaction.Commit();
 }
 

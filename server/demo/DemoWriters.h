@@ -54,5 +54,7 @@ Status WriteScheduledDocuments();
 Status WriteDocumentPrintouts();
 // The approvals of the first months' invoices given, and those invoices posted.
 Status PostBooks(const BookSizes& sizes);
+// Posts the payments of the posted months and allocates one from the statement.
+Status WriteAllocations(const BookSizes& sizes);
 
 }  // namespace server::demo

@@ -162,15 +162,19 @@ Status WriteSettlements(const quarn::RPTransHdr& invoice, DemoCounters& counters
   payment.Tax = Decimal();
   payment.NetAmt = first;
   payment.COAID = AccountID(EntityOf(invoice), dollars ? "1-1210" : "1-1200");
-  if (Status s = InsertRow("RPTRANSHDR", payment); !s) return s;
+  // The allocation is the payment's own, written before the payment stands approved at
+  // its number (an approved document's allocations stay as they are).
   quarn::RPPmtAllocation allocation;
   allocation.SiteID = payment.SiteID;
   allocation.TrNo = payment.TrNo;
+  allocation.TrDate = payment.TrDate;
+  allocation.DateAllocated = payment.TrDate;
   allocation.SchSiteID = invoice.SiteID;
   allocation.SchSys = invoice.Sys;
   allocation.SchNo_ = 1;
   allocation.Amount = first;
-  return AddRow("RPPMTALLOCATION", allocation);
+  if (Status s = AddRow("RPPMTALLOCATION", allocation); !s) return s;
+  return InsertRow("RPTRANSHDR", payment);
 }
 
 // The first invoice of each entity in each month, in the order they were written.

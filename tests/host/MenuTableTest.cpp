@@ -8,6 +8,7 @@
 #include "host/HostTexts.h"
 #include "host/MenuTable.h"
 #include "host/ModuleSession.h"
+#include "platform/siblings/SiblingExports.h"
 #include "tests/support/FreshProcess.h"
 
 namespace {
@@ -37,6 +38,27 @@ TEST(MenuTable, OffersOnlyTheExportedProceduresThatTakeNoArguments) {
   EXPECT_EQ(menus[1].menu, host::Menu::Setup);
   EXPECT_EQ(Names(menus[1]), (std::vector<std::string>{"TAPTRTYPE"}));
   EXPECT_TRUE(host::OfferedMenus(core::ExportTable()).empty());
+}
+
+// A sibling module's window stands in the menus when the sibling offers it, and its entry
+// calls the sibling's procedure, never one of the module's of the same name.
+TEST(MenuTable, OffersASiblingsWindowFromTheSiblingsTable) {
+  core::ExportTable module;
+  module.Add({"APPRE_BATCHPOST", "()", &Nothing});
+  module.Add({"GLAPJOURNALS", "()", &Nothing});  // not the module's to offer
+  std::vector<host::OfferedMenu> alone = host::OfferedMenus(module);
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(Names(alone[0]), (std::vector<std::string>{"APPRE_BATCHPOST"}));
+
+  std::vector<host::OfferedMenu> menus = host::OfferedMenus(module, siblings::SiblingExports());
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0].menu, host::Menu::Process);
+  EXPECT_EQ(Names(menus[0]), (std::vector<std::string>{"APPRE_BATCHPOST", "GLAPJOURNALS"}));
+  const host::MenuEntry& ledger = *menus[0].entries[1];
+  EXPECT_EQ(ledger.offeror, host::Offeror::Sibling);
+  EXPECT_EQ(host::EntryProcedure(ledger, module, siblings::SiblingExports()),
+            siblings::SiblingExports().Find("GLAPJOURNALS"));
+  EXPECT_EQ(host::EntryProcedure(ledger, module, core::ExportTable()), nullptr);
 }
 
 TEST(MenuTable, NamesEachProcedureOnce) {

@@ -6,10 +6,12 @@
 #include "platform/access/Access.h"
 #include "platform/access/Login.h"
 #include "platform/quarn/Schema.h"
+#include "platform/siblings/LedgerWindows.h"
 #include "server/demo/DemoCompany.h"
 #include "server/demo/DemoFacts.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
+#include "tests/support/ScriptPlayer.h"
 
 namespace {
 
@@ -169,7 +171,8 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
       {"select count(*) from DBA.RPTransHdr H where Posted = 1 and not exists (select 1 from "
        "DBA.GLTRHdr J where J.SourceSiteID = H.SiteID and J.SourceSys = H.Sys)",
        "0"},
-      {"select count(*) from DBA.GLTRHdr where Posted = 0 and BatchID = 'APPOST'", "24"},
+      {"select count(*) from DBA.GLTRHdr where Posted = 0 and BatchID = 'APPOST' and SourceKind = 1",
+       "24"},
       // Every journal balances in both home currencies.
       {"select count(*) from (select JournalNo from DBA.GLTRDtl group by JournalNo having "
        "sum(Amount1) <> 0 or sum(Amount2) <> 0) unbalanced",
@@ -182,6 +185,20 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
                 "Approved = 0 and exists (select 1 from DBA.RPTrHdrApproval A where A.SiteID = "
                 "H.SiteID and A.Sys = H.Sys and A.Approved = 0)")),
             0);
+}
+
+// The ledger's list of the AP journals shows the demo's journals, waiting for the ledger.
+TEST_P(DemoCompanyTest, ItsJournalsShowInTheLedgersList) {
+  if (!Ready()) return;
+  ASSERT_TRUE(server::demo::WriteDemoCompany(Options()));
+  // The invoices' journals of the posted months; the payments' journals show beside them.
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.vGLAPJournal where Posted = 0 and "
+                            "SourceKind = 1"),
+            "24");
+  std::string first = PassThroughRows("select min(JournalNo) from DBA.vGLAPJournal");
+  testsupport::ScriptPlayer player("window \"AP Journals\"\n  expect ?List row 1 \"" + first +
+                                   "\"\n  close\n");
+  EXPECT_EQ(player.Play(&siblings::GLAPJOURNALS), std::vector<std::string>{});
 }
 
 TEST_P(DemoCompanyTest, ItsSuppliersSitInBothSupplierTreesWhoseCodesExist) {

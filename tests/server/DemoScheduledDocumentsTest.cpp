@@ -65,7 +65,7 @@ TEST_P(DemoScheduledDocumentsTest, TheFirstInvoiceOfEachMonthHasItsScheduleAndRe
        "48|24|2"},
       {"a credit note, a debit note and a payment for each entity in February",
        "select TransCode, count(*), min(PeriodID), max(PeriodID) from DBA.RPTransHdr where "
-       "TransCode <> 1 group by TransCode order by TransCode",
+       "TransCode <> 1 and PeriodID = 2 group by TransCode order by TransCode",
        "11|2|2|2;12|2|2|2;32|2|2|2"},
       {"each payment pays the first instalment of its invoice, and all of it",
        "select count(*) from DBA.RPTransHdr Y, DBA.RPPmtAllocation A, DBA.RPPmtSch P where "
@@ -78,8 +78,8 @@ TEST_P(DemoScheduledDocumentsTest, TheFirstInvoiceOfEachMonthHasItsScheduleAndRe
        "and I.TrNo = J.TrManualRef and I.TransCode = 1 and I.SuppID = J.SuppID",
        "4"},
       {"numbers drawn as the types number",
-       "select TrNo from DBA.RPTransHdr where TransCode <> 1 and SiteID = 'JKT' order by "
-       "TransCode",
+       "select TrNo from DBA.RPTransHdr where TransCode <> 1 and SiteID = 'JKT' and PeriodID = 2 "
+       "order by TransCode",
        "CN1000001;PY1000200001;DN1000001"},
       {"the counters follow them",
        "select rtrim(TrType), rtrim(SeqSet), NextNo from DBA.RPNumbering where TrType in "

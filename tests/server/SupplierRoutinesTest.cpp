@@ -99,10 +99,11 @@ TEST_P(SupplierRoutinesTest, TheOpenInstalmentsAreWhatPayersLeftInTheHomeCurrenc
         ")");
   }
   // PY1 pays 400,000 of the first instalment and 40 dollars; the void PY2 pays nothing.
-  Sql("insert into DBA.RPPmtAllocation (SiteID, No_, TrNo, SchSiteID, SchSys, SchNo_, Amount) "
-      "values ('HQ', 1, 'PY1', 'HQ', 1, 1, 400000)");
-  Sql("insert into DBA.RPPmtAllocation (SiteID, No_, TrNo, SchSiteID, SchSys, SchNo_, Amount) "
-      "values ('HQ', 2, 'PY1', 'HQ', 2, 1, 40)");
+  // PY1 stands approved at its number, so its allocations are made from the statement.
+  Sql("insert into DBA.RPPmtAllocation (SiteID, No_, TrNo, SchSiteID, SchSys, SchNo_, Amount, "
+      "FromMovt) values ('HQ', 1, 'PY1', 'HQ', 1, 1, 400000, 1)");
+  Sql("insert into DBA.RPPmtAllocation (SiteID, No_, TrNo, SchSiteID, SchSys, SchNo_, Amount, "
+      "FromMovt) values ('HQ', 2, 'PY1', 'HQ', 2, 1, 40, 1)");
   Sql("insert into DBA.RPPmtAllocation (SiteID, No_, TrNo, SchSiteID, SchSys, SchNo_, Amount) "
       "values ('HQ', 3, 'PY2', 'HQ', 1, 2, 500000)");
   EXPECT_EQ(PassThroughRows("select TrNo, No_, SuppID, Discrepancy, Discrepancy1 from "

@@ -287,12 +287,13 @@ TEST_P(BatchPrintTest, EachKindPrintsItsHeaderAndItsLines) {
   Sql("update DBA.RPTransHdr set COAID = 1010, NetAmt = 333 where Sys = 13");
   Sql("insert into DBA.RPPmtSchTemp (SiteID, Sys, No_, DueDate, Amount, Remarks) values ('JKT', "
       "13, 1, '2026-03-12', 333, 'Claim for damaged goods')");
-  Document("JKT", 14, "PY-001", "2026-03-12", 12, "S1");
-  Sql("update DBA.RPTransHdr set NetAmt = 900000 where Sys = 14");
   Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount, Remarks) values ('JKT', 1, "
       "1, '2026-04-01', 900000, '')");
+  // The payment's own allocation comes before the payment stands approved at its number.
   Sql("insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, "
       "SchSys, SchNo_, Amount) values ('JKT', 0, 0, 1, 'PY-001', 'JKT', 1, 1, 900000)");
+  Document("JKT", 14, "PY-001", "2026-03-12", 12, "S1");
+  Sql("update DBA.RPTransHdr set NetAmt = 900000 where Sys = 14");
   struct Case {
     core::LONG kind;
     core::LONG form;

@@ -100,12 +100,18 @@ GLTRDtlCC& GLT8() {
   return buffer;
 }
 
+vGLAPJournal& VGLJ() {
+  thread_local vGLAPJournal buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kJournalFiles({
     DefineFile<GLTRHdr, &GLT6>("GLTRHDR", "GLT6"),
     DefineFile<GLTRDtl, &GLT7>("GLTRDTL", "GLT7"),
     DefineFile<GLTRDtlCC, &GLT8>("GLTRDTLCC", "GLT8"),
+    DefineFile<vGLAPJournal, &VGLJ>("VGLAPJOURNAL", "vGLJ"),
 });
 
 }  // namespace

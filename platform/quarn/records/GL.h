@@ -302,8 +302,42 @@ struct GLTRDtlCC {
   static void Keys(KeyBuilder& k) { k.Primary("PK", {"JournalNo", "LineNo", "CC_No", "CC_ID"}); }
 };
 
+// An AP journal as the ledger's journal list shows it: the header's number, date, type,
+// period, entity, source kind and posted flag, with its debit and credit totals in the
+// home currency (the view vGLAPJournal).
+struct vGLAPJournal {
+  static constexpr std::string_view kTable = "vGLAPJournal";
+  static constexpr std::string_view kPrefix = "vGLJ";
+  static constexpr bool kView = true;
+
+  core::STRING<15> JournalNo;
+  core::DATE JournalDate;
+  core::CSTRING<6> JournalType;
+  core::LONG PeriodID = 0;
+  core::CSTRING<11> EntityID;
+  core::SHORT SourceKind = 0;
+  core::SHORT Posted = 0;
+  core::PDECIMAL<19, 4> Debit1;
+  core::PDECIMAL<19, 4> Credit1;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("JournalNo", JournalNo);
+    v.Field("JournalDate", JournalDate);
+    v.Field("JournalType", JournalType);
+    v.Field("PeriodID", PeriodID);
+    v.Field("EntityID", EntityID);
+    v.Field("SourceKind", SourceKind);
+    v.Field("Posted", Posted);
+    v.Field("Debit1", Debit1);
+    v.Field("Credit1", Credit1);
+  }
+  static void Keys(KeyBuilder& k) { k.Primary("PK", {"JournalNo"}).Key("Date_", {"JournalDate"}); }
+};
+
 GLTRHdr& GLT6();
 GLTRDtl& GLT7();
 GLTRDtlCC& GLT8();
+vGLAPJournal& VGLJ();
 
 }  // namespace quarn

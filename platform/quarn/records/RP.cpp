@@ -54,11 +54,6 @@ vRPTransDtlQtyCalc& VRPDQ() {
   return buffer;
 }
 
-RPAdvAllocation& RPA1() {
-  thread_local RPAdvAllocation buffer;
-  return buffer;
-}
-
 vOrderToAdvance& VOTA() {
   thread_local vOrderToAdvance buffer;
   return buffer;
@@ -82,7 +77,6 @@ const FileRegistration kFiles({
     DefineFile<RPTransTaxDtl, &RPT6>("RPTRANSTAXDTL", "RPT6"),
     DefineFile<vSumRPTransDtl, &VSUMRP>("VSUMRPTRANSDTL", "VSUMRP"),
     DefineFile<vRPTransDtlQtyCalc, &VRPDQ>("VRPTRANSDTLQTYCALC", "vRPDQ"),
-    DefineFile<RPAdvAllocation, &RPA1>("RPADVALLOCATION", "RPA1"),
     DefineFile<vOrderToAdvance, &VOTA>("VORDERTOADVANCE", "vOTA"),
 });
 
@@ -107,12 +101,18 @@ RPPmtAllocation& PMA() {
   return buffer;
 }
 
+RPAdvAllocation& RPA1() {
+  thread_local RPAdvAllocation buffer;
+  return buffer;
+}
+
 namespace {
 
 const FileRegistration kScheduleFiles({
     DefineFile<RPPmtSch, &RPP>("RPPMTSCH", "RPP"),
     DefineFile<RPPmtSchTemp, &RPST>("RPPMTSCHTEMP", "RPST"),
     DefineFile<RPPmtAllocation, &PMA>("RPPMTALLOCATION", "PMA"),
+    DefineFile<RPAdvAllocation, &RPA1>("RPADVALLOCATION", "RPA1"),
 });
 
 }  // namespace

@@ -425,36 +425,6 @@ struct vRPTransDtlQtyCalc {
   static void Keys(KeyBuilder& k) { k.Primary("PK_", {"SiteID", "Sys", "LineNo"}); }
 };
 
-// An advance allocated to a line of a paying document: the advance document and line,
-// the amount, and the journal of its realised exchange difference.
-struct RPAdvAllocation {
-  static constexpr std::string_view kTable = "RPAdvAllocation";
-  static constexpr std::string_view kPrefix = "RPA1";
-
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG LineNo = 0;
-  core::CSTRING<16> AdvTrNo;
-  core::LONG AdvLineNo = 0;
-  core::PDECIMAL<19, 4> Amount;
-  core::CSTRING<16> JournalNo;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("LineNo", LineNo);
-    v.Field("AdvTrNo", AdvTrNo);
-    v.Field("AdvLineNo", AdvLineNo);
-    v.Field("Amount", Amount);
-    v.Field("JournalNo", JournalNo);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"SiteID", "Sys", "LineNo", "AdvTrNo", "AdvLineNo"})
-        .Key("FK_Line", {"SiteID", "Sys", "LineNo"});
-  }
-};
-
 // The purchase orders that an advance line may still be tied to (a view): orders whose
 // taxable total the advances invoiced on them have not yet reached.
 struct vOrderToAdvance {
@@ -501,7 +471,6 @@ RPTransDtl& RPT4();
 RPTransTaxDtl& RPT6();
 vSumRPTransDtl& VSUMRP();
 vRPTransDtlQtyCalc& VRPDQ();
-RPAdvAllocation& RPA1();
 vOrderToAdvance& VOTA();
 
 // One required approver of a document: its place in the chain, its login, whether it
@@ -598,8 +567,15 @@ struct RPPmtSchTemp : InstalmentFields {
 // The allocation of a payment, return or adjustment (the document numbered TrNo, of the
 // site SiteID, or the cash document CATRSys and its line CA_DetSys) to one invoice
 // instalment (SchSiteID, SchSys, SchNo_), with the amount it pays. Written by the
-// payments and the database's allocation routines; the columns only they use are theirs
-// to add. No_ is given by the record layer when the row is added.
+// payments and the database's allocation routines. No_ is given by the record layer (or
+// the allocation routine) when the row is added. FromMovt says where it was made: 0 in
+// the paying document, 1 from the supplier-statement screens, 2 by a tax adjustment or a
+// write-off. The database books it (Booked) in the home currencies: the effective
+// period, the amount at the invoice's and the payer's rates (InvHome_b, PayHome_b) and at
+// their carrying rates in that period (InvCarry_b, PayCarry_b), for b = 1, 2; the
+// realised difference and the reversal of unrealised differences follow from these. A
+// FromMovt 0 or 2 row is booked in the journal of the document BookedSiteID/BookedSys, a
+// FromMovt 1 row in its own journal GLJournalNo.
 struct RPPmtAllocation {
   static constexpr std::string_view kTable = "RPPmtAllocation";
   static constexpr std::string_view kPrefix = "PMA";
@@ -609,10 +585,27 @@ struct RPPmtAllocation {
   core::LONG CA_DetSys = 0;
   core::LONG No_ = 0;
   core::CSTRING<16> TrNo;
+  core::DATE TrDate;
   core::CSTRING<11> SchSiteID;
   core::LONG SchSys = 0;
   core::LONG SchNo_ = 0;
   core::PDECIMAL<19, 4> Amount;
+  core::DATE DateAllocated;
+  core::BYTE FromMovt = 0;
+  core::CSTRING<16> GLJournalNo;
+  core::BYTE Booked = 0;
+  core::LONG BookedPeriodID = 0;
+  core::CSTRING<11> BookedSiteID;
+  core::LONG BookedSys = 0;
+  core::PDECIMAL<19, 4> InvHome1;
+  core::PDECIMAL<19, 4> PayHome1;
+  core::PDECIMAL<19, 4> InvCarry1;
+  core::PDECIMAL<19, 4> PayCarry1;
+  core::PDECIMAL<19, 4> InvHome2;
+  core::PDECIMAL<19, 4> PayHome2;
+  core::PDECIMAL<19, 4> InvCarry2;
+  core::PDECIMAL<19, 4> PayCarry2;
+  core::BYTE PrimedByForm = 0;
 
   template <typename V>
   void Fields(V& v) {
@@ -621,22 +614,92 @@ struct RPPmtAllocation {
     v.Field("CA_DetSys", CA_DetSys);
     v.Field("No_", No_);
     v.Field("TrNo", TrNo);
+    v.Field("TrDate", TrDate);
     v.Field("SchSiteID", SchSiteID);
     v.Field("SchSys", SchSys);
     v.Field("SchNo_", SchNo_);
     v.Field("Amount", Amount);
+    v.Field("DateAllocated", DateAllocated);
+    v.Field("FromMovt", FromMovt);
+    v.Field("GLJournalNo", GLJournalNo);
+    v.Field("Booked", Booked);
+    v.Field("BookedPeriodID", BookedPeriodID);
+    v.Field("BookedSiteID", BookedSiteID);
+    v.Field("BookedSys", BookedSys);
+    v.Field("InvHome1", InvHome1);
+    v.Field("PayHome1", PayHome1);
+    v.Field("InvCarry1", InvCarry1);
+    v.Field("PayCarry1", PayCarry1);
+    v.Field("InvHome2", InvHome2);
+    v.Field("PayHome2", PayHome2);
+    v.Field("InvCarry2", InvCarry2);
+    v.Field("PayCarry2", PayCarry2);
+    v.Field("PrimedByForm", PrimedByForm);
   }
   static void Keys(KeyBuilder& k) {
     k.Primary("RPPmtAllocation", {"SiteID", "CATRSys", "CA_DetSys", "No_"})
         .AutoNumbered()
         .Key("FK_INV", {"SchSiteID", "SchSys", "SchNo_"})
-        .Key("FK_RPTR", {"TrNo"});
+        .Key("FK_RPTR", {"TrNo"})
+        .Key("Booked_", {"BookedSiteID", "BookedSys"})
+        .Key("Movt_", {"FromMovt"});
+  }
+};
+
+// The use of an advance line (AdvTrNo, AdvLineNo: the advance document's number and its
+// line) on a settled line of a document (SiteID, Sys, LineNo), with the amount used. The
+// database books it like a payment allocation: FromMovt 0 rows with the settled
+// invoice's journal, FromMovt 1 rows in their own journal JournalNo, with the residue of
+// the advance account in the home currencies (AdvHome_b at the advance's rate, InvHome_b
+// at the settled document's).
+struct RPAdvAllocation {
+  static constexpr std::string_view kTable = "RPAdvAllocation";
+  static constexpr std::string_view kPrefix = "RPA1";
+
+  core::CSTRING<11> SiteID;
+  core::LONG Sys = 0;
+  core::LONG LineNo = 0;
+  core::CSTRING<16> AdvTrNo;
+  core::LONG AdvLineNo = 0;
+  core::PDECIMAL<19, 4> Amount;
+  core::CSTRING<16> JournalNo;
+  core::DATE DateAllocated;
+  core::BYTE FromMovt = 0;
+  core::BYTE Booked = 0;
+  core::LONG BookedPeriodID = 0;
+  core::PDECIMAL<19, 4> AdvHome1;
+  core::PDECIMAL<19, 4> InvHome1;
+  core::PDECIMAL<19, 4> AdvHome2;
+  core::PDECIMAL<19, 4> InvHome2;
+
+  template <typename V>
+  void Fields(V& v) {
+    v.Field("SiteID", SiteID);
+    v.Field("Sys", Sys);
+    v.Field("LineNo", LineNo);
+    v.Field("AdvTrNo", AdvTrNo);
+    v.Field("AdvLineNo", AdvLineNo);
+    v.Field("Amount", Amount);
+    v.Field("JournalNo", JournalNo);
+    v.Field("DateAllocated", DateAllocated);
+    v.Field("FromMovt", FromMovt);
+    v.Field("Booked", Booked);
+    v.Field("BookedPeriodID", BookedPeriodID);
+    v.Field("AdvHome1", AdvHome1);
+    v.Field("InvHome1", InvHome1);
+    v.Field("AdvHome2", AdvHome2);
+    v.Field("InvHome2", InvHome2);
+  }
+  static void Keys(KeyBuilder& k) {
+    k.Primary("RPAdvAllocation", {"SiteID", "Sys", "LineNo", "AdvTrNo", "AdvLineNo"})
+        .Key("FK_ADV", {"AdvTrNo", "AdvLineNo"});
   }
 };
 
 RPPmtSch& RPP();
 RPPmtSchTemp& RPST();
 RPPmtAllocation& PMA();
+RPAdvAllocation& RPA1();
 
 // The open instalments of the invoices and credit adjustments, with what is still to pay
 // on each in the document's currency (Discrepancy) and in the home currency

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "server/routines/SqlText.h"
+#include "server/routines/allocation/AllocationLines.h"
 #include "server/routines/ledger/SupplierBalance.h"
 
 namespace server {
@@ -44,6 +45,16 @@ Status AddToSupplierBalance(Connection& db, const LedgerDocument& document,
     if (line.role == role::kPayable) {
       // A credit on the payables raises the balance: an invoice's AP line is -conv1(N).
       change[payable] += credit ? -line.amount1 : line.amount1;
+    } else if (line.role == role::kRealised || line.role == role::kReversal) {
+      // An allocation's exchange difference x: its AP part -x stands on an AP line of the
+      // journal, so it is taken off the document's own column and adjusts the balance,
+      // a credit (x > 0) raising it.
+      change[payable] += credit ? -line.amount1 : line.amount1;
+      if (core::Decimal() < line.amount1) {
+        change[kCrAdjust] += line.amount1;
+      } else {
+        change[kDbAdjust] -= line.amount1;
+      }
     } else if (line.role == role::kTax) {
       if (credit) {
         change[kVatCr] += line.amount1;
@@ -59,27 +70,23 @@ Status AddToSupplierBalance(Connection& db, const LedgerDocument& document,
   }
   if (!any) return Status::Ok();
 
-  static const SqlText kRead(
-      "SELECT {Purchase}, {Purch_Return}, {Payment}, {DB_Adjust}, {CR_Adjust}, {VAT_DB}, "
+  // The row, made first when it is missing (by another connection at the same moment
+  // too), read and held for the rest of the transaction in one statement.
+  static const SqlText kHold(
+      "INSERT INTO {APBalance} ({SuppID}, {PeriodID}, {EntityID}) VALUES (?, ?, ?) "
+      "ON CONFLICT ({SuppID}, {PeriodID}, {EntityID}) DO UPDATE SET {SuppID} = excluded.{SuppID} "
+      "RETURNING {Purchase}, {Purch_Return}, {Payment}, {DB_Adjust}, {CR_Adjust}, {VAT_DB}, "
       "{VAT_CR}, {Beginning}, {Checks_Rcv}, {Checks_Begin}, {Checks_Clear}, {Adv_Begin}, "
-      "{Adv_DB}, {Adv_CR}, {VAT_Begin} FROM {APBalance} "
-      "WHERE {SuppID} = ? AND {PeriodID} = ? AND {EntityID} = ?");
+      "{Adv_DB}, {Adv_CR}, {VAT_Begin}");
   static const SqlText kUpdate(
       "UPDATE {APBalance} SET {Purchase} = ?, {Purch_Return} = ?, {Payment} = ?, "
       "{DB_Adjust} = ?, {CR_Adjust} = ?, {VAT_DB} = ?, {VAT_CR} = ? "
       "WHERE {SuppID} = ? AND {PeriodID} = ? AND {EntityID} = ?");
-  // Made first when it is missing (by another connection at the same moment too), so that
-  // the read below finds the row and holds it.
-  static const SqlText kEnsure(
-      "INSERT INTO {APBalance} ({SuppID}, {PeriodID}, {EntityID}) VALUES (?, ?, ?) "
-      "ON CONFLICT ({SuppID}, {PeriodID}, {EntityID}) DO NOTHING");
   static const SqlText kDelete(
       "DELETE FROM {APBalance} WHERE {SuppID} = ? AND {PeriodID} = ? AND {EntityID} = ?");
   std::vector<SqlValue> key{SqlValue::Text(document.suppID), SqlValue::Integer(document.periodID),
                             SqlValue::Text(document.entityID)};
-  if (Status s = db.Execute(kEnsure.For(db), key); !s) return s;
-  std::string read = kRead.For(db) + db.RowLockClause(false);
-  auto found = db.Query(read, key);
+  auto found = db.Query(kHold.For(db), key);
   if (!found) return Status::Failure(found.Error());
   if (found->rows.empty()) return Status::Failure("the supplier balance cannot be read");
   const SqlRow& stored = found->rows[0];

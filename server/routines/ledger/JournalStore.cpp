@@ -1,5 +1,7 @@
 #include "server/routines/ledger/JournalStore.h"
 
+#include <algorithm>
+
 #include "platform/core/Date.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
@@ -34,6 +36,24 @@ std::string DocumentDescription(const LedgerDocument& document) {
       break;
   }
   return std::string(kind) + " " + document.trNo + " " + document.suppID;
+}
+
+// A journal line's columns, and the most lines one insert takes (far below the bound
+// parameters either engine allows in a statement).
+constexpr size_t kLineColumns = 12;
+constexpr size_t kLinesPerInsert = 100;
+
+// The insert of `rows` journal lines at once, as the engine spells it.
+std::string LineInsert(const Connection& db, size_t rows) {
+  static const SqlText kHead(
+      "INSERT INTO {GLTRDtl} ({JournalNo}, {LineNo}, {COAID}, {Role}, {SuppID}, {DocSiteID}, "
+      "{DocSys}, {CurrencyID}, {Rate}, {Amount}, {Amount1}, {Amount2}) VALUES ");
+  std::string sql = kHead.For(db);
+  sql.reserve(sql.size() + rows * 40);
+  for (size_t r = 0; r < rows; ++r) {
+    sql += r == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  }
+  return sql;
 }
 
 }  // namespace
@@ -105,10 +125,6 @@ Status JournalStore::Write(const LedgerDocument& document, const JournalHeader& 
       "{BatchID}, {JournalDate}, {Description}, {SourceApp}, {SourceKind}, {SourceSiteID}, "
       "{SourceSys}, {CreatedBy}, {CreatedAt}, {PostedBy}) "
       "VALUES (?, ?, ?, ?, 0, ?, ?, ?, 'AP', ?, ?, ?, ?, ?, '')");
-  static const SqlText kLine(
-      "INSERT INTO {GLTRDtl} ({JournalNo}, {LineNo}, {COAID}, {Role}, {SuppID}, {DocSiteID}, "
-      "{DocSys}, {CurrencyID}, {Rate}, {Amount}, {Amount1}, {Amount2}) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   static const SqlText kCostCentre(
       "INSERT INTO {GLTRDtlCC} ({JournalNo}, {LineNo}, {CC_No}, {CC_ID}, {Amount}, {Amount1}, "
       "{Amount2}) VALUES (?, ?, ?, ?, ?, ?, ?)");
@@ -127,25 +143,33 @@ Status JournalStore::Write(const LedgerDocument& document, const JournalHeader& 
                              SqlValue::Text(header.createdBy),
                              SqlValue::Text(now)};
   if (Status s = db_.Execute(kHeader.For(db_), head); !s) return s;
-  StatementLease line = db_.Prepare(kLine.For(db_));
-  if (!line.Ok()) return line.Error();
+  // The lines go in a few statements of many rows each rather than one statement a line.
+  for (size_t first = 0; first < lines.size(); first += kLinesPerInsert) {
+    size_t count = std::min(kLinesPerInsert, lines.size() - first);
+    StatementLease insert = db_.Prepare(LineInsert(db_, count));
+    if (!insert.Ok()) return insert.Error();
+    insert->Reset();
+    for (size_t i = 0; i < count; ++i) {
+      const JournalLine& l = lines[first + i];
+      int at = static_cast<int>(i * kLineColumns);
+      insert->BindText(at + 1, header.journalNo);
+      insert->BindInteger(at + 2, static_cast<long long>(first + i + 1));
+      insert->BindInteger(at + 3, l.coaid);
+      insert->BindText(at + 4, l.role);
+      insert->BindText(at + 5, l.suppID);
+      insert->BindText(at + 6, document.siteID);
+      insert->BindInteger(at + 7, document.sys);
+      insert->BindText(at + 8, document.currencyID);
+      insert->BindReal(at + 9, rate);
+      insert->BindDecimal(at + 10, l.amount);
+      insert->BindDecimal(at + 11, l.amount1);
+      insert->BindDecimal(at + 12, l.amount2);
+    }
+    if (insert->Next() == Statement::Step::Error) return insert->Error();
+  }
   long long lineNo = 0;
   for (const JournalLine& l : lines) {
     ++lineNo;
-    line->Reset();
-    line->BindText(1, header.journalNo);
-    line->BindInteger(2, lineNo);
-    line->BindInteger(3, l.coaid);
-    line->BindText(4, l.role);
-    line->BindText(5, l.suppID);
-    line->BindText(6, document.siteID);
-    line->BindInteger(7, document.sys);
-    line->BindText(8, document.currencyID);
-    line->BindReal(9, rate);
-    line->BindDecimal(10, l.amount);
-    line->BindDecimal(11, l.amount1);
-    line->BindDecimal(12, l.amount2);
-    if (line->Next() == Statement::Step::Error) return line->Error();
     for (const JournalCostCentre& cc : l.costCentres) {
       std::vector<SqlValue> split{SqlValue::Text(header.journalNo), SqlValue::Integer(lineNo),
                                   SqlValue::Integer(cc.ccNo),       SqlValue::Text(cc.ccID),

@@ -1,8 +1,8 @@
 #pragma once
 // An AP document as the ledger books it: the header fields the posting reads, its item
-// lines with the item group each line's account comes from, its line taxes by tax type,
-// and the cost-centre split of its contra account. ReadLedgerDocument reads one through
-// the caller's connection. Plain value types.
+// lines with the item group each line's account comes from, an invoice's or return's line
+// taxes by tax type, and an adjustment's cost-centre split of its contra account.
+// ReadLedgerDocument reads one through the caller's connection. Plain value types.
 
 #include <optional>
 #include <string>

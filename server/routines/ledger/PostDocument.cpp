@@ -1,5 +1,6 @@
 #include <string>
 
+#include "server/routines/allocation/CarriedAllocations.h"
 #include "server/routines/ledger/DocumentJournal.h"
 #include "server/routines/ledger/DocumentPosting.h"
 #include "server/routines/ledger/JournalStore.h"
@@ -112,19 +113,26 @@ Status PostDocument(PostingBooks& books, const std::string& siteID, long long sy
   }
   if (Status s = CheckLines(document, **period); !s) return s;
 
+  // The allocations the document's journal carries, booked with their exchange
+  // differences.
+  auto carried = BookCarriedAllocations(books, document);
+  if (!carried) return Refused(carried.Error());
   if (!journal) {
+    if (Status s = AddToSupplierBalance(db, document, *carried, 1); !s) return s;
     // The header's guard books the supplier's balance when Posted changes; run it now, so
     // that a refusal there is this document's.
     if (Status s = SetPosted(db, document.siteID, document.sys, 1); !s) return s;
     return db.RunFollowUps();
   }
-  auto lines = DocumentJournal(document, books, true);
-  if (!lines) return Refused(lines.Error());
+  auto made = DocumentJournal(document, books, true);
+  if (!made) return Refused(made.Error());
+  std::vector<JournalLine> lines = *made;
+  lines.insert(lines.end(), carried->begin(), carried->end());
   JournalHeader header{document.JournalNo(), journalType, batchID,
                        order.bySystem ? std::string(kSystemLogin) : order.login, false};
   auto rate = books.Conversions().Rate(document.xrPeriod, document.currencyID);
-  if (Status s = store.Write(document, header, *lines, rate ? rate->ToDouble() : 0); !s) return s;
-  if (Status s = AddToSupplierBalance(db, document, *lines, 1); !s) return s;
+  if (Status s = store.Write(document, header, lines, rate ? rate->ToDouble() : 0); !s) return s;
+  if (Status s = AddToSupplierBalance(db, document, lines, 1); !s) return s;
   if (Status s = MarkUnrealisedForReprocessing(db, document.entityID, document.periodID); !s)
     return s;
   return SetPosted(db, document.siteID, document.sys, 1);

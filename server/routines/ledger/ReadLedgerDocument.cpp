@@ -11,6 +11,31 @@ std::string Text(const SqlValue& value) {
   return std::string(core::Clip(value.AsText()));
 }
 
+Status ReadTaxes(Connection& db, const std::vector<SqlValue>& key, LedgerDocument& d) {
+  static const SqlText kTaxes(
+      "SELECT {LineNo}, {TypeID}, {TaxAmt} FROM {RPTransTaxDtl} WHERE {SiteID} = ? AND {Sys} = ? "
+      "ORDER BY {LineNo}, {TypeID}");
+  auto taxes = db.Query(kTaxes.For(db), key);
+  if (!taxes) return Status::Failure(taxes.Error());
+  for (const SqlRow& row : taxes->rows) {
+    d.taxes.push_back({row[0].AsInteger(), Text(row[1]), row[2].AsDecimal()});
+  }
+  return Status::Ok();
+}
+
+Status ReadCostCentres(Connection& db, const std::vector<SqlValue>& key, LedgerDocument& d) {
+  static const SqlText kCostCentres(
+      "SELECT {CC_No}, {CC_ID}, {Amount}, {Amount1}, {Amount2} FROM {RPTRCCDtl} "
+      "WHERE {SiteID} = ? AND {Sys} = ? ORDER BY {CC_No}, {CC_ID}");
+  auto costCentres = db.Query(kCostCentres.For(db), key);
+  if (!costCentres) return Status::Failure(costCentres.Error());
+  for (const SqlRow& row : costCentres->rows) {
+    d.costCentres.push_back({row[0].AsInteger(), Text(row[1]), row[2].AsDecimal(),
+                             row[3].AsDecimal(), row[4].AsDecimal()});
+  }
+  return Status::Ok();
+}
+
 }  // namespace
 
 bool IsLedgerKind(int transCode) {
@@ -32,19 +57,13 @@ core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
   static const SqlText kHeader(
       "SELECT {SiteID}, {Sys}, {PeriodID}, {EntityID}, {XRPeriod}, {TrNo}, {TrDate}, {TrType}, "
       "{TransCode}, {SuppID}, {CurrencyID}, {Taxable}, {Tax}, {NetAmt}, {Posted}, {Approved}, "
-      "{Void_}, {COAID} FROM {RPTransHdr} WHERE {SiteID} = ? AND {Sys} = ?");
-  static const SqlText kSystemType("SELECT {System_} FROM {RPTRType} WHERE {TrType} = ?");
+      "{Void_}, {COAID}, (SELECT t.{System_} FROM {RPTRType} t WHERE t.{TrType} = h.{TrType}) "
+      "FROM {RPTransHdr} h WHERE {SiteID} = ? AND {Sys} = ?");
   static const SqlText kLines(
       "SELECT d.{LineNo}, d.{NetAmt}, d.{TaxAmt}, d.{ShipmentTRNo}, i.{GL_GroupID}, g.{X} "
       "FROM {RPTransDtl} d LEFT JOIN {INItem} i ON i.{ItemID} = d.{ItemID} "
       "LEFT JOIN {INGLGroup} g ON g.{ID} = i.{GL_GroupID} "
       "WHERE d.{SiteID} = ? AND d.{Sys} = ? ORDER BY d.{LineNo}");
-  static const SqlText kTaxes(
-      "SELECT {LineNo}, {TypeID}, {TaxAmt} FROM {RPTransTaxDtl} WHERE {SiteID} = ? AND {Sys} = ? "
-      "ORDER BY {LineNo}, {TypeID}");
-  static const SqlText kCostCentres(
-      "SELECT {CC_No}, {CC_ID}, {Amount}, {Amount1}, {Amount2} FROM {RPTRCCDtl} "
-      "WHERE {SiteID} = ? AND {Sys} = ? ORDER BY {CC_No}, {CC_ID}");
 
   std::vector<SqlValue> key{SqlValue::Text(siteID), SqlValue::Integer(sys)};
   std::string headerSql = kHeader.For(db);
@@ -72,11 +91,7 @@ core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
   d.approved = static_cast<int>(h[15].AsInteger());
   d.voided = static_cast<int>(h[16].AsInteger());
   d.coaid = h[17].AsInteger();
-
-  std::vector<SqlValue> type{SqlValue::Text(d.trType)};
-  auto system = db.Query(kSystemType.For(db), type);
-  if (!system) return R::Failure(system.Error());
-  d.systemType = !system->rows.empty() && system->rows[0][0].AsInteger() == 1;
+  d.systemType = h[18].AsInteger() == 1;
 
   auto lines = db.Query(kLines.For(db), key);
   if (!lines) return R::Failure(lines.Error());
@@ -90,16 +105,17 @@ core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
     line.advanceItem = row[5].AsInteger() == 1;
     d.lines.push_back(std::move(line));
   }
-  auto taxes = db.Query(kTaxes.For(db), key);
-  if (!taxes) return R::Failure(taxes.Error());
-  for (const SqlRow& row : taxes->rows) {
-    d.taxes.push_back({row[0].AsInteger(), Text(row[1]), row[2].AsDecimal()});
+  // Only invoices and returns book their line taxes, and only adjustments split their
+  // contra account by cost centre; the other kinds' rows are not read.
+  bool itemKind = d.transCode == static_cast<int>(DocumentKind::Invoice) ||
+                  d.transCode == static_cast<int>(DocumentKind::Return);
+  bool adjustment = d.transCode == static_cast<int>(DocumentKind::CreditAdjustment) ||
+                    d.transCode == static_cast<int>(DocumentKind::DebitAdjustment);
+  if (itemKind) {
+    if (auto read = ReadTaxes(db, key, d); !read) return R::Failure(read.Message());
   }
-  auto costCentres = db.Query(kCostCentres.For(db), key);
-  if (!costCentres) return R::Failure(costCentres.Error());
-  for (const SqlRow& row : costCentres->rows) {
-    d.costCentres.push_back({row[0].AsInteger(), Text(row[1]), row[2].AsDecimal(),
-                             row[3].AsDecimal(), row[4].AsDecimal()});
+  if (adjustment) {
+    if (auto read = ReadCostCentres(db, key, d); !read) return R::Failure(read.Message());
   }
   return R(std::move(d));
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "server/routines/allocation/CarriedAllocations.h"
 #include "server/routines/ledger/DocumentJournal.h"
 #include "server/routines/ledger/DocumentPosting.h"
 #include "server/routines/ledger/JournalStore.h"
@@ -27,6 +28,14 @@ Status UnpostDocument(PostingBooks& books, const std::string& siteID, long long 
   if (*journal && (*journal)->posted) {
     return Status::Failure(
         "Error : Cannot unpost because computer generated journal in G/L has been posted.");
+  }
+  if (Status s = CheckStatementJournalsUnposted(db, document); !s) return s;
+  // The allocations its journal carried are unbooked; without a journal their lines
+  // come off the supplier's balance here.
+  auto carried = UnbookCarriedAllocations(books, document);
+  if (!carried) return Status::Failure(carried.Error());
+  if (!*journal) {
+    if (Status s = AddToSupplierBalance(db, document, *carried, -1); !s) return s;
   }
   bool keepsJournals = books.KeepsJournals();
   if (*journal) {

@@ -28,6 +28,7 @@
 #include "host/desktop/NewDatabaseDialog.h"
 #include "platform/access/Access.h"
 #include "platform/access/Login.h"
+#include "platform/siblings/SiblingExports.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ TEST_F(HostDesktop, LogsInToTheDemoCompanyAndOffersTheModulesMenus) {
   host::testing::TourImage(*window, "main-window");
 
   std::vector<QString> expected{"&File"};
-  for (const host::OfferedMenu& menu : host::OfferedMenus(host::testing::Module().Exports())) {
+  for (const host::OfferedMenu& menu :
+       host::OfferedMenus(host::testing::Module().Exports(), siblings::SiblingExports())) {
     expected.push_back(QString::fromUtf8(host::MenuCaption(menu.menu).data()));
     for (const host::MenuEntry* entry : menu.entries) {
       std::string name(entry->exportedName);
@@ -193,7 +195,8 @@ TEST_F(HostDesktop, SwitchingToIndonesianTranslatesTheMenusAndIsKept) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   Child<QAction>(window, "language-id").trigger();
   std::vector<QString> expected{"&File"};
-  for (const host::OfferedMenu& menu : host::OfferedMenus(host::testing::Module().Exports())) {
+  for (const host::OfferedMenu& menu :
+       host::OfferedMenus(host::testing::Module().Exports(), siblings::SiblingExports())) {
     expected.push_back(QString::fromStdString(
         host::testing::Module().Translator()->Lookup(host::MenuCaption(menu.menu))));
   }

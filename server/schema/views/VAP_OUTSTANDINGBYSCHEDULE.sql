@@ -1,0 +1,78 @@
+-- What is outstanding per instalment of the ledger's invoices and credit adjustments
+-- (posted, not void): the instalment's amount less the counted allocations (booked, the
+-- payer in the ledger), and in each home currency its home amount less the allocations'
+-- home amounts at the invoice's rate. An instalment's home amount is its amount
+-- converted, but the last instalment's is the document's converted amount less the
+-- others', so that the instalments add up exactly to the document. Rows with No_ 0: the
+-- ledger's payers (negative: what they have not yet allocated, at their own rate) and the
+-- invoices without a schedule. UnapprovedPymtAlc and PaymentNo: allocations of payers that
+-- are not void and not yet in the ledger.
+CREATE VIEW VAP_OUTSTANDINGBYSCHEDULE AS
+SELECT I.SiteID, I.Sys, I.No_, I.TrNo, I.TrDate, I.TrManualRef, I.SuppID, I.EntityID,
+       I.PeriodID, I.TransCode, I.CurrencyID, I.DueDate, I.Amount,
+       round(CAST(I.Amount - I.Paid0 AS NUMERIC), 4) AS Discrepancy_,
+       round(CAST(I.Home1 - I.Paid1 AS NUMERIC), 4) AS Discrepancy1_,
+       round(CAST(I.Home2 - I.Paid2 AS NUMERIC), 4) AS Discrepancy2_,
+       coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A JOIN RPTransHdr P ON P.TrNo = A.TrNo
+                 AND P.Void_ = 0 AND P.Posted = 0 WHERE A.SchSiteID = I.SiteID AND A.SchSys = I.Sys
+                 AND A.SchNo_ = I.No_), 0) AS UnapprovedPymtAlc,
+       coalesce((SELECT sum(MoneyConv1(A.Amount, P.CurrencyID, P.XRPeriod)) FROM RPPmtAllocation A
+                 JOIN RPTransHdr P ON P.TrNo = A.TrNo AND P.Void_ = 0 AND P.Posted = 0
+                 WHERE A.SchSiteID = I.SiteID AND A.SchSys = I.Sys AND A.SchNo_ = I.No_), 0)
+         AS UnapprovedPymtAlc1,
+       coalesce((SELECT sum(MoneyConv2(A.Amount, P.CurrencyID, P.XRPeriod)) FROM RPPmtAllocation A
+                 JOIN RPTransHdr P ON P.TrNo = A.TrNo AND P.Void_ = 0 AND P.Posted = 0
+                 WHERE A.SchSiteID = I.SiteID AND A.SchSys = I.Sys AND A.SchNo_ = I.No_), 0)
+         AS UnapprovedPymtAlc2,
+       (SELECT dba_list(A.TrNo) FROM RPPmtAllocation A JOIN RPTransHdr P ON P.TrNo = A.TrNo
+        AND P.Void_ = 0 AND P.Posted = 0 WHERE A.SchSiteID = I.SiteID AND A.SchSys = I.Sys
+        AND A.SchNo_ = I.No_) AS PaymentNo
+FROM (
+  SELECT H.SiteID, H.Sys, S.No_, H.TrNo, H.TrDate, H.TrManualRef, H.SuppID, H.EntityID,
+         H.PeriodID, H.TransCode, H.CurrencyID, S.DueDate, S.Amount,
+         CASE WHEN S.No_ = (SELECT max(L.No_) FROM RPPmtSch L WHERE L.SiteID = S.SiteID AND L.Sys = S.Sys)
+              THEN MoneyConv1(H.NetAmt, H.CurrencyID, H.XRPeriod)
+                   - coalesce((SELECT sum(MoneyConv1(O.Amount, H.CurrencyID, H.XRPeriod)) FROM RPPmtSch O
+                               WHERE O.SiteID = S.SiteID AND O.Sys = S.Sys AND O.No_ < S.No_), 0)
+              ELSE MoneyConv1(S.Amount, H.CurrencyID, H.XRPeriod) END AS Home1,
+         CASE WHEN S.No_ = (SELECT max(L.No_) FROM RPPmtSch L WHERE L.SiteID = S.SiteID AND L.Sys = S.Sys)
+              THEN MoneyConv2(H.NetAmt, H.CurrencyID, H.XRPeriod)
+                   - coalesce((SELECT sum(MoneyConv2(O.Amount, H.CurrencyID, H.XRPeriod)) FROM RPPmtSch O
+                               WHERE O.SiteID = S.SiteID AND O.Sys = S.Sys AND O.No_ < S.No_), 0)
+              ELSE MoneyConv2(S.Amount, H.CurrencyID, H.XRPeriod) END AS Home2,
+         coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.SchSiteID = S.SiteID
+                   AND A.SchSys = S.Sys AND A.SchNo_ = S.No_ AND A.Booked = 1 AND EXISTS (SELECT 1
+                   FROM RPTransHdr P WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                   AND P.TransCode IN (2, 12, 32))), 0) AS Paid0,
+         coalesce((SELECT sum(A.InvHome1) FROM RPPmtAllocation A WHERE A.SchSiteID = S.SiteID
+                   AND A.SchSys = S.Sys AND A.SchNo_ = S.No_ AND A.Booked = 1 AND EXISTS (SELECT 1
+                   FROM RPTransHdr P WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                   AND P.TransCode IN (2, 12, 32))), 0) AS Paid1,
+         coalesce((SELECT sum(A.InvHome2) FROM RPPmtAllocation A WHERE A.SchSiteID = S.SiteID
+                   AND A.SchSys = S.Sys AND A.SchNo_ = S.No_ AND A.Booked = 1 AND EXISTS (SELECT 1
+                   FROM RPTransHdr P WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                   AND P.TransCode IN (2, 12, 32))), 0) AS Paid2
+  FROM RPPmtSch S JOIN RPTransHdr H ON H.SiteID = S.SiteID AND H.Sys = S.Sys
+  WHERE H.Posted = 1 AND H.Void_ = 0 AND H.TransCode IN (1, 11)
+  UNION ALL
+  SELECT H.SiteID, H.Sys, 0, H.TrNo, H.TrDate, H.TrManualRef, H.SuppID, H.EntityID, H.PeriodID,
+         H.TransCode, H.CurrencyID, H.TrDate,
+         CASE WHEN H.TransCode IN (1, 11) THEN H.NetAmt ELSE -H.NetAmt END,
+         CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE -1 END * MoneyConv1(H.NetAmt, H.CurrencyID, H.XRPeriod),
+         CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE -1 END * MoneyConv2(H.NetAmt, H.CurrencyID, H.XRPeriod),
+         CASE WHEN H.TransCode IN (1, 11) THEN 0 ELSE
+           -coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
+                      AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr V WHERE V.SiteID = A.SchSiteID
+                      AND V.Sys = A.SchSys AND V.Posted = 1 AND V.Void_ = 0 AND V.TransCode IN (1, 11))), 0) END,
+         CASE WHEN H.TransCode IN (1, 11) THEN 0 ELSE
+           -coalesce((SELECT sum(A.PayHome1) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
+                      AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr V WHERE V.SiteID = A.SchSiteID
+                      AND V.Sys = A.SchSys AND V.Posted = 1 AND V.Void_ = 0 AND V.TransCode IN (1, 11))), 0) END,
+         CASE WHEN H.TransCode IN (1, 11) THEN 0 ELSE
+           -coalesce((SELECT sum(A.PayHome2) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
+                      AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr V WHERE V.SiteID = A.SchSiteID
+                      AND V.Sys = A.SchSys AND V.Posted = 1 AND V.Void_ = 0 AND V.TransCode IN (1, 11))), 0) END
+  FROM RPTransHdr H
+  WHERE H.Posted = 1 AND H.Void_ = 0 AND (H.TransCode IN (2, 12, 32) OR (H.TransCode IN (1, 11)
+        AND NOT EXISTS (SELECT 1 FROM RPPmtSch S WHERE S.SiteID = H.SiteID AND S.Sys = H.Sys)))
+) I

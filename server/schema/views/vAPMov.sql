@@ -1,0 +1,148 @@
+-- The supplier statement: one row per ledger document (posted, not void, of kinds 1, 2,
+-- 11, 12 and 32) and one per booked statement allocation (FromMovt 1), in three bases:
+-- the supplier's currency (no suffix), the home currency (1) and the second currency (2).
+-- A document's row has its amount as credit (invoices, credit adjustments) or debit,
+-- the realised differences (FXGL) and reversals of unrealised differences (UFXGL) of the
+-- allocations its own journal booked, split by sign (a credit raises the payable), what
+-- the counted allocations (booked, both documents in the ledger) paid at its own rates,
+-- its open rest and its advance lines. A statement allocation's row stands in its
+-- effective period under the payer's number and carries only its differences.
+-- The supplier's currency is its own when it is neither home currency; the documents are
+-- then taken in their own currency, without differences.
+CREATE VIEW vAPMov AS
+SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID, M.transcode,
+       M.suppid, M.desc_eng, M.TransCcy, M.NetAmt,
+       CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Debet1 WHEN M.SuppCcy = M.Ccy2 THEN M.Debet2
+            ELSE M.Debet0 END AS debet,
+       CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Kredit1 WHEN M.SuppCcy = M.Ccy2 THEN M.Kredit2
+            ELSE M.Kredit0 END AS kredit,
+       CASE WHEN M.SuppCcy = M.Ccy1 THEN M.debet_FXGL1 WHEN M.SuppCcy = M.Ccy2 THEN M.debet_FXGL2
+            ELSE 0 END AS debet_FXGL,
+       CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Credit_FXGL1 WHEN M.SuppCcy = M.Ccy2 THEN M.Credit_FXGL2
+            ELSE 0 END AS Credit_FXGL,
+       CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Debit_UFXGL1 WHEN M.SuppCcy = M.Ccy2 THEN M.Debit_UFXGL2
+            ELSE 0 END AS Debit_UFXGL,
+       CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Credit_UFXGL1 WHEN M.SuppCcy = M.Ccy2 THEN M.Credit_UFXGL2
+            ELSE 0 END AS Credit_UFXGL,
+       CASE WHEN M.SuppCcy = M.Ccy1 THEN M.amt_paid1 WHEN M.SuppCcy = M.Ccy2 THEN M.Amt_Paid2
+            ELSE M.Paid0 END AS amt_paid,
+       CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Discrepancy1 WHEN M.SuppCcy = M.Ccy2 THEN M.Discrepancy2
+            ELSE M.Discrepancy0 END AS Discrepancy,
+       CASE WHEN M.Paid0 = 0 THEN 'Open' WHEN M.Paid0 < M.NetAmt THEN 'Part' ELSE 'Full' END
+         AS allocated,
+       M.Debet1, M.Kredit1, M.debet_FXGL1, M.Credit_FXGL1, M.Debit_UFXGL1, M.Credit_UFXGL1,
+       M.amt_paid1, M.Discrepancy1,
+       M.Debet2, M.Kredit2, M.debet_FXGL2, M.Credit_FXGL2, M.Debit_UFXGL2, M.Credit_UFXGL2,
+       M.Amt_Paid2, M.Discrepancy2,
+       CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Advance1 WHEN M.SuppCcy = M.Ccy2 THEN M.Advance2
+            ELSE M.Advance0 END AS Advance,
+       M.Advance1, M.Advance2, '' AS CaTrno, '' AS PmtType, M.RowKind
+FROM (
+  SELECT B.*,
+         CASE WHEN B.Invoice = 1 THEN 0 ELSE B.NetAmt END AS Debet0,
+         CASE WHEN B.Invoice = 1 THEN B.NetAmt ELSE 0 END AS Kredit0,
+         CASE WHEN B.Invoice = 1 THEN 0 ELSE B.Home1 END AS Debet1,
+         CASE WHEN B.Invoice = 1 THEN B.Home1 ELSE 0 END AS Kredit1,
+         CASE WHEN B.Invoice = 1 THEN 0 ELSE B.Home2 END AS Debet2,
+         CASE WHEN B.Invoice = 1 THEN B.Home2 ELSE 0 END AS Kredit2,
+         CASE WHEN B.FX1 < 0 THEN -B.FX1 ELSE 0 END AS debet_FXGL1,
+         CASE WHEN B.FX1 > 0 THEN B.FX1 ELSE 0 END AS Credit_FXGL1,
+         CASE WHEN B.REV1 < 0 THEN -B.REV1 ELSE 0 END AS Debit_UFXGL1,
+         CASE WHEN B.REV1 > 0 THEN B.REV1 ELSE 0 END AS Credit_UFXGL1,
+         CASE WHEN B.FX2 < 0 THEN -B.FX2 ELSE 0 END AS debet_FXGL2,
+         CASE WHEN B.FX2 > 0 THEN B.FX2 ELSE 0 END AS Credit_FXGL2,
+         CASE WHEN B.REV2 < 0 THEN -B.REV2 ELSE 0 END AS Debit_UFXGL2,
+         CASE WHEN B.REV2 > 0 THEN B.REV2 ELSE 0 END AS Credit_UFXGL2,
+         B.Paid1 AS amt_paid1, B.Paid2 AS Amt_Paid2,
+         round(CAST(CASE WHEN B.Invoice = 1 THEN B.NetAmt - B.Paid0 ELSE B.Paid0 - B.NetAmt END
+                    AS NUMERIC), 4) AS Discrepancy0,
+         round(CAST(CASE WHEN B.Invoice = 1 THEN B.Home1 - B.Paid1 ELSE B.Paid1 - B.Home1 END
+                    AS NUMERIC), 4) AS Discrepancy1,
+         round(CAST(CASE WHEN B.Invoice = 1 THEN B.Home2 - B.Paid2 ELSE B.Paid2 - B.Home2 END
+                    AS NUMERIC), 4) AS Discrepancy2
+  FROM (
+    SELECT H.SiteID AS siteid, H.Sys AS sys, H.TrDate AS trdate, H.TrNo AS trno,
+           H.EntityID AS entityid, H.TrManualRef AS trmanualref, H.PeriodID, H.TransCode AS transcode,
+           H.SuppID AS suppid,
+           CASE H.TransCode WHEN 1 THEN 'Purchase Invoice' WHEN 2 THEN 'Purchase Return'
+                WHEN 11 THEN 'Credit Adjustment' WHEN 12 THEN 'Payment'
+                ELSE 'Debit Adjustment' END AS desc_eng,
+           H.CurrencyID AS TransCcy, H.NetAmt, S.CurrencyID AS SuppCcy, C1.Value AS Ccy1,
+           C2.Value AS Ccy2, CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE 0 END AS Invoice,
+           coalesce(MoneyConv1(H.NetAmt, H.CurrencyID, H.XRPeriod), 0) AS Home1,
+           coalesce(MoneyConv2(H.NetAmt, H.CurrencyID, H.XRPeriod), 0) AS Home2,
+           coalesce((SELECT sum(F.PayHome1 - F.InvHome1) FROM RPPmtAllocation F
+                     WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys AND F.Booked = 1
+                     AND F.FromMovt <> 1), 0) AS FX1,
+           coalesce((SELECT sum(F.PayCarry1 - F.PayHome1 - F.InvCarry1 + F.InvHome1)
+                     FROM RPPmtAllocation F WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys
+                     AND F.Booked = 1 AND F.FromMovt <> 1), 0) AS REV1,
+           coalesce((SELECT sum(F.PayHome2 - F.InvHome2) FROM RPPmtAllocation F
+                     WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys AND F.Booked = 1
+                     AND F.FromMovt <> 1), 0) AS FX2,
+           coalesce((SELECT sum(F.PayCarry2 - F.PayHome2 - F.InvCarry2 + F.InvHome2)
+                     FROM RPPmtAllocation F WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys
+                     AND F.Booked = 1 AND F.FromMovt <> 1), 0) AS REV2,
+           CASE WHEN H.TransCode IN (1, 11) THEN
+             coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.SchSiteID = H.SiteID
+                       AND A.SchSys = H.Sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
+                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                       AND P.TransCode IN (2, 12, 32))), 0)
+           ELSE
+             coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
+                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
+                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
+                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid0,
+           CASE WHEN H.TransCode IN (1, 11) THEN
+             coalesce((SELECT sum(A.InvHome1) FROM RPPmtAllocation A WHERE A.SchSiteID = H.SiteID
+                       AND A.SchSys = H.Sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
+                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                       AND P.TransCode IN (2, 12, 32))), 0)
+           ELSE
+             coalesce((SELECT sum(A.PayHome1) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
+                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
+                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
+                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid1,
+           CASE WHEN H.TransCode IN (1, 11) THEN
+             coalesce((SELECT sum(A.InvHome2) FROM RPPmtAllocation A WHERE A.SchSiteID = H.SiteID
+                       AND A.SchSys = H.Sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
+                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                       AND P.TransCode IN (2, 12, 32))), 0)
+           ELSE
+             coalesce((SELECT sum(A.PayHome2) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
+                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
+                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
+                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid2,
+           coalesce((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I ON I.ItemID = D.ItemID
+                     JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
+                     WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), 0) AS Advance0,
+           coalesce(MoneyConv1((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I
+                     ON I.ItemID = D.ItemID JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
+                     WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), H.CurrencyID, H.XRPeriod), 0)
+             AS Advance1,
+           coalesce(MoneyConv2((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I
+                     ON I.ItemID = D.ItemID JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
+                     WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), H.CurrencyID, H.XRPeriod), 0)
+             AS Advance2,
+           0 AS RowKind
+    FROM RPTransHdr H
+    LEFT JOIN APSupplier S ON S.SuppID = H.SuppID
+    LEFT JOIN PXConfig C1 ON C1.Name = 'HomeCurrency' AND C1.Scope1 = 'G' AND C1.Scope2 = 'G'
+    LEFT JOIN PXConfig C2 ON C2.Name = 'SecondCurrency' AND C2.Scope1 = 'G' AND C2.Scope2 = 'G'
+    WHERE H.Posted = 1 AND H.Void_ = 0 AND H.TransCode IN (1, 2, 11, 12, 32)
+    UNION ALL
+    SELECT P.SiteID, P.Sys, P.TrDate, P.TrNo, coalesce(J.EntityID, P.EntityID), P.TrManualRef,
+           A.BookedPeriodID, P.TransCode, P.SuppID, 'Realized Forex', P.CurrencyID, 0,
+           S.CurrencyID, C1.Value, C2.Value, 0, 0, 0,
+           A.PayHome1 - A.InvHome1, A.PayCarry1 - A.PayHome1 - A.InvCarry1 + A.InvHome1,
+           A.PayHome2 - A.InvHome2, A.PayCarry2 - A.PayHome2 - A.InvCarry2 + A.InvHome2,
+           0, 0, 0, 0, 0, 0, 1
+    FROM RPPmtAllocation A
+    JOIN RPTransHdr P ON P.TrNo = A.TrNo AND P.Void_ = 0
+    LEFT JOIN GLTRHdr J ON J.JournalNo = A.GLJournalNo
+    LEFT JOIN APSupplier S ON S.SuppID = P.SuppID
+    LEFT JOIN PXConfig C1 ON C1.Name = 'HomeCurrency' AND C1.Scope1 = 'G' AND C1.Scope2 = 'G'
+    LEFT JOIN PXConfig C2 ON C2.Name = 'SecondCurrency' AND C2.Scope1 = 'G' AND C2.Scope2 = 'G'
+    WHERE A.Booked = 1 AND A.FromMovt = 1
+  ) B
+) M
