@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
 #include "server/drivers/SqliteDecimalCollation.h"
@@ -174,7 +174,7 @@ void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPair
                   server::TemporaryDatabase::kPostgresVariable);
       continue;
     }
-    server::TemporaryDatabase database(engine, &quarn::CreateSchema);
+    server::TemporaryDatabase database(engine, &records::CreateSchema);
     FillDocumentHeaders(engine);
     benchmark::ClearRegisteredBenchmarks();
     registerPairs(engine, std::string(server::EngineName(engine)), database.Target().location,

@@ -21,8 +21,8 @@
 #include "BenchSupport.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/core/Text.h"
-#include "platform/quarn/Schema.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/records/Schema.h"
 #include "server/Database.h"
 #include "server/PassThrough.h"
 #include "server/TemporaryDatabase.h"
@@ -58,7 +58,7 @@ const std::vector<Key>& Keys() {
 
 std::string ColumnList(bool lowerCase) {
   std::string list;
-  for (const quarn::ColumnInfo& c : quarn::LayoutOf<quarn::RPTransHdr>().Columns()) {
+  for (const records::ColumnInfo& c : records::LayoutOf<quarn::RPTransHdr>().Columns()) {
     std::string name = lowerCase ? core::Lower(c.name) : c.name;
     list += (list.empty() ? "\"" : ", \"") + name + "\"";
   }
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
       [](server::Engine engine, const std::string& name, const std::string& target,
          const std::string& schema) {
         auto rows = std::make_shared<std::vector<RawRow>>(
-            kPage, RawRow(quarn::LayoutOf<quarn::RPTransHdr>().Columns().size()));
+            kPage, RawRow(records::LayoutOf<quarn::RPTransHdr>().Columns().size()));
         std::shared_ptr<RawDriver> raw;
         if (engine == server::Engine::SQLite) {
           raw = std::make_shared<RawSqlite>(target);

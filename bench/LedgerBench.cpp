@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
-#include "server/demo/DemoCompany.h"
-#include "server/demo/DemoLedger.h"
+#include "demo/DemoCompany.h"
+#include "demo/DemoLedger.h"
 #include "server/drivers/SqliteDecimalCollation.h"
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/SqlText.h"
@@ -155,14 +155,14 @@ std::string RandomPassword() {
 }
 
 void Measure(server::Engine engine, int documents) {
-  server::TemporaryDatabase database(engine, &quarn::CreateSchema);
-  server::demo::DemoCompanyOptions options;
+  server::TemporaryDatabase database(engine, &records::CreateSchema);
+  demo::DemoCompanyOptions options;
   options.administratorPassword = RandomPassword();
-  options.books = server::demo::BookSizes::Large(documents);
+  options.books = demo::BookSizes::Large(documents);
   std::printf("%s: writing %d invoices ...\n", std::string(server::EngineName(engine)).c_str(),
               documents);
   std::fflush(stdout);
-  if (server::Status s = server::demo::WriteDemoCompany(options); !s) Fail(s.Message());
+  if (server::Status s = demo::WriteDemoCompany(options); !s) Fail(s.Message());
   auto opened = server::Database::Open();
   if (!opened) Fail(opened.Error());
   server::Connection& db = **opened;
@@ -172,10 +172,10 @@ void Measure(server::Engine engine, int documents) {
       !s)
     Fail(s.Message());
 
-  std::string login(server::demo::kAdministrator);
+  std::string login(demo::kAdministrator);
   std::vector<SqlValue> arguments{
       SqlValue::Text(login),      SqlValue::Text("1900-01-01"), SqlValue::Text("9999-12-31"),
-      SqlValue::Text(std::string(server::demo::kPostingBatch)),
+      SqlValue::Text(std::string(demo::kPostingBatch)),
       SqlValue::Text(""),         SqlValue::Text("~"),          SqlValue::Text(""),
       SqlValue::Text("~"),        SqlValue::Integer(0),         SqlValue::Text(""),
       SqlValue::Text("~")};

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/Schema.h"
-#include "platform/quarn/records/Record.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/records/Record.h"
+#include "platform/records/Schema.h"
 #include "server/Database.h"
 #include "server/PassThrough.h"
 #include "server/TemporaryDatabase.h"
@@ -83,7 +83,7 @@ double ThroughRecordLayer(long long sys) {
     lines::LineAmounts amounts = Amounts(n);
     lines::LineOutcome outcome = lines::ComputeByPercent(amounts, {}, context);
     quarn::RPTransDtl& line = quarn::RPT4();
-    quarn::ClearRecord(line);
+    records::ClearRecord(line);
     line.SiteID = "HQ";
     line.Sys = static_cast<core::LONG>(sys);
     line.LineType = "N";
@@ -163,7 +163,7 @@ double ThroughDriver(long long sys) {
 }
 
 void Measure(server::Engine engine) {
-  server::TemporaryDatabase database(engine, &quarn::CreateSchema);
+  server::TemporaryDatabase database(engine, &records::CreateSchema);
   std::printf("%s:\n", std::string(server::EngineName(engine)).c_str());
   double layered = 1e9, raw = 1e9;
   long long sys = 0;

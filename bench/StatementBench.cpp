@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
 #include "server/drivers/SqliteDecimalCollation.h"
@@ -54,27 +54,36 @@ void Run(server::Connection& db, const std::string& sql) {
 void WriteBooks(server::Connection& db, int documents) {
   std::string n = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                   std::to_string(documents) + ") ";
-  std::string supplier = "'SUP' || CAST(((i - 1) / 3) % " + std::to_string(kSuppliers) + " AS TEXT)";
-  Run(db, "INSERT INTO {PXConfig} ({Name}, {Scope1}, {Scope2}, {Value}) VALUES "
-          "('HomeCurrency', 'G', 'G', 'IDR'), ('SecondCurrency', 'G', 'G', 'USD')");
-  Run(db, "WITH RECURSIVE p(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM p WHERE i < 12) "
-          "INSERT INTO {PXXRate} ({XRPeriod}, {Ccy1}, {Ccy2}, {Rate}) SELECT i, 'IDR', 'USD', "
-          "15000 + 10 * i FROM p");
-  Run(db, n + "INSERT INTO {RPTransHdr} ({SiteID}, {Sys}, {PeriodID}, {EntityID}, {XRPeriod}, {TrNo}, "
-              "{TrDate}, {TrType}, {TransCode}, {SuppID}, {CurrencyID}, {Taxable}, {Tax}, {NetAmt}, "
-              "{Posted}, {Approved}, {Void_}) SELECT 'S1', i, 1 + i % 12, 'E1', 1 + i % 12, "
-              "'D' || CAST(i AS TEXT), '2026-01-15', CASE WHEN i % 3 = 0 THEN 'PY' ELSE 'PI' END, "
-              "CASE WHEN i % 3 = 0 THEN 12 ELSE 1 END, " + supplier + ", 'IDR', 1000 + i % 97, 0, "
-              "1000 + i % 97, 1, 1, 0 FROM n");
-  Run(db, n + "INSERT INTO {RPPmtSch} ({SiteID}, {Sys}, {No_}, {DueDate}, {Amount}) SELECT 'S1', i, "
-              "1, '2026-02-15', 1000 + i % 97 FROM n WHERE i % 3 <> 0");
-  Run(db, n + "INSERT INTO {RPPmtAllocation} ({SiteID}, {CATRSys}, {CA_DetSys}, {No_}, {TrNo}, "
-              "{SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {FromMovt}, {Booked}, {BookedPeriodID}, "
-              "{BookedSiteID}, {BookedSys}, {InvHome1}, {PayHome1}, {InvCarry1}, {PayCarry1}, "
-              "{InvHome2}, {PayHome2}, {InvCarry2}, {PayCarry2}) SELECT 'S1', 0, 0, i, "
-              "'D' || CAST(i AS TEXT), 'S1', i - 1, 1, 1000 + (i - 1) % 97, 0, 1, 1 + i % 12, 'S1', i, "
-              "1000 + (i - 1) % 97, 1000 + (i - 1) % 97, 1000 + (i - 1) % 97, 1000 + (i - 1) % 97, "
-              "0.0667, 0.0666, 0.0667, 0.0666 FROM n WHERE i % 3 = 0");
+  std::string supplier =
+      "'SUP' || CAST(((i - 1) / 3) % " + std::to_string(kSuppliers) + " AS TEXT)";
+  Run(db,
+      "INSERT INTO {PXConfig} ({Name}, {Scope1}, {Scope2}, {Value}) VALUES "
+      "('HomeCurrency', 'G', 'G', 'IDR'), ('SecondCurrency', 'G', 'G', 'USD')");
+  Run(db,
+      "WITH RECURSIVE p(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM p WHERE i < 12) "
+      "INSERT INTO {PXXRate} ({XRPeriod}, {Ccy1}, {Ccy2}, {Rate}) SELECT i, 'IDR', 'USD', "
+      "15000 + 10 * i FROM p");
+  Run(db,
+      n +
+          "INSERT INTO {RPTransHdr} ({SiteID}, {Sys}, {PeriodID}, {EntityID}, {XRPeriod}, {TrNo}, "
+          "{TrDate}, {TrType}, {TransCode}, {SuppID}, {CurrencyID}, {Taxable}, {Tax}, {NetAmt}, "
+          "{Posted}, {Approved}, {Void_}) SELECT 'S1', i, 1 + i % 12, 'E1', 1 + i % 12, "
+          "'D' || CAST(i AS TEXT), '2026-01-15', CASE WHEN i % 3 = 0 THEN 'PY' ELSE 'PI' END, "
+          "CASE WHEN i % 3 = 0 THEN 12 ELSE 1 END, " +
+          supplier +
+          ", 'IDR', 1000 + i % 97, 0, "
+          "1000 + i % 97, 1, 1, 0 FROM n");
+  Run(db,
+      n + "INSERT INTO {RPPmtSch} ({SiteID}, {Sys}, {No_}, {DueDate}, {Amount}) SELECT 'S1', i, "
+          "1, '2026-02-15', 1000 + i % 97 FROM n WHERE i % 3 <> 0");
+  Run(db,
+      n + "INSERT INTO {RPPmtAllocation} ({SiteID}, {CATRSys}, {CA_DetSys}, {No_}, {TrNo}, "
+          "{SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {FromMovt}, {Booked}, {BookedPeriodID}, "
+          "{BookedSiteID}, {BookedSys}, {InvHome1}, {PayHome1}, {InvCarry1}, {PayCarry1}, "
+          "{InvHome2}, {PayHome2}, {InvCarry2}, {PayCarry2}) SELECT 'S1', 0, 0, i, "
+          "'D' || CAST(i AS TEXT), 'S1', i - 1, 1, 1000 + (i - 1) % 97, 0, 1, 1 + i % 12, 'S1', i, "
+          "1000 + (i - 1) % 97, 1000 + (i - 1) % 97, 1000 + (i - 1) % 97, 1000 + (i - 1) % 97, "
+          "0.0667, 0.0666, 0.0667, 0.0666 FROM n WHERE i % 3 = 0");
 }
 
 void SetGuardsAside(server::Connection& db) {
@@ -114,7 +123,8 @@ const char* kRawDocuments =
     "WHERE SuppID = ?1";
 const char* kRawDetails =
     "SELECT (SELECT Amount FROM RPPmtSch WHERE SiteID = ?1 AND Sys = ?2 AND No_ = 1), "
-    "(SELECT sum(Amount) FROM RPPmtAllocation WHERE SchSiteID = ?1 AND SchSys = ?2 AND SchNo_ = 1), "
+    "(SELECT sum(Amount) FROM RPPmtAllocation WHERE SchSiteID = ?1 AND SchSys = ?2 AND SchNo_ = "
+    "1), "
     "(SELECT sum(InvHome1) FROM RPPmtAllocation WHERE SchSiteID = ?1 AND SchSys = ?2), "
     "(SELECT sum(PayHome1) FROM RPPmtAllocation WHERE TrNo = ?3)";
 
@@ -137,11 +147,13 @@ double RawSqlite(const std::string& path, const std::vector<std::string>& suppli
       sqlite3_bind_text(documents, 1, supplier.c_str(), -1, SQLITE_TRANSIENT);
       while (sqlite3_step(documents) == SQLITE_ROW) {
         sqlite3_reset(details);
-        sqlite3_bind_text(details, 1, reinterpret_cast<const char*>(sqlite3_column_text(documents, 0)),
-                          -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(details, 1,
+                          reinterpret_cast<const char*>(sqlite3_column_text(documents, 0)), -1,
+                          SQLITE_TRANSIENT);
         sqlite3_bind_int64(details, 2, sqlite3_column_int64(documents, 1));
-        sqlite3_bind_text(details, 3, reinterpret_cast<const char*>(sqlite3_column_text(documents, 2)),
-                          -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(details, 3,
+                          reinterpret_cast<const char*>(sqlite3_column_text(documents, 2)), -1,
+                          SQLITE_TRANSIENT);
         if (sqlite3_step(details) == SQLITE_ROW) ++read;
       }
     }
@@ -176,7 +188,8 @@ double RawPostgres(const std::string& conninfo, const std::string& schema,
       PGresult* docs = PQexecPrepared(pg, "documents", 1, one, nullptr, nullptr, 0);
       if (PQresultStatus(docs) != PGRES_TUPLES_OK) Fail(PQerrorMessage(pg));
       for (int r = 0; r < PQntuples(docs); ++r) {
-        const char* three[] = {PQgetvalue(docs, r, 0), PQgetvalue(docs, r, 1), PQgetvalue(docs, r, 2)};
+        const char* three[] = {PQgetvalue(docs, r, 0), PQgetvalue(docs, r, 1),
+                               PQgetvalue(docs, r, 2)};
         PGresult* detail = PQexecPrepared(pg, "details", 3, three, nullptr, nullptr, 0);
         if (PQresultStatus(detail) != PGRES_TUPLES_OK) Fail(PQerrorMessage(pg));
         read += static_cast<size_t>(PQntuples(detail));
@@ -193,7 +206,7 @@ double RawPostgres(const std::string& conninfo, const std::string& schema,
 
 void Measure(server::Engine engine, int documents) {
   std::string name(server::EngineName(engine));
-  server::TemporaryDatabase database(engine, &quarn::CreateSchema);
+  server::TemporaryDatabase database(engine, &records::CreateSchema);
   {
     auto opened = server::Database::Open();
     if (!opened) Fail(opened.Error());
@@ -205,7 +218,8 @@ void Measure(server::Engine engine, int documents) {
     if (engine == server::Engine::PostgreSQL) Run(db, "ANALYZE");
   }
   std::vector<std::string> suppliers;
-  for (int r = 0; r < kRounds; ++r) suppliers.push_back("SUP" + std::to_string((r * 37) % kSuppliers));
+  for (int r = 0; r < kRounds; ++r)
+    suppliers.push_back("SUP" + std::to_string((r * 37) % kSuppliers));
 
   auto opened = server::Database::Open();
   if (!opened) Fail(opened.Error());
@@ -219,9 +233,10 @@ void Measure(server::Engine engine, int documents) {
   double raw = engine == server::Engine::SQLite
                    ? RawSqlite(database.Target().location, suppliers)
                    : RawPostgres(database.Target().location, database.Target().schema, suppliers);
-  std::printf("%s: statement and outstanding list of %d suppliers (%zu rows) in %.3f s; raw reads "
-              "by index %.3f s; ratio %.2f (goal: at most 2)\n",
-              name.c_str(), kRounds, rows, ours, raw, ours / raw);
+  std::printf(
+      "%s: statement and outstanding list of %d suppliers (%zu rows) in %.3f s; raw reads "
+      "by index %.3f s; ratio %.2f (goal: at most 2)\n",
+      name.c_str(), kRounds, rows, ours, raw, ours / raw);
 }
 
 }  // namespace

@@ -25,13 +25,17 @@ set_property(GLOBAL PROPERTY TORVA_PLATFORM_FOLDERS "")
 set_property(GLOBAL PROPERTY TORVA_PLATFORM_LIBS "")
 
 # torva_platform_library(name SOURCES ... [LIBS ...])
-# A static library of one platform (or server) folder. Its own external libraries are
-# linked publicly; folders reach each other only through the bundled platform library,
-# so that each object file ends up in the bundle exactly once.
+# A static library of one platform (or server) folder, the folder it is declared in.
+# Its own external libraries are linked publicly; folders reach each other only through
+# the bundled platform library, so that each object file ends up in the bundle exactly
+# once. On its own it is linked only against the folders it may include
+# (torva_check_folder_links).
 function(torva_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC torva_options ${ARG_LIBS})
+  file(RELATIVE_PATH _folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES TORVA_FOLDER "${_folder}" TORVA_LIBS "${ARG_LIBS}")
   set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_FOLDERS ${name})
   set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_LIBS ${ARG_LIBS})
 endfunction()
@@ -83,3 +87,4 @@ function(torva_test_folder name)
   endif()
 endfunction()
 include(TorvaResources)
+include(LayerChecks)

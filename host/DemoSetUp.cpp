@@ -3,16 +3,16 @@
 #include "host/HostTexts.h"
 #include "host/WipeSecret.h"
 #include "platform/access/Administration.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 
 namespace host {
 
 server::Status OpenDatabase(std::string_view target) {
-  return quarn::UseDatabase(target);
+  return records::UseDatabase(target);
 }
 
 core::Result<bool> IsNewDatabase() {
-  auto has = server::demo::HasLogins();
+  auto has = demo::HasLogins();
   if (!has) return has;
   return !*has;
 }
@@ -23,8 +23,8 @@ std::optional<std::string_view> PasswordRefusal(std::string_view password) {
 }
 
 server::Status SetUpDemoCompany(std::string administratorPassword, std::string clerkPassword,
-                                server::demo::BookSizes books) {
-  server::demo::DemoCompanyOptions options;
+                                demo::BookSizes books) {
+  demo::DemoCompanyOptions options;
   options.administratorPassword = std::move(administratorPassword);
   options.clerkPassword = std::move(clerkPassword);
   options.books = books;
@@ -35,7 +35,7 @@ server::Status SetUpDemoCompany(std::string administratorPassword, std::string c
              clerkRefusal && !options.clerkPassword.empty()) {
     written = server::Status::Failure(std::string(*clerkRefusal));
   } else {
-    written = server::demo::WriteDemoCompany(options);
+    written = demo::WriteDemoCompany(options);
   }
   WipeSecret(options.administratorPassword);
   WipeSecret(options.clerkPassword);

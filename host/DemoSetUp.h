@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "demo/DemoCompany.h"
 #include "platform/core/Result.h"
-#include "server/demo/DemoCompany.h"
 #include "server/drivers/Status.h"
 
 namespace host {
@@ -28,6 +28,6 @@ std::optional<std::string_view> PasswordRefusal(std::string_view password);
 // Writes the demo company with the given passwords and book sizes; refused for a weak
 // administrator's or clerk's password.
 server::Status SetUpDemoCompany(std::string administratorPassword, std::string clerkPassword,
-                                server::demo::BookSizes books = {});
+                                demo::BookSizes books = {});
 
 }  // namespace host

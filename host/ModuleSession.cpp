@@ -3,7 +3,7 @@
 #include "host/ModuleTranslator.h"
 #include "platform/classlib/ErrorStatusClass.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace host {
 
@@ -36,7 +36,7 @@ ModuleSession::~ModuleSession() {
   library_.reset();
   // A library that dlclose cannot unload keeps its start's hand-over of the error manager
   // in the file managers, which outlive the session: none may keep the one released here.
-  for (const quarn::FileDefinition* file : quarn::AllFiles()) {
+  for (const records::FileDefinition* file : records::AllFiles()) {
     if (classlib::FileManager::ErrorsFor(file->label) == &errors_) {
       classlib::FileManager::SetErrorsFor(file->label, nullptr);
     }

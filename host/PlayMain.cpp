@@ -15,7 +15,7 @@
 #include "host/play/ProcedureCall.h"
 #include "host/play/Scenario.h"
 #include "host/play/ScenarioPlayer.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/TemporaryDatabase.h"
 
 namespace {
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   }
   const core::ExportTable& exports = (*module)->Exports();
   if (database) {
-    if (auto used = quarn::UseDatabase(*database); !used) {
+    if (auto used = records::UseDatabase(*database); !used) {
       std::cerr << "torva-play: " << used.Message() << "\n";
       return 1;
     }

@@ -50,7 +50,7 @@ int WriteDemoBooks(int documents, std::string password, std::string clerk) {
     return 1;
   }
   server::Status written = host::SetUpDemoCompany(std::move(password), std::move(clerk),
-                                                  server::demo::BookSizes::Large(documents));
+                                                  demo::BookSizes::Large(documents));
   if (!written) {
     std::fprintf(stderr, "torva: %s\n", written.Message().c_str());
     return 1;

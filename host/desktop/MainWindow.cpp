@@ -20,7 +20,7 @@
 #include "platform/access/Passwords.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
-#include "platform/siblings/SiblingExports.h"
+#include "platform/ledger/SiblingExports.h"
 
 namespace host::desktop {
 namespace {

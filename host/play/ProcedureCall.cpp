@@ -5,7 +5,7 @@
 #include "platform/core/Date.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
-#include "platform/siblings/SiblingExports.h"
+#include "platform/ledger/SiblingExports.h"
 
 namespace host::play {
 

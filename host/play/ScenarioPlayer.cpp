@@ -13,11 +13,11 @@
 #include "platform/classlib/PassThroughRecording.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
-#include "platform/quarn/FieldRef.h"
-#include "platform/quarn/FileDefinition.h"
 #include "platform/quarn/Globals.h"
-#include "platform/quarn/Schema.h"
-#include "platform/quarn/records/FieldOps.h"
+#include "platform/records/FieldOps.h"
+#include "platform/records/FieldRef.h"
+#include "platform/records/FileDefinition.h"
+#include "platform/records/Schema.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/NamedGlobals.h"
@@ -54,7 +54,8 @@ using LoginText = std::remove_reference_t<decltype(quarn::GLO_CurrentLogin())>;
 // Every scenario starts with the record buffers of this thread empty, as a fresh database
 // holds no rows: what one scenario read or loaded is not there for the next.
 void ClearRecordBuffers() {
-  for (const quarn::FileDefinition* file : quarn::AllFiles()) file->layout->Clear(file->buffer());
+  for (const records::FileDefinition* file : records::AllFiles())
+    file->layout->Clear(file->buffer());
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ bool ScenarioPlayer::Play(const Scenario& scenario) {
         std::to_string(scenario.line) + ")");
   std::unique_ptr<server::TemporaryDatabase> fresh;
   if (!database_)
-    fresh = std::make_unique<server::TemporaryDatabase>(engine_, &quarn::CreateSchema);
+    fresh = std::make_unique<server::TemporaryDatabase>(engine_, &records::CreateSchema);
   runtime::GlobalRequest() = 0;
   runtime::GlobalResponse() = 0;
   ClearRecordBuffers();
@@ -194,16 +195,16 @@ void ScenarioPlayer::PlayLanguage(const ScenarioStep& step, Run& run) {
 // into it, as a list leaves the row it hands to the window it opens.
 void ScenarioPlayer::PlayLoad(const ScenarioStep& step, Run& run) {
   auto fail = [&](const std::string& why) { run.failures.push_back(At(step) + why); };
-  const quarn::FileDefinition* file = quarn::FindFile(step.name);
+  const records::FileDefinition* file = records::FindFile(step.name);
   if (file == nullptr) return fail("no file of the data module is labelled " + step.name);
   if (file->FindKey(step.text) == nullptr) return fail(file->label + " has no key " + step.text);
   file->layout->Clear(file->buffer());
   std::string keyValues;
   for (const auto& [name, value] : step.fields) {
-    auto field = quarn::FieldRef::Find(name);
+    auto field = records::FieldRef::Find(name);
     if (!field || &field->File() != file) return fail(file->label + " has no field " + name);
     // A number field takes only a number, as a numeric global does.
-    using FieldKind = quarn::FieldType::Kind;
+    using FieldKind = records::FieldType::Kind;
     FieldKind kind = field->Info().ops->type.kind;
     if (kind != FieldKind::String && kind != FieldKind::CString &&
         !core::Value(value).LooksNumeric()) {

@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/records/FileList.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace accesslib {
 
@@ -22,24 +23,15 @@ inline constexpr core::SHORT kSupervisorLevel = 3;
 struct DSUser {
   static constexpr std::string_view kTable = "DS_Users";
   static constexpr std::string_view kPrefix = "DSU";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<129> LoginID;
-  core::CSTRING<41> FirstName;
-  core::CSTRING<41> LastName;
-  core::SHORT Level = 0;
-  core::SHORT Disabled = 0;  // 1: the login may not log in and holds no rights
-  core::CSTRING<128> PasswordHash;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("LoginID", LoginID);
-    v.Field("FirstName", FirstName);
-    v.Field("LastName", LastName);
-    v.Field("Level", Level);
-    v.Field("Disabled", Disabled);
-    v.Field("PasswordHash", PasswordHash);
-  }
-  static void Keys(quarn::KeyBuilder& k) { k.Primary("PK", {"LoginID"}); }
+  core::CSTRING<129> TORVA_FIELD(LoginID, InKey("PK"));
+  core::CSTRING<41> TORVA_FIELD(FirstName);
+  core::CSTRING<41> TORVA_FIELD(LastName);
+  core::SHORT TORVA_FIELD(Level);
+  core::SHORT TORVA_FIELD(Disabled);  // 1: the login may not log in and holds no rights
+  core::CSTRING<128> TORVA_FIELD(PasswordHash);
 };
 
 // The rights one login holds in one window: bit n of the mask is position n of the
@@ -47,20 +39,12 @@ struct DSUser {
 struct DSRight {
   static constexpr std::string_view kTable = "DS_Rights";
   static constexpr std::string_view kPrefix = "DSR";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("LoginID_"));
 
-  core::CSTRING<101> WindowKey;
-  core::CSTRING<129> LoginID;
-  core::LONG Mask = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("WindowKey", WindowKey);
-    v.Field("LoginID", LoginID);
-    v.Field("Mask", Mask);
-  }
-  static void Keys(quarn::KeyBuilder& k) {
-    k.Primary("PK", {"WindowKey", "LoginID"}).Key("LoginID_", {"LoginID"});
-  }
+  core::CSTRING<101> TORVA_FIELD(WindowKey, InKey("PK"));
+  core::CSTRING<129> TORVA_FIELD(LoginID, InKey("PK"), InKey("LoginID_"));
+  core::LONG TORVA_FIELD(Mask);
 };
 
 // A message of the library by its key ("AccessRestricted"): a row here replaces the
@@ -68,18 +52,12 @@ struct DSRight {
 struct DSMessage {
   static constexpr std::string_view kTable = "DS_Messages";
   static constexpr std::string_view kPrefix = "DSM";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<41> MessageKey;
-  core::CSTRING<61> Caption;
-  core::CSTRING<256> Text;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("MessageKey", MessageKey);
-    v.Field("Caption", Caption);
-    v.Field("Text", Text);
-  }
-  static void Keys(quarn::KeyBuilder& k) { k.Primary("PK", {"MessageKey"}); }
+  core::CSTRING<41> TORVA_FIELD(MessageKey, InKey("PK"));
+  core::CSTRING<61> TORVA_FIELD(Caption);
+  core::CSTRING<256> TORVA_FIELD(Text);
 };
 
 // The labels the tables' file managers go by.
@@ -87,8 +65,13 @@ inline constexpr std::string_view kUsersFile = "DS_USERS";
 inline constexpr std::string_view kRightsFile = "DS_RIGHTS";
 inline constexpr std::string_view kMessagesFile = "DS_MESSAGES";
 
-DSUser& DSU();
-DSRight& DSR();
-DSMessage& DSM();
+// The access library's files: each file's label, its buffer (named by the file's
+// prefix) and its record.
+#define ACCESS_FILES(X)        \
+  X(kUsersFile, DSU, DSUser)   \
+  X(kRightsFile, DSR, DSRight) \
+  X(kMessagesFile, DSM, DSMessage)
+
+ACCESS_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace accesslib

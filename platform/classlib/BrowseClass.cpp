@@ -83,7 +83,7 @@ int BrowseClass::AddSortOrder(std::string_view key) {
 
 void BrowseClass::AddLocator(LocatorClass& locator) {
   if (orders_.empty()) throw std::logic_error("a locator is added after its sort order");
-  const quarn::RecordLayout& layout = *view_.Primary().File().layout;
+  const records::RecordLayout& layout = *view_.Primary().File().layout;
   bool inBuffer = false;
   for (size_t i = 0; i < layout.Fields().size() && !inBuffer; ++i) {
     inBuffer = layout.FieldAddress(view_.Primary().Buffer(), static_cast<int>(i)) ==
@@ -104,7 +104,7 @@ void BrowseClass::SetFilter(std::string_view expression) {
 }
 
 void BrowseClass::AddField(std::string_view field, size_t queueField) {
-  auto source = quarn::FieldRef::Find(field);
+  auto source = records::FieldRef::Find(field);
   if (!source) throw std::invalid_argument("a browse names no field " + std::string(field));
   if (queueField < 1 || queueField > queue_->FieldCount()) {
     throw std::invalid_argument("the browse's queue has no field " + std::to_string(queueField));
@@ -163,12 +163,12 @@ bool BrowseClass::FillMore() {
 }
 
 bool BrowseClass::SamePrimaryKey(const void* a, const void* b) const {
-  const quarn::RecordLayout& layout = *view_.Primary().File().layout;
-  const quarn::KeyInfo* key = layout.PrimaryKey();
+  const records::RecordLayout& layout = *view_.Primary().File().layout;
+  const records::KeyInfo* key = layout.PrimaryKey();
   if (key == nullptr) return layout.Equal(a, b);
   for (int column : key->columns) {
     int field = layout.Columns()[static_cast<size_t>(column)].field;
-    const quarn::FieldInfo& info = layout.Fields()[static_cast<size_t>(field)];
+    const records::FieldInfo& info = layout.Fields()[static_cast<size_t>(field)];
     if (!info.ops->equal(layout.FieldAddress(a, field), layout.FieldAddress(b, field)))
       return false;
   }
@@ -177,7 +177,7 @@ bool BrowseClass::SamePrimaryKey(const void* a, const void* b) const {
 
 void BrowseClass::Reload(bool keepRecord) {
   // The row to show again: the selected one, or (after an insert) the one in the buffer.
-  const quarn::RecordLayout& layout = *view_.Primary().File().layout;
+  const records::RecordLayout& layout = *view_.Primary().File().layout;
   auto wanted = layout.New();
   bool haveWanted = false;
   if (keepRecord && selected_ > 0 && selected_ <= rows_.size()) {
@@ -274,7 +274,7 @@ int BrowseClass::Ask(int request) {
       // After an insert the new row stands in the buffer; after a change or a delete the
       // same row number is shown.
       if (request == runtime::kInsertRecord) {
-        const quarn::RecordLayout& layout = *view_.Primary().File().layout;
+        const records::RecordLayout& layout = *view_.Primary().File().layout;
         auto inserted = layout.New();
         layout.Copy(inserted.get(), view_.Primary().Buffer());
         Reload(false);

@@ -15,8 +15,8 @@
 #include "platform/classlib/ToolbarTarget.h"
 #include "platform/classlib/ViewManager.h"
 #include "platform/classlib/WindowComponent.h"
-#include "platform/quarn/FieldRef.h"
-#include "platform/quarn/records/RecordLayout.h"
+#include "platform/records/FieldRef.h"
+#include "platform/records/RecordLayout.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Variable.h"
 
@@ -114,11 +114,11 @@ class BrowseClass : public WindowComponent, public ToolbarTarget {
     LocatorClass* locator = nullptr;
   };
   struct Link {
-    quarn::FieldRef source;
+    records::FieldRef source;
     size_t queueField;
   };
   // Copies of the view's buffers for one row: the primary file first.
-  using Row = std::vector<quarn::RecordLayout::RecordPtr>;
+  using Row = std::vector<records::RecordLayout::RecordPtr>;
 
   void Reload(bool keepRecord);
   bool FillMore();

@@ -52,8 +52,8 @@ void FileDropClass::SetFilter(std::string_view expression) {
                                 "\": " + set.Error());
 }
 
-quarn::FieldRef FileDropClass::SourceField(std::string_view name) const {
-  auto field = quarn::FieldRef::Find(name);
+records::FieldRef FileDropClass::SourceField(std::string_view name) const {
+  auto field = records::FieldRef::Find(name);
   if (!field) throw std::invalid_argument("a drop list names no field " + std::string(name));
   return *field;
 }

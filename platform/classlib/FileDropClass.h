@@ -11,7 +11,7 @@
 
 #include "platform/classlib/ViewManager.h"
 #include "platform/classlib/WindowComponent.h"
-#include "platform/quarn/FieldRef.h"
+#include "platform/records/FieldRef.h"
 #include "platform/runtime/Queue.h"
 #include "platform/runtime/Variable.h"
 
@@ -51,14 +51,14 @@ class FileDropClass : public WindowComponent {
 
  private:
   struct FieldLink {
-    quarn::FieldRef source;
+    records::FieldRef source;
     size_t queueField;
   };
   struct UpdateLink {
-    quarn::FieldRef source;
+    records::FieldRef source;
     runtime::Variable target;
   };
-  quarn::FieldRef SourceField(std::string_view name) const;
+  records::FieldRef SourceField(std::string_view name) const;
   void ShowCurrent();
 
   int control_ = 0;

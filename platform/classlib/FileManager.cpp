@@ -37,9 +37,9 @@ std::map<std::string, ErrorClass*>& SharedErrors() {
 
 // The key's columns, then the primary key's other columns, so that rows with equal key
 // values still come in one fixed order.
-std::vector<int> KeyOrder(const quarn::RecordLayout& layout, const quarn::KeyInfo& key) {
+std::vector<int> KeyOrder(const records::RecordLayout& layout, const records::KeyInfo& key) {
   std::vector<int> order = key.columns;
-  const quarn::KeyInfo* primary = layout.PrimaryKey();
+  const records::KeyInfo* primary = layout.PrimaryKey();
   if (key.unique || !primary) return order;
   for (int c : primary->columns) {
     if (std::find(order.begin(), order.end(), c) == order.end()) order.push_back(c);
@@ -80,7 +80,7 @@ FileManager& FileManager::ForFile(std::string_view label) {
   std::string key = core::Upper(label);
   auto found = managers.find(key);
   if (found != managers.end()) return *found->second;
-  const quarn::FileDefinition* file = quarn::FindFile(label);
+  const records::FileDefinition* file = records::FindFile(label);
   if (!file)
     throw std::invalid_argument("no file of the data module is labelled " + std::string(label));
   auto& slot = managers[key];
@@ -88,7 +88,7 @@ FileManager& FileManager::ForFile(std::string_view label) {
   return *slot;
 }
 
-FileManager::FileManager(const quarn::FileDefinition& file) : file_(file), layout_(*file.layout) {
+FileManager::FileManager(const records::FileDefinition& file) : file_(file), layout_(*file.layout) {
   last_.label = file.label;
 }
 
@@ -128,8 +128,8 @@ server::Connection* FileManager::Connect() {
   return connection;
 }
 
-const quarn::KeyInfo& FileManager::KeyNamed(std::string_view name) const {
-  const quarn::KeyInfo* key = file_.FindKey(name);
+const records::KeyInfo& FileManager::KeyNamed(std::string_view name) const {
+  const records::KeyInfo* key = file_.FindKey(name);
   if (!key) throw std::invalid_argument(file_.label + " has no key " + std::string(name));
   return *key;
 }
@@ -176,7 +176,7 @@ int FileManager::ReadRow(const server::Statement& statement, void* record) {
 }
 
 void FileManager::KeepPosition() {
-  const quarn::KeyInfo* primary = layout_.PrimaryKey();
+  const records::KeyInfo* primary = layout_.PrimaryKey();
   if (!primary) return;
   position_ = Values(primary->columns);
   if (!asRead_) asRead_ = layout_.New();
@@ -184,7 +184,7 @@ void FileManager::KeepPosition() {
 }
 
 bool FileManager::PrimaryKeyWhere(std::string& where, std::vector<server::SqlValue>& parameters) {
-  const quarn::KeyInfo* primary = layout_.PrimaryKey();
+  const records::KeyInfo* primary = layout_.PrimaryKey();
   if (!primary) {
     Fail(kFileSystemError, file_.label + " has no primary key to find its row by");
     return false;
@@ -226,7 +226,7 @@ int FileManager::Fetch(std::string_view key) {
 }
 
 int FileManager::TryFetch(std::string_view name) {
-  const quarn::KeyInfo& key = KeyNamed(name);
+  const records::KeyInfo& key = KeyNamed(name);
   server::Connection* connection = Connect();
   if (!connection) return last_.code;
   void* buffer = Buffer();
@@ -326,7 +326,7 @@ int FileManager::DoInsert(server::Connection& connection) {
 int FileManager::InsertNumbered(server::Connection& connection) {
   void* buffer = Buffer();
   int numbered = layout_.AutoNumberColumn();
-  const quarn::KeyInfo& primary = *layout_.PrimaryKey();
+  const records::KeyInfo& primary = *layout_.PrimaryKey();
   for (int attempt = 0; attempt < kNumberingAttempts; ++attempt) {
     server::StatementLease statement = connection.Prepare(sql_->NumberingInsert());
     if (!statement.Ok()) return Fail(kFileSystemError, statement.Error().Message());
@@ -345,7 +345,7 @@ int FileManager::InsertNumbered(server::Connection& connection) {
       continue;
     }
     long long number = statement->Integer(0);
-    const quarn::FieldInfo& field =
+    const records::FieldInfo& field =
         layout_
             .Fields()[static_cast<size_t>(layout_.Columns()[static_cast<size_t>(numbered)].field)];
     std::string error;
@@ -453,7 +453,7 @@ int FileManager::Step(bool descending) {
   layout_.Swap(Buffer(), page_[cursor_.next++].get());
   cursor_.fromBuffer = false;
   KeepPosition();
-  const quarn::KeyInfo* primary = layout_.PrimaryKey();
+  const records::KeyInfo* primary = layout_.PrimaryKey();
   cursor_.last = primary && primary->columns == cursor_.order ? *position_ : Values(cursor_.order);
   return Succeed();
 }
@@ -493,7 +493,7 @@ int FileManager::ReadPage(server::Connection& connection, bool descending) {
 
 int FileManager::DrawCounter(std::string_view counterField, long long& drawn,
                              std::optional<long long> ceiling) {
-  const quarn::KeyInfo* primary = layout_.PrimaryKey();
+  const records::KeyInfo* primary = layout_.PrimaryKey();
   int column = layout_.FindColumn(counterField);
   if (!primary || column < 0) {
     throw std::invalid_argument(file_.label + " has no counter " + std::string(counterField));
@@ -529,7 +529,7 @@ void FileManager::ClearBuffer() {
 }
 
 int FileManager::SaveBuffer() {
-  quarn::RecordLayout::RecordPtr copy = layout_.New();
+  records::RecordLayout::RecordPtr copy = layout_.New();
   layout_.Copy(copy.get(), Buffer());
   int id = nextSaved_++;
   saved_.emplace(id, std::move(copy));

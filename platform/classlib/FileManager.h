@@ -15,7 +15,7 @@
 
 #include "platform/classlib/FileErrors.h"
 #include "platform/classlib/RecordSql.h"
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 #include "server/drivers/Connection.h"
 
 namespace classlib {
@@ -29,11 +29,11 @@ class FileManager {
   // otherwise, also once the thread (or the program) is ending and its managers are gone.
   static FileManager* ForFileIfMade(std::string_view label);
 
-  explicit FileManager(const quarn::FileDefinition& file);
+  explicit FileManager(const records::FileDefinition& file);
   FileManager(const FileManager&) = delete;
   FileManager& operator=(const FileManager&) = delete;
 
-  const quarn::FileDefinition& File() const { return file_; }
+  const records::FileDefinition& File() const { return file_; }
   const std::string& Label() const { return file_.label; }
   // This thread's record buffer of the file.
   void* Buffer() const { return file_.buffer(); }
@@ -111,7 +111,7 @@ class FileManager {
 
  private:
   struct Cursor {
-    const quarn::KeyInfo* key = nullptr;
+    const records::KeyInfo* key = nullptr;
     std::vector<int> order;  // the key's columns, then the primary key's others
     bool fromBuffer = false;
     bool started = false;
@@ -124,7 +124,7 @@ class FileManager {
   };
 
   server::Connection* Connect();
-  const quarn::KeyInfo& KeyNamed(std::string_view name) const;
+  const records::KeyInfo& KeyNamed(std::string_view name) const;
   int Fail(int code, std::string message);
   // 40 for a duplicate key, else 90, with the driver's message.
   int FailWith(const server::Status& error);
@@ -142,8 +142,8 @@ class FileManager {
   int DoUpdate(server::Connection& connection);
   int DoDelete(server::Connection& connection);
 
-  const quarn::FileDefinition& file_;
-  const quarn::RecordLayout& layout_;
+  const records::FileDefinition& file_;
+  const records::RecordLayout& layout_;
   int opened_ = 0;
   int useMode_ = 0;
   FileError last_;
@@ -151,12 +151,12 @@ class FileManager {
   std::optional<RecordSql> sql_;
   std::vector<std::string> fetchSql_;                      // per key, for key values without nulls
   std::optional<std::vector<server::SqlValue>> position_;  // primary key of the current row
-  quarn::RecordLayout::RecordPtr asRead_{nullptr, nullptr};  // the current row as read or written
+  records::RecordLayout::RecordPtr asRead_{nullptr, nullptr};  // the current row as read or written
   Cursor cursor_;
   // The records a page is read into; kept from page to page.
-  std::vector<quarn::RecordLayout::RecordPtr> page_;
+  std::vector<records::RecordLayout::RecordPtr> page_;
   int readAhead_ = 32;
-  std::map<int, quarn::RecordLayout::RecordPtr> saved_;
+  std::map<int, records::RecordLayout::RecordPtr> saved_;
   int nextSaved_ = 1;
 };
 

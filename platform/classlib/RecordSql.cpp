@@ -2,7 +2,7 @@
 
 namespace classlib {
 
-RecordSql::RecordSql(const quarn::RecordLayout& layout, const server::Connection& connection)
+RecordSql::RecordSql(const records::RecordLayout& layout, const server::Connection& connection)
     : layout_(layout) {
   const auto& columns = layout.Columns();
   std::string list, marks;
@@ -18,7 +18,7 @@ RecordSql::RecordSql(const quarn::RecordLayout& layout, const server::Connection
 
   int numbered = layout.AutoNumberColumn();
   if (numbered < 0) return;
-  const quarn::KeyInfo& primary = *layout.PrimaryKey();
+  const records::KeyInfo& primary = *layout.PrimaryKey();
   std::string others, values, within, conflict;
   for (size_t i = 0; i < columns.size(); ++i) {
     if (static_cast<int>(i) == numbered) continue;

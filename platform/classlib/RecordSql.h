@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/quarn/records/RecordLayout.h"
+#include "platform/records/RecordLayout.h"
 #include "server/drivers/Connection.h"
 #include "server/drivers/SqlValue.h"
 
@@ -15,7 +15,7 @@ namespace classlib {
 
 class RecordSql {
  public:
-  RecordSql(const quarn::RecordLayout& layout, const server::Connection& connection);
+  RecordSql(const records::RecordLayout& layout, const server::Connection& connection);
 
   // SELECT <every column> FROM <table>
   const std::string& Select() const { return select_; }
@@ -45,7 +45,7 @@ class RecordSql {
   std::string OrderBy(const std::vector<int>& columns, bool descending) const;
 
  private:
-  const quarn::RecordLayout& layout_;
+  const records::RecordLayout& layout_;
   std::vector<std::string> names_;  // quoted column names
   std::vector<bool> nullable_;
   std::string table_;

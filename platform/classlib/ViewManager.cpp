@@ -4,15 +4,15 @@
 
 #include "platform/classlib/ErrorClass.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/FieldRef.h"
+#include "platform/records/FieldRef.h"
 #include "platform/runtime/BoundNames.h"
 
 namespace classlib {
 
 namespace {
 
-const quarn::KeyInfo& KeyOf(const FileManager& file, std::string_view key) {
-  const quarn::KeyInfo* info = file.File().FindKey(key);
+const records::KeyInfo& KeyOf(const FileManager& file, std::string_view key) {
+  const records::KeyInfo* info = file.File().FindKey(key);
   if (info == nullptr) {
     throw std::invalid_argument("file " + file.Label() + " has no key " + std::string(key));
   }
@@ -31,7 +31,7 @@ void ViewManager::Init(FileManager& primary, ErrorClass* errors) {
   errors_ = errors;
   files_ = {&primary};
   BindFields(primary);
-  const quarn::KeyInfo* first = primary.File().layout->PrimaryKey();
+  const records::KeyInfo* first = primary.File().layout->PrimaryKey();
   if (first != nullptr) order_ = first->name;
 }
 
@@ -52,12 +52,12 @@ ErrorClass& ViewManager::Errors() const {
 }
 
 void ViewManager::BindFields(FileManager& file) {
-  const quarn::FileDefinition& definition = file.File();
+  const records::FileDefinition& definition = file.File();
   const auto& fields = definition.layout->Fields();
   for (size_t i = 0; i < fields.size(); ++i) {
     std::string name = definition.prefix + ":" + fields[i].name;
     if (runtime::BoundNames().Find(name) != nullptr) continue;
-    quarn::FieldRef field(definition, static_cast<int>(i));
+    records::FieldRef field(definition, static_cast<int>(i));
     runtime::BoundNames().Bind(name, [field] { return field.Get(); });
     boundHere_.push_back(name);
   }
@@ -65,14 +65,14 @@ void ViewManager::BindFields(FileManager& file) {
 
 void ViewManager::AddJoin(FileManager& joined, std::string_view key,
                           std::vector<std::string> linkingFields, bool inner) {
-  const quarn::KeyInfo& info = KeyOf(joined, key);
+  const records::KeyInfo& info = KeyOf(joined, key);
   if (linkingFields.empty() || linkingFields.size() > info.columns.size()) {
     throw std::invalid_argument("the join of " + joined.Label() + " names " +
                                 std::to_string(linkingFields.size()) + " fields for its key " +
                                 std::string(key));
   }
   for (const std::string& field : linkingFields) {
-    if (!quarn::FieldRef::Find(field)) {
+    if (!records::FieldRef::Find(field)) {
       throw std::invalid_argument("the join of " + joined.Label() + " names no field " + field);
     }
   }
@@ -133,15 +133,15 @@ int ViewManager::Step(bool forward) {
 
 int ViewManager::Complete() {
   for (const Join& join : joins_) {
-    const quarn::FileDefinition& definition = join.file->File();
-    const quarn::KeyInfo& key = KeyOf(*join.file, join.key);
+    const records::FileDefinition& definition = join.file->File();
+    const records::KeyInfo& key = KeyOf(*join.file, join.key);
     bool linked = true;
     for (size_t i = 0; i < join.linking.size() && linked; ++i) {
       int field = definition.layout->Columns()[static_cast<size_t>(key.columns[i])].field;
       std::string error;
       // A linking value that does not fit the joined key cannot match a joined row.
-      linked = quarn::FieldRef(definition, field)
-                   .Set(quarn::FieldRef::Find(join.linking[i])->Get(), error);
+      linked = records::FieldRef(definition, field)
+                   .Set(records::FieldRef::Find(join.linking[i])->Get(), error);
     }
     int code = linked ? join.file->TryFetch(join.key) : kRecordNotFound;
     if (code == kFileSystemError) {

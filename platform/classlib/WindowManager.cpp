@@ -215,7 +215,7 @@ int WindowManager::TakeCompleted() {
 
 int WindowManager::WriteChange() {
   FileManager& file = *updateFile_;
-  const quarn::KeyInfo* key = file.File().layout->PrimaryKey();
+  const records::KeyInfo* key = file.File().layout->PrimaryKey();
   if (originalRow_ != 0 && key != nullptr) {
     // The write goes over the row the form opened with, whatever else the form read from
     // the file meanwhile, and even when the user changed its key.
@@ -237,7 +237,7 @@ void WindowManager::UndoUnfinishedWork() {
   if (provisionalRow_ != 0) {
     // A cancelled insert leaves no row behind.
     file.RestoreBuffer(provisionalRow_);
-    if (const quarn::KeyInfo* key = file.File().layout->PrimaryKey()) {
+    if (const records::KeyInfo* key = file.File().layout->PrimaryKey()) {
       if (file.TryFetch(key->name) == kNoError) file.Delete();
     }
     file.ClearBuffer();

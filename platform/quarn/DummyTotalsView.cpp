@@ -2,18 +2,18 @@
 
 #include <stdexcept>
 
-#include "platform/quarn/FieldRef.h"
-#include "platform/quarn/FileDefinition.h"
 #include "platform/quarn/PassThroughCarrier.h"
 #include "platform/quarn/records/PX.h"
-#include "platform/quarn/records/Record.h"
+#include "platform/records/FieldRef.h"
+#include "platform/records/FileDefinition.h"
+#include "platform/records/Record.h"
 #include "server/PassThrough.h"
 
 namespace quarn {
 namespace {
 
-const FileDefinition& Carrier() {
-  static const FileDefinition* file = FindFile("DUMMYTOTALS");
+const records::FileDefinition& Carrier() {
+  static const records::FileDefinition* file = records::FindFile("DUMMYTOTALS");
   return *file;
 }
 
@@ -37,10 +37,10 @@ bool Assign(int field, const server::SqlValue& value, std::string& error) {
       return true;
     }
     default: {
-      const FileDefinition& file = Carrier();
+      const records::FileDefinition& file = Carrier();
       core::Value number =
           value.IsText() ? core::Value(value.AsText()) : core::Value(value.AsDecimal());
-      return FieldRef(file, field - 1).Set(number, error);
+      return records::FieldRef(file, field - 1).Set(number, error);
     }
   }
 }
@@ -58,7 +58,7 @@ DummyTotalsView::DummyTotalsView(std::initializer_list<int> fields) : fields_(fi
 
 bool DummyTotalsView::Query(std::string_view sql, const SqlFailure& failure) const {
   PassThroughCarrier carrier;
-  ClearRecord(DUM());
+  records::ClearRecord(DUM());
   if (!carrier.Ready()) return false;
   auto result = server::PassThrough::Query(sql);
   if (!result) {
@@ -70,7 +70,7 @@ bool DummyTotalsView::Query(std::string_view sql, const SqlFailure& failure) con
   for (size_t i = 0; i < fields_.size() && i < row.size(); ++i) {
     std::string error;
     if (!Assign(fields_[i], row[i], error)) {
-      ClearRecord(DUM());
+      records::ClearRecord(DUM());
       failure.Show(error);
       return false;
     }

@@ -10,54 +10,65 @@
 #include <string>
 
 #include "platform/core/FieldTypes.h"
-
-namespace quarn {
+#include "platform/runtime/GlobalList.h"
 
 // Login context.
-core::STRING<12>& GLO_CurrentLogin();
-core::CSTRING<11>& GLO_CurrentSiteID();
-core::CSTRING<11>& GLO_CurrentEntityID();
-core::LONG& GLO_CurrentPeriod();
-core::CSTRING<11>& GLO_SiteID1();  // the sites the login's lists show, both included
-core::CSTRING<11>& GLO_SiteID2();
-core::CSTRING<11>& GLO_Entity1();  // the entities the login's lists show, both included
-core::CSTRING<11>& GLO_Entity2();
-core::STRING<3>& GLO_CCY1();  // the home currency
-core::STRING<3>& GLO_CCY2();  // the second reporting currency
-core::CSTRING<21>& GLO_CurrentUserGroup();
-core::DATE& GLO_Date();  // the working date of the login
-// The largest rounding a document line may carry, as a percentage of its amount.
-core::DECIMAL<7, 4>& GLO_RoundingProtectionLimit();
+#define QUARN_LOGIN_GLOBALS(X)                                                         \
+  X(GLO_CurrentLogin, thread_local, core::STRING<12>)                                  \
+  X(GLO_CurrentSiteID, thread_local, core::CSTRING<11>)                                \
+  X(GLO_CurrentEntityID, thread_local, core::CSTRING<11>)                              \
+  X(GLO_CurrentPeriod, thread_local, core::LONG)                                       \
+  /* The sites and the entities the login's lists show, both ends included. */         \
+  X(GLO_SiteID1, thread_local, core::CSTRING<11>)                                      \
+  X(GLO_SiteID2, thread_local, core::CSTRING<11>)                                      \
+  X(GLO_Entity1, thread_local, core::CSTRING<11>)                                      \
+  X(GLO_Entity2, thread_local, core::CSTRING<11>)                                      \
+  X(GLO_CCY1, thread_local, core::STRING<3>) /* the home currency */                   \
+  X(GLO_CCY2, thread_local, core::STRING<3>) /* the second reporting currency */       \
+  X(GLO_CurrentUserGroup, thread_local, core::CSTRING<21>)                             \
+  X(GLO_Date, thread_local, core::DATE) /* the working date of the login */            \
+  /* The largest rounding a document line may carry, as a percentage of its amount. */ \
+  X(GLO_RoundingProtectionLimit, thread_local, core::DECIMAL<7, 4>)
 
-// The document kind and type a list hands to the form it opens for an insert.
-core::SHORT& GLO_TransCode();
-core::STRING<5>& GLO_RPTRType();
-// The document (and line) whose additional remarks a remarks window shows.
-core::CSTRING<11>& GLO_SiteID();
-core::LONG& GLO_Sys();
-core::CSTRING<3>& GLO_APP();
-core::LONG& GLO_LineNo();
-// The unallocated amount of the document an allocation window shows.
-core::PDECIMAL<19, 4>& GLO_DiscrepancyAllocation();
+// The document kind and type a list hands to the form it opens for an insert; the
+// document (and line) whose additional remarks a remarks window shows; the unallocated
+// amount of the document an allocation window shows.
+#define QUARN_DOCUMENT_GLOBALS(X)                \
+  X(GLO_TransCode, thread_local, core::SHORT)    \
+  X(GLO_RPTRType, thread_local, core::STRING<5>) \
+  X(GLO_SiteID, thread_local, core::CSTRING<11>) \
+  X(GLO_Sys, thread_local, core::LONG)           \
+  X(GLO_APP, thread_local, core::CSTRING<3>)     \
+  X(GLO_LineNo, thread_local, core::LONG)        \
+  X(GLO_DiscrepancyAllocation, thread_local, core::PDECIMAL<19, 4>)
 
 // The AP user settings, loaded by the windows that use them.
-core::STRING<5>& GLO_APDefaultJournalType();
-core::SHORT& GLO_APPicturePrice();  // 4: amounts with four decimals, else two
-core::SHORT& GLO_APCACopyAllocation();
-core::SHORT& GLO_APSiteIDLimited();
-core::SHORT& GLO_APImmediateApprove();
-core::SHORT& GLO_APUseFormSet();
-core::SHORT& GLO_APMustAllocatePmt();
-core::SHORT& GLO_APMustAllocateAdj();
-core::SHORT& GLO_APMustAllocateRet();
-core::CSTRING<11>& GLO_APBatchID();
-core::PDECIMAL<7, 2>& GLO_APDefaultTaxRate();
-core::SHORT& GLO_PicturePrice();  // the price picture of the inventory lists
+#define QUARN_AP_SETTING_GLOBALS(X)                                                 \
+  X(GLO_APDefaultJournalType, thread_local, core::STRING<5>)                        \
+  X(GLO_APPicturePrice, thread_local, core::SHORT) /* 4: four decimals, else two */ \
+  X(GLO_APCACopyAllocation, thread_local, core::SHORT)                              \
+  X(GLO_APSiteIDLimited, thread_local, core::SHORT)                                 \
+  X(GLO_APImmediateApprove, thread_local, core::SHORT)                              \
+  X(GLO_APUseFormSet, thread_local, core::SHORT)                                    \
+  X(GLO_APMustAllocatePmt, thread_local, core::SHORT)                               \
+  X(GLO_APMustAllocateAdj, thread_local, core::SHORT)                               \
+  X(GLO_APMustAllocateRet, thread_local, core::SHORT)                               \
+  X(GLO_APBatchID, thread_local, core::CSTRING<11>)                                 \
+  X(GLO_APDefaultTaxRate, thread_local, core::PDECIMAL<7, 2>)                       \
+  X(GLO_PicturePrice, thread_local, core::SHORT) /* the price picture of the inventory lists */
 
 // The application's name as the access library knows it (set once when the module
 // loads), and the access library's handle of the login on this thread (0 until set).
-core::STRING<20>& AppNameDesc();
-core::LONG& AppNumQueue();
+#define QUARN_APPLICATION_GLOBALS(X)       \
+  X(AppNameDesc, static, core::STRING<20>) \
+  X(AppNumQueue, thread_local, core::LONG)
+
+namespace quarn {
+
+QUARN_LOGIN_GLOBALS(TORVA_DECLARE_GLOBAL)
+QUARN_DOCUMENT_GLOBALS(TORVA_DECLARE_GLOBAL)
+QUARN_AP_SETTING_GLOBALS(TORVA_DECLARE_GLOBAL)
+QUARN_APPLICATION_GLOBALS(TORVA_DECLARE_GLOBAL)
 
 // The login without its trailing blanks, as SQL text and stored rows carry it.
 std::string CurrentLoginText();

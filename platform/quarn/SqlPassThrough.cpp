@@ -3,14 +3,14 @@
 #include "platform/quarn/DummyTotalsView.h"
 #include "platform/quarn/PassThroughCarrier.h"
 #include "platform/quarn/records/PX.h"
-#include "platform/quarn/records/Record.h"
+#include "platform/records/Record.h"
 #include "server/PassThrough.h"
 
 namespace quarn {
 
 bool SendStatement(std::string_view sql, const SqlFailure& failure) {
   PassThroughCarrier carrier;
-  ClearRecord(DUM());
+  records::ClearRecord(DUM());
   if (!carrier.Ready()) return false;
   server::Status status = server::PassThrough::Execute(sql);
   if (!status) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/runtime/GlobalList.h"
+
 namespace runtime {
 
 // Requests a window is opened with.
@@ -29,8 +31,11 @@ inline constexpr int kVcrFirst = 5;
 inline constexpr int kVcrLast = 6;
 inline constexpr int kVcrInsert = 7;
 
-uint8_t& GlobalRequest();
-uint8_t& GlobalResponse();
-int32_t& VCRRequest();
+#define RUNTIME_GLOBALS(X)                 \
+  X(GlobalRequest, thread_local, uint8_t)  \
+  X(GlobalResponse, thread_local, uint8_t) \
+  X(VCRRequest, thread_local, int32_t)
+
+RUNTIME_GLOBALS(TORVA_DECLARE_GLOBAL)
 
 }  // namespace runtime

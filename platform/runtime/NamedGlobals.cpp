@@ -32,6 +32,12 @@ std::optional<Variable> NamedGlobals::VariableOf(std::string_view name) const {
   return locate();
 }
 
+std::string NamedGlobals::NameOf(std::string_view accessor) {
+  std::string name(accessor);
+  if (size_t underscore = name.find('_'); underscore != std::string::npos) name[underscore] = ':';
+  return name;
+}
+
 bool NamedGlobals::Has(std::string_view name) const {
   std::lock_guard lock(mutex_);
   return entries_.count(core::Upper(name)) != 0;

@@ -48,6 +48,10 @@ class NamedGlobals {
 
   void Unregister(std::string_view name);
 
+  // The name a global's accessor stands for: its first '_' is the ':' that cannot stand
+  // in a C++ name ("GLO_CurrentLogin" is "GLO:CurrentLogin", "GlobalRequest" itself).
+  static std::string NameOf(std::string_view accessor);
+
   // A static object of this type registers a global while its library loads, and takes
   // it out again when the library unloads, so that nothing reaches unloaded code.
   struct Registration {

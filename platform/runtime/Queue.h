@@ -55,7 +55,8 @@ class QueueBase {
   // a queue that knows its count checks against it without the virtual Records().
   void CheckPosition(size_t position) const { CheckPosition(position, Records()); }
   static void CheckPosition(size_t position, size_t records) {
-    if (position < 1 || position > records) [[unlikely]] PositionOutOfRange(position, records);
+    if (position < 1 || position > records) [[unlikely]]
+      PositionOutOfRange(position, records);
   }
   [[noreturn]] static void PositionOutOfRange(size_t position, size_t records);
   [[noreturn]] static void FieldOutOfRange(size_t field, size_t fields);
@@ -179,7 +180,8 @@ class Queue : public QueueBase {
 
  private:
   const QueueField<Row>& FieldAt(size_t field) const {
-    if (field < 1 || field > fields_.size()) [[unlikely]] FieldOutOfRange(field, fields_.size());
+    if (field < 1 || field > fields_.size()) [[unlikely]]
+      FieldOutOfRange(field, fields_.size());
     return fields_[field - 1];
   }
 

@@ -20,7 +20,7 @@
 #include "server/drivers/StatementLease.h"
 #include "server/drivers/Status.h"
 #include "server/drivers/TableColumn.h"
-#include "server/drivers/TriggerSpec.h"
+#include "server/drivers/TriggerDefinition.h"
 
 namespace server {
 
@@ -132,7 +132,7 @@ class Connection {
 
   // The statements that make the trigger on this engine, dropping an older one of its
   // name first. Refusal messages reach the writer as the statement's error.
-  virtual std::vector<std::string> TriggerTexts(const TriggerSpec& trigger) const = 0;
+  virtual std::vector<std::string> TriggerTexts(const TriggerDefinition& trigger) const = 0;
   // What the engine needs before the first trigger is made (helper functions).
   virtual std::vector<std::string> TriggerSupportTexts() const = 0;
   // An SQL expression, for a trigger's statements, that notes follow-ups on the writing

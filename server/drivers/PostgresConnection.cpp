@@ -61,9 +61,9 @@ std::vector<std::string> PostgresConnection::TriggerSupportTexts() const {
           std::string(kFollowUpNotice) + "'; RETURN 1; END $$"};
 }
 
-std::vector<std::string> PostgresConnection::TriggerTexts(const TriggerSpec& trigger) const {
-  using Timing = TriggerSpec::Timing;
-  using Event = TriggerSpec::Event;
+std::vector<std::string> PostgresConnection::TriggerTexts(const TriggerDefinition& trigger) const {
+  using Timing = TriggerDefinition::Timing;
+  using Event = TriggerDefinition::Event;
   std::string function = QuoteIdentifier(trigger.name);
   // A before-trigger hands on the row it lets pass; an after-trigger's result is ignored.
   std::string passes = trigger.timing == Timing::After ? "NULL"

@@ -42,7 +42,7 @@ class PostgresConnection : public Connection {
   std::string RowLockClause(bool skipLocked) const override {
     return skipLocked ? " FOR UPDATE SKIP LOCKED" : " FOR UPDATE";
   }
-  std::vector<std::string> TriggerTexts(const TriggerSpec& trigger) const override;
+  std::vector<std::string> TriggerTexts(const TriggerDefinition& trigger) const override;
   std::vector<std::string> TriggerSupportTexts() const override;
   std::string FollowUpSignal() const override { return "torva_followup_noted()"; }
 

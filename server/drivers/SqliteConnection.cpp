@@ -170,9 +170,9 @@ Status SqliteConnection::InstallTriggerFunctions() {
   });
 }
 
-std::vector<std::string> SqliteConnection::TriggerTexts(const TriggerSpec& trigger) const {
-  using Timing = TriggerSpec::Timing;
-  using Event = TriggerSpec::Event;
+std::vector<std::string> SqliteConnection::TriggerTexts(const TriggerDefinition& trigger) const {
+  using Timing = TriggerDefinition::Timing;
+  using Event = TriggerDefinition::Event;
   std::string text = "CREATE TRIGGER " + QuoteIdentifier(trigger.name) +
                      (trigger.timing == Timing::Before ? " BEFORE " : " AFTER ");
   switch (trigger.event) {

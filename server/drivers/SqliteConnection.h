@@ -37,7 +37,7 @@ class SqliteConnection : public Connection {
   Status InstallAggregate(const std::string& name, int argumentCount,
                           AggregateFactory factory) override;
   std::string RowLockClause(bool) const override { return ""; }
-  std::vector<std::string> TriggerTexts(const TriggerSpec& trigger) const override;
+  std::vector<std::string> TriggerTexts(const TriggerDefinition& trigger) const override;
   std::vector<std::string> TriggerSupportTexts() const override { return {}; }
   std::string FollowUpSignal() const override { return "torva_followup_noted()"; }
   // A decimal column declared otherwise than DECIMAL_TEXT (NUMERIC, before amounts were

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Date.h"
 #include "platform/core/Text.h"
-#include "server/dialect/FunctionRewrites.h"
+#include "platform/core/Time.h"
 #include "server/lines/Conversion.h"
 #include "server/lines/LineRounding.h"
 #include "server/routines/LineTables.h"
@@ -184,14 +185,19 @@ core::Result<SqlValue> PXInsert_PXExceptionLog(RoutineCall& call) {
   if (Status locked = db.LockNamed("PXExceptionLog.Sys"); !locked) {
     return R::Failure(locked.Message());
   }
-  std::vector<SqlValue> values{SqlValue::Integer(call.Argument(0).AsInteger()),
+  auto last = db.Query("SELECT coalesce(max(Sys), 0) FROM PXExceptionLog");
+  if (!last) return R::Failure(last.Error());
+  // The routine runs on the server, so its clock is the server's.
+  std::string now = core::Date::Today().ToIso() + " " + core::Time::Now().ToIso();
+  std::vector<SqlValue> values{SqlValue::Integer(last->rows[0][0].AsInteger() + 1),
+                               SqlValue::Text(now),
+                               SqlValue::Integer(call.Argument(0).AsInteger()),
                                SqlValue::Text(call.Argument(1).AsText().substr(0, 255)),
                                Clipped(call.Argument(2)), Clipped(call.Argument(3)),
                                Clipped(call.Argument(4))};
   std::string sql =
       "INSERT INTO PXExceptionLog (Sys, EventDate, EventStatus, EventStr, Module, Menu, "
-      "Submenu) SELECT coalesce(max(Sys), 0) + 1, " +
-      CurrentTimestampText(db.GetEngine()) + ", ?, ?, ?, ?, ? FROM PXExceptionLog";
+      "Submenu) VALUES (?, ?, ?, ?, ?, ?, ?)";
   if (Status written = db.Execute(sql, values); !written) return R::Failure(written.Message());
   return R(SqlValue::Null());
 }

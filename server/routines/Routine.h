@@ -65,7 +65,7 @@ struct AggregateDefinition {
 // A guard of a table: a trigger that runs in the writing statement whatever path writes
 // (file manager, pass-through, routine), made for the connection's engine.
 struct GuardDefinition {
-  std::function<TriggerSpec(const Connection& connection)> trigger = {};
+  std::function<TriggerDefinition(const Connection& connection)> trigger = {};
 };
 
 // One piece of work a guard queued for the end of the writing transaction.

@@ -6,7 +6,7 @@
 
 #include "host/DemoSetUp.h"
 #include "host/HostTexts.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "tests/support/Engines.h"
 #include "tests/support/ForeignSqliteFile.h"
 #include "tests/support/PassThroughRows.h"
@@ -15,7 +15,7 @@ namespace {
 
 class DemoSetUpTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 };
 
 TEST_P(DemoSetUpTest, SetsUpANewDatabaseOnlyWithPasswordsStrongEnough) {

@@ -8,7 +8,7 @@
 #include "host/HostTexts.h"
 #include "host/MenuTable.h"
 #include "host/ModuleSession.h"
-#include "platform/siblings/SiblingExports.h"
+#include "platform/ledger/SiblingExports.h"
 #include "tests/support/FreshProcess.h"
 
 namespace {

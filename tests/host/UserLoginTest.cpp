@@ -10,7 +10,7 @@
 #include "platform/access/Access.h"
 #include "platform/access/Administration.h"
 #include "platform/access/Login.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "platform/runtime/NamedGlobals.h"
 #include "tests/support/Engines.h"
 
@@ -26,7 +26,7 @@ std::string Global(const char* name) {
 
 class UserLoginTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
   void SetUp() override {
     DatabaseTest::SetUp();
     if (!Ready()) return;

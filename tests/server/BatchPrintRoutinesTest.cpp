@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
@@ -41,7 +41,7 @@ struct Batch {
 
 class BatchPrintRoutinesTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   void SetUp() override {
     DatabaseTest::SetUp();

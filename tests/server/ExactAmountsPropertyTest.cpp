@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/Schema.h"
 #include "platform/quarn/SqlPassThrough.h"
-#include "platform/quarn/records/Record.h"
+#include "platform/records/Record.h"
+#include "platform/records/Schema.h"
 #include "server/PassThrough.h"
 #include "server/drivers/Transaction.h"
 #include "tests/server/TestAmounts.h"
@@ -77,7 +77,7 @@ rc::Gen<Entry> Entries() {
 
 class ExactAmountsPropertyTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   // Writes the entries as rows 1, 2, ... ; the first refusal ends the case.
   static void Write(const std::vector<Entry>& entries) {
@@ -92,7 +92,7 @@ class ExactAmountsPropertyTest : public testsupport::DatabaseTest {
             "', " + amount + ", 0)");
         RC_ASSERT(status.Message() == std::string());
       } else {
-        quarn::ClearRecord(TAM());
+        records::ClearRecord(TAM());
         TAM().ID = static_cast<core::LONG>(i + 1);
         TAM().Grp = e.group;
         TAM().Amount = e.amount;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/Schema.h"
-#include "platform/quarn/records/Record.h"
+#include "platform/records/Record.h"
+#include "platform/records/Schema.h"
 #include "tests/server/TestAmounts.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
@@ -25,7 +25,7 @@ core::Decimal D(const char* text) {
 
 class ExactAmountsTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   void SetUp() override {
     DatabaseTest::SetUp();
@@ -49,7 +49,7 @@ class ExactAmountsTest : public testsupport::DatabaseTest {
     };
     classlib::FileManager& file = classlib::FileManager::ForFile("TESTAMOUNT");
     for (const Row& row : rows) {
-      quarn::ClearRecord(TAM());
+      records::ClearRecord(TAM());
       TAM().ID = row.id;
       TAM().Grp = row.group;
       TAM().Amount = D(row.amount);

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/Schema.h"
-#include "platform/quarn/records/Record.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/records/Record.h"
+#include "platform/records/Schema.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
@@ -23,7 +23,7 @@ core::Decimal D(const char* text) { return *core::Decimal::Parse(text); }
 
 class LineTotalsTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   void SetUp() override {
     DatabaseTest::SetUp();
@@ -42,7 +42,7 @@ class LineTotalsTest : public testsupport::DatabaseTest {
   // Adds a line through the file manager; its number is given on insert.
   long long AddLine(long long sys, const char* taxable, const char* tax, const char* net) {
     quarn::RPTransDtl& line = quarn::RPT4();
-    quarn::ClearRecord(line);
+    records::ClearRecord(line);
     line.SiteID = "HQ";
     line.Sys = static_cast<core::LONG>(sys);
     line.Taxable = D(taxable);

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
@@ -27,7 +27,7 @@ struct NewSupplier {
 
 class MasterCodeRoutinesTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   static void Sql(const std::string& sql) {
     server::Status status = PassThrough::Execute(sql);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
 #include "tests/support/PassThroughRows.h"
@@ -22,7 +22,7 @@ std::string Rows(server::Connection& db, const std::string& sql) {
 }
 
 TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening) {
-  server::TemporaryDatabase database(server::Engine::SQLite, &quarn::CreateSchema);
+  server::TemporaryDatabase database(server::Engine::SQLite, &records::CreateSchema);
   auto opened = server::Database::Open();
   ASSERT_TRUE(opened) << opened.Error();
   server::Connection& db = **opened;
@@ -54,9 +54,9 @@ TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening)
     ASSERT_TRUE(db.Execute("INSERT INTO TestAmount VALUES (?, ?, ?)", values));
   }
 
-  ASSERT_TRUE(quarn::CreateSchema(db));
+  ASSERT_TRUE(records::CreateSchema(db));
   EXPECT_EQ(Rows(db, "SELECT max(Version) FROM SchemaVersion"),
-            std::to_string(quarn::kSchemaVersion));
+            std::to_string(records::kSchemaVersion));
   EXPECT_EQ(Rows(db,
                  "SELECT type FROM pragma_table_info('TestAmount') WHERE name IN "
                  "('Amount', 'Paid') ORDER BY name"),
@@ -76,7 +76,7 @@ TEST(SqliteDecimalColumns, AFileOfAnEarlierBuildHasItsAmountsMadeExactOnOpening)
 }
 
 TEST(SqliteDecimalColumns, AFileOfThisBuildIsLeftAsItIs) {
-  server::TemporaryDatabase database(server::Engine::SQLite, &quarn::CreateSchema);
+  server::TemporaryDatabase database(server::Engine::SQLite, &records::CreateSchema);
   auto opened = server::Database::Open();
   ASSERT_TRUE(opened) << opened.Error();
   server::Connection& db = **opened;
@@ -94,7 +94,7 @@ TEST(SqliteDecimalColumns, AFileOfThisBuildIsLeftAsItIs) {
 }  // namespace
 
 TEST(SqliteDecimalColumns, ADecimalThatAFunctionGivesIsExact) {
-  server::TemporaryDatabase database(server::Engine::SQLite, &quarn::CreateSchema);
+  server::TemporaryDatabase database(server::Engine::SQLite, &records::CreateSchema);
   auto opened = server::Database::Open();
   ASSERT_TRUE(opened) << opened.Error();
   server::Connection& db = **opened;

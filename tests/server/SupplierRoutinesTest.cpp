@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
@@ -17,7 +17,7 @@ using testsupport::PassThroughRows;
 
 class SupplierRoutinesTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   static void Sql(const std::string& sql) {
     server::Status status = PassThrough::Execute(sql);

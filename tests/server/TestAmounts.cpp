@@ -1,17 +1,10 @@
 #include "tests/server/TestAmounts.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace testsupport {
 
-TestAmount& TAM() {
-  thread_local TestAmount buffer;
-  return buffer;
-}
+TEST_AMOUNT_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(TEST_AMOUNT_FILES);
 
-namespace {
-
-const quarn::FileRegistration kFiles({quarn::DefineFile<TestAmount, &TAM>("TESTAMOUNT", "TAM")});
-
-}  // namespace
 }  // namespace testsupport

@@ -6,29 +6,25 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/records/FileList.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace testsupport {
 
 struct TestAmount {
   static constexpr std::string_view kTable = "TestAmount";
   static constexpr std::string_view kPrefix = "TAM";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("Amount_"));
 
-  core::LONG ID = 0;
-  core::CSTRING<3> Grp;
-  core::PDECIMAL<19, 4> Amount;
-  core::PDECIMAL<19, 4> Paid;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Grp", Grp);
-    v.Field("Amount", Amount);
-    v.Field("Paid", Paid);
-  }
-  static void Keys(quarn::KeyBuilder& k) { k.Primary("PK", {"ID"}).Key("Amount_", {"Amount"}); }
+  core::LONG TORVA_FIELD(ID, InKey("PK"));
+  core::CSTRING<3> TORVA_FIELD(Grp);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount, InKey("Amount_"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Paid);
 };
 
-TestAmount& TAM();
+#define TEST_AMOUNT_FILES(X) X("TESTAMOUNT", TAM, TestAmount)
+
+TEST_AMOUNT_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace testsupport

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
@@ -14,7 +14,7 @@ using server::PassThrough;
 
 class TypeUserRoutinesTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   void SetUp() override {
     DatabaseTest::SetUp();

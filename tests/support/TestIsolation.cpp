@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 #include "platform/runtime/NamedGlobals.h"
 
 namespace testsupport {
@@ -15,7 +15,7 @@ void TestIsolation::OnTestStart(const ::testing::TestInfo&) {
     if (auto value = named.Get(name)) globals_.emplace_back(name, value->AsText());
   }
   errors_.clear();
-  for (const quarn::FileDefinition* file : quarn::AllFiles()) {
+  for (const records::FileDefinition* file : records::AllFiles()) {
     errors_.emplace_back(file->label, classlib::FileManager::ErrorsFor(file->label));
   }
 }
@@ -31,7 +31,7 @@ void TestIsolation::OnTestEnd(const ::testing::TestInfo& test) {
     }
   }
   for (const auto& [label, errors] : errors_) classlib::FileManager::SetErrorsFor(label, errors);
-  for (const quarn::FileDefinition* file : quarn::AllFiles()) {
+  for (const records::FileDefinition* file : records::AllFiles()) {
     file->layout->Clear(file->buffer());
     if (classlib::FileManager* manager = classlib::FileManager::ForFileIfMade(file->label)) {
       while (manager->IsOpen()) manager->Close();

@@ -9,11 +9,11 @@
 
 #include "ModuleWindowTest.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/FieldRef.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
-#include "platform/quarn/records/Record.h"
+#include "platform/records/FieldRef.h"
+#include "platform/records/Record.h"
 #include "platform/runtime/Globals.h"
 #include "torva/lookups/DocumentWindows.h"
 
@@ -56,10 +56,10 @@ class AdditionalRemarksTest : public torvatest::ModuleWindowTest {
     quarn::GLO_Sys() = 7;
     quarn::GLO_APP() = "RP";
     quarn::GLO_LineNo() = 3;
-    quarn::ClearRecord(quarn::RPT());
+    records::ClearRecord(quarn::RPT());
     quarn::RPT().SiteID = "SBY";
     quarn::RPT().Sys = 99;
-    quarn::ClearRecord(quarn::PXP());
+    records::ClearRecord(quarn::PXP());
   }
 
   void AddRemark(const Twin& t, const std::string& site, int sys, int number,
@@ -79,7 +79,7 @@ class AdditionalRemarksTest : public torvatest::ModuleWindowTest {
   static void Hold(const Twin& t, const std::string& site, int sys, int number) {
     auto set = [&t](const char* field, const core::Value& value) {
       std::string error;
-      ASSERT_TRUE(quarn::FieldRef::Find(std::string(t.prefix) + ":" + field)->Set(value, error))
+      ASSERT_TRUE(records::FieldRef::Find(std::string(t.prefix) + ":" + field)->Set(value, error))
           << error;
     };
     set("SiteID", core::Value(site));

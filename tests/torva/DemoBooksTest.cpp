@@ -4,7 +4,7 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/report/ReportOutput.h"
-#include "server/demo/DemoCompany.h"
+#include "demo/DemoCompany.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/frame/ModuleFiles.h"
 #include "torva/frame/ModuleObjects.h"
@@ -15,9 +15,9 @@ namespace torvatest {
 void DemoBooksTest::SetUp() {
   QuarnTest::SetUp();
   if (!Ready()) return;
-  server::demo::DemoCompanyOptions options;
+  demo::DemoCompanyOptions options;
   options.administratorPassword = "first run secret";
-  server::Status written = server::demo::WriteDemoCompany(options);
+  server::Status written = demo::WriteDemoCompany(options);
   ASSERT_TRUE(written) << written.Message();
   torva::TORVA_INIT(nullptr, nullptr);
   for (std::string_view label : torva::ModuleFiles()) {

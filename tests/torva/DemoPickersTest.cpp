@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "demo/DemoCompany.h"
 #include "platform/access/AccessTables.h"
 #include "platform/core/Date.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/RP.h"
-#include "server/demo/DemoCompany.h"
 #include "tests/torva/PickerTest.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/lookups/PickerWindows.h"
@@ -25,10 +25,10 @@ class DemoPickersTest : public PickerTest {
     if (!Ready()) return;
     // The demo is made only in a database without logins; the fixture's login comes after.
     Sql("delete from DBA." + std::string(accesslib::DSUser::kTable));
-    server::demo::DemoCompanyOptions options;
+    demo::DemoCompanyOptions options;
     options.administratorPassword = "demo secret";
-    ASSERT_TRUE(server::demo::WriteDemoCompany(options));
-    ActAs(std::string(server::demo::kAdministrator), 3);
+    ASSERT_TRUE(demo::WriteDemoCompany(options));
+    ActAs(std::string(demo::kAdministrator), 3);
     quarn::GLO_Entity1() = "CBN";
     quarn::GLO_Entity2() = "SMJ";
     quarn::GLO_Date() = *core::Date::FromIso("2026-03-16");

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "platform/runtime/ScriptedDriver.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
@@ -49,7 +49,7 @@ const FamilyTables& TablesOf(Family family) {
 
 class NewNumberTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   void SetUp() override {
     DatabaseTest::SetUp();

@@ -390,7 +390,7 @@ TEST_P(PurchaseLineFormTest, AnAdvanceLineChoosesAmongTheOrdersThatFitTheInvoice
 )");
   EXPECT_EQ(player.Play(&torva::SelectOrderToAdvance, runtime::kSelectRecord), Strings{});
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
-  EXPECT_EQ(quarn::VOTA().TrNo.Clipped(), "PO7");
+  EXPECT_EQ(quarn::vOTA().TrNo.Clipped(), "PO7");
 }
 
 TEST_P(PurchaseLineFormTest, TheChangePriceDialogLowersThePriceBelowTheOrdersAndTheChangeIsLogged) {

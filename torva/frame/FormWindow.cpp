@@ -5,7 +5,7 @@
 #include "platform/classlib/FileErrors.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Keys.h"
@@ -21,11 +21,11 @@ namespace {
 // The row a form saved last, kept for the thread's whole session so that the ditto key
 // restores from it also in the next call of the form.
 struct HistorySession {
-  quarn::RecordLayout::RecordPtr row{nullptr, nullptr};
+  records::RecordLayout::RecordPtr row{nullptr, nullptr};
   bool saved = false;
 };
 
-HistorySession& HistoryOf(const std::string& procedure, const quarn::RecordLayout& layout) {
+HistorySession& HistoryOf(const std::string& procedure, const records::RecordLayout& layout) {
   thread_local std::map<std::string, HistorySession> sessions;
   HistorySession& session = sessions[procedure];
   if (!session.row) session.row = layout.New();
@@ -100,8 +100,8 @@ int FormWindow::Init() {
 
 void FormWindow::UseHistory() {
   if (profile_.history.empty()) return;
-  const quarn::FileDefinition* file = quarn::FindFile(profile_.table);
-  const quarn::RecordLayout& layout = *file->layout;
+  const records::FileDefinition* file = records::FindFile(profile_.table);
+  const records::RecordLayout& layout = *file->layout;
   HistorySession& session = HistoryOf(Procedure(), layout);
   void* record = file->buffer();
   void* saved = session.row.get();
@@ -116,8 +116,8 @@ void FormWindow::AddFieldLookups() {
   for (const FieldLookupProfile& lookup : profile_.fieldLookups) {
     int control = Control(lookup.control);
     fieldLookups_.push_back({control, lookup.button.empty() ? 0 : Control(lookup.button),
-                             lookup.lookup, quarn::FieldRef::Find(Window().At(control).UseName()),
-                             quarn::FieldRef::Find(lookup.keyField), std::string(lookup.file),
+                             lookup.lookup, records::FieldRef::Find(Window().At(control).UseName()),
+                             records::FieldRef::Find(lookup.keyField), std::string(lookup.file),
                              std::string(lookup.key)});
     if (!fieldLookups_.back().field || !fieldLookups_.back().keyField) {
       throw std::invalid_argument(Procedure() + ": the lookup field " + std::string(lookup.control) +

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/classlib/RunWindow.h"
-#include "platform/quarn/FieldRef.h"
 #include "platform/quarn/browse/BrowseSet.h"
+#include "platform/records/FieldRef.h"
 #include "torva/frame/ModuleWindow.h"
 
 namespace torva {
@@ -55,8 +55,8 @@ class FormWindow : public ModuleWindow {
     int control;
     int button;
     int number;
-    std::optional<quarn::FieldRef> field;
-    std::optional<quarn::FieldRef> keyField;
+    std::optional<records::FieldRef> field;
+    std::optional<records::FieldRef> keyField;
     std::string file;
     std::string key;
   };

@@ -8,7 +8,7 @@
 #include "platform/classlib/INIClass.h"
 #include "platform/classlib/RelationManager.h"
 #include "platform/quarn/CRYSTALRPT.h"
-#include "platform/quarn/FieldRef.h"
+#include "platform/records/FieldRef.h"
 #include "platform/quarn/browse/ColumnQueue.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/QuarnModule.h"
@@ -95,7 +95,7 @@ void ModuleWindow::BindNamedVariables() {
   for (const auto& control : window_.Controls()) {
     const std::string& use = control->UseName();
     if (use.find(':') == std::string::npos || control->Use().IsBound()) continue;
-    if (std::optional<quarn::FieldRef> field = quarn::FieldRef::Find(use)) {
+    if (std::optional<records::FieldRef> field = records::FieldRef::Find(use)) {
       window_.BindVariable(use, field->Info().ops->useVariable(field->Address()));
     } else if (std::optional<runtime::Variable> global =
                    runtime::NamedGlobals::Instance().VariableOf(use)) {
@@ -127,7 +127,7 @@ runtime::Variable ModuleWindow::VariableNamed(std::string_view name) const {
       return control->Use();
     }
   }
-  if (std::optional<quarn::FieldRef> field = quarn::FieldRef::Find(name)) {
+  if (std::optional<records::FieldRef> field = records::FieldRef::Find(name)) {
     return field->Info().ops->useVariable(field->Address());
   }
   if (std::optional<runtime::Variable> global = runtime::NamedGlobals::Instance().VariableOf(name)) {

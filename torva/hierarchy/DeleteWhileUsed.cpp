@@ -1,8 +1,8 @@
 #include "torva/hierarchy/DeleteWhileUsed.h"
 
 #include "platform/core/SqlText.h"
-#include "platform/quarn/FileDefinition.h"
 #include "platform/quarn/SqlPassThrough.h"
+#include "platform/records/FileDefinition.h"
 #include "platform/runtime/MessageBox.h"
 #include "torva/hierarchy/GroupTrees.h"
 
@@ -32,7 +32,7 @@ std::optional<std::string> GroupInUse(SupplierTree tree, core::LONG group) {
 
 std::optional<std::string> SegmentCodeInUse(SupplierTree tree, int segment, std::string_view code) {
   const GroupTree& groups = GroupTreeOf(tree);
-  std::string where = " from DBA." + quarn::FindFile(groups.file)->layout->Table() +
+  std::string where = " from DBA." + records::FindFile(groups.file)->layout->Table() +
                       " where Segment0" + std::to_string(segment) + " = " + core::SqlString(code);
   core::LONG count = quarn::QueryCount("Select count(*)" + where);
   if (count == 0) return std::nullopt;

@@ -20,7 +20,7 @@
 #include "platform/quarn/SqlCall.h"
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/records/PX.h"
-#include "platform/quarn/records/Record.h"
+#include "platform/records/Record.h"
 #include "platform/runtime/BoundNames.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
@@ -121,7 +121,7 @@ class BatchPrintDialog : public DialogWindow {
  protected:
   int OpenedDialog() override {
     quarn::PXPeriod& period = quarn::PXP();
-    quarn::ClearRecord(period);
+    records::ClearRecord(period);
     period.PeriodID = quarn::GLO_CurrentPeriod();
     ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1");
     core::Date date = request_.date;
@@ -212,7 +212,7 @@ class BatchPrintDialog : public DialogWindow {
   void PrintSession(core::LONG session) {
     classlib::FileManager& rows = classlib::FileManager::ForFile("PXBATCHPRINT");
     quarn::PXBatchPrint& row = quarn::PXB();
-    quarn::ClearRecord(row);
+    records::ClearRecord(row);
     row.SessionID = session;
     row.TRNo = fromNumber_;
     rows.SetFromBuffer("PXB:PXBATCHPRINT");

@@ -4,8 +4,8 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/core/Exports.h"
 #include "platform/core/Text.h"
-#include "platform/quarn/records/Record.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/records/Record.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/purchase/PurchaseProcedures.h"
@@ -26,7 +26,7 @@ const ExportRegistration kExport("APDETAILSEXIST", "(STRING,LONG),SHORT", &Expor
 
 core::SHORT APDETAILSEXIST(std::string_view siteID, core::LONG sys) {
   quarn::RPTransDtl& line = quarn::RPT4();
-  quarn::ClearRecord(line);
+  records::ClearRecord(line);
   line.SiteID = core::Clip(siteID).substr(0, kSiteLength);
   line.Sys = sys;
   classlib::FileManager& lines = classlib::FileManager::ForFile("RPTRANSDTL");

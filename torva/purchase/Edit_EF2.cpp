@@ -27,6 +27,13 @@ namespace {
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 
+// The fields of a value list's buffer that the window reads, whichever list it is.
+struct ValueRow {
+  core::CSTRING<81>& ID;
+  core::CSTRING<256>& Description;
+  core::BYTE& Blocked;
+};
+
 // One analysis field of the line: its caption in the set-up, its column, its value list,
 // the code the suite lists it under for purchase invoices, its lookup flag and lookup.
 struct ExtraField {
@@ -41,12 +48,15 @@ struct ExtraField {
   core::CSTRING<26> quarn::PXSetup::*caption;
   core::SHORT quarn::PXSetup::*flag;
   core::CSTRING<81> quarn::RPTransDtl::*value;
-  quarn::AnalysisValueFields& (*list)();
+  ValueRow (*list)(bool cleared);
 };
 
+// The list's buffer, blanked first when `cleared`.
 template <typename List, List& (*Buffer)()>
-quarn::AnalysisValueFields& ListBuffer() {
-  return Buffer();
+ValueRow ListBuffer(bool cleared) {
+  List& row = Buffer();
+  if (cleared) row = {};
+  return {row.ID, row.Description, row.Blocked};
 }
 
 const std::array<ExtraField, 4> kFields{{
@@ -129,8 +139,7 @@ class ExtraFieldsForm : public FormWindow {
 
   // The value's row in its list, its description emptied when there is none.
   static bool ReadValue(const ExtraField& f) {
-    quarn::AnalysisValueFields& row = f.list();
-    row = {};
+    ValueRow row = f.list(true);
     row.ID = (quarn::RPT4().*f.value).View();
     bool found = ReadByKey(classlib::FileManager::ForFile(f.file), f.key) == classlib::kNoError;
     if (!found) row.Description = "";
@@ -139,12 +148,12 @@ class ExtraFieldsForm : public FormWindow {
 
   // A value of the list that is not blocked stands; any other is emptied.
   int TakeValue(const ExtraField& f) {
-    if (ReadValue(f) && f.list().Blocked != 1) {
+    if (ReadValue(f) && f.list(false).Blocked != 1) {
       Window().Display();
       return kBenign;
     }
     quarn::RPT4().*f.value = "";
-    f.list().Description = "";
+    f.list(false).Description = "";
     Window().Display();
     Window().Select(Control(f.entry));
     return kNotify;
@@ -154,8 +163,7 @@ class ExtraFieldsForm : public FormWindow {
     runtime::Window& w = Window();
     w.Update();
     if (HasList(f) && !acceptingAll) w.Post(runtime::event::kAccepted, Control(f.entry));
-    quarn::AnalysisValueFields& row = f.list();
-    row = {};
+    ValueRow row = f.list(true);
     row.ID = (quarn::RPT4().*f.value).View();
     if (Run(f.lookup, runtime::kSelectRecord) == runtime::kRequestCompleted) {
       quarn::RPT4().*f.value = row.ID.View();

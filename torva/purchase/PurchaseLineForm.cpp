@@ -78,12 +78,12 @@ void ReadLocation(std::string_view locationID) {
 
 // The item's balance at the line's location in the line's period, when there is a row.
 std::optional<core::Decimal> Balance() {
-  quarn::VINB() = {};
-  quarn::VINB().ItemID = RPT4().ItemID.View();
-  quarn::VINB().LocationID = RPT4().LocationID.View();
-  quarn::VINB().PeriodID = RPT4().PeriodID;
+  quarn::vINB() = {};
+  quarn::vINB().ItemID = RPT4().ItemID.View();
+  quarn::vINB().LocationID = RPT4().LocationID.View();
+  quarn::vINB().PeriodID = RPT4().PeriodID;
   if (!Found("VINITEMBALANCE", "vINB:KEY1")) return std::nullopt;
-  return quarn::VINB().Balance.Value();
+  return quarn::vINB().Balance.Value();
 }
 
 core::SHORT ProjectBudgetMode(std::string_view projectID) {
@@ -560,7 +560,7 @@ void PurchaseLineForm::TakeItem() {
     return refuse();
   }
   if (!line.ProjectID.Clipped().empty() && useBudget_ != 0 && useBudget_ != 5) {
-    quarn::VPRPROJECTITEMCS_ITEMGROUPID& budgeted = quarn::VPRCS2();
+    quarn::VPRPROJECTITEMCS_ITEMGROUPID& budgeted = quarn::vPRCS2();
     budgeted = {};
     budgeted.PROJECTID = line.ProjectID.View();
     budgeted.ItemID = line.ItemID.View();

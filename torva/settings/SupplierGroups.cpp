@@ -5,15 +5,8 @@
 
 namespace torva {
 
-core::LONG& Glo_FromSuppGroup() {
-  thread_local core::LONG value = 0;
-  return value;
-}
-
-core::LONG& Glo_ToSuppGroup() {
-  thread_local core::LONG value = 0;
-  return value;
-}
+TORVA_SUPPLIER_GROUP_GLOBALS(TORVA_DEFINE_GLOBAL)
+TORVA_REGISTER_GLOBALS(TORVA_SUPPLIER_GROUP_GLOBALS);
 
 void LoadSupplierGroups() {
   quarn::UserPreferences preferences(quarn::APPreferences());
@@ -21,12 +14,4 @@ void LoadSupplierGroups() {
   preferences.Load("Preserved", "Glo:ToSuppGroup", Glo_ToSuppGroup());
 }
 
-namespace {
-
-using Registration = runtime::NamedGlobals::Registration;
-
-const Registration kFromSuppGroup("Glo:FromSuppGroup", &Glo_FromSuppGroup);
-const Registration kToSuppGroup("Glo:ToSuppGroup", &Glo_ToSuppGroup);
-
-}  // namespace
 }  // namespace torva

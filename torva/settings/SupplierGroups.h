@@ -6,11 +6,15 @@
 // thread; both are registered by name for scenario files.
 
 #include "platform/core/FieldTypes.h"
+#include "platform/runtime/GlobalList.h"
+
+#define TORVA_SUPPLIER_GROUP_GLOBALS(X)          \
+  X(Glo_FromSuppGroup, thread_local, core::LONG) \
+  X(Glo_ToSuppGroup, thread_local, core::LONG)
 
 namespace torva {
 
-core::LONG& Glo_FromSuppGroup();
-core::LONG& Glo_ToSuppGroup();
+TORVA_SUPPLIER_GROUP_GLOBALS(TORVA_DECLARE_GLOBAL)
 
 // Loads the user's range from the user's AP defaults (section "Preserved"): from the
 // per-login store a bound never stored stays as it is, from the INI file it reads 0.

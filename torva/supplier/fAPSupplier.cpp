@@ -376,12 +376,12 @@ class SupplierForm : public FormWindow {
   void ShowDescription(Described& d) {
     classlib::FileManager& file = classlib::FileManager::ForFile(d.file);
     std::string error;
-    auto key = quarn::FieldRef::Find(d.key);
-    auto code = quarn::FieldRef::Find(Window()[d.control].UseName());
+    auto key = records::FieldRef::Find(d.key);
+    auto code = records::FieldRef::Find(Window()[d.control].UseName());
     d.description = "";
     if (!key || !code || !key->Set(code->Get(), error)) return;
     if (file.TryFetch(file.File().layout->PrimaryKey()->name) != classlib::kNoError) return;
-    auto description = quarn::FieldRef::Find(std::string(file.File().prefix) + ":Description");
+    auto description = records::FieldRef::Find(std::string(file.File().prefix) + ":Description");
     if (description) d.description = core::Sub(description->Get().AsText(), 1, 50);
   }
 

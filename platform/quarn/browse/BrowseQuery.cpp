@@ -25,7 +25,7 @@ std::string Plan(const std::vector<std::pair<Bound, size_t>>& plan) {
   return text + "\n";
 }
 
-int ColumnIndex(const RecordLayout& layout, int field) {
+int ColumnIndex(const records::RecordLayout& layout, int field) {
   const auto& columns = layout.Columns();
   for (size_t c = 0; c < columns.size(); ++c) {
     if (columns[c].field == field && !columns[c].IsTimestamp()) return static_cast<int>(c);
@@ -60,7 +60,7 @@ core::Result<size_t> Rows(server::Statement& statement, const BrowseQuery::Sink&
 
 }  // namespace
 
-void BrowseQuery::SetTable(const FileDefinition& file, std::string alias) {
+void BrowseQuery::SetTable(const records::FileDefinition& file, std::string alias) {
   table_ = &file;
   alias_ = std::move(alias);
   joins_.clear();
@@ -69,14 +69,14 @@ void BrowseQuery::SetTable(const FileDefinition& file, std::string alias) {
   Changed();
 }
 
-void BrowseQuery::AddJoin(const FileDefinition& file, std::string alias, const KeyInfo& key,
-                          std::vector<FieldRef> linking) {
+void BrowseQuery::AddJoin(const records::FileDefinition& file, std::string alias,
+                          const records::KeyInfo& key, std::vector<records::FieldRef> linking) {
   if (linking.size() != key.columns.size()) {
     throw std::invalid_argument("the join of " + file.label + " names " +
                                 std::to_string(linking.size()) + " fields for a key of " +
                                 std::to_string(key.columns.size()));
   }
-  for (const FieldRef& f : linking) {
+  for (const records::FieldRef& f : linking) {
     if (AliasOf(f.File()).empty()) {
       throw std::invalid_argument(f.QualifiedName() + " is not a field of the list's tables");
     }
@@ -91,7 +91,7 @@ void BrowseQuery::SetOuterJoins(bool outer) {
   Changed();
 }
 
-std::string BrowseQuery::AliasOf(const FileDefinition& file) const {
+std::string BrowseQuery::AliasOf(const records::FileDefinition& file) const {
   if (&file == table_) return alias_;
   for (const Join& j : joins_) {
     if (j.file == &file) return j.alias;
@@ -99,8 +99,8 @@ std::string BrowseQuery::AliasOf(const FileDefinition& file) const {
   return "";
 }
 
-int BrowseQuery::AddColumn(const FieldRef& field, std::string alias) {
-  const RecordLayout& layout = *field.File().layout;
+int BrowseQuery::AddColumn(const records::FieldRef& field, std::string alias) {
+  const records::RecordLayout& layout = *field.File().layout;
   int column = ColumnIndex(layout, field.Index());
   if (column < 0) {
     throw std::invalid_argument(field.QualifiedName() + " is not a column of its own");
@@ -114,7 +114,7 @@ int BrowseQuery::AddColumn(const FieldRef& field, std::string alias) {
   return static_cast<int>(columns_.size()) - 1;
 }
 
-int BrowseQuery::ColumnOf(const FieldRef& field) {
+int BrowseQuery::ColumnOf(const records::FieldRef& field) {
   for (size_t i = 0; i < columns_.size(); ++i) {
     if (&columns_[i].field.File() == &field.File() && columns_[i].field.Index() == field.Index()) {
       return static_cast<int>(i);
@@ -165,7 +165,7 @@ core::Result<const BrowseQuery::Texts*> BrowseQuery::Prepared(server::Connection
     texts.select += std::string(outer_ ? " LEFT OUTER JOIN " : " JOIN ") +
                     db.QuoteIdentifier(j.file->layout->Table()) + " " + j.alias + " ON ";
     for (size_t k = 0; k < j.key->columns.size(); ++k) {
-      const FieldRef& from = j.linking[k];
+      const records::FieldRef& from = j.linking[k];
       const std::string& keyColumn =
           j.file->layout->Columns()[static_cast<size_t>(j.key->columns[k])].name;
       texts.select += (k ? " AND " : "") + j.alias + "." + db.QuoteIdentifier(keyColumn) + " = " +
@@ -179,7 +179,7 @@ core::Result<const BrowseQuery::Texts*> BrowseQuery::Prepared(server::Connection
     texts.filter += (texts.filter.empty() ? "(" : " AND (") + *translated + ")";
   }
   std::string byKey;
-  const KeyInfo* primary = table_->layout->PrimaryKey();
+  const records::KeyInfo* primary = table_->layout->PrimaryKey();
   for (size_t k = 0; primary != nullptr && k < primary->columns.size(); ++k) {
     byKey += (k ? " AND " : "") + alias_ + "." +
              db.QuoteIdentifier(

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/core/Result.h"
-#include "platform/quarn/FieldRef.h"
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FieldRef.h"
+#include "platform/records/FileDefinition.h"
 #include "server/drivers/Connection.h"
 #include "server/drivers/SqlValue.h"
 #include "server/drivers/Statement.h"
@@ -35,7 +35,7 @@ class BrowseQuery {
   };
 
   struct Column {
-    FieldRef field;
+    records::FieldRef field;
     std::string alias;
     std::string name;             // the column's name in its table
     bool nullable = false;        // an outer-joined table's column, or an empty date
@@ -43,20 +43,20 @@ class BrowseQuery {
     bool columnNullable = false;  // the column itself may hold null (dates)
   };
 
-  void SetTable(const FileDefinition& file, std::string alias);
+  void SetTable(const records::FileDefinition& file, std::string alias);
   // The joined table's key columns take the values of the linking fields (fields of the
   // table or of tables joined before it). Outer joins keep a row whose joined row is
   // missing.
-  void AddJoin(const FileDefinition& file, std::string alias, const KeyInfo& key,
-               std::vector<FieldRef> linking);
+  void AddJoin(const records::FileDefinition& file, std::string alias, const records::KeyInfo& key,
+               std::vector<records::FieldRef> linking);
   void SetOuterJoins(bool outer);
   // The select column of the field, added when it is not selected yet; the field's file
   // must be the table or a joined one.
-  int ColumnOf(const FieldRef& field);
-  int AddColumn(const FieldRef& field, std::string alias);
+  int ColumnOf(const records::FieldRef& field);
+  int AddColumn(const records::FieldRef& field, std::string alias);
   const std::vector<Column>& Columns() const { return columns_; }
   // The alias the browse gives the field's file; empty when the file is not in the browse.
-  std::string AliasOf(const FileDefinition& file) const;
+  std::string AliasOf(const records::FileDefinition& file) const;
 
   void SetFilters(std::string globalFilter, std::string whereClause);
   // The order columns (select columns); descending reverses all of them.
@@ -80,10 +80,10 @@ class BrowseQuery {
 
  private:
   struct Join {
-    const FileDefinition* file;
+    const records::FileDefinition* file;
     std::string alias;
-    const KeyInfo* key;
-    std::vector<FieldRef> linking;
+    const records::KeyInfo* key;
+    std::vector<records::FieldRef> linking;
   };
   struct Texts {
     server::Engine engine;
@@ -100,7 +100,7 @@ class BrowseQuery {
   std::string Expression(server::Connection& db, const Column& column) const;
   void Changed() { texts_.reset(); }
 
-  const FileDefinition* table_ = nullptr;
+  const records::FileDefinition* table_ = nullptr;
   std::string alias_;
   std::vector<Join> joins_;
   bool outer_ = true;

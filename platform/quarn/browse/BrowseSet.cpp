@@ -5,7 +5,7 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/Level.h"
 #include "platform/classlib/WindowManager.h"
-#include "platform/quarn/FieldRef.h"
+#include "platform/records/FieldRef.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Keys.h"
@@ -27,13 +27,13 @@ std::unique_ptr<ColumnQueue> QueueForColumns(const BrowseProfile& profile) {
   std::vector<ColumnQueue::Column> fields;
   for (const BrowseColumn& column : profile.columns) {
     if (column.use == ColumnUse::Read) continue;
-    std::optional<FieldRef> field = FieldRef::Find(column.field);
+    std::optional<records::FieldRef> field = records::FieldRef::Find(column.field);
     if (!field) {
       throw std::invalid_argument("list " + std::string(profile.label) + ": no record field " +
                                   std::string(column.field));
     }
     fields.push_back({field->QualifiedName(), field->Info().ops});
-    if (column.icon) fields.push_back({"Icon", &FieldOpsFor<core::BYTE>()});
+    if (column.icon) fields.push_back({"Icon", &records::FieldOpsFor<core::BYTE>()});
   }
   return std::make_unique<ColumnQueue>(std::move(fields), true);
 }

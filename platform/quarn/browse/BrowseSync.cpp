@@ -7,7 +7,7 @@ namespace quarn {
 
 using server::SqlValue;
 
-void* BrowseSync::BufferAddress(const FieldRef& field) {
+void* BrowseSync::BufferAddress(const records::FieldRef& field) {
   return field.File().layout->FieldAddress(field.File().buffer(), field.Index());
 }
 
@@ -17,7 +17,7 @@ void BrowseSync::SetQueue(runtime::QueueBase& queue, size_t markField, size_t po
   positionField_ = positionField;
 }
 
-void BrowseSync::AddLink(int listColumn, FieldRef field, size_t queueField) {
+void BrowseSync::AddLink(int listColumn, records::FieldRef field, size_t queueField) {
   if (queue_ == nullptr || queueField < 1 || queueField > queue_->FieldCount()) {
     throw std::invalid_argument("the list's queue has no field " + std::to_string(queueField));
   }
@@ -30,13 +30,13 @@ void BrowseSync::ClearLinks() {
   primaryColumns_.clear();
 }
 
-void BrowseSync::Resolve(const FileDefinition& table) {
+void BrowseSync::Resolve(const records::FileDefinition& table) {
   for (QueueLink& link : links_) link.queryColumn = query_.ColumnOf(link.field);
   primaryColumns_.clear();
   auto key = std::make_shared<FieldBlock::Layout>();
-  if (const KeyInfo* primary = table.layout->PrimaryKey()) {
+  if (const records::KeyInfo* primary = table.layout->PrimaryKey()) {
     for (int c : primary->columns) {
-      FieldRef field(table, table.layout->Columns()[static_cast<size_t>(c)].field);
+      records::FieldRef field(table, table.layout->Columns()[static_cast<size_t>(c)].field);
       primaryColumns_.push_back(query_.ColumnOf(field));
       key->Add(*field.Info().ops);
     }

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/quarn/FieldRef.h"
 #include "platform/quarn/browse/BrowseQuery.h"
 #include "platform/quarn/browse/FieldBlock.h"
+#include "platform/records/FieldRef.h"
 #include "platform/runtime/Queue.h"
 #include "server/drivers/SqlValue.h"
 #include "server/drivers/Statement.h"
@@ -27,7 +27,7 @@ class BrowseSync {
   // the queue.
   struct QueueLink {
     int listColumn;
-    FieldRef field;
+    records::FieldRef field;
     int queryColumn;
     size_t queueField;
   };
@@ -48,13 +48,13 @@ class BrowseSync {
 
   void SetQueue(runtime::QueueBase& queue, size_t markField, size_t positionField);
   runtime::QueueBase* Queue() const { return queue_; }
-  void AddLink(int listColumn, FieldRef field, size_t queueField);
+  void AddLink(int listColumn, records::FieldRef field, size_t queueField);
   void ClearLinks();
   const std::vector<QueueLink>& Links() const { return links_; }
   const std::vector<int>& PrimaryColumns() const { return primaryColumns_; }
   // The query columns of the queue fields and of the table's primary key, added to the
   // query where it does not select them yet.
-  void Resolve(const FileDefinition& table);
+  void Resolve(const records::FileDefinition& table);
 
   // Where this thread's buffers keep each select column, found again when the columns or
   // the thread changed; before a page is read.
@@ -96,14 +96,14 @@ class BrowseSync {
 
  private:
   struct Slot {
-    FieldRef field;
+    records::FieldRef field;
     void* address;  // in this thread's buffer
-    const FieldOps* ops;
+    const records::FieldOps* ops;
     size_t offset;  // in a row
     bool nullable;
     bool kept;  // the buffer keeps this column's value once the row is read
   };
-  static void* BufferAddress(const FieldRef& field);
+  static void* BufferAddress(const records::FieldRef& field);
   bool SlotsFit() const;
   static const FieldBlock::Layout::Field& FieldOf(const Row& row, int column);
   static const void* Cell(const Row& row, int column);

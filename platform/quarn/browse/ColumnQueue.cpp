@@ -4,16 +4,16 @@
 #include <stdexcept>
 
 #include "platform/core/CString.h"
-#include "platform/quarn/FieldRef.h"
+#include "platform/records/FieldRef.h"
 
 namespace quarn {
 
 std::unique_ptr<ColumnQueue> ColumnQueue::OfRecordFields(const std::vector<std::string>& names,
-                                        bool withMarkAndPosition) {
+                                                         bool withMarkAndPosition) {
   std::vector<Column> fields;
   fields.reserve(names.size());
   for (const std::string& name : names) {
-    std::optional<FieldRef> ref = FieldRef::Find(name);
+    std::optional<records::FieldRef> ref = records::FieldRef::Find(name);
     if (!ref) throw std::invalid_argument("no record field " + name + " for a list's queue");
     fields.push_back({ref->QualifiedName(), ref->Info().ops});
   }
@@ -22,8 +22,8 @@ std::unique_ptr<ColumnQueue> ColumnQueue::OfRecordFields(const std::vector<std::
 
 ColumnQueue::ColumnQueue(std::vector<Column> fields, bool withMarkAndPosition) {
   if (withMarkAndPosition) {
-    fields.push_back({"Mark", &FieldOpsFor<core::BYTE>()});
-    fields.push_back({"Position", &FieldOpsFor<core::CSTRING<1024>>()});
+    fields.push_back({"Mark", &records::FieldOpsFor<core::BYTE>()});
+    fields.push_back({"Position", &records::FieldOpsFor<core::CSTRING<1024>>()});
   }
   for (Column& field : fields) {
     size_t offset = layout_->Add(*field.ops);
@@ -31,7 +31,9 @@ ColumnQueue::ColumnQueue(std::vector<Column> fields, bool withMarkAndPosition) {
   }
 }
 
-ColumnQueue::~ColumnQueue() { rows_.clear(); }
+ColumnQueue::~ColumnQueue() {
+  rows_.clear();
+}
 
 const ColumnQueue::Slot& ColumnQueue::FieldAt(size_t field) const {
   if (field < 1 || field > fields_.size()) {
@@ -61,7 +63,7 @@ core::Result<bool> ColumnQueue::SetField(size_t position, size_t field, const co
 
 bool ColumnQueue::CopyField(size_t position, size_t field, const void* variable,
                             const std::type_info& type) {
-  const FieldOps& ops = *FieldAt(field).field.ops;
+  const records::FieldOps& ops = *FieldAt(field).field.ops;
   if (*ops.variable != type) return false;
   ops.copy(Address(position, field), variable);
   Changed();

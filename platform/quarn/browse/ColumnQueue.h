@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/quarn/browse/FieldBlock.h"
-#include "platform/quarn/records/FieldOps.h"
+#include "platform/records/FieldOps.h"
 #include "platform/runtime/Queue.h"
 
 namespace quarn {
@@ -19,14 +19,14 @@ class ColumnQueue : public runtime::QueueBase {
  public:
   struct Column {
     std::string name;  // "RPT1:TrType"
-    const FieldOps* ops;
+    const records::FieldOps* ops;
   };
 
   // The fields in queue order; a browse's queue has its mark and position after them (a
   // drop list's has not). A name that is no record field is a fault of the program
   // (std::invalid_argument).
   static std::unique_ptr<ColumnQueue> OfRecordFields(const std::vector<std::string>& names,
-                                    bool withMarkAndPosition = true);
+                                                     bool withMarkAndPosition = true);
   ColumnQueue(std::vector<Column> fields, bool withMarkAndPosition);
   ~ColumnQueue() override;
   // A queue is not copied: its rows are blocks of its own layout.

@@ -6,7 +6,7 @@
 
 namespace quarn {
 
-size_t FieldBlock::Layout::Add(const FieldOps& ops) {
+size_t FieldBlock::Layout::Add(const records::FieldOps& ops) {
   size_t offset = (size_ + ops.align - 1) / ops.align * ops.align;
   fields_.push_back({&ops, offset});
   size_ = offset + ops.size;

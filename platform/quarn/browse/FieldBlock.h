@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/quarn/records/FieldOps.h"
+#include "platform/records/FieldOps.h"
 
 namespace quarn {
 
@@ -15,11 +15,11 @@ class FieldBlock {
   class Layout {
    public:
     struct Field {
-      const FieldOps* ops;
+      const records::FieldOps* ops;
       size_t offset;
     };
     // Places the field after those placed before it; answers its offset.
-    size_t Add(const FieldOps& ops);
+    size_t Add(const records::FieldOps& ops);
     const std::vector<Field>& Fields() const { return fields_; }
     size_t Size() const { return size_ == 0 ? 1 : size_; }
     size_t Align() const { return align_; }

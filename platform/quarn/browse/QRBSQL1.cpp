@@ -25,8 +25,8 @@ namespace {
 constexpr int kOuterJoin = 3;
 constexpr int kDescendingOrder = 8;
 
-FieldRef FieldNamed(std::string_view name) {
-  auto field = FieldRef::Find(name);
+records::FieldRef FieldNamed(std::string_view name) {
+  auto field = records::FieldRef::Find(name);
   if (!field) throw std::invalid_argument("a list names no field " + std::string(name));
   return *field;
 }
@@ -94,7 +94,7 @@ void QRBSQL1::SetFillForward(int on) {
 
 void QRBSQL1::AddSelectField(int number, std::string_view field, std::string_view key,
                              std::string_view alias) {
-  FieldRef ref = FieldNamed(field);
+  records::FieldRef ref = FieldNamed(field);
   if (number != selectFields_ + 1) {
     throw std::invalid_argument("select field " + std::string(field) + " is numbered " +
                                 std::to_string(number) + ", not " +
@@ -122,12 +122,13 @@ void QRBSQL1::AddQueueField(int column, std::string_view field, size_t queueFiel
 void QRBSQL1::AddRelation(std::string_view joinedKey, std::string_view alias,
                           std::vector<std::string> linkingFields) {
   size_t colon = joinedKey.find(':');
-  const FileDefinition* file =
-      colon == std::string_view::npos ? nullptr : FindFileByPrefix(joinedKey.substr(0, colon));
-  const KeyInfo* key = file != nullptr ? file->FindKey(joinedKey) : nullptr;
+  const records::FileDefinition* file = colon == std::string_view::npos
+                                            ? nullptr
+                                            : records::FindFileByPrefix(joinedKey.substr(0, colon));
+  const records::KeyInfo* key = file != nullptr ? file->FindKey(joinedKey) : nullptr;
   if (key == nullptr)
     throw std::invalid_argument("a list joins by no key " + std::string(joinedKey));
-  std::vector<FieldRef> linking;
+  std::vector<records::FieldRef> linking;
   for (const std::string& f : linkingFields) linking.push_back(FieldNamed(f));
   query_.AddJoin(*file, std::string(alias), *key, std::move(linking));
   orderApplied_ = false;
@@ -229,8 +230,8 @@ void QRBSQL1::ApplyOrder(int load) {
       for (const QueueLink& link : sync_.Links()) {
         if (link.listColumn == 0) continue;
         if (first == 0 || link.listColumn < first) first = link.listColumn;
-        const RecordLayout& layout = *link.field.File().layout;
-        for (const KeyInfo& key : layout.Keys()) {
+        const records::RecordLayout& layout = *link.field.File().layout;
+        for (const records::KeyInfo& key : layout.Keys()) {
           int column = layout.Columns()[static_cast<size_t>(key.columns.front())].field;
           if (column == link.field.Index() && (keyed == 0 || link.listColumn < keyed)) {
             keyed = link.listColumn;
@@ -261,10 +262,10 @@ void QRBSQL1::ApplySort() {
   bool unique = false;
   if (sorted != nullptr) {
     order.push_back(sorted->queryColumn);
-    const FieldRef& f = sorted->field;
+    const records::FieldRef& f = sorted->field;
     if (&f.File() == &file_->File()) {
-      const RecordLayout& layout = *f.File().layout;
-      for (const KeyInfo& key : layout.Keys()) {
+      const records::RecordLayout& layout = *f.File().layout;
+      for (const records::KeyInfo& key : layout.Keys()) {
         unique =
             unique || ((key.unique || key.primary) && key.columns.size() == 1 &&
                        layout.Columns()[static_cast<size_t>(key.columns[0])].field == f.Index());
@@ -384,7 +385,8 @@ int QRBSQL1::FetchQueue(size_t row) {
   if (row == 0 || row > Records()) return 0;
   sync_.PutBuffers(sync_.At(row));
   if (fetchRecord_) {
-    if (const KeyInfo* primary = file_->File().layout->PrimaryKey()) file_->TryFetch(primary->name);
+    if (const records::KeyInfo* primary = file_->File().layout->PrimaryKey())
+      file_->TryFetch(primary->name);
   }
   return 1;
 }
@@ -395,7 +397,8 @@ bool QRBSQL1::PrepareRecord() {
   size_t selected = Selected();
   if (selected == 0 || selected > Records()) return false;
   sync_.PutBuffers(sync_.At(selected));
-  if (const KeyInfo* primary = file_->File().layout->PrimaryKey()) file_->TryFetch(primary->name);
+  if (const records::KeyInfo* primary = file_->File().layout->PrimaryKey())
+    file_->TryFetch(primary->name);
   return true;
 }
 
@@ -428,8 +431,8 @@ int QRBSQL1::Insert() {
   // the rows from it on.
   BrowseSync::Key key = sync_.BufferKey();
   std::vector<SqlValue> bound;
-  const FileDefinition& table = file_->File();
-  if (const KeyInfo* primary = table.layout->PrimaryKey()) {
+  const records::FileDefinition& table = file_->File();
+  if (const records::KeyInfo* primary = table.layout->PrimaryKey()) {
     for (int c : primary->columns) bound.push_back(table.layout->ColumnValue(table.buffer(), c));
   }
   SetRows(Records() + 1);
@@ -490,10 +493,10 @@ void QRBSQL1::RefreshSelectedRow() {
 std::optional<SqlValue> QRBSQL1::LocatedValue(const QueueLink& sorted,
                                               const std::string& text) const {
   switch (sorted.field.Info().ops->type.kind) {
-    case FieldType::Kind::String:
-    case FieldType::Kind::CString:
+    case records::FieldType::Kind::String:
+    case records::FieldType::Kind::CString:
       return SqlValue::Text(text);
-    case FieldType::Kind::Date: {
+    case records::FieldType::Kind::Date: {
       core::Result<core::Date> date = core::Picture::Of(datePicture_).ParseDate(text);
       if (!date || date->IsEmpty()) {
         const auto& columns = List().Format().Columns();
@@ -505,7 +508,7 @@ std::optional<SqlValue> QRBSQL1::LocatedValue(const QueueLink& sorted,
       if (!date || date->IsEmpty()) return std::nullopt;
       return SqlValue::Text(date->ToIso());
     }
-    case FieldType::Kind::Time:
+    case records::FieldType::Kind::Time:
       return std::nullopt;
     default: {
       std::optional<core::Decimal> number = core::Decimal::Parse(text);

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "platform/classlib/ToolbarTarget.h"
-#include "platform/quarn/FieldRef.h"
 #include "platform/quarn/browse/BrowseEvents.h"
 #include "platform/quarn/browse/BrowsePager.h"
 #include "platform/quarn/browse/BrowseQuery.h"
 #include "platform/quarn/browse/BrowseSync.h"
 #include "platform/quarn/browse/QRBSIZES.h"
+#include "platform/records/FieldRef.h"
 #include "platform/runtime/Queue.h"
 #include "server/drivers/SqlValue.h"
 

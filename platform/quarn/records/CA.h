@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/records/FileList.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -15,16 +16,11 @@ namespace quarn {
 struct CATrType {
   static constexpr std::string_view kTable = "CATrType";
   static constexpr std::string_view kPrefix = "CAT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<6> TrType;
-  core::CSTRING<41> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType"}); }
+  core::CSTRING<6> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
 };
 
 // A contra-account list of the cash and bank module, with the AP and AR system types
@@ -32,66 +28,40 @@ struct CATrType {
 struct CAContraAccList {
   static constexpr std::string_view kTable = "CAContraAccList";
   static constexpr std::string_view kPrefix = "CAC5";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> ListID;
-  core::CSTRING<51> Description;
-  core::CSTRING<6> AP_TypeID;
-  core::CSTRING<6> AR_TypeID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ListID", ListID);
-    v.Field("Description", Description);
-    v.Field("AP_TypeID", AP_TypeID);
-    v.Field("AR_TypeID", AR_TypeID);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ListID"}); }
+  core::CSTRING<11> TORVA_FIELD(ListID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::CSTRING<6> TORVA_FIELD(AP_TypeID);
+  core::CSTRING<6> TORVA_FIELD(AR_TypeID);
 };
-
-CATrType& CAT();
-CAContraAccList& CAC5();
 
 // A bank of the cash module's bank list.
 struct CABANKS {
   static constexpr std::string_view kTable = "CABANKS";
   static constexpr std::string_view kPrefix = "CAB";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> BankID;
-  core::CSTRING<41> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("BankID", BankID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"BankID"}); }
+  core::CSTRING<11> TORVA_FIELD(BankID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
 };
-
-CABANKS& CAB();
 
 // A cheque the cash module has issued, in the home currency; cleared once the bank has
 // paid it. SupplierID names the supplier a cheque to a supplier is written to.
 struct CACHECKS {
   static constexpr std::string_view kTable = "CACHECKS";
   static constexpr std::string_view kPrefix = "CAC2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<16> ChkNo;
-  core::LONG COAID = 0;  // the bank account it is drawn on
-  core::CSTRING<11> SupplierID;
-  core::DATE Effective;
-  core::PDECIMAL<19, 4> Amount1;
-  core::SHORT Cleared = 0;  // 1: paid by the bank
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ChkNo", ChkNo);
-    v.Field("COAID", COAID);
-    v.Field("SupplierID", SupplierID);
-    v.Field("Effective", Effective);
-    v.Field("Amount1", Amount1);
-    v.Field("Cleared", Cleared);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ChkNo"}); }
+  core::CSTRING<16> TORVA_FIELD(ChkNo, InKey("KEY1"));
+  core::LONG TORVA_FIELD(COAID);  // the bank account it is drawn on
+  core::CSTRING<11> TORVA_FIELD(SupplierID);
+  core::DATE TORVA_FIELD(Effective);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::SHORT TORVA_FIELD(Cleared);  // 1: paid by the bank
 };
 
 // The cheques to suppliers that the bank has not paid yet.
@@ -99,23 +69,24 @@ struct vCACheckHistoryAPOtd {
   static constexpr std::string_view kTable = "vCACheckHistoryAPOtd";
   static constexpr std::string_view kPrefix = "vCH1";
   static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<16> ChkNo;
-  core::DATE Effective;
-  core::PDECIMAL<19, 4> Amount1;
-  core::CSTRING<11> SupplierID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ChkNo", ChkNo);
-    v.Field("Effective", Effective);
-    v.Field("Amount1", Amount1);
-    v.Field("SupplierID", SupplierID);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"ChkNo"}); }
+  core::CSTRING<16> TORVA_FIELD(ChkNo, InKey("PK"));
+  core::DATE TORVA_FIELD(Effective);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::CSTRING<11> TORVA_FIELD(SupplierID);
 };
 
-CACHECKS& CAC2();
-vCACheckHistoryAPOtd& vCH1();
+// The CA files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_CA_FILES(X)                     \
+  X("CATRTYPE", CAT, CATrType)                \
+  X("CACONTRAACCLIST", CAC5, CAContraAccList) \
+  X("CABANKS", CAB, CABANKS)                  \
+  X("CACHECKS", CAC2, CACHECKS)               \
+  X("VCACHECKHISTORYAPOTD", vCH1, vCACheckHistoryAPOtd)
+
+QUARN_CA_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

@@ -1,14 +1,13 @@
 #pragma once
 // Record layouts of the general ledger's tables that the module reads (journal types and
 // their counters, the chart of accounts, batches, cost centres) and this thread's record
-// buffers of them. Buffers belong
-// to the calling thread.
+// buffers of them. Buffers belong to the calling thread.
 
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
-#include "platform/quarn/records/LayoutOf.h"
+#include "platform/records/FileList.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -16,169 +15,97 @@ namespace quarn {
 struct GLJournalType {
   static constexpr std::string_view kTable = "GLJournalType";
   static constexpr std::string_view kPrefix = "GLJ";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_GLJOURNALTYPE_REF_PXAPPROVALSET"));
 
-  core::CSTRING<6> JournalType;
-  core::CSTRING<11> AppSetID;
-  core::CSTRING<41> Description;
-  core::STRING<1> Numbering;
-  core::LONG CL = 0;  // counter length of drawn numbers
-  core::SHORT System_ = 0;
-  core::SHORT Budget_ = 0;  // the ledger may leave it NULL
-  core::CSTRING<3> SystemType;  // 'AP', 'CA' ... for system journal types
-  core::SHORT UFX_ = 0;         // 1 = unrealised exchange journal type
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("JournalType", JournalType);
-    v.Field("AppSetID", AppSetID);
-    v.Field("Description", Description);
-    v.Field("Numbering", Numbering);
-    v.Field("CL", CL);
-    v.Field("System_", System_);
-    v.Field("Budget_", Budget_, FieldOption::Nullable);
-    v.Field("SystemType", SystemType);
-    v.Field("UFX_", UFX_);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"JournalType"}).Key("FK_GLJOURNALTYPE_REF_PXAPPROVALSET", {"AppSetID"});
-  }
+  core::CSTRING<6> TORVA_FIELD(JournalType, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(AppSetID, InKey("FK_GLJOURNALTYPE_REF_PXAPPROVALSET"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::STRING<1> TORVA_FIELD(Numbering);
+  core::LONG TORVA_FIELD(CL);  // counter length of drawn numbers
+  core::SHORT TORVA_FIELD(System_);
+  core::SHORT TORVA_FIELD(Budget_, Nullable);  // the ledger may leave it NULL
+  core::CSTRING<3> TORVA_FIELD(SystemType);    // 'AP', 'CA' ... for system journal types
+  core::SHORT TORVA_FIELD(UFX_);               // 1 = unrealised exchange journal type
 };
 
 // The counters of the journal types.
 struct GLNUMBERING {
   static constexpr std::string_view kTable = "GLNUMBERING";
   static constexpr std::string_view kPrefix = "GLN";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::STRING<5> JournalType;
-  core::STRING<4> SeqSet;
-  core::LONG NextNo = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("JournalType", JournalType);
-    v.Field("SeqSet", SeqSet);
-    v.Field("NextNo", NextNo);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"JournalType", "SeqSet"}); }
+  core::STRING<5> TORVA_FIELD(JournalType, InKey("KEY1"));
+  core::STRING<4> TORVA_FIELD(SeqSet, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
 };
-
-GLJournalType& GLJ();
-GLNUMBERING& GLN();
 
 // An account of the general ledger's chart of accounts, which AP records name by its
 // COAID. FixedCcy 1 ties the account to CurrencyID.
 struct GLCOA {
   static constexpr std::string_view kTable = "GLCOA";
   static constexpr std::string_view kPrefix = "GLC7";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("Code_"));
 
-  core::LONG COAID = 0;
-  core::CSTRING<101> Code;
-  core::CSTRING<11> EntityID;
-  core::SHORT Blocked = 0;  // 1 = blocked; the ledger may leave it NULL
-  core::CSTRING<101> LongDesc;
-  core::STRING<1> AccType;
-  core::SHORT SystemAcc_ = 0;  // the system-account kind; 0 for an ordinary account
-  core::CSTRING<4> CurrencyID;
-  core::SHORT FixedCcy = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("COAID", COAID);
-    v.Field("Code", Code);
-    v.Field("EntityID", EntityID);
-    v.Field("Blocked", Blocked, FieldOption::Nullable);
-    v.Field("LongDesc", LongDesc);
-    v.Field("AccType", AccType);
-    v.Field("SystemAcc_", SystemAcc_);
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("FixedCcy", FixedCcy);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"COAID"}).Key("Code_", {"Code"}); }
+  core::LONG TORVA_FIELD(COAID, InKey("KEY1"));
+  core::CSTRING<101> TORVA_FIELD(Code, InKey("Code_"));
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::SHORT TORVA_FIELD(Blocked, Nullable);  // 1 = blocked; the ledger may leave it NULL
+  core::CSTRING<101> TORVA_FIELD(LongDesc);
+  core::STRING<1> TORVA_FIELD(AccType);
+  core::SHORT TORVA_FIELD(SystemAcc_);  // the system-account kind; 0 for an ordinary account
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::SHORT TORVA_FIELD(FixedCcy);
 };
-
-GLCOA& GLC7();
-// The second and fourth handles on the chart: more accounts of one row beside GLC7's.
-GLCOA& GLC();   // GLCOA2
-GLCOA& GLC3();  // GLCOA4
 
 // A batch of ledger journals, which journals of the AP side can be sent to.
 struct GLBatch {
   static constexpr std::string_view kTable = "GLBatch";
   static constexpr std::string_view kPrefix = "GLB2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("Description_"));
 
-  core::CSTRING<11> BatchID;
-  core::CSTRING<51> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("BatchID", BatchID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"BatchID"}).Key("Description_", {"Description"});
-  }
+  core::CSTRING<11> TORVA_FIELD(BatchID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description, InKey("Description_"));
 };
 
 // A login that may work in a ledger batch.
 struct GLBatchUsers {
   static constexpr std::string_view kTable = "GLBatchUsers";
   static constexpr std::string_view kPrefix = "GLBU";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("LoginID_"));
 
-  core::CSTRING<11> BatchID;
-  core::CSTRING<13> LoginID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("BatchID", BatchID);
-    v.Field("LoginID", LoginID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"BatchID", "LoginID"}).Key("LoginID_", {"LoginID"});
-  }
+  core::CSTRING<11> TORVA_FIELD(BatchID, InKey("KEY1"));
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("KEY1"), InKey("LoginID_"));
 };
-
-GLBatch& GLB2();
-GLBatchUsers& GLBU();
 
 // A cost-centre name of the ledger (a dimension): the cost centres of GLCostCenter are
 // numbered within one.
 struct GLCostCenterNames {
   static constexpr std::string_view kTable = "GLCostCenterNames";
   static constexpr std::string_view kPrefix = "GLC5";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::LONG No_ = 0;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("No_", No_);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"No_"}); }
+  core::LONG TORVA_FIELD(No_, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // A cost centre of the ledger: its code within its cost-centre name.
 struct GLCostCenter {
   static constexpr std::string_view kTable = "GLCostCenter";
   static constexpr std::string_view kPrefix = "GLC8";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::LONG CC_No = 0;
-  core::CSTRING<11> CC_ID;
-  core::CSTRING<41> Description;
-  core::BYTE Closed = 0;  // 1 = closed: offered for no new use
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("CC_No", CC_No);
-    v.Field("CC_ID", CC_ID);
-    v.Field("Description", Description);
-    v.Field("Closed", Closed);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CC_No", "CC_ID"}); }
+  core::LONG TORVA_FIELD(CC_No, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(CC_ID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::BYTE TORVA_FIELD(Closed);  // 1 = closed: offered for no new use
 };
-
-GLCostCenterNames& GLC5();
-GLCostCenter& GLC8();
 
 // The header of a ledger journal. Its number is the key, unique over all entities; a
 // journal the AP side writes names the document it books (SourceApp 'AP', its kind in
@@ -187,51 +114,29 @@ GLCostCenter& GLC8();
 struct GLTRHdr {
   static constexpr std::string_view kTable = "GLTRHdr";
   static constexpr std::string_view kPrefix = "GLT6";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("INDEX_1"), Key("Source_"), Key("Batch_"), Key("Period_"));
 
-  core::STRING<15> JournalNo;
-  core::CSTRING<6> JournalType;
-  core::LONG PeriodID = 0;
-  core::CSTRING<11> EntityID;
-  core::SHORT Posted = 0;  // 1 = posted by the ledger
-  core::DATE PostDate_DATE;  // the two parts of the PostDate timestamp
-  core::TIME PostDate_TIME;
-  core::CSTRING<11> BatchID;
-  core::DATE JournalDate;
-  core::CSTRING<101> Description;
-  core::CSTRING<3> SourceApp;
-  core::SHORT SourceKind = 0;
-  core::CSTRING<11> SourceSiteID;
-  core::LONG SourceSys = 0;
-  core::CSTRING<13> CreatedBy;
-  core::DATE CreatedAt_DATE;  // the two parts of the CreatedAt timestamp
-  core::TIME CreatedAt_TIME;
-  core::CSTRING<13> PostedBy;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("JournalNo", JournalNo);
-    v.Field("JournalType", JournalType);
-    v.Field("PeriodID", PeriodID);
-    v.Field("EntityID", EntityID);
-    v.Field("Posted", Posted);
-    v.Timestamp("PostDate", "PostDate_DATE", PostDate_DATE, "PostDate_TIME", PostDate_TIME);
-    v.Field("BatchID", BatchID);
-    v.Field("JournalDate", JournalDate);
-    v.Field("Description", Description);
-    v.Field("SourceApp", SourceApp);
-    v.Field("SourceKind", SourceKind);
-    v.Field("SourceSiteID", SourceSiteID);
-    v.Field("SourceSys", SourceSys);
-    v.Field("CreatedBy", CreatedBy);
-    v.Timestamp("CreatedAt", "CreatedAt_DATE", CreatedAt_DATE, "CreatedAt_TIME", CreatedAt_TIME);
-    v.Field("PostedBy", PostedBy);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("INDEX_1", {"JournalNo"})
-        .Key("Source_", {"SourceSiteID", "SourceSys"})
-        .Key("Batch_", {"BatchID"})
-        .Key("Period_", {"PeriodID", "EntityID"});
-  }
+  core::STRING<15> TORVA_FIELD(JournalNo, InKey("INDEX_1"));
+  core::CSTRING<6> TORVA_FIELD(JournalType);
+  core::LONG TORVA_FIELD(PeriodID, InKey("Period_"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("Period_"));
+  core::SHORT TORVA_FIELD(Posted);  // 1 = posted by the ledger
+  // The two parts of the PostDate timestamp.
+  core::DATE TORVA_FIELD(PostDate_DATE, InTimestamp("PostDate"));
+  core::TIME TORVA_FIELD(PostDate_TIME, InTimestamp("PostDate"));
+  core::CSTRING<11> TORVA_FIELD(BatchID, InKey("Batch_"));
+  core::DATE TORVA_FIELD(JournalDate);
+  core::CSTRING<101> TORVA_FIELD(Description);
+  core::CSTRING<3> TORVA_FIELD(SourceApp);
+  core::SHORT TORVA_FIELD(SourceKind);
+  core::CSTRING<11> TORVA_FIELD(SourceSiteID, InKey("Source_"));
+  core::LONG TORVA_FIELD(SourceSys, InKey("Source_"));
+  core::CSTRING<13> TORVA_FIELD(CreatedBy);
+  // The two parts of the CreatedAt timestamp.
+  core::DATE TORVA_FIELD(CreatedAt_DATE, InTimestamp("CreatedAt"));
+  core::TIME TORVA_FIELD(CreatedAt_TIME, InTimestamp("CreatedAt"));
+  core::CSTRING<13> TORVA_FIELD(PostedBy);
 };
 
 // A line of a ledger journal: the account, what the line is in the posting (Role: AP,
@@ -241,38 +146,21 @@ struct GLTRHdr {
 struct GLTRDtl {
   static constexpr std::string_view kTable = "GLTRDtl";
   static constexpr std::string_view kPrefix = "GLT7";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("COAID_"));
 
-  core::STRING<15> JournalNo;
-  core::LONG LineNo = 0;
-  core::LONG COAID = 0;
-  core::CSTRING<7> Role;
-  core::CSTRING<11> SuppID;
-  core::CSTRING<11> DocSiteID;
-  core::LONG DocSys = 0;
-  core::CSTRING<4> CurrencyID;
-  core::REAL Rate = 0;
-  core::PDECIMAL<19, 4> Amount;
-  core::PDECIMAL<19, 4> Amount1;
-  core::PDECIMAL<19, 4> Amount2;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("JournalNo", JournalNo);
-    v.Field("LineNo", LineNo);
-    v.Field("COAID", COAID);
-    v.Field("Role", Role);
-    v.Field("SuppID", SuppID);
-    v.Field("DocSiteID", DocSiteID);
-    v.Field("DocSys", DocSys);
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("Rate", Rate);
-    v.Field("Amount", Amount);
-    v.Field("Amount1", Amount1);
-    v.Field("Amount2", Amount2);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"JournalNo", "LineNo"}).Key("COAID_", {"COAID"});
-  }
+  core::STRING<15> TORVA_FIELD(JournalNo, InKey("PK"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PK"));
+  core::LONG TORVA_FIELD(COAID, InKey("COAID_"));
+  core::CSTRING<7> TORVA_FIELD(Role);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<11> TORVA_FIELD(DocSiteID);
+  core::LONG TORVA_FIELD(DocSys);
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::REAL TORVA_FIELD(Rate);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
 };
 
 // The cost-centre split of a journal line: the document's cost-centre rows on its contra
@@ -280,26 +168,16 @@ struct GLTRDtl {
 struct GLTRDtlCC {
   static constexpr std::string_view kTable = "GLTRDtlCC";
   static constexpr std::string_view kPrefix = "GLT8";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::STRING<15> JournalNo;
-  core::LONG LineNo = 0;
-  core::LONG CC_No = 0;
-  core::CSTRING<11> CC_ID;
-  core::PDECIMAL<19, 4> Amount;
-  core::PDECIMAL<19, 4> Amount1;
-  core::PDECIMAL<19, 4> Amount2;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("JournalNo", JournalNo);
-    v.Field("LineNo", LineNo);
-    v.Field("CC_No", CC_No);
-    v.Field("CC_ID", CC_ID);
-    v.Field("Amount", Amount);
-    v.Field("Amount1", Amount1);
-    v.Field("Amount2", Amount2);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"JournalNo", "LineNo", "CC_No", "CC_ID"}); }
+  core::STRING<15> TORVA_FIELD(JournalNo, InKey("PK"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PK"));
+  core::LONG TORVA_FIELD(CC_No, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(CC_ID, InKey("PK"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
 };
 
 // An AP journal as the ledger's journal list shows it: the header's number, date, type,
@@ -309,35 +187,37 @@ struct vGLAPJournal {
   static constexpr std::string_view kTable = "vGLAPJournal";
   static constexpr std::string_view kPrefix = "vGLJ";
   static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("Date_"));
 
-  core::STRING<15> JournalNo;
-  core::DATE JournalDate;
-  core::CSTRING<6> JournalType;
-  core::LONG PeriodID = 0;
-  core::CSTRING<11> EntityID;
-  core::SHORT SourceKind = 0;
-  core::SHORT Posted = 0;
-  core::PDECIMAL<19, 4> Debit1;
-  core::PDECIMAL<19, 4> Credit1;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("JournalNo", JournalNo);
-    v.Field("JournalDate", JournalDate);
-    v.Field("JournalType", JournalType);
-    v.Field("PeriodID", PeriodID);
-    v.Field("EntityID", EntityID);
-    v.Field("SourceKind", SourceKind);
-    v.Field("Posted", Posted);
-    v.Field("Debit1", Debit1);
-    v.Field("Credit1", Credit1);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"JournalNo"}).Key("Date_", {"JournalDate"}); }
+  core::STRING<15> TORVA_FIELD(JournalNo, InKey("PK"));
+  core::DATE TORVA_FIELD(JournalDate, InKey("Date_"));
+  core::CSTRING<6> TORVA_FIELD(JournalType);
+  core::LONG TORVA_FIELD(PeriodID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::SHORT TORVA_FIELD(SourceKind);
+  core::SHORT TORVA_FIELD(Posted);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Debit1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Credit1);
 };
 
-GLTRHdr& GLT6();
-GLTRDtl& GLT7();
-GLTRDtlCC& GLT8();
-vGLAPJournal& VGLJ();
+// The GL files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_GL_FILES(X)                                                    \
+  X("GLJOURNALTYPE", GLJ, GLJournalType)                                     \
+  X("GLNUMBERING", GLN, GLNUMBERING)                                         \
+  X("GLCOA", GLC7, GLCOA)                                                    \
+  X("GLCOA2", GLC, GLCOA)  /* the second handle on the chart, beside GLC7 */ \
+  X("GLCOA4", GLC3, GLCOA) /* the fourth */                                  \
+  X("GLBATCH", GLB2, GLBatch)                                                \
+  X("GLBATCHUSERS", GLBU, GLBatchUsers)                                      \
+  X("GLCOSTCENTERNAMES", GLC5, GLCostCenterNames)                            \
+  X("GLCOSTCENTER", GLC8, GLCostCenter)                                      \
+  X("GLTRHDR", GLT6, GLTRHdr)                                                \
+  X("GLTRDTL", GLT7, GLTRDtl)                                                \
+  X("GLTRDTLCC", GLT8, GLTRDtlCC)                                            \
+  X("VGLAPJOURNAL", vGLJ, vGLAPJournal)
+
+QUARN_GL_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

@@ -1,43 +1,10 @@
 #include "platform/quarn/records/PR.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace quarn {
 
-PRTrType& PRT() {
-  thread_local PRTrType buffer;
-  return buffer;
-}
+QUARN_PR_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(QUARN_PR_FILES);
 
-PRProjectItemCS& PRCS() {
-  thread_local PRProjectItemCS buffer;
-  return buffer;
-}
-
-VPRPROJECTITEMCS& VPRCS() {
-  thread_local VPRPROJECTITEMCS buffer;
-  return buffer;
-}
-
-VPRPROJECTITEMCS_ITEMGROUP& VPRCS1() {
-  thread_local VPRPROJECTITEMCS_ITEMGROUP buffer;
-  return buffer;
-}
-
-VPRPROJECTITEMCS_ITEMGROUPID& VPRCS2() {
-  thread_local VPRPROJECTITEMCS_ITEMGROUPID buffer;
-  return buffer;
-}
-
-namespace {
-
-const FileRegistration kFiles({
-    DefineFile<PRTrType, &PRT>("PRTRTYPE", "PRT"),
-    DefineFile<PRProjectItemCS, &PRCS>("PRPROJECTITEMCS", "PRCS"),
-    DefineFile<VPRPROJECTITEMCS, &VPRCS>("VPRPROJECTITEMCS", "vPRCS"),
-    DefineFile<VPRPROJECTITEMCS_ITEMGROUP, &VPRCS1>("VPRPROJECTITEMCS_ITEMGROUP", "vPRCS1"),
-    DefineFile<VPRPROJECTITEMCS_ITEMGROUPID, &VPRCS2>("VPRPROJECTITEMCS_ITEMGROUPID", "vPRCS2"),
-});
-
-}  // namespace
 }  // namespace quarn

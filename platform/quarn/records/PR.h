@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/records/FileList.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -15,16 +16,11 @@ namespace quarn {
 struct PRTrType {
   static constexpr std::string_view kTable = "PRTrType";
   static constexpr std::string_view kPrefix = "PRT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<6> TrType;
-  core::CSTRING<41> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType"}); }
+  core::CSTRING<6> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
 };
 
 // A line of a project's cost sheet: an item budgeted for the project, its quantity in
@@ -32,28 +28,16 @@ struct PRTrType {
 struct PRProjectItemCS {
   static constexpr std::string_view kTable = "PRProjectItemCS";
   static constexpr std::string_view kPrefix = "PRCS";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_ItemProject"));
 
-  core::CSTRING<11> ProjectID;
-  core::LONG LineNo = 0;
-  core::CSTRING<31> ItemID;
-  core::CSTRING<251> Description;
-  core::CSTRING<11> Purchase_Unit;
-  core::PDECIMAL<19, 6> QT;
-  core::PDECIMAL<19, 6> Unit_Price;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ProjectID", ProjectID);
-    v.Field("LineNo", LineNo);
-    v.Field("ItemID", ItemID);
-    v.Field("Description", Description);
-    v.Field("Purchase_Unit", Purchase_Unit);
-    v.Field("QT", QT);
-    v.Field("Unit_Price", Unit_Price);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"ProjectID", "LineNo"}).Key("FK_ItemProject", {"ProjectID", "ItemID"});
-  }
+  core::CSTRING<11> TORVA_FIELD(ProjectID, InKey("KEY1"), InKey("FK_ItemProject"));
+  core::LONG TORVA_FIELD(LineNo, InKey("KEY1"));
+  core::CSTRING<31> TORVA_FIELD(ItemID, InKey("FK_ItemProject"));
+  core::CSTRING<251> TORVA_FIELD(Description);
+  core::CSTRING<11> TORVA_FIELD(Purchase_Unit);
+  core::PDECIMAL<19, 6> TORVA_FIELD(QT);
+  core::PDECIMAL<19, 6> TORVA_FIELD(Unit_Price);
 };
 
 // The cost sheet's lines with their budget (a view): quantity times unit price.
@@ -61,28 +45,17 @@ struct VPRPROJECTITEMCS {
   static constexpr std::string_view kTable = "VPRPROJECTITEMCS";
   static constexpr std::string_view kPrefix = "vPRCS";
   static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_"));
 
-  core::CSTRING<11> PROJECTID;
-  core::LONG LineNo = 0;
-  core::CSTRING<31> ItemID;
-  core::CSTRING<251> Description;
-  core::CSTRING<11> Purchase_Unit;
-  core::PDECIMAL<19, 6> QT;
-  core::PDECIMAL<19, 6> Unit_Price;
-  core::PDECIMAL<19, 4> Budget;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("PROJECTID", PROJECTID);
-    v.Field("LineNo", LineNo);
-    v.Field("ItemID", ItemID);
-    v.Field("Description", Description);
-    v.Field("Purchase_Unit", Purchase_Unit);
-    v.Field("QT", QT);
-    v.Field("Unit_Price", Unit_Price);
-    v.Field("Budget", Budget);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK_", {"PROJECTID", "LineNo"}); }
+  core::CSTRING<11> TORVA_FIELD(PROJECTID, InKey("PK_"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PK_"));
+  core::CSTRING<31> TORVA_FIELD(ItemID);
+  core::CSTRING<251> TORVA_FIELD(Description);
+  core::CSTRING<11> TORVA_FIELD(Purchase_Unit);
+  core::PDECIMAL<19, 6> TORVA_FIELD(QT);
+  core::PDECIMAL<19, 6> TORVA_FIELD(Unit_Price);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Budget);
 };
 
 // A project's budget per G/L group of its items (a view).
@@ -90,18 +63,12 @@ struct VPRPROJECTITEMCS_ITEMGROUP {
   static constexpr std::string_view kTable = "VPRPROJECTITEMCS_ITEMGROUP";
   static constexpr std::string_view kPrefix = "vPRCS1";
   static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_"));
 
-  core::CSTRING<11> PROJECTID;
-  core::CSTRING<11> GL_GroupID;
-  core::PDECIMAL<19, 4> Budget;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("PROJECTID", PROJECTID);
-    v.Field("GL_GroupID", GL_GroupID);
-    v.Field("Budget", Budget);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK_", {"PROJECTID", "GL_GroupID"}); }
+  core::CSTRING<11> TORVA_FIELD(PROJECTID, InKey("PK_"));
+  core::CSTRING<11> TORVA_FIELD(GL_GroupID, InKey("PK_"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Budget);
 };
 
 // A project's budget per item (a view): the quantity of all its cost-sheet lines, the
@@ -110,32 +77,27 @@ struct VPRPROJECTITEMCS_ITEMGROUPID {
   static constexpr std::string_view kTable = "VPRPROJECTITEMCS_ITEMGROUPID";
   static constexpr std::string_view kPrefix = "vPRCS2";
   static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("FK_ItemProject"));
 
-  core::CSTRING<11> PROJECTID;
-  core::CSTRING<31> ItemID;
-  core::CSTRING<251> Description;
-  core::CSTRING<11> Purchase_Unit;
-  core::PDECIMAL<19, 6> QT;
-  core::PDECIMAL<19, 6> Unit_Price;
-  core::PDECIMAL<19, 4> Budget;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("PROJECTID", PROJECTID);
-    v.Field("ItemID", ItemID);
-    v.Field("Description", Description);
-    v.Field("Purchase_Unit", Purchase_Unit);
-    v.Field("QT", QT);
-    v.Field("Unit_Price", Unit_Price);
-    v.Field("Budget", Budget);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("FK_ItemProject", {"PROJECTID", "ItemID"}); }
+  core::CSTRING<11> TORVA_FIELD(PROJECTID, InKey("FK_ItemProject"));
+  core::CSTRING<31> TORVA_FIELD(ItemID, InKey("FK_ItemProject"));
+  core::CSTRING<251> TORVA_FIELD(Description);
+  core::CSTRING<11> TORVA_FIELD(Purchase_Unit);
+  core::PDECIMAL<19, 6> TORVA_FIELD(QT);
+  core::PDECIMAL<19, 6> TORVA_FIELD(Unit_Price);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Budget);
 };
 
-PRTrType& PRT();
-PRProjectItemCS& PRCS();
-VPRPROJECTITEMCS& VPRCS();
-VPRPROJECTITEMCS_ITEMGROUP& VPRCS1();
-VPRPROJECTITEMCS_ITEMGROUPID& VPRCS2();
+// The PR files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_PR_FILES(X)                                             \
+  X("PRTRTYPE", PRT, PRTrType)                                        \
+  X("PRPROJECTITEMCS", PRCS, PRProjectItemCS)                         \
+  X("VPRPROJECTITEMCS", vPRCS, VPRPROJECTITEMCS)                      \
+  X("VPRPROJECTITEMCS_ITEMGROUP", vPRCS1, VPRPROJECTITEMCS_ITEMGROUP) \
+  X("VPRPROJECTITEMCS_ITEMGROUPID", vPRCS2, VPRPROJECTITEMCS_ITEMGROUPID)
+
+QUARN_PR_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

@@ -1,25 +1,10 @@
 #include "platform/quarn/records/PS.h"
 
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FileDefinition.h"
 
 namespace quarn {
 
-PSTransHdr& PST2() {
-  thread_local PSTransHdr buffer;
-  return buffer;
-}
+QUARN_PS_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(QUARN_PS_FILES);
 
-PSTransDtl& PST() {
-  thread_local PSTransDtl buffer;
-  return buffer;
-}
-
-namespace {
-
-const FileRegistration kFiles({
-    DefineFile<PSTransHdr, &PST2>("PSTRANSHDR", "PST2"),
-    DefineFile<PSTransDtl, &PST>("PSTRANSDTL", "PST"),
-});
-
-}  // namespace
 }  // namespace quarn

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/records/FileList.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -14,36 +15,21 @@ namespace quarn {
 struct PSTransHdr {
   static constexpr std::string_view kTable = "PSTransHdr";
   static constexpr std::string_view kPrefix = "PST2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("TRNO_"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::CSTRING<16> TrNo;
-  core::DATE TrDate;
-  core::SHORT TransCode = 0;
-  core::CSTRING<11> EntityID;
-  core::CSTRING<26> TrManualRef;
-  core::CSTRING<11> TOP_ID;
-  core::STRING<3> CurrencyID;
-  core::CSTRING<11> SuppID;
-  core::CSTRING<11> ProjectID;
-  core::BYTE Void_ = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("TrNo", TrNo);
-    v.Field("TrDate", TrDate);
-    v.Field("TransCode", TransCode);
-    v.Field("EntityID", EntityID);
-    v.Field("TrManualRef", TrManualRef);
-    v.Field("TOP_ID", TOP_ID);
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("SuppID", SuppID);
-    v.Field("ProjectID", ProjectID);
-    v.Field("Void_", Void_);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"SiteID", "Sys"}).Key("TRNO_", {"TrNo"}); }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("TRNO_"));
+  core::DATE TORVA_FIELD(TrDate);
+  core::SHORT TORVA_FIELD(TransCode);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<26> TORVA_FIELD(TrManualRef);
+  core::CSTRING<11> TORVA_FIELD(TOP_ID);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<11> TORVA_FIELD(ProjectID);
+  core::BYTE TORVA_FIELD(Void_);
 };
 
 // A line of a purchase order: the item ordered in its unit, the price and discounts
@@ -51,51 +37,35 @@ struct PSTransHdr {
 struct PSTransDtl {
   static constexpr std::string_view kTable = "PSTransDtl";
   static constexpr std::string_view kPrefix = "PST";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG LineNo = 0;
-  core::CSTRING<31> ItemID;
-  core::CSTRING<1001> Description;
-  core::PDECIMAL<19, 4> QT;
-  core::CSTRING<6> UnitID;
-  core::PDECIMAL<19, 4> Qty;
-  core::PDECIMAL<19, 4> QTY2;
-  core::PDECIMAL<19, 4> UnitPrice;
-  core::SHORT DISCPCT_ = 0;
-  core::DECIMAL<7, 4> DiscPct;
-  core::PDECIMAL<19, 4> DISCPCT2;
-  core::PDECIMAL<19, 4> DISCPCT3;
-  core::PDECIMAL<19, 4> DISCPCT4;
-  core::PDECIMAL<19, 4> DISCPCT5;
-  core::PDECIMAL<19, 4> DiscAmt;
-  core::PDECIMAL<19, 4> Taxable;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("LineNo", LineNo);
-    v.Field("ItemID", ItemID);
-    v.Field("Description", Description);
-    v.Field("QT", QT);
-    v.Field("UnitID", UnitID);
-    v.Field("Qty", Qty);
-    v.Field("QTY2", QTY2);
-    v.Field("UnitPrice", UnitPrice);
-    v.Field("DISCPCT_", DISCPCT_);
-    v.Field("DiscPct", DiscPct);
-    v.Field("DISCPCT2", DISCPCT2);
-    v.Field("DISCPCT3", DISCPCT3);
-    v.Field("DISCPCT4", DISCPCT4);
-    v.Field("DISCPCT5", DISCPCT5);
-    v.Field("DiscAmt", DiscAmt);
-    v.Field("Taxable", Taxable);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"SiteID", "Sys", "LineNo"}); }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::LONG TORVA_FIELD(LineNo, InKey("KEY1"));
+  core::CSTRING<31> TORVA_FIELD(ItemID);
+  core::CSTRING<1001> TORVA_FIELD(Description);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QT);
+  core::CSTRING<6> TORVA_FIELD(UnitID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Qty);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QTY2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnitPrice);
+  core::SHORT TORVA_FIELD(DISCPCT_);
+  core::DECIMAL<7, 4> TORVA_FIELD(DiscPct);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT3);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT4);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT5);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DiscAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Taxable);
 };
 
-PSTransHdr& PST2();
-PSTransDtl& PST();
+// The PS files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_PS_FILES(X)           \
+  X("PSTRANSHDR", PST2, PSTransHdr) \
+  X("PSTRANSDTL", PST, PSTransDtl)
+
+QUARN_PS_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

@@ -5,13 +5,13 @@
 // and the others below) and this thread's record buffers of them, one function per record
 // prefix. Buffers belong to the calling thread.
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
-#include "platform/quarn/records/LayoutName.h"
-#include "platform/quarn/records/LayoutOf.h"
+#include "platform/records/FileList.h"
+#include "platform/records/LayoutName.h"
+#include "platform/records/LayoutOf.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -20,174 +20,108 @@ namespace quarn {
 struct PXPeriod {
   static constexpr std::string_view kTable = "PXPeriod";
   static constexpr std::string_view kPrefix = "PXP";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_PXPERIOD_REF_PXYEAR"));
 
-  core::LONG PeriodID = 0;
-  core::CSTRING<26> Description;
-  core::DATE StartDate;
-  core::DATE EndDate;
-  core::SHORT GL_Status = 0;
-  core::SHORT CA_Status = 0;
-  core::SHORT AR_Status = 0;
-  core::SHORT AP_Status = 0;
-  core::SHORT IN_Status = 0;
-  core::SHORT Year = 0;
-  core::SHORT Month = 0;
-  core::SHORT BeginningPeriod = 0;  // 1 = the opening-balance period
-  core::LONG ClosingRateID = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("PeriodID", PeriodID);
-    v.Field("Description", Description);
-    v.Field("StartDate", StartDate);
-    v.Field("EndDate", EndDate);
-    v.Field("GL_Status", GL_Status);
-    v.Field("CA_Status", CA_Status);
-    v.Field("AR_Status", AR_Status);
-    v.Field("AP_Status", AP_Status);
-    v.Field("IN_Status", IN_Status);
-    v.Field("Year", Year);
-    v.Field("Month", Month);
-    v.Field("BeginningPeriod", BeginningPeriod);
-    v.Field("ClosingRateID", ClosingRateID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"PeriodID"}).Key("FK_PXPERIOD_REF_PXYEAR", {"Year", "Month"});
-  }
+  core::LONG TORVA_FIELD(PeriodID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
+  core::DATE TORVA_FIELD(StartDate);
+  core::DATE TORVA_FIELD(EndDate);
+  core::SHORT TORVA_FIELD(GL_Status);
+  core::SHORT TORVA_FIELD(CA_Status);
+  core::SHORT TORVA_FIELD(AR_Status);
+  core::SHORT TORVA_FIELD(AP_Status);
+  core::SHORT TORVA_FIELD(IN_Status);
+  core::SHORT TORVA_FIELD(Year, InKey("FK_PXPERIOD_REF_PXYEAR"));
+  core::SHORT TORVA_FIELD(Month, InKey("FK_PXPERIOD_REF_PXYEAR"));
+  core::SHORT TORVA_FIELD(BeginningPeriod);  // 1 = the opening-balance period
+  core::LONG TORVA_FIELD(ClosingRateID);
 };
 
 // A transaction type of the suite (inventory and other modules).
 struct PXTrType {
   static constexpr std::string_view kTable = "PXTrType";
   static constexpr std::string_view kPrefix = "PXT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<6> TrType;
-  core::CSTRING<41> Description;
-  core::STRING<1> Numbering;
-  core::SHORT TransCode = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("Description", Description);
-    v.Field("Numbering", Numbering);
-    v.Field("TransCode", TransCode);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType"}); }
+  core::CSTRING<6> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::STRING<1> TORVA_FIELD(Numbering);
+  core::SHORT TORVA_FIELD(TransCode);
 };
 
 // The counters of the suite's transaction types.
 struct PXNUMBERING {
   static constexpr std::string_view kTable = "PXNUMBERING";
   static constexpr std::string_view kPrefix = "PXN";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::STRING<5> TrType;
-  core::STRING<4> SeqSet;
-  core::LONG NextNo = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("SeqSet", SeqSet);
-    v.Field("NextNo", NextNo);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TrType", "SeqSet"}); }
+  core::STRING<5> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::STRING<4> TORVA_FIELD(SeqSet, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
 };
 
 // A company setting: its key, two scope letters and its value, as text.
 struct PXConfig {
   static constexpr std::string_view kTable = "PXConfig";
   static constexpr std::string_view kPrefix = "PXCF";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<51> Name;
-  core::STRING<1> Scope1;
-  core::STRING<1> Scope2;
-  core::CSTRING<256> Value;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("Name", Name);
-    v.Field("Scope1", Scope1);
-    v.Field("Scope2", Scope2);
-    v.Field("Value", Value);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"Name", "Scope1", "Scope2"}); }
+  core::CSTRING<51> TORVA_FIELD(Name, InKey("KEY1"));
+  core::STRING<1> TORVA_FIELD(Scope1, InKey("KEY1"));
+  core::STRING<1> TORVA_FIELD(Scope2, InKey("KEY1"));
+  core::CSTRING<256> TORVA_FIELD(Value);
 };
 
 // A setting kept per entity.
 struct PXEntConfig {
   static constexpr std::string_view kTable = "PXEntConfig";
   static constexpr std::string_view kPrefix = "PXEC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> EntityID;
-  core::CSTRING<51> Name;
-  core::CSTRING<256> Value;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("EntityID", EntityID);
-    v.Field("Name", Name);
-    v.Field("Value", Value);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"EntityID", "Name"}); }
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Name, InKey("KEY1"));
+  core::CSTRING<256> TORVA_FIELD(Value);
 };
 
 // A preference kept per login: module ("AP", "IN"), login, section and key.
 struct PXPreserved {
   static constexpr std::string_view kTable = "PXPreserved";
   static constexpr std::string_view kPrefix = "PXPV";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> Module;
-  core::CSTRING<13> LoginID;
-  core::CSTRING<41> Section;
-  core::CSTRING<81> Name;
-  core::CSTRING<256> Value;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("Module", Module);
-    v.Field("LoginID", LoginID);
-    v.Field("Section", Section);
-    v.Field("Name", Name);
-    v.Field("Value", Value);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"Module", "LoginID", "Section", "Name"}); }
+  core::CSTRING<11> TORVA_FIELD(Module, InKey("KEY1"));
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Section, InKey("KEY1"));
+  core::CSTRING<81> TORVA_FIELD(Name, InKey("KEY1"));
+  core::CSTRING<256> TORVA_FIELD(Value);
 };
 
 // The sites a login may work in.
 struct LoginSites {
   static constexpr std::string_view kTable = "LoginSites";
   static constexpr std::string_view kPrefix = "LGS";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("SiteID_"));
 
-  core::CSTRING<13> LoginID;
-  core::CSTRING<11> SiteID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("LoginID", LoginID);
-    v.Field("SiteID", SiteID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"LoginID", "SiteID"}).Key("SiteID_", {"SiteID"});
-  }
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"), InKey("SiteID_"));
 };
 
 // The entities a login may work in.
 struct LoginEntities {
   static constexpr std::string_view kTable = "LoginEntities";
   static constexpr std::string_view kPrefix = "LGE";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("EntityID_"));
 
-  core::CSTRING<13> LoginID;
-  core::CSTRING<11> EntityID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("LoginID", LoginID);
-    v.Field("EntityID", EntityID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"LoginID", "EntityID"}).Key("EntityID_", {"EntityID"});
-  }
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("PK"), InKey("EntityID_"));
 };
 
 // The one-row carrier of the SQL pass-through: statements are sent through it, and the
@@ -196,24 +130,14 @@ struct LoginEntities {
 struct DummyTotals {
   static constexpr std::string_view kTable = "DummyTotals";
   static constexpr std::string_view kPrefix = "DUM";
+  TORVA_RECORD();
 
-  core::LONG Long1 = 0;
-  core::LONG Long2 = 0;
-  core::REAL Real1 = 0;
-  core::DATE Date1;
-  core::CSTRING<255> String1;
-  core::DECIMAL<19, 4> Decimal1;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("Long1", Long1);
-    v.Field("Long2", Long2);
-    v.Field("Real1", Real1);
-    v.Field("Date1", Date1);
-    v.Field("String1", String1);
-    v.Field("Decimal1", Decimal1);
-  }
-  static void Keys(KeyBuilder&) {}
+  core::LONG TORVA_FIELD(Long1);
+  core::LONG TORVA_FIELD(Long2);
+  core::REAL TORVA_FIELD(Real1);
+  core::DATE TORVA_FIELD(Date1);
+  core::CSTRING<255> TORVA_FIELD(String1);
+  core::DECIMAL<19, 4> TORVA_FIELD(Decimal1);
 };
 
 // A report of the suite's print buttons, by its report identifier: the report file the
@@ -223,20 +147,13 @@ struct DummyTotals {
 struct PX_PrintButtonReportFile {
   static constexpr std::string_view kTable = "PX_PrintButtonReportFile";
   static constexpr std::string_view kPrefix = "PXPBF";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<11> ReportID;
-  core::CSTRING<256> ReportFile;
-  core::CSTRING<101> Label;
-  core::LONG Permission = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ReportID", ReportID);
-    v.Field("ReportFile", ReportFile);
-    v.Field("Label", Label);
-    v.Field("Permission", Permission);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"ReportID"}); }
+  core::CSTRING<11> TORVA_FIELD(ReportID, InKey("PK"));
+  core::CSTRING<256> TORVA_FIELD(ReportFile);
+  core::CSTRING<101> TORVA_FIELD(Label);
+  core::LONG TORVA_FIELD(Permission);
 };
 
 // One parameter of a print button's report: its name in the report, its value type
@@ -245,28 +162,15 @@ struct PX_PrintButtonReportFile {
 struct PX_PrintButtonParameter {
   static constexpr std::string_view kTable = "PX_PrintButtonParameter";
   static constexpr std::string_view kPrefix = "PXPBP";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("FK_PX_PrintButtonReportFile"));
 
-  core::CSTRING<11> ReportID;
-  core::CSTRING<21> ParameterName;
-  core::CSTRING<11> ValueType;
-  core::CSTRING<2> Kind;
-  core::CSTRING<256> Value;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ReportID", ReportID);
-    v.Field("ParameterName", ParameterName);
-    v.Field("ValueType", ValueType);
-    v.Field("Kind", Kind);
-    v.Field("Value", Value);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"ReportID", "ParameterName"}).Key("FK_PX_PrintButtonReportFile", {"ReportID"});
-  }
+  core::CSTRING<11> TORVA_FIELD(ReportID, InKey("PK"), InKey("FK_PX_PrintButtonReportFile"));
+  core::CSTRING<21> TORVA_FIELD(ParameterName, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(ValueType);
+  core::CSTRING<2> TORVA_FIELD(Kind);
+  core::CSTRING<256> TORVA_FIELD(Value);
 };
-
-PX_PrintButtonReportFile& PXPBF();
-PX_PrintButtonParameter& PXPBP();
 
 // An additional remark of a document header: any number of numbered texts per document
 // (its site and Sys) and application ("RP" for the AP documents). Number is given by the
@@ -274,51 +178,29 @@ PX_PrintButtonParameter& PXPBP();
 struct PXAdditionalRemarks {
   static constexpr std::string_view kTable = "PXAdditionalRemarks";
   static constexpr std::string_view kPrefix = "PXAR";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PX_AdditionalRemarks").AutoNumbered());
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::CSTRING<3> App;
-  core::LONG Number = 0;
-  core::CSTRING<1001> Remarks;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("App", App);
-    v.Field("Number", Number);
-    v.Field("Remarks", Remarks);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PX_AdditionalRemarks", {"SiteID", "Sys", "App", "Number"}).AutoNumbered();
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PX_AdditionalRemarks"));
+  core::LONG TORVA_FIELD(Sys, InKey("PX_AdditionalRemarks"));
+  core::CSTRING<3> TORVA_FIELD(App, InKey("PX_AdditionalRemarks"));
+  core::LONG TORVA_FIELD(Number, InKey("PX_AdditionalRemarks"));
+  core::CSTRING<1001> TORVA_FIELD(Remarks);
 };
 
 // An additional remark of a document line (the line's LineNo within the document).
 struct PXAdditionalRemarksDetail {
   static constexpr std::string_view kTable = "PXAdditionalRemarksDetail";
   static constexpr std::string_view kPrefix = "PXAD";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PX_AdditionalRemarksDetail").AutoNumbered());
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG LineNo = 0;
-  core::CSTRING<3> App;
-  core::LONG Number = 0;
-  core::CSTRING<1001> Remarks;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("LineNo", LineNo);
-    v.Field("App", App);
-    v.Field("Number", Number);
-    v.Field("Remarks", Remarks);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PX_AdditionalRemarksDetail", {"SiteID", "Sys", "LineNo", "App", "Number"})
-        .AutoNumbered();
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PX_AdditionalRemarksDetail"));
+  core::LONG TORVA_FIELD(Sys, InKey("PX_AdditionalRemarksDetail"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PX_AdditionalRemarksDetail"));
+  core::CSTRING<3> TORVA_FIELD(App, InKey("PX_AdditionalRemarksDetail"));
+  core::LONG TORVA_FIELD(Number, InKey("PX_AdditionalRemarksDetail"));
+  core::CSTRING<1001> TORVA_FIELD(Remarks);
 };
 
 // The session work table of a batch print: one row per document to print, by its number
@@ -327,24 +209,14 @@ struct PXAdditionalRemarksDetail {
 struct PXBatchPrint {
   static constexpr std::string_view kTable = "PXBatchPrint";
   static constexpr std::string_view kPrefix = "PXB";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PXBATCHPRINT"));
 
-  core::LONG SessionID = 0;
-  core::CSTRING<16> TRNo;
-  core::CSTRING<11> SiteID;
-  core::CSTRING<256> ReportFile;
-  core::LONG Sys = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SessionID", SessionID);
-    v.Field("TRNo", TRNo);
-    v.Field("SiteID", SiteID);
-    v.Field("ReportFile", ReportFile);
-    v.Field("Sys", Sys);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PXBATCHPRINT", {"SessionID", "TRNo", "SiteID", "Sys"});
-  }
+  core::LONG TORVA_FIELD(SessionID, InKey("PXBATCHPRINT"));
+  core::CSTRING<16> TORVA_FIELD(TRNo, InKey("PXBATCHPRINT"));
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PXBATCHPRINT"));
+  core::CSTRING<256> TORVA_FIELD(ReportFile);
+  core::LONG TORVA_FIELD(Sys, InKey("PXBATCHPRINT"));
 };
 
 // A printout form of a print form set: the report file the documents of one entity and
@@ -352,59 +224,26 @@ struct PXBatchPrint {
 struct PXForm {
   static constexpr std::string_view kTable = "PXForm";
   static constexpr std::string_view kPrefix = "PXF2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> FormSetID;
-  core::CSTRING<11> EntityID;
-  core::STRING<5> TrType;
-  core::LONG FormNo = 0;
-  core::CSTRING<256> ReportFile;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("FormSetID", FormSetID);
-    v.Field("EntityID", EntityID);
-    v.Field("TrType", TrType);
-    v.Field("FormNo", FormNo);
-    v.Field("ReportFile", ReportFile);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"FormSetID", "EntityID", "TrType", "FormNo"});
-  }
+  core::CSTRING<11> TORVA_FIELD(FormSetID, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+  core::STRING<5> TORVA_FIELD(TrType, InKey("KEY1"));
+  core::LONG TORVA_FIELD(FormNo, InKey("KEY1"));
+  core::CSTRING<256> TORVA_FIELD(ReportFile);
 };
-
-PXAdditionalRemarks& PXAR();
-PXAdditionalRemarksDetail& PXAD();
-PXBatchPrint& PXB();
-PXForm& PXF2();
-
-PXPeriod& PXP();
-PXTrType& PXT();
-PXNUMBERING& PXN();
-PXConfig& PXCF();
-PXEntConfig& PXEC();
-PXPreserved& PXPV();
-LoginSites& LGS();
-LoginEntities& LGE();
-DummyTotals& DUM();
 
 // The fields of an exchange-rate period, a numbered date range of one rate type; the
 // commercial periods (PXXRPeriod) and the tax periods (PXXRPeriodTax) share them.
 struct ExchangeRatePeriodFields {
-  core::LONG XRPeriod = 0;
-  core::DATE Date1;  // the first day the period covers
-  core::DATE Date2;  // the last day it covers
-  core::STRING<5> XRType;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_PXXRPERIOD_REF_PXXRTYPE"));
 
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("XRPeriod", XRPeriod);
-    v.Field("Date1", Date1);
-    v.Field("Date2", Date2);
-    v.Field("XRType", XRType);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"XRPeriod"}).Key("FK_PXXRPERIOD_REF_PXXRTYPE", {"XRType"});
-  }
+  core::LONG TORVA_FIELD(XRPeriod, InKey("KEY1"));
+  core::DATE TORVA_FIELD(Date1);  // the first day the period covers
+  core::DATE TORVA_FIELD(Date2);  // the last day it covers
+  core::STRING<5> TORVA_FIELD(XRType, InKey("FK_PXXRPERIOD_REF_PXXRTYPE"));
 };
 
 struct PXXRPeriod : ExchangeRatePeriodFields {
@@ -422,20 +261,13 @@ struct PXXRPeriodTax : ExchangeRatePeriodFields {
 struct PXXRate {
   static constexpr std::string_view kTable = "PXXRate";
   static constexpr std::string_view kPrefix = "PXX4";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::LONG XRPeriod = 0;
-  core::STRING<3> Ccy1;
-  core::STRING<3> Ccy2;
-  core::REAL Rate = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("XRPeriod", XRPeriod);
-    v.Field("Ccy1", Ccy1);
-    v.Field("Ccy2", Ccy2);
-    v.Field("Rate", Rate);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"XRPeriod", "Ccy1", "Ccy2"}); }
+  core::LONG TORVA_FIELD(XRPeriod, InKey("KEY1"));
+  core::STRING<3> TORVA_FIELD(Ccy1, InKey("KEY1"));
+  core::STRING<3> TORVA_FIELD(Ccy2, InKey("KEY1"));
+  core::REAL TORVA_FIELD(Rate);
 };
 
 // A named approval set, which a transaction type names; its flag is the set's own switch
@@ -443,34 +275,23 @@ struct PXXRate {
 struct PXApprovalSet {
   static constexpr std::string_view kTable = "PXApprovalSet";
   static constexpr std::string_view kPrefix = "PXA";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> AppSetID;
-  core::CSTRING<41> Description;
-  core::SHORT Status = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("AppSetID", AppSetID);
-    v.Field("Description", Description);
-    v.Field("Status", Status);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"AppSetID"}); }
+  core::CSTRING<11> TORVA_FIELD(AppSetID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::SHORT TORVA_FIELD(Status);
 };
 
 // A print form set: the forms a supplier's documents are printed on.
 struct PXFormSet {
   static constexpr std::string_view kTable = "PXFormSet";
   static constexpr std::string_view kPrefix = "PXFS";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> FormSetID;
-  core::CSTRING<41> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("FormSetID", FormSetID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"FormSetID"}); }
+  core::CSTRING<11> TORVA_FIELD(FormSetID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
 };
 
 // The suite's one set-up row (ID 1): the names the company gives its header and line
@@ -478,52 +299,29 @@ struct PXFormSet {
 struct PXSetup {
   static constexpr std::string_view kTable = "PXSetup";
   static constexpr std::string_view kPrefix = "PXS";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::LONG ID = 0;
-  core::CSTRING<26> Hdr1Name;
-  core::CSTRING<26> Hdr2Name;
-  core::CSTRING<26> Hdr3Name;
-  core::CSTRING<26> Hdr4Name;
-  core::CSTRING<26> Hdr5Name;
-  core::CSTRING<26> HdrDate1;
-  core::CSTRING<26> Dtl1Name;  // line field 1
-  core::CSTRING<26> Dtl2Name;  // the numeric line field
-  core::CSTRING<26> Dtl3Name;  // line field 2
-  core::CSTRING<26> Dtl4Name;  // line field 3
-  core::CSTRING<26> Dtl5Name;  // line field 4
-  core::SHORT lookup1 = 0;
-  core::SHORT lookup2 = 0;
-  core::SHORT lookup3 = 0;
-  core::SHORT lookup4 = 0;
-  core::SHORT DtlLookup1 = 0;
-  core::SHORT DtlLookup2 = 0;
-  core::SHORT DtlLookup3 = 0;
-  core::SHORT DtlLookup4 = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Hdr1Name", Hdr1Name);
-    v.Field("Hdr2Name", Hdr2Name);
-    v.Field("Hdr3Name", Hdr3Name);
-    v.Field("Hdr4Name", Hdr4Name);
-    v.Field("Hdr5Name", Hdr5Name);
-    v.Field("HdrDate1", HdrDate1);
-    v.Field("Dtl1Name", Dtl1Name);
-    v.Field("Dtl2Name", Dtl2Name);
-    v.Field("Dtl3Name", Dtl3Name);
-    v.Field("Dtl4Name", Dtl4Name);
-    v.Field("Dtl5Name", Dtl5Name);
-    v.Field("lookup1", lookup1);
-    v.Field("lookup2", lookup2);
-    v.Field("lookup3", lookup3);
-    v.Field("lookup4", lookup4);
-    v.Field("DtlLookup1", DtlLookup1);
-    v.Field("DtlLookup2", DtlLookup2);
-    v.Field("DtlLookup3", DtlLookup3);
-    v.Field("DtlLookup4", DtlLookup4);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ID"}); }
+  core::LONG TORVA_FIELD(ID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Hdr1Name);
+  core::CSTRING<26> TORVA_FIELD(Hdr2Name);
+  core::CSTRING<26> TORVA_FIELD(Hdr3Name);
+  core::CSTRING<26> TORVA_FIELD(Hdr4Name);
+  core::CSTRING<26> TORVA_FIELD(Hdr5Name);
+  core::CSTRING<26> TORVA_FIELD(HdrDate1);
+  core::CSTRING<26> TORVA_FIELD(Dtl1Name);  // line field 1
+  core::CSTRING<26> TORVA_FIELD(Dtl2Name);  // the numeric line field
+  core::CSTRING<26> TORVA_FIELD(Dtl3Name);  // line field 2
+  core::CSTRING<26> TORVA_FIELD(Dtl4Name);  // line field 3
+  core::CSTRING<26> TORVA_FIELD(Dtl5Name);  // line field 4
+  core::SHORT TORVA_FIELD(lookup1);
+  core::SHORT TORVA_FIELD(lookup2);
+  core::SHORT TORVA_FIELD(lookup3);
+  core::SHORT TORVA_FIELD(lookup4);
+  core::SHORT TORVA_FIELD(DtlLookup1);
+  core::SHORT TORVA_FIELD(DtlLookup2);
+  core::SHORT TORVA_FIELD(DtlLookup3);
+  core::SHORT TORVA_FIELD(DtlLookup4);
 };
 
 // The suite's scheme for the automatic codes of one master table (masterID "APSupplier"
@@ -532,59 +330,36 @@ struct PXSetup {
 struct PXSetupAutomaticID {
   static constexpr std::string_view kTable = "PXSetupAutomaticID";
   static constexpr std::string_view kPrefix = "PXSID";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<31> masterID;
-  core::SHORT Autonumber = 0;  // 1: the codes are drawn
-  core::CSTRING<41> SegmentName1;
-  core::CSTRING<41> SegmentName2;
-  core::CSTRING<41> SegmentName3;
-  core::CSTRING<41> SegmentName4;
-  core::CSTRING<41> SegmentName5;
-  core::SHORT SegmentLength1 = 0;
-  core::SHORT SegmentLength2 = 0;
-  core::SHORT SegmentLength3 = 0;
-  core::SHORT SegmentLength4 = 0;
-  core::SHORT SegmentLength5 = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("masterID", masterID);
-    v.Field("Autonumber", Autonumber);
-    v.Field("SegmentName1", SegmentName1);
-    v.Field("SegmentName2", SegmentName2);
-    v.Field("SegmentName3", SegmentName3);
-    v.Field("SegmentName4", SegmentName4);
-    v.Field("SegmentName5", SegmentName5);
-    v.Field("SegmentLength1", SegmentLength1);
-    v.Field("SegmentLength2", SegmentLength2);
-    v.Field("SegmentLength3", SegmentLength3);
-    v.Field("SegmentLength4", SegmentLength4);
-    v.Field("SegmentLength5", SegmentLength5);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"masterID"}); }
+  core::CSTRING<31> TORVA_FIELD(masterID, InKey("KEY1"));
+  core::SHORT TORVA_FIELD(Autonumber);  // 1: the codes are drawn
+  core::CSTRING<41> TORVA_FIELD(SegmentName1);
+  core::CSTRING<41> TORVA_FIELD(SegmentName2);
+  core::CSTRING<41> TORVA_FIELD(SegmentName3);
+  core::CSTRING<41> TORVA_FIELD(SegmentName4);
+  core::CSTRING<41> TORVA_FIELD(SegmentName5);
+  core::SHORT TORVA_FIELD(SegmentLength1);
+  core::SHORT TORVA_FIELD(SegmentLength2);
+  core::SHORT TORVA_FIELD(SegmentLength3);
+  core::SHORT TORVA_FIELD(SegmentLength4);
+  core::SHORT TORVA_FIELD(SegmentLength5);
 };
 
-// The fields of a value list of an analysis field (header fields 1 to 4, line fields 1
-// to 4): the value, its description and whether it may still be chosen (a NULL counts
-// as not blocked). Each list is a table of its own; the primary key is named after it.
-struct AnalysisValueFields {
-  core::CSTRING<81> ID;
-  core::CSTRING<256> Description;
-  core::BYTE Blocked = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Description", Description);
-    v.Field("Blocked", Blocked, FieldOption::Nullable);
-  }
-};
-
-template <LayoutName Table, LayoutName Prefix>
-struct AnalysisValueList : AnalysisValueFields {
+// A value list of an analysis field (header fields 1 to 4, line fields 1 to 4): the
+// value, its description and whether it may still be chosen (a NULL counts as not
+// blocked). Each list is a table of its own; the primary key is named after it.
+template <records::LayoutName Table, records::LayoutName Prefix>
+struct AnalysisValueList {
   static constexpr std::string_view kTable = Table.View();
   static constexpr std::string_view kPrefix = Prefix.View();
-  static void Keys(KeyBuilder& k) { k.Primary(kTable, {"ID"}); }
+  TORVA_RECORD();
+  TORVA_KEYS(Primary(kTable));
+
+  core::CSTRING<81> TORVA_FIELD(ID, InKey(kTable));
+  core::CSTRING<256> TORVA_FIELD(Description);
+  core::BYTE TORVA_FIELD(Blocked, Nullable);
 };
 
 using PXHeader1 = AnalysisValueList<"PXHeader1", "PXH">;
@@ -601,109 +376,61 @@ using PXDetail4 = AnalysisValueList<"PXDetail4", "PXD5">;
 struct PXSessionNumber {
   static constexpr std::string_view kTable = "PXSessionNumber";
   static constexpr std::string_view kPrefix = "PXSN";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<129> WorkTable;
-  core::LONG SessionID = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("WorkTable", WorkTable);
-    v.Field("SessionID", SessionID);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"WorkTable", "SessionID"}); }
+  core::CSTRING<129> TORVA_FIELD(WorkTable, InKey("KEY1"));
+  core::LONG TORVA_FIELD(SessionID, InKey("KEY1"));
 };
 
 // The counter of the largest-plus-one session numbers of a work table.
 struct PXSessionCounter {
   static constexpr std::string_view kTable = "PXSessionCounter";
   static constexpr std::string_view kPrefix = "PXSC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<129> WorkTable;
-  core::LONG NextNo = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("WorkTable", WorkTable);
-    v.Field("NextNo", NextNo);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"WorkTable"}); }
+  core::CSTRING<129> TORVA_FIELD(WorkTable, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
 };
-
-PXXRPeriod& PXX3();
-PXXRPeriodTax& PTAX();
-PXXRate& PXX4();
-PXApprovalSet& PXA();
-PXFormSet& PXFS();
-PXSetup& PXS();
-PXSetupAutomaticID& PXSID();
-PXHeader1& PXH();
-PXHeader2& PXH2();
-PXHeader3& PXH3();
-PXHeader4& PXH4();
-PXDetail1& PXD1();
-PXDetail2& PXD3();
-PXDetail3& PXD4();
-PXDetail4& PXD5();
-PXSessionNumber& PXSN();
-PXSessionCounter& PXSC();
 
 // An entity: a company of the suite, with the accounts its system journals post
 // differences to.
 struct PXEntity {
   static constexpr std::string_view kTable = "PXEntity";
   static constexpr std::string_view kPrefix = "PXE";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> EntityID;
-  core::CSTRING<51> Description;
-  core::LONG SystemErrorAcc = 0;  // GLCOA account of system errors
-  core::LONG RoundingAcc = 0;     // GLCOA account of rounding differences
-  core::CSTRING<11> BatchID;      // the ledger batch of its system journals
-  core::CSTRING<6> AP_UFXType;    // the journal type of its unrealised exchange journals
-  core::CSTRING<6> AP_JournalType;  // the journal type its AP documents are posted in
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("EntityID", EntityID);
-    v.Field("Description", Description);
-    v.Field("SystemErrorAcc", SystemErrorAcc);
-    v.Field("RoundingAcc", RoundingAcc);
-    v.Field("BatchID", BatchID);
-    v.Field("AP_UFXType", AP_UFXType);
-    v.Field("AP_JournalType", AP_JournalType);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"EntityID"}); }
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::LONG TORVA_FIELD(SystemErrorAcc);    // GLCOA account of system errors
+  core::LONG TORVA_FIELD(RoundingAcc);       // GLCOA account of rounding differences
+  core::CSTRING<11> TORVA_FIELD(BatchID);    // the ledger batch of its system journals
+  core::CSTRING<6> TORVA_FIELD(AP_UFXType);  // the journal type of its unrealised exchange journals
+  core::CSTRING<6> TORVA_FIELD(AP_JournalType);  // the journal type its AP documents are posted in
 };
 
 // A site: a place of the suite that issues documents.
 struct PXSite {
   static constexpr std::string_view kTable = "PXSite";
   static constexpr std::string_view kPrefix = "PXS1";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> SiteID;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"SiteID"}); }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // A currency of the suite.
 struct PXCurrency {
   static constexpr std::string_view kTable = "PXCurrency";
   static constexpr std::string_view kPrefix = "PXC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<4> CurrencyID;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CurrencyID"}); }
+  core::CSTRING<4> TORVA_FIELD(CurrencyID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // An exchange-rate type (commercial, tax, ...), which rate periods and transaction types
@@ -711,16 +438,11 @@ struct PXCurrency {
 struct PXXRType {
   static constexpr std::string_view kTable = "PXXRType";
   static constexpr std::string_view kPrefix = "PXXT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PXXRTYPE"));
 
-  core::STRING<5> XRType;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("XRType", XRType);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PXXRTYPE", {"XRType"}); }
+  core::STRING<5> TORVA_FIELD(XRType, InKey("PXXRTYPE"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // A tax type (VAT, ...): the rounding unit of its tax and the smallest base it taxes
@@ -728,24 +450,16 @@ struct PXXRType {
 struct PXTaxType {
   static constexpr std::string_view kTable = "PXTaxType";
   static constexpr std::string_view kPrefix = "PXT2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> TypeID;
-  core::CSTRING<41> Description;
-  core::PDECIMAL<19, 4> RoundTo;
-  core::SHORT UseMinAmount = 0;
-  core::PDECIMAL<19, 4> MinAmount;
-  core::LONG APTaxAcc = 0;  // the account AP postings book this tax on; 0 = the group's VAT
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TypeID", TypeID);
-    v.Field("Description", Description);
-    v.Field("RoundTo", RoundTo);
-    v.Field("UseMinAmount", UseMinAmount);
-    v.Field("MinAmount", MinAmount);
-    v.Field("APTaxAcc", APTaxAcc);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TypeID"}); }
+  core::CSTRING<11> TORVA_FIELD(TypeID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description);
+  core::PDECIMAL<19, 4> TORVA_FIELD(RoundTo);
+  core::SHORT TORVA_FIELD(UseMinAmount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(MinAmount);
+  // The account AP postings book this tax on; 0 = the group's VAT account.
+  core::LONG TORVA_FIELD(APTaxAcc);
 };
 
 // The suite's exception log: one row per notable action of a user, with the server's day
@@ -753,27 +467,17 @@ struct PXTaxType {
 struct PXExceptionLog {
   static constexpr std::string_view kTable = "PXExceptionLog";
   static constexpr std::string_view kPrefix = "PXEL";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK").AutoNumbered());
 
-  core::LONG Sys = 0;  // given by the record layer when the row is added
-  core::DATE EventDate_DATE;
-  core::TIME EventDate_TIME;
-  core::SHORT EventStatus = 0;
-  core::CSTRING<256> EventStr;
-  core::CSTRING<11> Module;
-  core::CSTRING<26> Menu;
-  core::CSTRING<26> Submenu;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("Sys", Sys);
-    v.Timestamp("EventDate", "EventDate_DATE", EventDate_DATE, "EventDate_TIME", EventDate_TIME);
-    v.Field("EventStatus", EventStatus);
-    v.Field("EventStr", EventStr);
-    v.Field("Module", Module);
-    v.Field("Menu", Menu);
-    v.Field("Submenu", Submenu);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"Sys"}).AutoNumbered(); }
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));  // given by the record layer when the row is added
+  core::DATE TORVA_FIELD(EventDate_DATE, InTimestamp("EventDate"));
+  core::TIME TORVA_FIELD(EventDate_TIME, InTimestamp("EventDate"));
+  core::SHORT TORVA_FIELD(EventStatus);
+  core::CSTRING<256> TORVA_FIELD(EventStr);
+  core::CSTRING<11> TORVA_FIELD(Module);
+  core::CSTRING<26> TORVA_FIELD(Menu);
+  core::CSTRING<26> TORVA_FIELD(Submenu);
 };
 
 // Which analysis fields each kind of document uses: a field's test code ('DT1' ...
@@ -781,16 +485,11 @@ struct PXExceptionLog {
 struct PXDetailTransaction {
   static constexpr std::string_view kTable = "PXDetailTransaction";
   static constexpr std::string_view kPrefix = "PXDT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<11> ID;
-  core::CSTRING<41> Transcode;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Transcode", Transcode);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"ID", "Transcode"}); }
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("PK"));
+  core::CSTRING<41> TORVA_FIELD(Transcode, InKey("PK"));
 };
 
 // The suite's common master data that the document forms pick from: projects with their
@@ -801,98 +500,54 @@ struct PXDetailTransaction {
 struct PXProjects {
   static constexpr std::string_view kTable = "PXProjects";
   static constexpr std::string_view kPrefix = "PXP2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_PXPROJECTS_REF_PXPROJECTSGROUP"));
 
-  core::CSTRING<11> ProjectID;
-  core::CSTRING<51> Description;
-  core::CSTRING<11> GroupID;
-  core::SHORT Closed = 0;
-  core::LONG CC_No = 0;
-  core::CSTRING<11> CC_ID;
-  core::DATE ProjectStartDate;
-  core::DATE ProjectEndDate;
-  core::SHORT Use_Budget = 0;
-  core::STRING<3> Ccy_BudgetRemain;  // the currency of the remaining budget
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ProjectID", ProjectID);
-    v.Field("Description", Description);
-    v.Field("GroupID", GroupID);
-    v.Field("Closed", Closed);
-    v.Field("CC_No", CC_No);
-    v.Field("CC_ID", CC_ID);
-    v.Field("ProjectStartDate", ProjectStartDate);
-    v.Field("ProjectEndDate", ProjectEndDate);
-    v.Field("Use_Budget", Use_Budget);
-    v.Field("Ccy_BudgetRemain", Ccy_BudgetRemain);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"ProjectID"}).Key("FK_PXPROJECTS_REF_PXPROJECTSGROUP", {"GroupID"});
-  }
+  core::CSTRING<11> TORVA_FIELD(ProjectID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::CSTRING<11> TORVA_FIELD(GroupID, InKey("FK_PXPROJECTS_REF_PXPROJECTSGROUP"));
+  core::SHORT TORVA_FIELD(Closed);
+  core::LONG TORVA_FIELD(CC_No);
+  core::CSTRING<11> TORVA_FIELD(CC_ID);
+  core::DATE TORVA_FIELD(ProjectStartDate);
+  core::DATE TORVA_FIELD(ProjectEndDate);
+  core::SHORT TORVA_FIELD(Use_Budget);
+  core::STRING<3> TORVA_FIELD(Ccy_BudgetRemain);  // the currency of the remaining budget
 };
 
 // A forwarder that carries a supplier's goods.
 struct PXForwarder {
   static constexpr std::string_view kTable = "PXForwarder";
   static constexpr std::string_view kPrefix = "PXF";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<11> ForwarderID;
-  core::CSTRING<51> Description;
-  core::CSTRING<101> Address;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ForwarderID", ForwarderID);
-    v.Field("Description", Description);
-    v.Field("Address", Address);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"ForwarderID"}); }
+  core::CSTRING<11> TORVA_FIELD(ForwarderID, InKey("KEY1"));
+  core::CSTRING<51> TORVA_FIELD(Description);
+  core::CSTRING<101> TORVA_FIELD(Address);
 };
 
 // A delivery method.
 struct PXDeliveryMtd {
   static constexpr std::string_view kTable = "PXDeliveryMtd";
   static constexpr std::string_view kPrefix = "PXD";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PXDeliveryMtd"));
 
-  core::CSTRING<11> DeliveryMtdID;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("DeliveryMtdID", DeliveryMtdID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PXDeliveryMtd", {"DeliveryMtdID"}); }
+  core::CSTRING<11> TORVA_FIELD(DeliveryMtdID, InKey("PXDeliveryMtd"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
 
 // A dispatch code.
 struct PXDispatch {
   static constexpr std::string_view kTable = "PXDispatch";
   static constexpr std::string_view kPrefix = "PXD2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PXDispatch"));
 
-  core::CSTRING<11> DispatchID;
-  core::CSTRING<26> Description;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("DispatchID", DispatchID);
-    v.Field("Description", Description);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PXDispatch", {"DispatchID"}); }
+  core::CSTRING<11> TORVA_FIELD(DispatchID, InKey("PXDispatch"));
+  core::CSTRING<26> TORVA_FIELD(Description);
 };
-
-PXProjects& PXP2();
-PXForwarder& PXF();
-PXDeliveryMtd& PXD();
-PXDispatch& PXD2();
-
-PXEntity& PXE();
-PXSite& PXS1();
-PXCurrency& PXC();
-PXXRType& PXXT();
-PXTaxType& PXT2();
-PXExceptionLog& PXEL();
-PXDetailTransaction& PXDT();
 
 // The suite's masters that suppliers name: countries and terms of payment; and the running
 // numbers of the automatic master codes.
@@ -901,35 +556,24 @@ PXDetailTransaction& PXDT();
 struct PXCountry {
   static constexpr std::string_view kTable = "PXCountry";
   static constexpr std::string_view kPrefix = "PXC2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::STRING<2> CountryID;
-  core::CSTRING<26> Name_;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("CountryID", CountryID);
-    v.Field("Name_", Name_);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"CountryID"}); }
+  core::STRING<2> TORVA_FIELD(CountryID, InKey("KEY1"));
+  core::CSTRING<26> TORVA_FIELD(Name_);
 };
 
 // Terms of payment: the days a document of the terms falls due in.
 struct PXTopid {
   static constexpr std::string_view kTable = "PXTopid";
   static constexpr std::string_view kPrefix = "PXTP";
-
-  core::CSTRING<11> TOP_ID;
-  core::CSTRING<41> Description;
-  core::SHORT TOP_days = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TOP_ID", TOP_ID);
-    v.Field("Description", Description);
-    v.Field("TOP_days", TOP_days);
-  }
+  TORVA_RECORD();
   // KEY2: the terms by name, as the supplier form offers them.
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"TOP_ID"}).Key("KEY2", {"Description"}); }
+  TORVA_KEYS(Primary("KEY1"), Key("KEY2"));
+
+  core::CSTRING<11> TORVA_FIELD(TOP_ID, InKey("KEY1"));
+  core::CSTRING<41> TORVA_FIELD(Description, InKey("KEY2"));
+  core::SHORT TORVA_FIELD(TOP_days);
 };
 
 // The running number of the automatic codes of a master table that share the text before
@@ -937,23 +581,13 @@ struct PXTopid {
 struct PXMasterIDCounter {
   static constexpr std::string_view kTable = "PXMasterIDCounter";
   static constexpr std::string_view kPrefix = "PXMC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::CSTRING<31> MasterID;
-  core::CSTRING<101> Prefix;
-  core::LONG NextNo = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("MasterID", MasterID);
-    v.Field("Prefix", Prefix);
-    v.Field("NextNo", NextNo);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("KEY1", {"MasterID", "Prefix"}); }
+  core::CSTRING<31> TORVA_FIELD(MasterID, InKey("KEY1"));
+  core::CSTRING<101> TORVA_FIELD(Prefix, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
 };
-
-PXCountry& PXC2();
-PXTopid& PXTP();
-PXMasterIDCounter& PXMC();
 
 // The amount bands of an approval set: the band whose range holds a document's home
 // amount (ToAmount 0 = no upper bound) governs its chain, with its order (sequential, by
@@ -961,30 +595,17 @@ PXMasterIDCounter& PXMC();
 struct PXApprovalSetDtl {
   static constexpr std::string_view kTable = "PXApprovalSetDtl";
   static constexpr std::string_view kPrefix = "PXA2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_").AutoNumbered(), Key("FK_AppSetID"));
 
-  core::LONG PK_ = 0;  // given by the record layer when the band is added
-  core::CSTRING<11> AppSetID;
-  core::PDECIMAL<19, 4> FromAmount;
-  core::PDECIMAL<19, 4> ToAmount;
-  core::SHORT Sequential = 0;
-  core::SHORT Partial = 0;
-  core::SHORT Minimal = 0;
-  core::BYTE ByGroup = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("PK_", PK_);
-    v.Field("AppSetID", AppSetID);
-    v.Field("FromAmount", FromAmount);
-    v.Field("ToAmount", ToAmount);
-    v.Field("Sequential", Sequential);
-    v.Field("Partial", Partial);
-    v.Field("Minimal", Minimal);
-    v.Field("ByGroup", ByGroup);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK_", {"PK_"}).AutoNumbered().Key("FK_AppSetID", {"AppSetID"});
-  }
+  core::LONG TORVA_FIELD(PK_, InKey("PK_"));  // given by the record layer when the band is added
+  core::CSTRING<11> TORVA_FIELD(AppSetID, InKey("FK_AppSetID"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(FromAmount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(ToAmount);
+  core::SHORT TORVA_FIELD(Sequential);
+  core::SHORT TORVA_FIELD(Partial);
+  core::SHORT TORVA_FIELD(Minimal);
+  core::BYTE TORVA_FIELD(ByGroup);
 };
 
 // An approver of an amount band: the band (its PK_), the approver's place in its group
@@ -992,22 +613,13 @@ struct PXApprovalSetDtl {
 struct PXApprovalSetUser {
   static constexpr std::string_view kTable = "PXApprovalSetUser";
   static constexpr std::string_view kPrefix = "PXA3";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("LoginID_"));
 
-  core::LONG PK_ = 0;
-  core::SHORT Seq = 0;
-  core::CSTRING<13> LoginID;
-  core::BYTE GroupNo = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("PK_", PK_);
-    v.Field("Seq", Seq);
-    v.Field("LoginID", LoginID);
-    v.Field("GroupNo", GroupNo);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"PK_", "Seq"}).Key("LoginID_", {"LoginID"});
-  }
+  core::LONG TORVA_FIELD(PK_, InKey("PK"));
+  core::SHORT TORVA_FIELD(Seq, InKey("PK"));
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("LoginID_"));
+  core::BYTE TORVA_FIELD(GroupNo);
 };
 
 // Whether the unrealised exchange calculation of an application, period and entity must
@@ -1016,24 +628,68 @@ struct PXApprovalSetUser {
 struct PXCalculateUFXLog {
   static constexpr std::string_view kTable = "PXCalculateUFXLog";
   static constexpr std::string_view kPrefix = "PXUL";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<3> AppID;
-  core::LONG PeriodID = 0;
-  core::CSTRING<11> EntityID;
-  core::SHORT Reprocess_ = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("AppID", AppID);
-    v.Field("PeriodID", PeriodID);
-    v.Field("EntityID", EntityID);
-    v.Field("Reprocess_", Reprocess_);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"AppID", "PeriodID", "EntityID"}); }
+  core::CSTRING<3> TORVA_FIELD(AppID, InKey("PK"));
+  core::LONG TORVA_FIELD(PeriodID, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("PK"));
+  core::SHORT TORVA_FIELD(Reprocess_);
 };
 
-PXApprovalSetDtl& PXA2();
-PXApprovalSetUser& PXA3();
-PXCalculateUFXLog& PXUL();
+// The PX files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_PX_FILES(X)                                         \
+  X("PX_PRINTBUTTONREPORTFILE", PXPBF, PX_PrintButtonReportFile)  \
+  X("PX_PRINTBUTTONPARAMETER", PXPBP, PX_PrintButtonParameter)    \
+  X("PXADDITIONALREMARKS", PXAR, PXAdditionalRemarks)             \
+  X("PXADDITIONALREMARKSDETAIL", PXAD, PXAdditionalRemarksDetail) \
+  X("PXBATCHPRINT", PXB, PXBatchPrint)                            \
+  X("PXFORM", PXF2, PXForm)                                       \
+  X("PXPERIOD", PXP, PXPeriod)                                    \
+  X("PXTRTYPE", PXT, PXTrType)                                    \
+  X("PXNUMBERING", PXN, PXNUMBERING)                              \
+  X("PXCONFIG", PXCF, PXConfig)                                   \
+  X("PXENTCONFIG", PXEC, PXEntConfig)                             \
+  X("PXPRESERVED", PXPV, PXPreserved)                             \
+  X("LOGINSITES", LGS, LoginSites)                                \
+  X("LOGINENTITIES", LGE, LoginEntities)                          \
+  X("DUMMYTOTALS", DUM, DummyTotals)                              \
+  X("PXXRPERIOD", PXX3, PXXRPeriod)                               \
+  X("PXXRPERIODTAX", PTAX, PXXRPeriodTax)                         \
+  X("PXXRATE", PXX4, PXXRate)                                     \
+  X("PXAPPROVALSET", PXA, PXApprovalSet)                          \
+  X("PXFORMSET", PXFS, PXFormSet)                                 \
+  X("PXSETUP", PXS, PXSetup)                                      \
+  X("PXSETUPAUTOMATICID", PXSID, PXSetupAutomaticID)              \
+  X("PXHEADER1", PXH, PXHeader1)                                  \
+  X("PXHEADER2", PXH2, PXHeader2)                                 \
+  X("PXHEADER3", PXH3, PXHeader3)                                 \
+  X("PXHEADER4", PXH4, PXHeader4)                                 \
+  X("PXDETAIL1", PXD1, PXDetail1)                                 \
+  X("PXDETAIL2", PXD3, PXDetail2)                                 \
+  X("PXDETAIL3", PXD4, PXDetail3)                                 \
+  X("PXDETAIL4", PXD5, PXDetail4)                                 \
+  X("PXSESSIONNUMBER", PXSN, PXSessionNumber)                     \
+  X("PXSESSIONCOUNTER", PXSC, PXSessionCounter)                   \
+  X("PXENTITY", PXE, PXEntity)                                    \
+  X("PXSITE", PXS1, PXSite)                                       \
+  X("PXCURRENCY", PXC, PXCurrency)                                \
+  X("PXXRTYPE", PXXT, PXXRType)                                   \
+  X("PXTAXTYPE", PXT2, PXTaxType)                                 \
+  X("PXEXCEPTIONLOG", PXEL, PXExceptionLog)                       \
+  X("PXDETAILTRANSACTION", PXDT, PXDetailTransaction)             \
+  X("PXCOUNTRY", PXC2, PXCountry)                                 \
+  X("PXTOPID", PXTP, PXTopid)                                     \
+  X("PXMASTERIDCOUNTER", PXMC, PXMasterIDCounter)                 \
+  X("PXPROJECTS", PXP2, PXProjects)                               \
+  X("PXFORWARDER", PXF, PXForwarder)                              \
+  X("PXDELIVERYMTD", PXD, PXDeliveryMtd)                          \
+  X("PXDISPATCH", PXD2, PXDispatch)                               \
+  X("PXAPPROVALSETDTL", PXA2, PXApprovalSetDtl)                   \
+  X("PXAPPROVALSETUSER", PXA3, PXApprovalSetUser)                 \
+  X("PXCALCULATEUFXLOG", PXUL, PXCalculateUFXLog)
+
+QUARN_PX_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

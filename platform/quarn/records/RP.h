@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/records/FileList.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarn {
 
@@ -14,82 +15,49 @@ namespace quarn {
 struct RPTRType {
   static constexpr std::string_view kTable = "RPTRType";
   static constexpr std::string_view kPrefix = "RPT1";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("Code"), Key("FK_EntityID"));
 
-  core::CSTRING<6> TrType;
-  core::CSTRING<11> SiteID;
-  core::CSTRING<41> Description;
-  core::STRING<1> Numbering;  // '1' manual, '2' continuous, '3' periodic, '4' YYMM, '5' YYYY
-  core::SHORT TransCode = 0;
-  core::STRING<1> DrCr;
-  core::SHORT RP_ = 0;
-  core::CSTRING<11> AppSetID;
-  core::SHORT System_ = 0;
-  core::STRING<5> XRType;
-  core::STRING<5> XRTypeTax;
-  core::SHORT UseOrder = 0;
-  core::LONG CL = 0;  // counter length
-  core::STRING<1> TaxCalc;
-  core::SHORT UseProject = 0;
-  core::CSTRING<11> EntityID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("SiteID", SiteID);
-    v.Field("Description", Description);
-    v.Field("Numbering", Numbering);
-    v.Field("TransCode", TransCode);
-    v.Field("DrCr", DrCr);
-    v.Field("RP_", RP_);
-    v.Field("AppSetID", AppSetID);
-    v.Field("System_", System_);
-    v.Field("XRType", XRType);
-    v.Field("XRTypeTax", XRTypeTax);
-    v.Field("UseOrder", UseOrder);
-    v.Field("CL", CL);
-    v.Field("TaxCalc", TaxCalc);
-    v.Field("UseProject", UseProject);
-    v.Field("EntityID", EntityID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"TrType"}).Key("Code", {"TransCode"}).Key("FK_EntityID", {"EntityID"});
-  }
+  core::CSTRING<6> TORVA_FIELD(TrType, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(SiteID);
+  core::CSTRING<41> TORVA_FIELD(Description);
+  // '1' manual, '2' continuous, '3' periodic, '4' YYMM, '5' YYYY
+  core::STRING<1> TORVA_FIELD(Numbering);
+  core::SHORT TORVA_FIELD(TransCode, InKey("Code"));
+  core::STRING<1> TORVA_FIELD(DrCr);
+  core::SHORT TORVA_FIELD(RP_);
+  core::CSTRING<11> TORVA_FIELD(AppSetID);
+  core::SHORT TORVA_FIELD(System_);
+  core::STRING<5> TORVA_FIELD(XRType);
+  core::STRING<5> TORVA_FIELD(XRTypeTax);
+  core::SHORT TORVA_FIELD(UseOrder);
+  core::LONG TORVA_FIELD(CL);  // counter length
+  core::STRING<1> TORVA_FIELD(TaxCalc);
+  core::SHORT TORVA_FIELD(UseProject);
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("FK_EntityID"));
 };
 
 // A login allowed to use a transaction type.
 struct RPTrTypeUsers {
   static constexpr std::string_view kTable = "RPTrTypeUsers";
   static constexpr std::string_view kPrefix = "RPU";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("TRTYPE_"));
 
-  core::CSTRING<6> TrType;
-  core::CSTRING<13> LoginID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("LoginID", LoginID);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"TrType", "LoginID"}).Key("TRTYPE_", {"TrType"});
-  }
+  core::CSTRING<6> TORVA_FIELD(TrType, InKey("PK"), InKey("TRTYPE_"));
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("PK"));
 };
 
 // The counter of a transaction type's numbering, per sequence set.
 struct RPNumbering {
   static constexpr std::string_view kTable = "RPNumbering";
   static constexpr std::string_view kPrefix = "RPN";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<6> TrType;
-  core::CSTRING<5> SeqSet;
-  core::LONG NextNo = 0;  // the value the next draw hands out
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("TrType", TrType);
-    v.Field("SeqSet", SeqSet);
-    v.Field("NextNo", NextNo);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"TrType", "SeqSet"}); }
+  core::CSTRING<6> TORVA_FIELD(TrType, InKey("PK"));
+  core::CSTRING<5> TORVA_FIELD(SeqSet, InKey("PK"));
+  core::LONG TORVA_FIELD(NextNo);  // the value the next draw hands out
 };
 
 // The header of every AP document. The columns the module neither reads nor writes are
@@ -97,145 +65,73 @@ struct RPNumbering {
 struct RPTransHdr {
   static constexpr std::string_view kTable = "RPTransHdr";
   static constexpr std::string_view kPrefix = "RPT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK").AutoNumbered(), Key("No_"), Key("Supplier_"), Key("Type_"),
+             Key("XRPeriod_"), Key("XRPeriod2_"), Key("KEY_OrderNo"), Key("Key_Project"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;  // given by the record layer when the header is added
-  core::LONG PeriodID = 0;
-  core::CSTRING<11> EntityID;
-  core::LONG XRPeriod = 0;
-  core::LONG XRPeriodTax = 0;
-  core::CSTRING<16> TrNo;
-  core::CSTRING<26> TrManualRef;
-  core::CSTRING<26> TrManualRef2;
-  core::DATE TrDate;
-  core::STRING<5> TrType;
-  core::SHORT TransCode = 0;
-  core::CSTRING<11> SuppID;
-  core::SHORT TOP_days = 0;
-  core::CSTRING<2> TaxCalc;
-  core::CSTRING<51> TaxInvoiceNo;
-  core::DATE TaxInvoiceDate;
-  core::DATE TaxSubmitDate;
-  core::CSTRING<4> CurrencyID;
-  core::PDECIMAL<19, 4> Taxable;
-  core::PDECIMAL<19, 4> Tax;
-  core::PDECIMAL<19, 4> NetAmt;
-  core::CSTRING<501> Note;
-  core::DATE EntryTime_DATE;  // the two parts of the EntryTime timestamp
-  core::TIME EntryTime_TIME;
-  core::CSTRING<13> Added_by;
-  core::CSTRING<13> Changed_by;
-  core::SHORT Posted = 0;
-  core::SHORT Approved = 0;
-  core::BYTE InterEntity = 0;
-  core::BYTE TAXPMT = 0;
-  core::LONG COAID = 0;
-  core::CSTRING<16> OrderNo;
-  core::CSTRING<11> TOP_ID;
-  core::CSTRING<11> PriceID;
-  core::SHORT DISCPCT_ = 0;
-  core::DECIMAL<7, 4> DISCPCT;
-  core::DECIMAL<7, 4> DISCPCT2;
-  core::DECIMAL<7, 4> DISCPCT3;
-  core::DECIMAL<7, 4> DISCPCT4;
-  core::DECIMAL<7, 4> DISCPCT5;
-  core::PDECIMAL<19, 4> DISCAMT;
-  core::CSTRING<11> CustSellTo;
-  core::SHORT LockedHeader = 0;
-  core::BYTE Printed = 0;
-  core::BYTE Void_ = 0;
-  core::CSTRING<11> ProjectID;
-  core::CSTRING<81> STRING1;
-  core::CSTRING<81> STRING2;
-  core::CSTRING<81> STRING3;
-  core::CSTRING<81> STRING4;
-  core::REAL NUMERIC1 = 0;
-  core::CSTRING<11> ContraListID;
-  core::SHORT TaxCancel = 0;
-  core::CSTRING<16> FromInvoiceNo;
-  core::CSTRING<51> TAXDEDUCTIONSLIP;
-  core::DATE DEDUCTIONSLIPDATE;
-  core::CSTRING<11> SUPPTAXTO;
-  core::CSTRING<26> Remarks;
-  core::SHORT TaxAdjCreated = 0;
-  core::SHORT BUDGETEXCEPTION = 0;
-  core::DATE Date1;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("PeriodID", PeriodID);
-    v.Field("EntityID", EntityID);
-    v.Field("XRPeriod", XRPeriod);
-    v.Field("XRPeriodTax", XRPeriodTax);
-    v.Field("TrNo", TrNo);
-    v.Field("TrManualRef", TrManualRef);
-    v.Field("TrManualRef2", TrManualRef2);
-    v.Field("TrDate", TrDate);
-    v.Field("TrType", TrType);
-    v.Field("TransCode", TransCode);
-    v.Field("SuppID", SuppID);
-    v.Field("TOP_days", TOP_days);
-    v.Field("TaxCalc", TaxCalc);
-    v.Field("TaxInvoiceNo", TaxInvoiceNo);
-    v.Field("TaxInvoiceDate", TaxInvoiceDate);
-    v.Field("TaxSubmitDate", TaxSubmitDate);
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("Taxable", Taxable);
-    v.Field("Tax", Tax);
-    v.Field("NetAmt", NetAmt);
-    v.Field("Note", Note);
-    v.Timestamp("EntryTime", "EntryTime_DATE", EntryTime_DATE, "EntryTime_TIME", EntryTime_TIME);
-    v.Field("Added_by", Added_by);
-    v.Field("Changed_by", Changed_by);
-    v.Field("Posted", Posted);
-    v.Field("Approved", Approved);
-    v.Field("InterEntity", InterEntity);
-    v.Field("TAXPMT", TAXPMT);
-    v.Field("COAID", COAID);
-    v.Field("OrderNo", OrderNo);
-    v.Field("TOP_ID", TOP_ID);
-    v.Field("PriceID", PriceID);
-    v.Field("DISCPCT_", DISCPCT_);
-    v.Field("DISCPCT", DISCPCT);
-    v.Field("DISCPCT2", DISCPCT2);
-    v.Field("DISCPCT3", DISCPCT3);
-    v.Field("DISCPCT4", DISCPCT4);
-    v.Field("DISCPCT5", DISCPCT5);
-    v.Field("DISCAMT", DISCAMT);
-    v.Field("CustSellTo", CustSellTo);
-    v.Field("LockedHeader", LockedHeader);
-    v.Field("Printed", Printed);
-    v.Field("Void_", Void_);
-    v.Field("ProjectID", ProjectID);
-    v.Field("STRING1", STRING1);
-    v.Field("STRING2", STRING2);
-    v.Field("STRING3", STRING3);
-    v.Field("STRING4", STRING4);
-    v.Field("NUMERIC1", NUMERIC1);
-    v.Field("ContraListID", ContraListID);
-    v.Field("TaxCancel", TaxCancel);
-    v.Field("FromInvoiceNo", FromInvoiceNo);
-    v.Field("TAXDEDUCTIONSLIP", TAXDEDUCTIONSLIP);
-    v.Field("DEDUCTIONSLIPDATE", DEDUCTIONSLIPDATE);
-    v.Field("SUPPTAXTO", SUPPTAXTO);
-    v.Field("Remarks", Remarks);
-    v.Field("TaxAdjCreated", TaxAdjCreated);
-    v.Field("BUDGETEXCEPTION", BUDGETEXCEPTION);
-    v.Field("Date1", Date1);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"SiteID", "Sys"})
-        .AutoNumbered()
-        .Key("No_", {"TrNo"})
-        .Key("Supplier_", {"SuppID"})
-        .Key("Type_", {"TrType"})
-        .Key("XRPeriod_", {"XRPeriod"})
-        .Key("XRPeriod2_", {"XRPeriodTax"})
-        .Key("KEY_OrderNo", {"OrderNo"})
-        .Key("Key_Project", {"ProjectID"});
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));  // given by the record layer when the header is added
+  core::LONG TORVA_FIELD(PeriodID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::LONG TORVA_FIELD(XRPeriod, InKey("XRPeriod_"));
+  core::LONG TORVA_FIELD(XRPeriodTax, InKey("XRPeriod2_"));
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("No_"));
+  core::CSTRING<26> TORVA_FIELD(TrManualRef);
+  core::CSTRING<26> TORVA_FIELD(TrManualRef2);
+  core::DATE TORVA_FIELD(TrDate);
+  core::STRING<5> TORVA_FIELD(TrType, InKey("Type_"));
+  core::SHORT TORVA_FIELD(TransCode);
+  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("Supplier_"));
+  core::SHORT TORVA_FIELD(TOP_days);
+  core::CSTRING<2> TORVA_FIELD(TaxCalc);
+  core::CSTRING<51> TORVA_FIELD(TaxInvoiceNo);
+  core::DATE TORVA_FIELD(TaxInvoiceDate);
+  core::DATE TORVA_FIELD(TaxSubmitDate);
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Taxable);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Tax);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::CSTRING<501> TORVA_FIELD(Note);
+  // The two parts of the EntryTime timestamp.
+  core::DATE TORVA_FIELD(EntryTime_DATE, InTimestamp("EntryTime"));
+  core::TIME TORVA_FIELD(EntryTime_TIME, InTimestamp("EntryTime"));
+  core::CSTRING<13> TORVA_FIELD(Added_by);
+  core::CSTRING<13> TORVA_FIELD(Changed_by);
+  core::SHORT TORVA_FIELD(Posted);
+  core::SHORT TORVA_FIELD(Approved);
+  core::BYTE TORVA_FIELD(InterEntity);
+  core::BYTE TORVA_FIELD(TAXPMT);
+  core::LONG TORVA_FIELD(COAID);
+  core::CSTRING<16> TORVA_FIELD(OrderNo, InKey("KEY_OrderNo"));
+  core::CSTRING<11> TORVA_FIELD(TOP_ID);
+  core::CSTRING<11> TORVA_FIELD(PriceID);
+  core::SHORT TORVA_FIELD(DISCPCT_);
+  core::DECIMAL<7, 4> TORVA_FIELD(DISCPCT);
+  core::DECIMAL<7, 4> TORVA_FIELD(DISCPCT2);
+  core::DECIMAL<7, 4> TORVA_FIELD(DISCPCT3);
+  core::DECIMAL<7, 4> TORVA_FIELD(DISCPCT4);
+  core::DECIMAL<7, 4> TORVA_FIELD(DISCPCT5);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCAMT);
+  core::CSTRING<11> TORVA_FIELD(CustSellTo);
+  core::SHORT TORVA_FIELD(LockedHeader);
+  core::BYTE TORVA_FIELD(Printed);
+  core::BYTE TORVA_FIELD(Void_);
+  core::CSTRING<11> TORVA_FIELD(ProjectID, InKey("Key_Project"));
+  core::CSTRING<81> TORVA_FIELD(STRING1);
+  core::CSTRING<81> TORVA_FIELD(STRING2);
+  core::CSTRING<81> TORVA_FIELD(STRING3);
+  core::CSTRING<81> TORVA_FIELD(STRING4);
+  core::REAL TORVA_FIELD(NUMERIC1);
+  core::CSTRING<11> TORVA_FIELD(ContraListID);
+  core::SHORT TORVA_FIELD(TaxCancel);
+  core::CSTRING<16> TORVA_FIELD(FromInvoiceNo);
+  core::CSTRING<51> TORVA_FIELD(TAXDEDUCTIONSLIP);
+  core::DATE TORVA_FIELD(DEDUCTIONSLIPDATE);
+  core::CSTRING<11> TORVA_FIELD(SUPPTAXTO);
+  core::CSTRING<26> TORVA_FIELD(Remarks);
+  core::SHORT TORVA_FIELD(TaxAdjCreated);
+  core::SHORT TORVA_FIELD(BUDGETEXCEPTION);
+  core::DATE TORVA_FIELD(Date1);
 };
 
 // An item line of an AP document. The columns the module neither reads nor writes are
@@ -243,134 +139,71 @@ struct RPTransHdr {
 struct RPTransDtl {
   static constexpr std::string_view kTable = "RPTransDtl";
   static constexpr std::string_view kPrefix = "RPT4";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("RPTransDtl").AutoNumbered(), Key("KEY_ITEM"),
+             Key("FK_RPTRANSDTL_REF_RPTRANSHDR"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG LineNo = 0;  // given by the record layer when the line is added
-  core::SHORT TransCode = 0;
-  core::CSTRING<31> ItemID;
-  core::LONG PeriodID = 0;
-  core::CSTRING<11> LocationID;
-  core::CSTRING<11> ProjectID;
-  core::PDECIMAL<19, 4> QT;
-  core::CSTRING<6> UnitID;
-  core::PDECIMAL<19, 4> Qty;
-  core::PDECIMAL<19, 4> QTY2;
-  core::CSTRING<1001> Description;
-  core::CSTRING<101> Remarks;
-  core::PDECIMAL<19, 4> LENGTH_;
-  core::PDECIMAL<19, 4> WIDTH_;
-  core::PDECIMAL<19, 4> HEIGHT;
-  core::PDECIMAL<19, 4> DIAMETER;
-  core::PDECIMAL<19, 4> UnitPrice;
-  core::DECIMAL<7, 4> DiscPct;
-  core::PDECIMAL<19, 4> GrossAmt;
-  core::PDECIMAL<19, 4> DiscAmt;
-  core::PDECIMAL<19, 4> Taxable;
-  core::PDECIMAL<19, 4> TaxAmt;
-  core::PDECIMAL<19, 4> Rounding;
-  core::PDECIMAL<19, 4> NetAmt;
-  core::CSTRING<16> OrderNo;
-  core::LONG ORDERLINENO = 0;
-  core::PDECIMAL<19, 4> DISCPCT2;
-  core::PDECIMAL<19, 4> DISCPCT3;
-  core::PDECIMAL<19, 4> DISCPCT4;
-  core::PDECIMAL<19, 4> DISCPCT5;
-  core::SHORT DISCPCT_ = 0;
-  core::PDECIMAL<19, 4> INVDISCAMT;
-  core::CSTRING<2> LineType;  // 'N' normal, 'T' trailer
-  core::CSTRING<16> ShipmentTRNo;
-  core::LONG ShipmentLineNo = 0;
-  core::CSTRING<81> STRING1;
-  core::REAL NUMERIC1 = 0;
-  core::CSTRING<11> ALLOCATESUPPID;
-  core::CSTRING<16> ALLOCATETRNO;
-  core::SHORT ALLOCATEBASEDON = 0;
-  core::LONG ALLOCATELINENO = 0;
-  core::CSTRING<81> STRING2;
-  core::CSTRING<81> STRING3;
-  core::CSTRING<81> STRING4;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("LineNo", LineNo);
-    v.Field("TransCode", TransCode);
-    v.Field("ItemID", ItemID);
-    v.Field("PeriodID", PeriodID);
-    v.Field("LocationID", LocationID);
-    v.Field("ProjectID", ProjectID);
-    v.Field("QT", QT);
-    v.Field("UnitID", UnitID);
-    v.Field("Qty", Qty);
-    v.Field("QTY2", QTY2);
-    v.Field("Description", Description);
-    v.Field("Remarks", Remarks);
-    v.Field("LENGTH_", LENGTH_);
-    v.Field("WIDTH_", WIDTH_);
-    v.Field("HEIGHT", HEIGHT);
-    v.Field("DIAMETER", DIAMETER);
-    v.Field("UnitPrice", UnitPrice);
-    v.Field("DiscPct", DiscPct);
-    v.Field("GrossAmt", GrossAmt);
-    v.Field("DiscAmt", DiscAmt);
-    v.Field("Taxable", Taxable);
-    v.Field("TaxAmt", TaxAmt);
-    v.Field("Rounding", Rounding);
-    v.Field("NetAmt", NetAmt);
-    v.Field("OrderNo", OrderNo);
-    v.Field("ORDERLINENO", ORDERLINENO);
-    v.Field("DISCPCT2", DISCPCT2);
-    v.Field("DISCPCT3", DISCPCT3);
-    v.Field("DISCPCT4", DISCPCT4);
-    v.Field("DISCPCT5", DISCPCT5);
-    v.Field("DISCPCT_", DISCPCT_);
-    v.Field("INVDISCAMT", INVDISCAMT);
-    v.Field("LineType", LineType);
-    v.Field("ShipmentTRNo", ShipmentTRNo);
-    v.Field("ShipmentLineNo", ShipmentLineNo);
-    v.Field("STRING1", STRING1);
-    v.Field("NUMERIC1", NUMERIC1);
-    v.Field("ALLOCATESUPPID", ALLOCATESUPPID);
-    v.Field("ALLOCATETRNO", ALLOCATETRNO);
-    v.Field("ALLOCATEBASEDON", ALLOCATEBASEDON);
-    v.Field("ALLOCATELINENO", ALLOCATELINENO);
-    v.Field("STRING2", STRING2);
-    v.Field("STRING3", STRING3);
-    v.Field("STRING4", STRING4);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("RPTransDtl", {"SiteID", "Sys", "LineNo"})
-        .AutoNumbered()
-        .Key("KEY_ITEM", {"ItemID"})
-        .Key("FK_RPTRANSDTL_REF_RPTRANSHDR", {"SiteID", "Sys"});
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("RPTransDtl"), InKey("FK_RPTRANSDTL_REF_RPTRANSHDR"));
+  core::LONG TORVA_FIELD(Sys, InKey("RPTransDtl"), InKey("FK_RPTRANSDTL_REF_RPTRANSHDR"));
+  // Given by the record layer when the line is added.
+  core::LONG TORVA_FIELD(LineNo, InKey("RPTransDtl"));
+  core::SHORT TORVA_FIELD(TransCode);
+  core::CSTRING<31> TORVA_FIELD(ItemID, InKey("KEY_ITEM"));
+  core::LONG TORVA_FIELD(PeriodID);
+  core::CSTRING<11> TORVA_FIELD(LocationID);
+  core::CSTRING<11> TORVA_FIELD(ProjectID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QT);
+  core::CSTRING<6> TORVA_FIELD(UnitID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Qty);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QTY2);
+  core::CSTRING<1001> TORVA_FIELD(Description);
+  core::CSTRING<101> TORVA_FIELD(Remarks);
+  core::PDECIMAL<19, 4> TORVA_FIELD(LENGTH_);
+  core::PDECIMAL<19, 4> TORVA_FIELD(WIDTH_);
+  core::PDECIMAL<19, 4> TORVA_FIELD(HEIGHT);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DIAMETER);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnitPrice);
+  core::DECIMAL<7, 4> TORVA_FIELD(DiscPct);
+  core::PDECIMAL<19, 4> TORVA_FIELD(GrossAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DiscAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Taxable);
+  core::PDECIMAL<19, 4> TORVA_FIELD(TaxAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Rounding);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::CSTRING<16> TORVA_FIELD(OrderNo);
+  core::LONG TORVA_FIELD(ORDERLINENO);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT3);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT4);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT5);
+  core::SHORT TORVA_FIELD(DISCPCT_);
+  core::PDECIMAL<19, 4> TORVA_FIELD(INVDISCAMT);
+  core::CSTRING<2> TORVA_FIELD(LineType);  // 'N' normal, 'T' trailer
+  core::CSTRING<16> TORVA_FIELD(ShipmentTRNo);
+  core::LONG TORVA_FIELD(ShipmentLineNo);
+  core::CSTRING<81> TORVA_FIELD(STRING1);
+  core::REAL TORVA_FIELD(NUMERIC1);
+  core::CSTRING<11> TORVA_FIELD(ALLOCATESUPPID);
+  core::CSTRING<16> TORVA_FIELD(ALLOCATETRNO);
+  core::SHORT TORVA_FIELD(ALLOCATEBASEDON);
+  core::LONG TORVA_FIELD(ALLOCATELINENO);
+  core::CSTRING<81> TORVA_FIELD(STRING2);
+  core::CSTRING<81> TORVA_FIELD(STRING3);
+  core::CSTRING<81> TORVA_FIELD(STRING4);
 };
 
 // One tax amount per tax type of a document line.
 struct RPTransTaxDtl {
   static constexpr std::string_view kTable = "RPTransTaxDtl";
   static constexpr std::string_view kPrefix = "RPT6";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("FK_RPTRANSDTL"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG LineNo = 0;
-  core::CSTRING<11> TypeID;
-  core::PDECIMAL<19, 4> TaxAmt;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("LineNo", LineNo);
-    v.Field("TypeID", TypeID);
-    v.Field("TaxAmt", TaxAmt);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("KEY1", {"SiteID", "Sys", "LineNo", "TypeID"})
-        .Key("FK_RPTRANSDTL", {"SiteID", "Sys", "LineNo"});
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"), InKey("FK_RPTRANSDTL"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"), InKey("FK_RPTRANSDTL"));
+  core::LONG TORVA_FIELD(LineNo, InKey("KEY1"), InKey("FK_RPTRANSDTL"));
+  core::CSTRING<11> TORVA_FIELD(TypeID, InKey("KEY1"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(TaxAmt);
 };
 
 // The line totals of each document header (a view): the gross amount, the line
@@ -381,24 +214,15 @@ struct vSumRPTransDtl {
   static constexpr std::string_view kTable = "vSumRPTransDtl";
   static constexpr std::string_view kPrefix = "VSUMRP";
   static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::PDECIMAL<19, 4> GrossAmt;
-  core::PDECIMAL<19, 4> DiscRnd;
-  core::PDECIMAL<19, 4> LineDiscAmt;
-  core::PDECIMAL<19, 4> NetAmt1;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("GrossAmt", GrossAmt);
-    v.Field("DiscRnd", DiscRnd);
-    v.Field("LineDiscAmt", LineDiscAmt);
-    v.Field("NetAmt1", NetAmt1);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK_", {"SiteID", "Sys"}); }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK_"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK_"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(GrossAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DiscRnd);
+  core::PDECIMAL<19, 4> TORVA_FIELD(LineDiscAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt1);
 };
 
 // Each line's quantity in its item's calculation unit (a view), as the header form's
@@ -407,22 +231,14 @@ struct vRPTransDtlQtyCalc {
   static constexpr std::string_view kTable = "vRPTransDtlQtyCalc";
   static constexpr std::string_view kPrefix = "vRPDQ";
   static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG LineNo = 0;
-  core::PDECIMAL<19, 4> QtyCalc;
-  core::CSTRING<6> UnitCalc;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("LineNo", LineNo);
-    v.Field("QtyCalc", QtyCalc);
-    v.Field("UnitCalc", UnitCalc);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK_", {"SiteID", "Sys", "LineNo"}); }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK_"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK_"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PK_"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(QtyCalc);
+  core::CSTRING<6> TORVA_FIELD(UnitCalc);
 };
 
 // The purchase orders that an advance line may still be tied to (a view): orders whose
@@ -431,97 +247,51 @@ struct vOrderToAdvance {
   static constexpr std::string_view kTable = "vOrderToAdvance";
   static constexpr std::string_view kPrefix = "vOTA";
   static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_OrderNo"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::SHORT TransCode = 0;
-  core::CSTRING<16> TrNo;
-  core::DATE Trdate;
-  core::CSTRING<26> TRManualref;
-  core::CSTRING<11> SuppID;
-  core::CSTRING<201> SuppName;
-  core::STRING<3> CurrencyID;
-  core::CSTRING<11> EntityID;
-  core::CSTRING<11> ProjectID;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("TransCode", TransCode);
-    v.Field("TrNo", TrNo);
-    v.Field("Trdate", Trdate);
-    v.Field("TRManualref", TRManualref);
-    v.Field("SuppID", SuppID);
-    v.Field("SuppName", SuppName);
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("EntityID", EntityID);
-    v.Field("ProjectID", ProjectID);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK_OrderNo", {"TrNo"}); }
+  core::CSTRING<11> TORVA_FIELD(SiteID);
+  core::LONG TORVA_FIELD(Sys);
+  core::SHORT TORVA_FIELD(TransCode);
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("PK_OrderNo"));
+  core::DATE TORVA_FIELD(Trdate);
+  core::CSTRING<26> TORVA_FIELD(TRManualref);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<201> TORVA_FIELD(SuppName);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<11> TORVA_FIELD(ProjectID);
 };
-
-RPTRType& RPT1();
-RPTrTypeUsers& RPU();
-RPNumbering& RPN();
-RPTransHdr& RPT();
-RPTransHdr& RPT5();  // RPTRANSHDR2: a second header beside the one in RPT
-RPTransHdr& RPTA();  // RPTRANSHDRALIAS
-RPTransDtl& RPT4();
-RPTransTaxDtl& RPT6();
-vSumRPTransDtl& VSUMRP();
-vRPTransDtlQtyCalc& VRPDQ();
-vOrderToAdvance& VOTA();
 
 // One required approver of a document: its place in the chain, its login, whether it
 // has approved and when. The database builds the rows; windows tick and untick them.
 struct RPTrHdrApproval {
   static constexpr std::string_view kTable = "RPTrHdrApproval";
   static constexpr std::string_view kPrefix = "RPA";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("KEY2"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::SHORT ApproverNo = 0;
-  core::CSTRING<13> ApproverID;
-  core::SHORT Approved = 0;
-  core::BYTE GroupNo = 0;
-  core::DATE ApprovedDate;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("ApproverNo", ApproverNo);
-    v.Field("ApproverID", ApproverID);
-    v.Field("Approved", Approved);
-    v.Field("GroupNo", GroupNo);
-    v.Field("ApprovedDate", ApprovedDate);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"SiteID", "Sys", "ApproverNo"}).Key("KEY2", {"SiteID", "Sys", "ApproverID"});
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"), InKey("KEY2"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"), InKey("KEY2"));
+  core::SHORT TORVA_FIELD(ApproverNo, InKey("PK"));
+  core::CSTRING<13> TORVA_FIELD(ApproverID, InKey("KEY2"));
+  core::SHORT TORVA_FIELD(Approved);
+  core::BYTE TORVA_FIELD(GroupNo);
+  core::DATE TORVA_FIELD(ApprovedDate);
 };
-
-RPTrHdrApproval& RPA();
 
 // The fields both payment-schedule tables share, in their order: the document (its site
 // and Sys), the instalment's number within it (given by the record layer when the row
-// is added), its due date and its amount in the document's currency.
+// is added), its due date and its amount in the document's currency. The tables give the
+// document key ("Document") a name of their own.
 struct InstalmentFields {
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG No_ = 0;
-  core::DATE DueDate;
-  core::PDECIMAL<19, 4> Amount;
+  TORVA_RECORD();
 
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("No_", No_);
-    v.Field("DueDate", DueDate);
-    v.Field("Amount", Amount);
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"), InKey("Document"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"), InKey("Document"));
+  core::LONG TORVA_FIELD(No_, InKey("PK"));
+  core::DATE TORVA_FIELD(DueDate);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
 };
 
 // An instalment of the payment schedule of a purchase invoice, an opening-balance
@@ -530,38 +300,21 @@ struct InstalmentFields {
 struct RPPmtSch : InstalmentFields {
   static constexpr std::string_view kTable = "RPPmtSch";
   static constexpr std::string_view kPrefix = "RPP";
+  TORVA_RECORD_EXTENDS(InstalmentFields);
+  TORVA_KEYS(Primary("PK").AutoNumbered(), Key("TOPK").From("Document"));
 
-  core::SHORT PaymentCloseFlag = 0;
-  core::CSTRING<201> Remarks;
-
-  template <typename V>
-  void Fields(V& v) {
-    InstalmentFields::Fields(v);
-    v.Field("PaymentCloseFlag", PaymentCloseFlag);
-    v.Field("Remarks", Remarks);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"SiteID", "Sys", "No_"}).AutoNumbered().Key("TOPK", {"SiteID", "Sys"});
-  }
+  core::SHORT TORVA_FIELD(PaymentCloseFlag);
+  core::CSTRING<201> TORVA_FIELD(Remarks);
 };
 
 // An instalment of the new payment schedule of a debit adjustment.
 struct RPPmtSchTemp : InstalmentFields {
   static constexpr std::string_view kTable = "RPPmtSchTemp";
   static constexpr std::string_view kPrefix = "RPST";
+  TORVA_RECORD_EXTENDS(InstalmentFields);
+  TORVA_KEYS(Primary("PK").AutoNumbered(), Key("FK_RPTRANSHDR").From("Document"));
 
-  core::CSTRING<201> Remarks;
-
-  template <typename V>
-  void Fields(V& v) {
-    InstalmentFields::Fields(v);
-    v.Field("Remarks", Remarks);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"SiteID", "Sys", "No_"})
-        .AutoNumbered()
-        .Key("FK_RPTRANSHDR", {"SiteID", "Sys"});
-  }
+  core::CSTRING<201> TORVA_FIELD(Remarks);
 };
 
 // The allocation of a payment, return or adjustment (the document numbered TrNo, of the
@@ -579,71 +332,36 @@ struct RPPmtSchTemp : InstalmentFields {
 struct RPPmtAllocation {
   static constexpr std::string_view kTable = "RPPmtAllocation";
   static constexpr std::string_view kPrefix = "PMA";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("RPPmtAllocation").AutoNumbered(), Key("FK_INV"), Key("FK_RPTR"),
+             Key("Booked_"), Key("Movt_"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG CATRSys = 0;
-  core::LONG CA_DetSys = 0;
-  core::LONG No_ = 0;
-  core::CSTRING<16> TrNo;
-  core::DATE TrDate;
-  core::CSTRING<11> SchSiteID;
-  core::LONG SchSys = 0;
-  core::LONG SchNo_ = 0;
-  core::PDECIMAL<19, 4> Amount;
-  core::DATE DateAllocated;
-  core::BYTE FromMovt = 0;
-  core::CSTRING<16> GLJournalNo;
-  core::BYTE Booked = 0;
-  core::LONG BookedPeriodID = 0;
-  core::CSTRING<11> BookedSiteID;
-  core::LONG BookedSys = 0;
-  core::PDECIMAL<19, 4> InvHome1;
-  core::PDECIMAL<19, 4> PayHome1;
-  core::PDECIMAL<19, 4> InvCarry1;
-  core::PDECIMAL<19, 4> PayCarry1;
-  core::PDECIMAL<19, 4> InvHome2;
-  core::PDECIMAL<19, 4> PayHome2;
-  core::PDECIMAL<19, 4> InvCarry2;
-  core::PDECIMAL<19, 4> PayCarry2;
-  core::BYTE PrimedByForm = 0;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("CATRSys", CATRSys);
-    v.Field("CA_DetSys", CA_DetSys);
-    v.Field("No_", No_);
-    v.Field("TrNo", TrNo);
-    v.Field("TrDate", TrDate);
-    v.Field("SchSiteID", SchSiteID);
-    v.Field("SchSys", SchSys);
-    v.Field("SchNo_", SchNo_);
-    v.Field("Amount", Amount);
-    v.Field("DateAllocated", DateAllocated);
-    v.Field("FromMovt", FromMovt);
-    v.Field("GLJournalNo", GLJournalNo);
-    v.Field("Booked", Booked);
-    v.Field("BookedPeriodID", BookedPeriodID);
-    v.Field("BookedSiteID", BookedSiteID);
-    v.Field("BookedSys", BookedSys);
-    v.Field("InvHome1", InvHome1);
-    v.Field("PayHome1", PayHome1);
-    v.Field("InvCarry1", InvCarry1);
-    v.Field("PayCarry1", PayCarry1);
-    v.Field("InvHome2", InvHome2);
-    v.Field("PayHome2", PayHome2);
-    v.Field("InvCarry2", InvCarry2);
-    v.Field("PayCarry2", PayCarry2);
-    v.Field("PrimedByForm", PrimedByForm);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("RPPmtAllocation", {"SiteID", "CATRSys", "CA_DetSys", "No_"})
-        .AutoNumbered()
-        .Key("FK_INV", {"SchSiteID", "SchSys", "SchNo_"})
-        .Key("FK_RPTR", {"TrNo"})
-        .Key("Booked_", {"BookedSiteID", "BookedSys"})
-        .Key("Movt_", {"FromMovt"});
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("RPPmtAllocation"));
+  core::LONG TORVA_FIELD(CATRSys, InKey("RPPmtAllocation"));
+  core::LONG TORVA_FIELD(CA_DetSys, InKey("RPPmtAllocation"));
+  core::LONG TORVA_FIELD(No_, InKey("RPPmtAllocation"));
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("FK_RPTR"));
+  core::DATE TORVA_FIELD(TrDate);
+  core::CSTRING<11> TORVA_FIELD(SchSiteID, InKey("FK_INV"));
+  core::LONG TORVA_FIELD(SchSys, InKey("FK_INV"));
+  core::LONG TORVA_FIELD(SchNo_, InKey("FK_INV"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::DATE TORVA_FIELD(DateAllocated);
+  core::BYTE TORVA_FIELD(FromMovt, InKey("Movt_"));
+  core::CSTRING<16> TORVA_FIELD(GLJournalNo);
+  core::BYTE TORVA_FIELD(Booked);
+  core::LONG TORVA_FIELD(BookedPeriodID);
+  core::CSTRING<11> TORVA_FIELD(BookedSiteID, InKey("Booked_"));
+  core::LONG TORVA_FIELD(BookedSys, InKey("Booked_"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvHome1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(PayHome1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvCarry1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(PayCarry1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvHome2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(PayHome2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvCarry2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(PayCarry2);
+  core::BYTE TORVA_FIELD(PrimedByForm);
 };
 
 // The use of an advance line (AdvTrNo, AdvLineNo: the advance document's number and its
@@ -655,51 +373,25 @@ struct RPPmtAllocation {
 struct RPAdvAllocation {
   static constexpr std::string_view kTable = "RPAdvAllocation";
   static constexpr std::string_view kPrefix = "RPA1";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("RPAdvAllocation"), Key("FK_ADV"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG LineNo = 0;
-  core::CSTRING<16> AdvTrNo;
-  core::LONG AdvLineNo = 0;
-  core::PDECIMAL<19, 4> Amount;
-  core::CSTRING<16> JournalNo;
-  core::DATE DateAllocated;
-  core::BYTE FromMovt = 0;
-  core::BYTE Booked = 0;
-  core::LONG BookedPeriodID = 0;
-  core::PDECIMAL<19, 4> AdvHome1;
-  core::PDECIMAL<19, 4> InvHome1;
-  core::PDECIMAL<19, 4> AdvHome2;
-  core::PDECIMAL<19, 4> InvHome2;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("LineNo", LineNo);
-    v.Field("AdvTrNo", AdvTrNo);
-    v.Field("AdvLineNo", AdvLineNo);
-    v.Field("Amount", Amount);
-    v.Field("JournalNo", JournalNo);
-    v.Field("DateAllocated", DateAllocated);
-    v.Field("FromMovt", FromMovt);
-    v.Field("Booked", Booked);
-    v.Field("BookedPeriodID", BookedPeriodID);
-    v.Field("AdvHome1", AdvHome1);
-    v.Field("InvHome1", InvHome1);
-    v.Field("AdvHome2", AdvHome2);
-    v.Field("InvHome2", InvHome2);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("RPAdvAllocation", {"SiteID", "Sys", "LineNo", "AdvTrNo", "AdvLineNo"})
-        .Key("FK_ADV", {"AdvTrNo", "AdvLineNo"});
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("RPAdvAllocation"));
+  core::LONG TORVA_FIELD(Sys, InKey("RPAdvAllocation"));
+  core::LONG TORVA_FIELD(LineNo, InKey("RPAdvAllocation"));
+  core::CSTRING<16> TORVA_FIELD(AdvTrNo, InKey("RPAdvAllocation"), InKey("FK_ADV"));
+  core::LONG TORVA_FIELD(AdvLineNo, InKey("RPAdvAllocation"), InKey("FK_ADV"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::CSTRING<16> TORVA_FIELD(JournalNo);
+  core::DATE TORVA_FIELD(DateAllocated);
+  core::BYTE TORVA_FIELD(FromMovt);
+  core::BYTE TORVA_FIELD(Booked);
+  core::LONG TORVA_FIELD(BookedPeriodID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(AdvHome1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvHome1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(AdvHome2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(InvHome2);
 };
-
-RPPmtSch& RPP();
-RPPmtSchTemp& RPST();
-RPPmtAllocation& PMA();
-RPAdvAllocation& RPA1();
 
 // The open instalments of the invoices and credit adjustments, with what is still to pay
 // on each in the document's currency (Discrepancy) and in the home currency
@@ -708,45 +400,24 @@ struct vInvoiceToPay_Ccy1 {
   static constexpr std::string_view kTable = "vInvoiceToPay_Ccy1";
   static constexpr std::string_view kPrefix = "vIn1";
   static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("FK_to_ARCollectionDtl"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG No_ = 0;
-  core::DATE TrDate;
-  core::CSTRING<16> TrNo;
-  core::CSTRING<26> TrManualRef;
-  core::CSTRING<11> SuppID;
-  core::CSTRING<11> EntityID;
-  core::CSTRING<4> CurrencyID;
-  core::DATE DueDate;
-  core::PDECIMAL<19, 4> Amount;
-  core::PDECIMAL<19, 4> AmtPaid;
-  core::PDECIMAL<19, 4> Discrepancy;
-  core::PDECIMAL<19, 4> Discrepancy1;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("No_", No_);
-    v.Field("TrDate", TrDate);
-    v.Field("TrNo", TrNo);
-    v.Field("TrManualRef", TrManualRef);
-    v.Field("SuppID", SuppID);
-    v.Field("EntityID", EntityID);
-    v.Field("CurrencyID", CurrencyID);
-    v.Field("DueDate", DueDate);
-    v.Field("Amount", Amount);
-    v.Field("AmtPaid", AmtPaid);
-    v.Field("Discrepancy", Discrepancy);
-    v.Field("Discrepancy1", Discrepancy1);
-  }
-  static void Keys(KeyBuilder& k) {
-    k.Primary("PK", {"SiteID", "Sys", "No_"}).Key("FK_to_ARCollectionDtl", {"TrNo"});
-  }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::LONG TORVA_FIELD(No_, InKey("PK"));
+  core::DATE TORVA_FIELD(TrDate);
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("FK_to_ARCollectionDtl"));
+  core::CSTRING<26> TORVA_FIELD(TrManualRef);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::DATE TORVA_FIELD(DueDate);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(AmtPaid);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy1);
 };
-
-vInvoiceToPay_Ccy1& vIn1();
 
 // The approval band a document's chain was last built from (SetDtlPK 0: none applied),
 // the home amount it was built for and when, so that a rebuild for the same band, amount
@@ -754,28 +425,18 @@ vInvoiceToPay_Ccy1& vIn1();
 struct RPTrHdrApprovalKey {
   static constexpr std::string_view kTable = "RPTrHdrApprovalKey";
   static constexpr std::string_view kPrefix = "RPAK";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::CSTRING<3> App;  // 'RP'
-  core::LONG SetDtlPK = 0;
-  core::PDECIMAL<19, 4> HomeAmount;
-  core::DATE BuiltAt_DATE;  // the two parts of the BuiltAt timestamp
-  core::TIME BuiltAt_TIME;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("App", App);
-    v.Field("SetDtlPK", SetDtlPK);
-    v.Field("HomeAmount", HomeAmount);
-    v.Timestamp("BuiltAt", "BuiltAt_DATE", BuiltAt_DATE, "BuiltAt_TIME", BuiltAt_TIME);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"SiteID", "Sys", "App"}); }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::CSTRING<3> TORVA_FIELD(App, InKey("PK"));  // 'RP'
+  core::LONG TORVA_FIELD(SetDtlPK);
+  core::PDECIMAL<19, 4> TORVA_FIELD(HomeAmount);
+  // The two parts of the BuiltAt timestamp.
+  core::DATE TORVA_FIELD(BuiltAt_DATE, InTimestamp("BuiltAt"));
+  core::TIME TORVA_FIELD(BuiltAt_TIME, InTimestamp("BuiltAt"));
 };
-
-RPTrHdrApprovalKey& RPAK();
 
 // The cost-centre split of an adjustment's contra account: per cost-centre number of the
 // account, the share of each cost-centre ID (a percentage or an amount), in the document
@@ -783,32 +444,43 @@ RPTrHdrApprovalKey& RPAK();
 struct RPTRCCDtl {
   static constexpr std::string_view kTable = "RPTRCCDtl";
   static constexpr std::string_view kPrefix = "RPT3";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
 
-  core::CSTRING<11> SiteID;
-  core::LONG Sys = 0;
-  core::LONG CC_No = 0;
-  core::CSTRING<11> CC_ID;
-  core::SHORT Pct_ = 0;  // 1 = entered as a percentage
-  core::PDECIMAL<7, 3> Pct;
-  core::PDECIMAL<19, 4> Amount;
-  core::PDECIMAL<19, 4> Amount1;
-  core::PDECIMAL<19, 4> Amount2;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("SiteID", SiteID);
-    v.Field("Sys", Sys);
-    v.Field("CC_No", CC_No);
-    v.Field("CC_ID", CC_ID);
-    v.Field("Pct_", Pct_);
-    v.Field("Pct", Pct);
-    v.Field("Amount", Amount);
-    v.Field("Amount1", Amount1);
-    v.Field("Amount2", Amount2);
-  }
-  static void Keys(KeyBuilder& k) { k.Primary("PK", {"SiteID", "Sys", "CC_No", "CC_ID"}); }
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::LONG TORVA_FIELD(CC_No, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(CC_ID, InKey("PK"));
+  core::SHORT TORVA_FIELD(Pct_);  // 1 = entered as a percentage
+  core::PDECIMAL<7, 3> TORVA_FIELD(Pct);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
 };
 
-RPTRCCDtl& RPT3();
+// The RP files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_RP_FILES(X)                                                        \
+  X("RPTRTYPE", RPT1, RPTRType)                                                  \
+  X("RPTRTYPEUSERS", RPU, RPTrTypeUsers)                                         \
+  X("RPNUMBERING", RPN, RPNumbering)                                             \
+  X("RPTRANSHDR", RPT, RPTransHdr)                                               \
+  X("RPTRANSHDR2", RPT5, RPTransHdr) /* a second header beside the one in RPT */ \
+  X("RPTRANSHDRALIAS", RPTA, RPTransHdr)                                         \
+  X("RPTRANSDTL", RPT4, RPTransDtl)                                              \
+  X("RPTRANSTAXDTL", RPT6, RPTransTaxDtl)                                        \
+  X("VSUMRPTRANSDTL", VSUMRP, vSumRPTransDtl)                                    \
+  X("VRPTRANSDTLQTYCALC", vRPDQ, vRPTransDtlQtyCalc)                             \
+  X("VORDERTOADVANCE", vOTA, vOrderToAdvance)                                    \
+  X("RPTRHDRAPPROVAL", RPA, RPTrHdrApproval)                                     \
+  X("RPPMTSCH", RPP, RPPmtSch)                                                   \
+  X("RPPMTSCHTEMP", RPST, RPPmtSchTemp)                                          \
+  X("RPPMTALLOCATION", PMA, RPPmtAllocation)                                     \
+  X("RPADVALLOCATION", RPA1, RPAdvAllocation)                                    \
+  X("VINVOICETOPAY_CCY1", vIn1, vInvoiceToPay_Ccy1)                              \
+  X("RPTRHDRAPPROVALKEY", RPAK, RPTrHdrApprovalKey)                              \
+  X("RPTRCCDTL", RPT3, RPTRCCDtl)
+
+QUARN_RP_FILES(TORVA_DECLARE_BUFFER)
 
 }  // namespace quarn

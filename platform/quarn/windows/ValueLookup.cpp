@@ -1,9 +1,9 @@
 #include "platform/quarn/windows/ValueLookup.h"
 
 #include "platform/classlib/FileManager.h"
-#include "platform/quarn/FieldRef.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/windows/LookupWindow.h"
+#include "platform/records/FieldRef.h"
 #include "platform/runtime/Window.h"
 
 namespace quarn {
@@ -42,7 +42,7 @@ class ValueLookupWindow : public LookupWindow {
 }  // namespace
 
 BrowseProfile ValueBrowseProfile(const ValueLookupProfile& profile) {
-  const FileDefinition* file = FindFile(profile.file);
+  const records::FileDefinition* file = records::FindFile(profile.file);
   BrowseProfile browse{
       .file = profile.file,
       .alias = profile.alias,
@@ -69,7 +69,7 @@ void ShowValueWindow(runtime::Window& window, const ValueLookupProfile& profile)
     classlib::FileManager& setup = classlib::FileManager::ForFile("PXSETUP");
     PXS().ID = 1;
     if (setup.TryFetch("KEY1") == classlib::kNoError) {
-      if (auto name = FieldRef::Find(profile.captionField)) {
+      if (auto name = records::FieldRef::Find(profile.captionField)) {
         window.SetCaption(name->Get().AsText());
       }
     }

@@ -20,8 +20,8 @@
 namespace server::guards {
 namespace {
 
-using Event = TriggerSpec::Event;
-using Timing = TriggerSpec::Timing;
+using Event = TriggerDefinition::Event;
+using Timing = TriggerDefinition::Timing;
 
 TriggerStep Refusal(const Connection& db, const std::string& condition,
                     const std::string& message) {
@@ -84,13 +84,13 @@ const char* kPostedText =
 const char* kClosedText = "'Error : Cannot delete because this period is closed.'";
 
 const GuardRegistration kBeforeInsert({[](const Connection& db) {
-  return TriggerSpec{"torva_rppmtallocation_before_insert", "RPPmtAllocation", Timing::Before,
+  return TriggerDefinition{"torva_rppmtallocation_before_insert", "RPPmtAllocation", Timing::Before,
                      Event::Insert, {},
                      {Refusal(db, ApprovedPayer("NEW"), ApprovedMessage("NEW"))}};
 }});
 
 const GuardRegistration kAfterInsert({[](const Connection& db) {
-  return TriggerSpec{"torva_rppmtallocation_after_insert", "RPPmtAllocation", Timing::After,
+  return TriggerDefinition{"torva_rppmtallocation_after_insert", "RPPmtAllocation", Timing::After,
                      Event::Insert, {},
                      {Statement(db, HoldInstalment()),
                       Refusal(db, OverAllocated(), OverAllocatedMessage())}};
@@ -100,7 +100,7 @@ const GuardRegistration kBeforeUpdate({[](const Connection& db) {
   std::string changed =
       "(NEW.{Amount} <> OLD.{Amount} OR NEW.{SchSiteID} <> OLD.{SchSiteID} OR NEW.{SchSys} <> "
       "OLD.{SchSys} OR NEW.{SchNo_} <> OLD.{SchNo_} OR NEW.{FromMovt} <> OLD.{FromMovt})";
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rppmtallocation_before_update",
       "RPPmtAllocation",
       Timing::Before,
@@ -113,7 +113,7 @@ const GuardRegistration kBeforeUpdate({[](const Connection& db) {
 }});
 
 const GuardRegistration kAfterUpdate({[](const Connection& db) {
-  return TriggerSpec{"torva_rppmtallocation_after_update", "RPPmtAllocation", Timing::After,
+  return TriggerDefinition{"torva_rppmtallocation_after_update", "RPPmtAllocation", Timing::After,
                      Event::Update, {"Amount", "SchSiteID", "SchSys", "SchNo_", "TrNo"},
                      {Statement(db, HoldInstalment()),
                       Refusal(db, OverAllocated(), OverAllocatedMessage())}};
@@ -121,7 +121,7 @@ const GuardRegistration kAfterUpdate({[](const Connection& db) {
 
 const GuardRegistration kBeforeDelete({[](const Connection& db) {
   std::string statement = "OLD.{Booked} = 1 AND OLD.{FromMovt} = 1";
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rppmtallocation_before_delete", "RPPmtAllocation", Timing::Before, Event::Delete, {},
       {Refusal(db, ApprovedPayer("OLD"), ApprovedMessage("OLD")),
        Refusal(db, statement + " AND " + PostedJournal("OLD.{GLJournalNo}"),
@@ -133,7 +133,7 @@ const GuardRegistration kBeforeDelete({[](const Connection& db) {
 }});
 
 const GuardRegistration kAfterDelete({[](const Connection& db) {
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rppmtallocation_after_delete", "RPPmtAllocation", Timing::After, Event::Delete, {},
       {TriggerStep::Statement(SqlText::Spell(
           db, RoutineRegistry::QueueFollowUp(db, followup::kStatementJournal, "OLD.{SiteID}",
@@ -154,7 +154,7 @@ std::string ApprovedSettledMessage(const std::string& row) {
 }
 
 const GuardRegistration kAdvanceBeforeInsert({[](const Connection& db) {
-  return TriggerSpec{"torva_rpadvallocation_before_insert", "RPAdvAllocation", Timing::Before,
+  return TriggerDefinition{"torva_rpadvallocation_before_insert", "RPAdvAllocation", Timing::Before,
                      Event::Insert, {},
                      {Refusal(db, ApprovedSettledDocument("NEW"), ApprovedSettledMessage("NEW"))}};
 }});
@@ -162,7 +162,7 @@ const GuardRegistration kAdvanceBeforeInsert({[](const Connection& db) {
 const GuardRegistration kAdvanceBeforeUpdate({[](const Connection& db) {
   std::string changed = "(NEW.{Amount} <> OLD.{Amount} OR NEW.{AdvTrNo} <> OLD.{AdvTrNo} OR "
                         "NEW.{AdvLineNo} <> OLD.{AdvLineNo} OR NEW.{FromMovt} <> OLD.{FromMovt})";
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rpadvallocation_before_update",
       "RPAdvAllocation",
       Timing::Before,
@@ -177,7 +177,7 @@ const GuardRegistration kAdvanceBeforeUpdate({[](const Connection& db) {
 
 const GuardRegistration kAdvanceBeforeDelete({[](const Connection& db) {
   std::string statement = "OLD.{Booked} = 1 AND OLD.{FromMovt} = 1";
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rpadvallocation_before_delete", "RPAdvAllocation", Timing::Before, Event::Delete, {},
       {Refusal(db, ApprovedSettledDocument("OLD"), ApprovedSettledMessage("OLD")),
        Refusal(db, statement + " AND " + PostedJournal("OLD.{JournalNo}"),
@@ -186,7 +186,7 @@ const GuardRegistration kAdvanceBeforeDelete({[](const Connection& db) {
 }});
 
 const GuardRegistration kAdvanceAfterDelete({[](const Connection& db) {
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rpadvallocation_after_delete", "RPAdvAllocation", Timing::After, Event::Delete, {},
       {TriggerStep::Statement(SqlText::Spell(
           db, RoutineRegistry::QueueFollowUp(db, followup::kAdvanceJournal, "OLD.{SiteID}",

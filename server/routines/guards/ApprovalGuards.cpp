@@ -12,8 +12,8 @@
 namespace server::guards {
 namespace {
 
-using Event = TriggerSpec::Event;
-using Timing = TriggerSpec::Timing;
+using Event = TriggerDefinition::Event;
+using Timing = TriggerDefinition::Timing;
 
 // The refusal of a change to the approvals of a document of a closed period, for the
 // approval row `row` (NEW or OLD).
@@ -32,32 +32,32 @@ TriggerStep Recompute(const Connection& db, const std::string& row) {
 }
 
 const GuardRegistration kBeforeInsert({[](const Connection& db) {
-  return TriggerSpec{"torva_rptrhdrapproval_before_insert", "RPTrHdrApproval", Timing::Before,
+  return TriggerDefinition{"torva_rptrhdrapproval_before_insert", "RPTrHdrApproval", Timing::Before,
                      Event::Insert, {}, {ClosedPeriod(db, "NEW")}};
 }});
 
 const GuardRegistration kBeforeUpdate({[](const Connection& db) {
-  return TriggerSpec{"torva_rptrhdrapproval_before_update", "RPTrHdrApproval", Timing::Before,
+  return TriggerDefinition{"torva_rptrhdrapproval_before_update", "RPTrHdrApproval", Timing::Before,
                      Event::Update, {}, {ClosedPeriod(db, "OLD"), ClosedPeriod(db, "NEW")}};
 }});
 
 const GuardRegistration kBeforeDelete({[](const Connection& db) {
-  return TriggerSpec{"torva_rptrhdrapproval_before_delete", "RPTrHdrApproval", Timing::Before,
+  return TriggerDefinition{"torva_rptrhdrapproval_before_delete", "RPTrHdrApproval", Timing::Before,
                      Event::Delete, {}, {ClosedPeriod(db, "OLD")}};
 }});
 
 const GuardRegistration kAfterInsert({[](const Connection& db) {
-  return TriggerSpec{"torva_rptrhdrapproval_after_insert", "RPTrHdrApproval", Timing::After,
+  return TriggerDefinition{"torva_rptrhdrapproval_after_insert", "RPTrHdrApproval", Timing::After,
                      Event::Insert, {}, {Recompute(db, "NEW")}};
 }});
 
 const GuardRegistration kAfterUpdate({[](const Connection& db) {
-  return TriggerSpec{"torva_rptrhdrapproval_after_update", "RPTrHdrApproval", Timing::After,
+  return TriggerDefinition{"torva_rptrhdrapproval_after_update", "RPTrHdrApproval", Timing::After,
                      Event::Update, {}, {Recompute(db, "OLD"), Recompute(db, "NEW")}};
 }});
 
 const GuardRegistration kAfterDelete({[](const Connection& db) {
-  return TriggerSpec{"torva_rptrhdrapproval_after_delete", "RPTrHdrApproval", Timing::After,
+  return TriggerDefinition{"torva_rptrhdrapproval_after_delete", "RPTrHdrApproval", Timing::After,
                      Event::Delete, {}, {Recompute(db, "OLD")}};
 }});
 

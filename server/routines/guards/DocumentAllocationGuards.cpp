@@ -14,8 +14,8 @@
 namespace server::guards {
 namespace {
 
-using Event = TriggerSpec::Event;
-using Timing = TriggerSpec::Timing;
+using Event = TriggerDefinition::Event;
+using Timing = TriggerDefinition::Timing;
 
 std::string AllocatedBeyondItsOwn(const std::string& row) {
   return row + ".{TrNo} <> '' AND (EXISTS (SELECT 1 FROM {RPAdvAllocation} v WHERE v.{AdvTrNo} = " +
@@ -24,7 +24,7 @@ std::string AllocatedBeyondItsOwn(const std::string& row) {
 }
 
 const GuardRegistration kBeforeDelete({[](const Connection& db) {
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rptranshdr_allocations_before_delete", "RPTransHdr", Timing::Before, Event::Delete,
       {},
       {TriggerStep::Refusal(
@@ -34,7 +34,7 @@ const GuardRegistration kBeforeDelete({[](const Connection& db) {
 }});
 
 const GuardRegistration kAfterDelete({[](const Connection& db) {
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rptranshdr_allocations_after_delete", "RPTransHdr", Timing::After, Event::Delete,
       {},
       {TriggerStep::Statement(SqlText::Spell(
@@ -42,7 +42,7 @@ const GuardRegistration kAfterDelete({[](const Connection& db) {
 }});
 
 const GuardRegistration kAfterRenumber({[](const Connection& db) {
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rptranshdr_allocations_after_update", "RPTransHdr", Timing::After, Event::Update,
       {"TrNo"},
       {TriggerStep::Statement(SqlText::Spell(

@@ -28,8 +28,8 @@
 namespace server::guards {
 namespace {
 
-using Event = TriggerSpec::Event;
-using Timing = TriggerSpec::Timing;
+using Event = TriggerDefinition::Event;
+using Timing = TriggerDefinition::Timing;
 
 // The tables whose rows belong to one document by its site and Sys (with the condition
 // that tells the AP documents' rows, where the table serves other modules too); a later
@@ -98,7 +98,7 @@ std::string QueueBalance(const Connection& db, const std::string& target,
 }
 
 const GuardRegistration kBeforeInsert({[](const Connection& db) {
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rptranshdr_before_insert", "RPTransHdr", Timing::Before, Event::Insert, {},
       {Refuse(db, PeriodClosed("NEW"),
               "'Period ' || " + PeriodText("NEW") + " || ' is closed: no document is added to it'")}};
@@ -111,7 +111,7 @@ const GuardRegistration kBeforeUpdate({[](const Connection& db) {
       "OLD.{Posted} = 1 AND " + AnyChanged({"TrNo", "TransCode", "SuppID", "EntityID", "PeriodID",
                                             "CurrencyID", "XRPeriod", "Taxable", "Tax", "NetAmt",
                                             "COAID", "Void_"});
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rptranshdr_before_update",
       "RPTransHdr",
       Timing::Before,
@@ -129,7 +129,7 @@ const GuardRegistration kBeforeUpdate({[](const Connection& db) {
 }});
 
 const GuardRegistration kAfterInsert({[](const Connection& db) {
-  return TriggerSpec{"torva_rptranshdr_after_insert",
+  return TriggerDefinition{"torva_rptranshdr_after_insert",
                      "RPTransHdr",
                      Timing::After,
                      Event::Insert,
@@ -140,7 +140,7 @@ const GuardRegistration kAfterInsert({[](const Connection& db) {
 }});
 
 const GuardRegistration kAfterUpdate({[](const Connection& db) {
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rptranshdr_after_update",
       "RPTransHdr",
       Timing::After,
@@ -155,7 +155,7 @@ const GuardRegistration kAfterUpdate({[](const Connection& db) {
 }});
 
 const GuardRegistration kBeforeDelete({[](const Connection& db) {
-  return TriggerSpec{
+  return TriggerDefinition{
       "torva_rptranshdr_before_delete", "RPTransHdr", Timing::Before, Event::Delete, {},
       {Refuse(db, "OLD.{Posted} = 1",
               "'Document ' || " + NumberOf("OLD") + " || ' is posted and cannot be deleted'"),
@@ -170,7 +170,7 @@ const GuardRegistration kBeforeDelete({[](const Connection& db) {
 }});
 
 const GuardRegistration kAfterDelete({[](const Connection& db) {
-  TriggerSpec trigger{"torva_rptranshdr_after_delete", "RPTransHdr", Timing::After, Event::Delete};
+  TriggerDefinition trigger{"torva_rptranshdr_after_delete", "RPTransHdr", Timing::After, Event::Delete};
   for (const DependentTable& dependent : kDependentTables) {
     trigger.steps.push_back(Run(db, "DELETE FROM {" + std::string(dependent.table) +
                                         "} WHERE {SiteID} = OLD.{SiteID} AND {Sys} = OLD.{Sys}" +

@@ -14,8 +14,8 @@
 namespace server::guards {
 namespace {
 
-using Event = TriggerSpec::Event;
-using Timing = TriggerSpec::Timing;
+using Event = TriggerDefinition::Event;
+using Timing = TriggerDefinition::Timing;
 
 constexpr std::array<const char*, 3> kTables = {"RPTransDtl", "RPTransTaxDtl", "RPTRCCDtl"};
 
@@ -34,9 +34,9 @@ void Refusals(const Connection& db, const std::string& row, std::vector<TriggerS
                              " || ' lies in a closed period: its lines stay as they are'")));
 }
 
-TriggerSpec Guard(const Connection& db, const std::string& table, Event event) {
+TriggerDefinition Guard(const Connection& db, const std::string& table, Event event) {
   static const char* const kNames[] = {"insert", "update", "delete"};
-  TriggerSpec trigger{"torva_" + core::Lower(table) + "_before_" + kNames[static_cast<int>(event)],
+  TriggerDefinition trigger{"torva_" + core::Lower(table) + "_before_" + kNames[static_cast<int>(event)],
                       table, Timing::Before, event};
   if (event != Event::Insert) Refusals(db, "OLD", trigger.steps);
   if (event != Event::Delete) Refusals(db, "NEW", trigger.steps);

@@ -28,7 +28,7 @@
 #include "host/desktop/NewDatabaseDialog.h"
 #include "platform/access/Access.h"
 #include "platform/access/Login.h"
-#include "platform/siblings/SiblingExports.h"
+#include "platform/ledger/SiblingExports.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "host/DemoSetUp.h"
 #include "host/LoginContext.h"
 #include "platform/classlib/INIClass.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "platform/runtime/NamedGlobals.h"
 #include "platform/runtime/Window.h"
 
@@ -61,7 +61,7 @@ void TourImage(QWidget& widget, const std::string& name) {
 
 void DesktopTest::SetUp() {
   database_ =
-      std::make_unique<server::TemporaryDatabase>(server::Engine::SQLite, &quarn::CreateSchema);
+      std::make_unique<server::TemporaryDatabase>(server::Engine::SQLite, &records::CreateSchema);
   static QTemporaryDir settings;
   settingsFolder_ = settings.path();
   classlib::INIClass::SetFolder(settingsFolder_.toStdString());

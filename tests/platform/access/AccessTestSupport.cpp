@@ -6,13 +6,13 @@
 #include "platform/access/Administration.h"
 #include "platform/access/Login.h"
 #include "platform/access/Sessions.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "platform/runtime/Globals.h"
 
 namespace accesslib::testing {
 
 server::Database::Initializer AccessTest::Initializer() const {
-  return &quarn::CreateSchema;
+  return &records::CreateSchema;
 }
 
 void AccessTest::SetUp() {

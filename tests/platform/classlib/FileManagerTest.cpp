@@ -6,9 +6,12 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
 #include "platform/core/Utf8.h"
-#include "platform/quarn/Schema.h"
 #include "platform/quarn/records/RP.h"
-#include "platform/quarn/records/Record.h"
+#include "platform/records/FileDefinition.h"
+#include "platform/records/FileList.h"
+#include "platform/records/Record.h"
+#include "platform/records/RecordDeclaration.h"
+#include "platform/records/Schema.h"
 #include "server/PassThrough.h"
 #include "server/drivers/Transaction.h"
 #include "tests/support/Engines.h"
@@ -21,26 +24,19 @@ using classlib::FileManager;
 struct TestDated {
   static constexpr std::string_view kTable = "TestDated";
   static constexpr std::string_view kPrefix = "TSD";
-  core::LONG ID = 0;
-  core::DATE Due;
-  core::CSTRING<11> Name;
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("ID", ID);
-    v.Field("Due", Due);
-    v.Field("Name", Name);
-  }
-  static void Keys(quarn::KeyBuilder& k) { k.Primary("PK", {"ID"}).Key("Due_", {"Due"}); }
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("Due_"));
+  core::LONG TORVA_FIELD(ID, InKey("PK"));
+  core::DATE TORVA_FIELD(Due, InKey("Due_"));
+  core::CSTRING<11> TORVA_FIELD(Name);
 };
-TestDated& TSD() {
-  thread_local TestDated buffer;
-  return buffer;
-}
-const quarn::FileRegistration kTestFiles({quarn::DefineFile<TestDated, &TSD>("TESTDATED", "TSD")});
+#define TEST_DATED_FILES(X) X("TESTDATED", TSD, TestDated)
+TEST_DATED_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(TEST_DATED_FILES);
 
 class FileManagerTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   // Adds transaction types with the given code and kind, in that order.
   void AddTypes(std::vector<std::pair<const char*, int>> types) {
@@ -66,7 +62,7 @@ class FileManagerTest : public testsupport::DatabaseTest {
 
 TEST_P(FileManagerTest, EveryFieldTypeComesBackAsWritten) {
   quarn::RPTransHdr& header = quarn::RPT();
-  quarn::ClearRecord(header);
+  records::ClearRecord(header);
   header.SiteID = "S1";
   header.Sys = 7;
   header.TrNo = "it's; -- \"x\"";
@@ -87,11 +83,11 @@ TEST_P(FileManagerTest, EveryFieldTypeComesBackAsWritten) {
   written.Approved = 1;
   FileManager& file = FileManager::ForFile("RPTRANSHDR");
   ASSERT_EQ(file.Insert(), 0) << file.ErrorMessage();
-  quarn::ClearRecord(header);
+  records::ClearRecord(header);
   header.SiteID = "S1";
   header.Sys = 7;
   ASSERT_EQ(file.Fetch("RPT:PK"), 0) << file.ErrorMessage();
-  EXPECT_TRUE(quarn::SameRecord(header, written));
+  EXPECT_TRUE(records::SameRecord(header, written));
   EXPECT_EQ(header.TrType.Padded(), "AB   ");
   EXPECT_EQ(header.NetAmt.Value().ToString(4), "12345678901.2345");
   EXPECT_EQ(header.EntryTime_TIME.Hundredths(), 99);
@@ -112,13 +108,13 @@ TEST_P(FileManagerTest, TextsOfAnyScriptComeBackAsWrittenUpToTheirLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     quarn::RPTransHdr& header = quarn::RPT();
-    quarn::ClearRecord(header);
+    records::ClearRecord(header);
     header.SiteID = "S1";
     header.Sys = ++sys;
     header.TrType = c.type;
     header.TrNo = c.number;
     ASSERT_EQ(file.Insert(), 0) << file.ErrorMessage();
-    quarn::ClearRecord(header);
+    records::ClearRecord(header);
     header.SiteID = "S1";
     header.Sys = sys;
     ASSERT_EQ(file.Fetch("RPT:PK"), 0) << file.ErrorMessage();
@@ -131,11 +127,11 @@ TEST_P(FileManagerTest, TextsOfAnyScriptComeBackAsWrittenUpToTheirLength) {
 TEST_P(FileManagerTest, FetchFindsByAnyKeyAndReportsWhatItCannotFind) {
   AddTypes({{"AB", 3}, {"CD", 1}, {"EF", 1}});
   FileManager& file = FileManager::ForFile("RPTRTYPE");
-  quarn::ClearRecord(quarn::RPT1());
+  records::ClearRecord(quarn::RPT1());
   quarn::RPT1().TrType = "CD   ";  // a code with its blanks is the same key
   ASSERT_EQ(file.Fetch("RPT1:PK"), 0) << file.ErrorMessage();
   EXPECT_EQ(quarn::RPT1().Description, "Type CD");
-  quarn::ClearRecord(quarn::RPT1());
+  records::ClearRecord(quarn::RPT1());
   quarn::RPT1().TransCode = 1;
   ASSERT_EQ(file.Fetch("Code"), 0);
   EXPECT_EQ(quarn::RPT1().TrType, "CD") << "the first of equal keys in key order";
@@ -194,7 +190,7 @@ TEST_P(FileManagerTest, NextAndPreviousFollowTheKeyFromAPosition) {
   // By kind, equal kinds in code order.
   file.Set("RPT1:Code");
   EXPECT_EQ(Read(file), "A D F B E C ");
-  quarn::ClearRecord(quarn::RPT1());
+  records::ClearRecord(quarn::RPT1());
   quarn::RPT1().TransCode = 2;
   file.SetFromBuffer("RPT1:Code");
   EXPECT_EQ(Read(file), "B E C ");

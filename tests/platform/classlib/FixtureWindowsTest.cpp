@@ -10,7 +10,7 @@
 #include "fixtures/FixtureWindows.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/PassThroughRecording.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/ScriptedDriver.h"
 #include "platform/runtime/Window.h"
@@ -28,7 +28,7 @@ class FixtureWindowsTest : public ::testing::TestWithParam<server::Engine> {
  protected:
   void SetUp() override {
     TORVA_REQUIRE_ENGINE(GetParam());
-    database_ = std::make_unique<server::TemporaryDatabase>(GetParam(), &quarn::CreateSchema);
+    database_ = std::make_unique<server::TemporaryDatabase>(GetParam(), &records::CreateSchema);
     fixtures::FixtureRights() = 0xF;
     for (auto [kind, name] :
          {std::pair{1, "Goods"}, {2, "Service"}, {3, "Asset"}, {99, "System"}}) {

@@ -3,8 +3,8 @@
 #include "platform/classlib/ErrorClass.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/ViewManager.h"
-#include "platform/quarn/Schema.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/records/Schema.h"
 #include "platform/runtime/BoundNames.h"
 #include "platform/runtime/ScriptedDriver.h"
 #include "tests/support/Engines.h"
@@ -19,7 +19,7 @@ class ViewManagerTest : public ::testing::TestWithParam<server::Engine> {
  protected:
   void SetUp() override {
     TORVA_REQUIRE_ENGINE(GetParam());
-    database_ = std::make_unique<server::TemporaryDatabase>(GetParam(), &quarn::CreateSchema);
+    database_ = std::make_unique<server::TemporaryDatabase>(GetParam(), &records::CreateSchema);
     // Types PI (entity E1), PR (entity E2) and PX; the login ADMIN may use PI, PR and a
     // type that no longer exists.
     for (auto [type, entity, description] :

@@ -2,7 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/quarn/DatabaseRowSource.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "platform/report/QueryTemplate.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
@@ -14,7 +14,7 @@ using report::DataValue;
 
 class DatabaseRowSourceTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   core::Result<report::RowSet> Run(const std::string& sql,
                                    const std::map<std::string, DataValue>& values) {

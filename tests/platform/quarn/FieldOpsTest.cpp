@@ -1,4 +1,4 @@
-#include "platform/quarn/records/FieldOps.h"
+#include "platform/records/FieldOps.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ TEST(FieldOps, SetDecimalRoundsAndRefusesWhatDoesNotFit) {
     core::Decimal out = 7;
     std::string error;
     bool set = false;
-    EXPECT_NO_THROW(set = quarn::fieldops::SetDecimal(core::Value(value), c.precision, c.scale,
-                                                      out, error))
+    EXPECT_NO_THROW(
+        set = records::fieldops::SetDecimal(core::Value(value), c.precision, c.scale, out, error))
         << c.value;
     if (c.stored == nullptr) {
       EXPECT_FALSE(set) << c.value;

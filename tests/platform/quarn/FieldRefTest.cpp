@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/quarn/FieldRef.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/records/FieldRef.h"
 
 namespace {
 
 TEST(FieldRef, ReachesTheBufferFieldByQualifiedName) {
   quarn::RPN().NextNo = 41;
-  auto next = quarn::FieldRef::Find("rpn:nextno");
+  auto next = records::FieldRef::Find("rpn:nextno");
   ASSERT_TRUE(next);
   EXPECT_EQ(next->QualifiedName(), "RPN:NextNo");
   EXPECT_EQ(next->Get().AsNumber(), core::Decimal(41));
@@ -16,7 +16,7 @@ TEST(FieldRef, ReachesTheBufferFieldByQualifiedName) {
   EXPECT_TRUE(next->Set(core::Value(500), error));
   EXPECT_EQ(quarn::RPN().NextNo, 500);
   // The second supplier handle is a buffer of its own.
-  auto name = quarn::FieldRef::Find("APS1:SuppName");
+  auto name = records::FieldRef::Find("APS1:SuppName");
   ASSERT_TRUE(name);
   ASSERT_TRUE(name->Set(core::Value("Second"), error));
   EXPECT_EQ(quarn::APS1().SuppName, "Second");
@@ -41,7 +41,7 @@ TEST(FieldRef, RefusesWhatDoesNotFitAndNamesTheField) {
   quarn::RPT1().TrType = "AB";
   quarn::RPT().TrType = "AB";
   for (const Case& c : cases) {
-    auto field = quarn::FieldRef::Find(c.field);
+    auto field = records::FieldRef::Find(c.field);
     ASSERT_TRUE(field) << c.field;
     core::Value before = field->Get();
     std::string error;
@@ -51,19 +51,20 @@ TEST(FieldRef, RefusesWhatDoesNotFitAndNamesTheField) {
   }
   // Trailing blanks beyond the width are padding, not an excess.
   std::string error;
-  EXPECT_TRUE(quarn::FieldRef::Find("RPT1:TrType")->Set(core::Value("ABCDE     "), error)) << error;
+  EXPECT_TRUE(records::FieldRef::Find("RPT1:TrType")->Set(core::Value("ABCDE     "), error))
+      << error;
 }
 
 TEST(FieldRef, ReadsDatesAsDayNumbersAndTakesIsoText) {
   std::string error;
-  auto date = quarn::FieldRef::Find("RPT:EntryTime_DATE");
+  auto date = records::FieldRef::Find("RPT:EntryTime_DATE");
   ASSERT_TRUE(date);
   ASSERT_TRUE(date->Set(core::Value("2000-01-01"), error)) << error;
   EXPECT_EQ(quarn::RPT().EntryTime_DATE.DayNumber(), 72687);
   EXPECT_EQ(date->Get().AsNumber(), core::Decimal(72687));
-  EXPECT_FALSE(quarn::FieldRef::Find("RPT:NoSuchField"));
-  EXPECT_FALSE(quarn::FieldRef::Find("XYZ:TrType"));
-  EXPECT_FALSE(quarn::FieldRef::Find("TrType"));
+  EXPECT_FALSE(records::FieldRef::Find("RPT:NoSuchField"));
+  EXPECT_FALSE(records::FieldRef::Find("XYZ:TrType"));
+  EXPECT_FALSE(records::FieldRef::Find("TrType"));
 }
 
 }  // namespace

@@ -2,24 +2,17 @@
 
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
-#include "platform/quarn/FileDefinition.h"
 #include "platform/quarn/browse/QRBSQL1.h"
 #include "platform/quarn/windows/LookupWindow.h"
+#include "platform/records/FileDefinition.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/Window.h"
 
 namespace quarntest {
 
-QuarnItem& QIT() {
-  thread_local QuarnItem buffer;
-  return buffer;
-}
-
-QuarnGroup& QGR() {
-  thread_local QuarnGroup buffer;
-  return buffer;
-}
+QUARNTEST_FILES(TORVA_DEFINE_BUFFER)
+TORVA_REGISTER_FILES(QUARNTEST_FILES);
 
 ItemListSetup& ItemListOptions() {
   static ItemListSetup setup;
@@ -39,11 +32,6 @@ ItemListResult& ItemListLast() {
 namespace {
 
 using classlib::level::kBenign;
-
-const quarn::FileRegistration kFiles({
-    quarn::DefineFile<QuarnItem, &QIT>("QUARNITEM", "QIT"),
-    quarn::DefineFile<QuarnGroup, &QGR>("QUARNGROUP", "QGR"),
-});
 
 // The browse counts what the list found, as the module's lists that track an empty
 // list do.

@@ -7,54 +7,41 @@
 #include <string>
 
 #include "platform/core/FieldTypes.h"
-#include "platform/quarn/records/KeyBuilder.h"
+#include "platform/records/FileList.h"
+#include "platform/records/RecordDeclaration.h"
 
 namespace quarntest {
 
 struct QuarnItem {
   static constexpr std::string_view kTable = "QuarnItem";
   static constexpr std::string_view kPrefix = "QIT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("Kind_"), Key("Description_"));
 
-  core::CSTRING<11> Code;
-  core::CSTRING<41> Description;
-  core::SHORT Kind = 0;
-  core::DECIMAL<14, 2> Amount;
-  core::LONG GroupID = 0;
-  core::DATE Added;
-  core::CSTRING<21> Note;  // not selected by the list
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("Code", Code);
-    v.Field("Description", Description);
-    v.Field("Kind", Kind);
-    v.Field("Amount", Amount);
-    v.Field("GroupID", GroupID);
-    v.Field("Added", Added);
-    v.Field("Note", Note);
-  }
-  static void Keys(quarn::KeyBuilder& k) {
-    k.Primary("PK", {"Code"}).Key("Kind_", {"Kind"}).Key("Description_", {"Description"});
-  }
+  core::CSTRING<11> TORVA_FIELD(Code, InKey("PK"));
+  core::CSTRING<41> TORVA_FIELD(Description, InKey("Description_"));
+  core::SHORT TORVA_FIELD(Kind, InKey("Kind_"));
+  core::DECIMAL<14, 2> TORVA_FIELD(Amount);
+  core::LONG TORVA_FIELD(GroupID);
+  core::DATE TORVA_FIELD(Added);
+  core::CSTRING<21> TORVA_FIELD(Note);  // not selected by the list
 };
 
 struct QuarnGroup {
   static constexpr std::string_view kTable = "QuarnGroup";
   static constexpr std::string_view kPrefix = "QGR";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
 
-  core::LONG GroupID = 0;
-  core::CSTRING<31> Name;
-
-  template <typename V>
-  void Fields(V& v) {
-    v.Field("GroupID", GroupID);
-    v.Field("Name", Name);
-  }
-  static void Keys(quarn::KeyBuilder& k) { k.Primary("KEY1", {"GroupID"}); }
+  core::LONG TORVA_FIELD(GroupID, InKey("KEY1"));
+  core::CSTRING<31> TORVA_FIELD(Name);
 };
 
-QuarnItem& QIT();
-QuarnGroup& QGR();
+#define QUARNTEST_FILES(X)       \
+  X("QUARNITEM", QIT, QuarnItem) \
+  X("QUARNGROUP", QGR, QuarnGroup)
+
+QUARNTEST_FILES(TORVA_DECLARE_BUFFER)
 
 // How the next call of ItemList sets its browse up.
 struct ItemListSetup {

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "platform/quarn/FieldRef.h"
-#include "platform/quarn/FileDefinition.h"
+#include "platform/records/FieldRef.h"
+#include "platform/records/FileDefinition.h"
 #include "server/PassThrough.h"
 
 namespace quarntest {
 
 namespace {
 
-quarn::FieldRef Field(std::string_view name) {
-  return *quarn::FieldRef::Find(name);
+records::FieldRef Field(std::string_view name) {
+  return *records::FieldRef::Find(name);
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ ItemParts::ItemParts()
              {"QGR:Name", &ShownItem::group},
              {"Mark", &ShownItem::mark},
              {"Position", &ShownItem::position}}) {
-  const quarn::FileDefinition& items = *quarn::FindFileByPrefix("QIT");
-  const quarn::FileDefinition& groups = *quarn::FindFileByPrefix("QGR");
+  const records::FileDefinition& items = *records::FindFileByPrefix("QIT");
+  const records::FileDefinition& groups = *records::FindFileByPrefix("QGR");
   query.SetTable(items, "QIT");
   for (const char* name : {"QIT:Code", "QIT:Kind", "QIT:Added", "QIT:GroupID"}) {
     query.AddColumn(Field(name), "QIT");

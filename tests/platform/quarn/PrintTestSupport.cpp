@@ -6,9 +6,9 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/CRYSTALRPT.h"
 #include "platform/quarn/ReportFolder.h"
-#include "platform/quarn/Schema.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/records/Schema.h"
 #include "platform/report/ReportOutput.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ScriptPlayer.h"
@@ -30,7 +30,7 @@ std::filesystem::path FixtureFolder() {
 }
 
 server::Database::Initializer PrintTest::Initializer() const {
-  return &CreateSchema;
+  return &records::CreateSchema;
 }
 
 void PrintTest::SetUp() {

@@ -12,7 +12,7 @@
 
 #include "platform/classlib/INIClass.h"
 #include "platform/quarn/Globals.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
 
@@ -43,7 +43,7 @@ class WorkingFolder {
 
 class QuarnTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   void SetUp() override {
     testsupport::DatabaseTest::SetUp();

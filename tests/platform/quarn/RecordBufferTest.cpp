@@ -4,7 +4,7 @@
 
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/RP.h"
-#include "platform/quarn/records/Record.h"
+#include "platform/records/Record.h"
 
 namespace {
 
@@ -14,15 +14,15 @@ TEST(RecordBuffer, ClearsCopiesAndCompares) {
   type.Description = "Purchases";
   type.CL = 5;
   quarn::RPTRType copy = type;
-  EXPECT_TRUE(quarn::SameRecord(copy, type));
+  EXPECT_TRUE(records::SameRecord(copy, type));
   copy.Description = "Purchases   ";  // trailing blanks are padding
-  EXPECT_TRUE(quarn::SameRecord(copy, type));
+  EXPECT_TRUE(records::SameRecord(copy, type));
   copy.CL = 6;
-  EXPECT_FALSE(quarn::SameRecord(copy, type));
-  quarn::ClearRecord(type);
+  EXPECT_FALSE(records::SameRecord(copy, type));
+  records::ClearRecord(type);
   EXPECT_TRUE(type.TrType.IsBlank());
   EXPECT_EQ(type.CL, 0);
-  EXPECT_TRUE(quarn::SameRecord(type, quarn::RPTRType{}));
+  EXPECT_TRUE(records::SameRecord(type, quarn::RPTRType{}));
 }
 
 TEST(RecordBuffer, EachThreadHasItsOwnBuffers) {

@@ -1,39 +1,39 @@
 #include <gtest/gtest.h>
 
-#include "platform/quarn/FileDefinition.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/RP.h"
-#include "platform/quarn/records/RecordLayout.h"
+#include "platform/records/FileDefinition.h"
+#include "platform/records/RecordLayout.h"
 
 namespace {
 
-std::vector<std::string> FieldNames(const quarn::RecordLayout& layout) {
+std::vector<std::string> FieldNames(const records::RecordLayout& layout) {
   std::vector<std::string> names;
-  for (const quarn::FieldInfo& f : layout.Fields())
+  for (const records::FieldInfo& f : layout.Fields())
     names.push_back(f.name + " " + f.ops->type.Name());
   return names;
 }
 
 TEST(RecordLayout, KeepsTheFieldsInRecordOrderWithTheirTypes) {
-  EXPECT_EQ(FieldNames(quarn::LayoutOf<quarn::RPNumbering>()),
+  EXPECT_EQ(FieldNames(records::LayoutOf<quarn::RPNumbering>()),
             (std::vector<std::string>{"TrType CSTRING(6)", "SeqSet CSTRING(5)", "NextNo LONG"}));
-  const quarn::RecordLayout& type = quarn::LayoutOf<quarn::RPTRType>();
+  const records::RecordLayout& type = records::LayoutOf<quarn::RPTRType>();
   EXPECT_EQ(type.Table(), "RPTRType");
   EXPECT_EQ(type.Prefix(), "RPT1");
   ASSERT_EQ(type.Fields().size(), 16u);
   EXPECT_EQ(FieldNames(type)[3], "Numbering STRING(1)");
   EXPECT_EQ(FieldNames(type).back(), "EntityID CSTRING(11)");
-  EXPECT_EQ(FieldNames(quarn::LayoutOf<quarn::RPTransHdr>())[21], "NetAmt PDECIMAL(19,4)");
+  EXPECT_EQ(FieldNames(records::LayoutOf<quarn::RPTransHdr>())[21], "NetAmt PDECIMAL(19,4)");
 }
 
 TEST(RecordLayout, NamesItsKeysWithTheirComponents) {
-  const quarn::RecordLayout& header = quarn::LayoutOf<quarn::RPTransHdr>();
-  const quarn::KeyInfo* primary = header.PrimaryKey();
+  const records::RecordLayout& header = records::LayoutOf<quarn::RPTransHdr>();
+  const records::KeyInfo* primary = header.PrimaryKey();
   ASSERT_NE(primary, nullptr);
   EXPECT_EQ(primary->name, "PK");
   EXPECT_TRUE(primary->autoNumbered);
   EXPECT_EQ(header.Columns()[static_cast<size_t>(header.AutoNumberColumn())].name, "Sys");
-  const quarn::KeyInfo* number = header.FindKey("no_");
+  const records::KeyInfo* number = header.FindKey("no_");
   ASSERT_NE(number, nullptr);
   EXPECT_FALSE(number->unique);
   EXPECT_EQ(header.Columns()[static_cast<size_t>(number->columns[0])].name, "TrNo");
@@ -41,7 +41,7 @@ TEST(RecordLayout, NamesItsKeysWithTheirComponents) {
 }
 
 TEST(RecordLayout, AGroupOverATimestampIsOneColumnOfTwoFields) {
-  const quarn::RecordLayout& header = quarn::LayoutOf<quarn::RPTransHdr>();
+  const records::RecordLayout& header = records::LayoutOf<quarn::RPTransHdr>();
   int column = header.FindColumn("EntryTime");
   ASSERT_GE(column, 0);
   EXPECT_TRUE(header.Columns()[static_cast<size_t>(column)].IsTimestamp());
@@ -52,11 +52,11 @@ TEST(RecordLayout, AGroupOverATimestampIsOneColumnOfTwoFields) {
 }
 
 TEST(RecordLayout, EveryRegisteredFileHasAUsableLayout) {
-  std::vector<const quarn::FileDefinition*> files = quarn::AllFiles();
+  std::vector<const records::FileDefinition*> files = records::AllFiles();
   EXPECT_GE(files.size(), 22u);
-  for (const quarn::FileDefinition* file : files) {
-    const quarn::RecordLayout& layout = *file->layout;
-    EXPECT_EQ(quarn::FindFileByPrefix(file->prefix), file) << file->label;
+  for (const records::FileDefinition* file : files) {
+    const records::RecordLayout& layout = *file->layout;
+    EXPECT_EQ(records::FindFileByPrefix(file->prefix), file) << file->label;
     EXPECT_FALSE(layout.Columns().empty()) << file->label;
     // Every table but the pass-through carrier is found again by its primary key.
     if (file->label != "DUMMYTOTALS") {
@@ -66,8 +66,8 @@ TEST(RecordLayout, EveryRegisteredFileHasAUsableLayout) {
 }
 
 TEST(RecordLayout, SecondHandlesShareTheLayoutNotTheBuffer) {
-  const quarn::FileDefinition* supplier = quarn::FindFile("apsupplier");
-  const quarn::FileDefinition* second = quarn::FindFile("APSUPPLIER2");
+  const records::FileDefinition* supplier = records::FindFile("apsupplier");
+  const records::FileDefinition* second = records::FindFile("APSUPPLIER2");
   ASSERT_NE(supplier, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(supplier->layout, second->layout);

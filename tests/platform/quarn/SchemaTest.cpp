@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/quarn/FileDefinition.h"
-#include "platform/quarn/Schema.h"
+#include "platform/records/FileDefinition.h"
+#include "platform/records/Schema.h"
 #include "server/Database.h"
 #include "server/PassThrough.h"
 #include "tests/support/Engines.h"
@@ -12,11 +12,11 @@ namespace {
 
 class SchemaTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 };
 
 TEST_P(SchemaTest, MakesATableOrViewForEveryFile) {
-  for (const quarn::FileDefinition* file : quarn::AllFiles()) {
+  for (const records::FileDefinition* file : records::AllFiles()) {
     auto rows =
         db_->QueryOnce("SELECT count(*) FROM " + db_->QuoteIdentifier(file->layout->Table()));
     EXPECT_TRUE(rows) << file->label << ": " << rows.Error();
@@ -24,7 +24,7 @@ TEST_P(SchemaTest, MakesATableOrViewForEveryFile) {
   auto version = server::PassThrough::Query("select Version from DBA.SchemaVersion");
   ASSERT_TRUE(version) << version.Error();
   ASSERT_EQ(version->rows.size(), 1u);
-  EXPECT_EQ(version->rows[0][0].AsInteger(), quarn::kSchemaVersion);
+  EXPECT_EQ(version->rows[0][0].AsInteger(), records::kSchemaVersion);
 }
 
 TEST_P(SchemaTest, KeysAreIndexedAndUniqueKeysRefuseDuplicates) {
@@ -45,9 +45,9 @@ TEST_P(SchemaTest, KeysAreIndexedAndUniqueKeysRefuseDuplicates) {
 }
 
 TEST_P(SchemaTest, RunsOnceAndRefusesANewerDatabase) {
-  EXPECT_TRUE(quarn::CreateSchema(*db_)) << "a second run leaves the database as it is";
+  EXPECT_TRUE(records::CreateSchema(*db_)) << "a second run leaves the database as it is";
   ASSERT_TRUE(db_->ExecuteOnce("UPDATE SchemaVersion SET Version = Version + 1"));
-  server::Status refused = quarn::CreateSchema(*db_);
+  server::Status refused = records::CreateSchema(*db_);
   EXPECT_FALSE(refused);
   EXPECT_NE(refused.Message().find("newer than this program"), std::string::npos)
       << refused.Message();
@@ -75,7 +75,7 @@ TEST_P(SchemaTest, AnotherApplicationsDatabaseIsRefusedAndLeftAsItWas) {
   {
     auto connection = server::Database::Connect(target);
     ASSERT_TRUE(connection) << connection.Error();
-    refused = quarn::CreateSchema(**connection);
+    refused = records::CreateSchema(**connection);
     if (database) {
       auto schemas =
           (*connection)->QueryOnce("SELECT count(*) FROM pg_namespace WHERE nspname = 'dba'");
@@ -101,7 +101,7 @@ TEST(Schema, ANewSchemaIsMadeBesideOtherSchemasOfTheSameProgram) {
     auto connection = server::Database::Connect(
         server::DatabaseTarget::Postgres(database.ConnectionString(), schema));
     ASSERT_TRUE(connection) << connection.Error();
-    ASSERT_TRUE(quarn::CreateSchema(**connection)) << schema;
+    ASSERT_TRUE(records::CreateSchema(**connection)) << schema;
     EXPECT_TRUE((*connection)->QueryOnce("SELECT count(*) FROM rptranshdr")) << schema;
   }
 }

@@ -7,8 +7,8 @@
 #include "platform/classlib/ErrorClass.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
-#include "platform/quarn/Schema.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/records/Schema.h"
 #include "platform/runtime/Globals.h"
 #include "server/TemporaryDatabase.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 class TestIsolation : public ::testing::Test {
  protected:
-  server::TemporaryDatabase database_{server::Engine::SQLite, &quarn::CreateSchema};
+  server::TemporaryDatabase database_{server::Engine::SQLite, &records::CreateSchema};
 };
 
 TEST_F(TestIsolation, ATestLeavesGlobalsABufferAnOpenFileAndAnErrorHandler) {

@@ -32,4 +32,18 @@ TEST(NamedGlobals, SetAndGetByNameWithoutRegardToCase) {
   runtime::GlobalRequest() = 0;
 }
 
+TEST(NamedGlobals, AnAccessorStandsForTheGlobalOfItsNameWithTheColonBack) {
+  struct Case {
+    const char* accessor;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{"GLO_CurrentLogin", "GLO:CurrentLogin"},
+        Case{"Glo_FromSuppGroup", "Glo:FromSuppGroup"}, Case{"GLO_AP_Batch", "GLO:AP_Batch"},
+        Case{"GlobalRequest", "GlobalRequest"}}) {
+    EXPECT_EQ(runtime::NamedGlobals::NameOf(c.accessor), c.name) << c.accessor;
+  }
+  EXPECT_TRUE(runtime::NamedGlobals::Instance().Has("VCRRequest")) << "registered from its list";
+}
+
 }  // namespace

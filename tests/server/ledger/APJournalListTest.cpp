@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/quarn/Globals.h"
-#include "platform/siblings/LedgerWindows.h"
+#include "platform/ledger/LedgerWindows.h"
 #include "tests/server/ledger/LedgerTest.h"
 #include "tests/support/ScriptPlayer.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/quarn/Schema.h"
+#include "platform/records/Schema.h"
 #include "platform/core/Text.h"
 #include "server/PassThrough.h"
 #include "server/routines/SqlText.h"
@@ -20,7 +20,7 @@ namespace ledgertest {
 
 class LedgerTest : public testsupport::DatabaseTest {
  protected:
-  server::Database::Initializer Initializer() const override { return &quarn::CreateSchema; }
+  server::Database::Initializer Initializer() const override { return &records::CreateSchema; }
 
   void SetUp() override {
     DatabaseTest::SetUp();

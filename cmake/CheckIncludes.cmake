@@ -1,0 +1,61 @@
+# Run by the build (and by its test): checks that every source below ROOT includes only
+# what its folder may include by the table of docs/conventions.md, and fails naming each
+# include that goes against it. With STAMP, touches that file when all is well.
+#   cmake -DROOT=<source tree> [-DSTAMP=<file>] -P CheckIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "CheckIncludes: ROOT is missing")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+torva_read_layers("${ROOT}/docs/conventions.md")
+
+# The tops of the table's folders ("platform", "server" ...) hold every source checked.
+set(_tops "")
+foreach(_folder IN LISTS TORVA_LAYER_FOLDERS)
+  string(REGEX REPLACE "/.*" "" _top "${_folder}")
+  list(APPEND _tops "${_top}")
+endforeach()
+list(REMOVE_DUPLICATES _tops)
+set(_sources "")
+foreach(_top IN LISTS _tops)
+  file(GLOB_RECURSE _found RELATIVE "${ROOT}" "${ROOT}/${_top}/*.h" "${ROOT}/${_top}/*.cpp")
+  list(APPEND _sources ${_found})
+endforeach()
+list(SORT _sources)
+
+set(_refused "")
+foreach(_source IN LISTS _sources)
+  torva_layer_of("${_source}" _folder)
+  if(_folder STREQUAL "")
+    list(APPEND _refused "${_source}: its folder has no row in the table of docs/conventions.md")
+    continue()
+  endif()
+  get_filename_component(_here "${_source}" DIRECTORY)
+  file(STRINGS "${ROOT}/${_source}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(_line IN LISTS _includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" _included "${_line}")
+    # As the compiler finds it: beside the source first, then from the top of the tree.
+    # A file found in neither is made by the build and belongs to the source's folder.
+    if(EXISTS "${ROOT}/${_here}/${_included}")
+      file(RELATIVE_PATH _path "${ROOT}" "${ROOT}/${_here}/${_included}")
+    elseif(EXISTS "${ROOT}/${_included}")
+      set(_path "${_included}")
+    else()
+      continue()
+    endif()
+    torva_may_include("${_folder}" "${_path}" _allowed)
+    if(NOT _allowed)
+      list(APPEND _refused "${_source}: includes ${_path}, which ${_folder} may not include")
+    endif()
+  endforeach()
+endforeach()
+
+if(_refused)
+  list(LENGTH _refused _count)
+  string(REPLACE ";" "\n  " _text "${_refused}")
+  message(FATAL_ERROR "${_count} include(s) against the table of docs/conventions.md "
+                      "(section 'Which folder may include which'):\n  ${_text}")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
+endif()

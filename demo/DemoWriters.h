@@ -1,0 +1,60 @@
+#pragma once
+// The parts of the demo company, each written by one function through this thread's
+// connection, inside the transaction that WriteDemoCompany holds. Each returns the
+// first failure.
+
+#include <string_view>
+
+#include "demo/DemoCompany.h"
+#include "server/drivers/Status.h"
+
+namespace demo {
+
+// Entities, sites, currencies and the currency settings, the accounting periods, the rate
+// types with their rate periods and rates, tax types and tax groups.
+server::Status WriteCompanies();
+// The chart of accounts of each entity.
+server::Status WriteAccounts();
+// Units, unit sets, the items' G/L groups and the items.
+server::Status WriteItems();
+// The supplier trees (their names, segment codes and groups, and the cost centres the
+// first segments stand for), and the suppliers in them.
+server::Status WriteSuppliers(int count);
+server::Status WriteSupplierTrees();
+// What suppliers name: countries, terms of payment, price lists, the AP G/L integration
+// groups with their accounts per entity, the extra fields' codes and the supplier master's
+// settings and reports; and, once the suppliers are stored, what hangs on them: banks,
+// item tax groups and the opening balances of the first period.
+server::Status WriteSupplierMaster();
+server::Status WriteSupplierDetails(int count);
+// A company setting (scopes "G", "G").
+server::Status WriteSetting(std::string_view name, std::string_view value);
+// The AP and AR transaction types of each entity, who may use them and the reports that
+// list them.
+server::Status WriteTransactionTypes();
+// How the books are posted: batches, the entities' AP journal settings, the item groups'
+// accounts, and the approval set of the purchase invoices.
+server::Status WriteLedger();
+// The administrator and the clerk, what each may see and the clerk's rights.
+server::Status WriteLogins(const DemoCompanyOptions& options);
+// The lists the document forms pick from: projects, forwarders, delivery methods,
+// dispatch codes, warehouses and their locations, the item groups' entities, cash banks,
+// journal types, contra accounts and the analysis fields' values.
+server::Status WritePickerLists();
+// What invoice lines are entered from: purchase orders and goods receivings with their
+// lines, the service items' balances at a location, and a project with a budget per item.
+server::Status WriteLineSources();
+// Purchase invoices with their lines and line taxes, their approval chains, and the
+// counters their numbers were drawn from.
+server::Status WriteBooks(const BookSizes& sizes);
+// The payment schedules and additional remarks of some of the invoices, and the credit
+// notes, debit notes and payments that settle and adjust them.
+server::Status WriteScheduledDocuments();
+// The printout forms the document lists batch-print the documents of each kind from.
+server::Status WriteDocumentPrintouts();
+// The approvals of the first months' invoices given, and those invoices posted.
+server::Status PostBooks(const BookSizes& sizes);
+// Posts the payments of the posted months and allocates one from the statement.
+server::Status WriteAllocations(const BookSizes& sizes);
+
+}  // namespace demo

@@ -1,0 +1,45 @@
+#pragma once
+// The database's schema, made from the layouts of the registered files: a table per
+// layout with its primary key and an index per other key, the views of server/schema,
+// the database's functions (PostgreSQL), the guards of its tables and the triggers that
+// keep headers in step with their lines, and the schema version. Stateless; thread-safe.
+
+#include <string_view>
+
+#include "server/drivers/Connection.h"
+#include "server/drivers/Status.h"
+
+namespace records {
+
+// Raised whenever a table, a key or a view is added, or the engine is to keep a column's
+// values otherwise, so that a database made by an earlier build gets what it lacks.
+// Version 6: decimal columns on SQLite keep exact decimal texts. Version 7: the supplier
+// trees' level names and segment masters, the ledger's cost centres and their names, and
+// the suite's scheme for automatic codes. Version 8: the lists the shared pickers read
+// (projects, forwarders, delivery methods, dispatch codes, warehouses and locations, the
+// item groups' entities, contra-account lists, cash banks, the AP G/L group rows), the
+// database function IN_CheckSiteEntity, and the supplier master's G/L groups, balances,
+// banks, tax groups, extra fields, countries, terms, price lists and code counters.
+// Version 9: the ledger's journals, approval bands and keys, and the guards of documents.
+// Version 10: the booking of allocations, the advance allocations, their guards and the
+// views of open instalments, advances, payments, the statement and the outstanding list.
+// Version 11: the lines of documents with their line totals, receivings, orders, item
+// balances, project cost sheets, advance allocations and the exception log.
+inline constexpr int kSchemaVersion = 11;
+
+// Creates what the database lacks, in one transaction, and records the version; a
+// database at this version is left as it is, one of a later version is refused. Tables
+// that exist are kept as they are (a changed layout needs a new table or a migration),
+// except that a table whose values the engine keeps otherwise now
+// (Connection::KeepsValuesOtherwise) is made again with its rows. A database that holds
+// tables but no schema version (another application's) is refused with a message naming
+// it, and nothing is written to it.
+server::Status CreateSchema(server::Connection& connection);
+
+// Makes the target ("postgresql://...", a key=value connection string, or an SQLite
+// file) the process's database and opens it on this thread, its schema created or
+// brought up to date at once; the refusal or the driver's message when it cannot be
+// used (the process then has no database).
+server::Status UseDatabase(std::string_view target);
+
+}  // namespace records
