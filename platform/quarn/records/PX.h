@@ -589,6 +589,18 @@ struct PXMasterIDCounter {
   core::LONG TORVA_FIELD(NextNo);
 };
 
+// A named sequence of the database: the number its next draw hands out. The allocations'
+// line numbers (RPPmtAllocation.No_) are drawn from the row "RPPmtAllocation".
+struct PXSequence {
+  static constexpr std::string_view kTable = "PXSequence";
+  static constexpr std::string_view kPrefix = "PXSQ";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<65> TORVA_FIELD(Name, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
+};
+
 // The amount bands of an approval set: the band whose range holds a document's home
 // amount (ToAmount 0 = no upper bound) governs its chain, with its order (sequential, by
 // approver group) and how many approvals complete it (partial, at least Minimal).
@@ -682,6 +694,7 @@ struct PXCalculateUFXLog {
   X("PXCOUNTRY", PXC2, PXCountry)                                 \
   X("PXTOPID", PXTP, PXTopid)                                     \
   X("PXMASTERIDCOUNTER", PXMC, PXMasterIDCounter)                 \
+  X("PXSEQUENCE", PXSQ, PXSequence)                               \
   X("PXPROJECTS", PXP2, PXProjects)                               \
   X("PXFORWARDER", PXF, PXForwarder)                              \
   X("PXDELIVERYMTD", PXD, PXDeliveryMtd)                          \
