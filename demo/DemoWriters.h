@@ -41,6 +41,9 @@ server::Status WriteLogins(const DemoCompanyOptions& options);
 // dispatch codes, warehouses and their locations, the item groups' entities, cash banks,
 // journal types, contra accounts and the analysis fields' values.
 server::Status WritePickerLists();
+// What invoice lines are entered from: purchase orders and goods receivings with their
+// lines, the service items' balances at a location, and a project with a budget per item.
+server::Status WriteLineSources();
 // Purchase invoices with their lines and line taxes, their approval chains, and the
 // counters their numbers were drawn from.
 server::Status WriteBooks(const BookSizes& sizes);

@@ -128,22 +128,15 @@ server::Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& 
   header.Added_by = std::string(kAdministrator);
   header.COAID = AccountID(entity, dollars ? "2-1110" : "2-1100");
 
-  std::vector<quarn::RPTransDtl> lines;
-  Decimal taxable, tax;
-  for (int line = 0; line < sizes.linesPerDocument; ++line) {
-    lines.push_back(MakeLine(document, line, month, dollars));
-    taxable += lines.back().Taxable.Value();
-    tax += lines.back().TaxAmt.Value();
-  }
-  header.Taxable = taxable;
-  header.Tax = tax;
-  header.NetAmt = taxable + tax;
+  // The header's totals are the database's, kept from the lines as they are written.
   if (server::Status s = InsertRow("RPTRANSHDR", header); !s) return s;
-  for (quarn::RPTransDtl& line : lines) {
-    if (server::Status s = WriteLine(header, line); !s) return s;
+  Decimal net;
+  for (int line = 0; line < sizes.linesPerDocument; ++line) {
+    quarn::RPTransDtl row = MakeLine(document, line, month, dollars);
+    if (server::Status s = WriteLine(header, row); !s) return s;
+    net += row.NetAmt.Value();
   }
-  Decimal home =
-      dollars ? header.NetAmt.Value() * Decimal(RupiahPerDollar(month)) : header.NetAmt.Value();
+  Decimal home = dollars ? net * Decimal(RupiahPerDollar(month)) : net;
   if (server::Status s = BuildApprovalChain(header, home); !s) return s;
   return ChangeRow<quarn::RPTransHdr>(
       "RPTRANSHDR", "RPT:PK",

@@ -177,7 +177,10 @@ int FileManager::ReadRow(const server::Statement& statement, void* record) {
 
 void FileManager::KeepPosition() {
   const records::KeyInfo* primary = layout_.PrimaryKey();
-  if (primary) position_ = Values(primary->columns);
+  if (!primary) return;
+  position_ = Values(primary->columns);
+  if (!asRead_) asRead_ = layout_.New();
+  layout_.Copy(asRead_.get(), Buffer());
 }
 
 bool FileManager::PrimaryKeyWhere(std::string& where, std::vector<server::SqlValue>& parameters) {
@@ -361,15 +364,27 @@ int FileManager::DoUpdate(server::Connection& connection) {
   std::string where;
   std::vector<server::SqlValue> parameters;
   if (!PrimaryKeyWhere(where, parameters)) return last_.code;
-  server::StatementLease statement = connection.Prepare(sql_->Update(where));
-  if (!statement.Ok()) return Fail(kFileSystemError, statement.Error().Message());
   void* buffer = Buffer();
+  std::vector<int> changed;
   int columns = static_cast<int>(layout_.Columns().size());
-  for (int c = 0; c < columns; ++c) layout_.BindColumn(*statement, c + 1, buffer, c);
-  for (size_t p = 0; p < parameters.size(); ++p)
-    statement->Bind(columns + 1 + static_cast<int>(p), parameters[p]);
-  if (statement->Next() == server::Statement::Step::Error) return FailWith(statement->Error());
-  if (statement->Changes() == 0) return Fail(kRecordNotFound, kNotFound);
+  for (int c = 0; c < columns; ++c) {
+    if (!(layout_.ColumnValue(buffer, c) == layout_.ColumnValue(asRead_.get(), c))) {
+      changed.push_back(c);
+    }
+  }
+  // Nothing changed: the row need only still be there.
+  bool writes = !changed.empty();
+  server::StatementLease statement =
+      connection.Prepare(writes ? sql_->Update(changed, where) : sql_->Exists(where));
+  if (!statement.Ok()) return Fail(kFileSystemError, statement.Error().Message());
+  int index = 1;
+  for (int c : changed) layout_.BindColumn(*statement, index++, buffer, c);
+  for (const server::SqlValue& parameter : parameters) statement->Bind(index++, parameter);
+  server::Statement::Step step = statement->Next();
+  if (step == server::Statement::Step::Error) return FailWith(statement->Error());
+  if (writes ? statement->Changes() == 0 : step != server::Statement::Step::Row) {
+    return Fail(kRecordNotFound, kNotFound);
+  }
   KeepPosition();
   return Succeed();
 }

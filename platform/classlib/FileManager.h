@@ -66,7 +66,9 @@ class FileManager {
   int Insert();
   int TryInsert();
   // Writes the buffer over the row last read or written by this manager (its key fields
-  // may change). 0, 33 when there is no such row, 35 when it is gone meanwhile, 40 or 90.
+  // may change): only the columns the buffer changed since, so that what others wrote
+  // to the row meanwhile (a header's totals kept from its lines) stands. 0, 33 when there
+  // is no such row, 35 when it is gone meanwhile, 40 or 90.
   int Update();
   int TryUpdate();
   // Removes the row last read or written; afterwards there is none. 0, 33, 35 or 90.
@@ -149,6 +151,7 @@ class FileManager {
   std::optional<RecordSql> sql_;
   std::vector<std::string> fetchSql_;                      // per key, for key values without nulls
   std::optional<std::vector<server::SqlValue>> position_;  // primary key of the current row
+  records::RecordLayout::RecordPtr asRead_{nullptr, nullptr};  // the current row as read or written
   Cursor cursor_;
   // The records a page is read into; kept from page to page.
   std::vector<records::RecordLayout::RecordPtr> page_;

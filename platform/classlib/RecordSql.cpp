@@ -48,6 +48,16 @@ std::string RecordSql::Update(const std::string& where) const {
   return "UPDATE " + table_ + " SET " + sets + " WHERE " + where;
 }
 
+std::string RecordSql::Update(const std::vector<int>& columns, const std::string& where) const {
+  std::string sets;
+  for (int c : columns) sets += (sets.empty() ? "" : ", ") + names_[static_cast<size_t>(c)] + " = ?";
+  return "UPDATE " + table_ + " SET " + sets + " WHERE " + where;
+}
+
+std::string RecordSql::Exists(const std::string& where) const {
+  return "SELECT 1 FROM " + table_ + " WHERE " + where;
+}
+
 std::string RecordSql::Delete(const std::string& where) const {
   return "DELETE FROM " + table_ + " WHERE " + where;
 }

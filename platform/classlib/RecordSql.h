@@ -27,6 +27,10 @@ class RecordSql {
   const std::string& NumberingInsert() const { return numberingInsert_; }
   // UPDATE <table> SET <every column> = ? WHERE <where>; the columns are bound first.
   std::string Update(const std::string& where) const;
+  // The same for the columns given, in their order.
+  std::string Update(const std::vector<int>& columns, const std::string& where) const;
+  // SELECT 1 FROM <table> WHERE <where>
+  std::string Exists(const std::string& where) const;
   std::string Delete(const std::string& where) const;
 
   // "<c1> = ? AND <c2> IS NULL": equal to the values; the non-null values are appended to

@@ -8,6 +8,7 @@
 #include "server/Database.h"
 #include "server/drivers/Transaction.h"
 #include "server/routines/RoutineRegistry.h"
+#include "server/schema/LineTriggers.h"
 #include "server/schema/ViewScripts.h"
 
 namespace records {
@@ -164,6 +165,11 @@ server::Status CreateObjects(server::Connection& db) {
   for (const std::string& guard : server::RoutineRegistry::GuardTexts(db)) {
     if (server::Status s = db.ExecuteOnce(guard); !s) {
       return server::Status::Failure("guards: " + s.Message());
+    }
+  }
+  for (const std::string& trigger : server::LineTriggerTexts(db.GetEngine())) {
+    if (server::Status s = db.ExecuteOnce(trigger); !s) {
+      return server::Status::Failure("line triggers: " + s.Message());
     }
   }
   // The views are made again, so that each sees the tables as they are now.

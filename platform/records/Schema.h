@@ -1,8 +1,8 @@
 #pragma once
 // The database's schema, made from the layouts of the registered files: a table per
 // layout with its primary key and an index per other key, the views of server/schema,
-// the database's functions (PostgreSQL), the guards of its tables (triggers), and the
-// schema version. Stateless; thread-safe.
+// the database's functions (PostgreSQL), the guards of its tables and the triggers that
+// keep headers in step with their lines, and the schema version. Stateless; thread-safe.
 
 #include <string_view>
 
@@ -23,7 +23,10 @@ namespace records {
 // Version 9: the ledger's journals, approval bands and keys, and the guards of documents.
 // Version 10: the booking of allocations, the advance allocations, their guards and the
 // views of open instalments, advances, payments, the statement and the outstanding list.
-inline constexpr int kSchemaVersion = 10;
+// Version 11: the lines of documents with their line totals, receivings, orders, item
+// balances, project cost sheets, advance allocations and the exception log, and an
+// invoice stored with its order and no lines taking the order's lines.
+inline constexpr int kSchemaVersion = 11;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -45,7 +45,8 @@ void DemoBooksTest::TearDown() {
   QuarnTest::TearDown();
 }
 
-void DemoBooksTest::Play(void (*procedure)(), const std::string& script, int request) {
+void DemoBooksTest::Play(const std::function<void()>& procedure, const std::string& script,
+                         int request) {
   testsupport::ScriptPlayer player(script);
   EXPECT_EQ(player.Play(procedure, request), Strings{});
 }

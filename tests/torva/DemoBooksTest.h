@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ class DemoBooksTest : public quarntest::QuarnTest, protected testsupport::Logins
   void TearDown() override;
 
   // Plays the script over the procedure and expects no failure.
-  static void Play(void (*procedure)(), const std::string& script, int request = 0);
+  static void Play(const std::function<void()>& procedure, const std::string& script,
+                   int request = 0);
 };
 
 }  // namespace torvatest

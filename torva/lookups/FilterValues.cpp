@@ -23,4 +23,15 @@ std::string LoginMayUseSiteAndEntity(std::string_view alias) {
          core::SqlEscape(quarn::GLO_CurrentLogin().View()) + "')=1";
 }
 
+std::string UsableServiceItem(std::string_view itemAlias, std::string_view groupAlias) {
+  std::string limited = core::SqlEscape(quarn::GETCONFIG("QEV_Item_UserLimited", "G", "G", "0"));
+  std::string login = core::SqlEscape(quarn::CurrentLoginText());
+  std::string item(itemAlias), group(groupAlias);
+  return item + ".\"ItemType\" = 3 and (" + item + ".\"Blocked\" = 0 Or " + item +
+         ".\"Blocked\" is null) and ('" + limited + "'=0 or ('" + limited +
+         "'=1 and exists(select 1 from DBA.INGLGroupDtl ING2 where ING2.\"ID\"=" + group +
+         ".\"ID\" and exists(select 1 from DBA.LoginEntities where EntityID=ING2.\"EntityID\" "
+         "and LoginID='" + login + "'))))";
+}
+
 }  // namespace torva

@@ -14,6 +14,7 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
+#include "torva/lookups/FilterValues.h"
 #include "torva/lookups/PickerWindows.h"
 
 namespace torva {
@@ -49,14 +50,7 @@ class ServiceItemPicker : public ListWindow {
  protected:
   quarn::BrowseSetUp SetUpOf(size_t index) override {
     quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
-    std::string s = core::SqlEscape(quarn::GETCONFIG("QEV_Item_UserLimited", "G", "G", "0"));
-    std::string login = core::SqlEscape(quarn::CurrentLoginText());
-    setUp.globalFilter =
-        "INI26.\"ItemType\" = 3 and (INI26.\"Blocked\" = 0 Or INI26.\"Blocked\" is null) and ('" +
-        s + "'=0 or ('" + s +
-        "'=1 and exists(select 1 from DBA.INGLGroupDtl ING2 where ING2.\"ID\"=ING.\"ID\" and "
-        "exists(select 1 from DBA.LoginEntities where EntityID=ING2.\"EntityID\" and LoginID='" +
-        login + "'))))";
+    setUp.globalFilter = UsableServiceItem("INI26", "ING");
     return setUp;
   }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Record layouts of the inventory module's tables that the module reads (items, their
-// G/L groups, units and unit sets, tax groups and their tax types) and this thread's
-// record buffers of them. Buffers belong to the calling thread.
+// G/L groups, units and unit sets, tax groups and their tax types, the inventory
+// transactions that receivings are, and the item balances per location and period) and
+// this thread's record buffers of them. Buffers belong to the calling thread.
 
 #include <string_view>
 
@@ -109,6 +110,84 @@ struct INTaxDetail {
   core::PDECIMAL<19, 4> TORVA_FIELD(Rate);
 };
 
+// An inventory transaction header of the inventory module: a goods receiving is
+// Transcode 1. Invoice lines name a receiving by its number.
+struct INTransHdr {
+  static constexpr std::string_view kTable = "INTransHdr";
+  static constexpr std::string_view kPrefix = "INT4";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("TrNo_"), Key("TrDate_"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::LONG TORVA_FIELD(PeriodID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("TrNo_"));
+  core::CSTRING<26> TORVA_FIELD(TrManualRef);
+  core::CSTRING<26> TORVA_FIELD(TrManualRef2);
+  core::DATE TORVA_FIELD(TrDate, InKey("TrDate_"));
+  core::SHORT TORVA_FIELD(Transcode);
+  core::SHORT TORVA_FIELD(Approved);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+};
+
+// A line of an inventory transaction: the item received, its price and discounts, and
+// the tax group it was received under (empty: the item's own).
+struct INTransDtl {
+  static constexpr std::string_view kTable = "INTransDtl";
+  static constexpr std::string_view kPrefix = "INT5";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::LONG TORVA_FIELD(LineNo, InKey("KEY1"));
+  core::CSTRING<31> TORVA_FIELD(ItemID);
+  core::CSTRING<2> TORVA_FIELD(LineType);  // 'N' normal, 'T' trailer
+  core::PDECIMAL<19, 4> TORVA_FIELD(QT);
+  core::CSTRING<6> TORVA_FIELD(UnitID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnitPrice);
+  core::SHORT TORVA_FIELD(DISCPCT_);
+  core::DECIMAL<7, 4> TORVA_FIELD(DiscPct);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT3);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT4);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT5);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DiscAmt);
+  core::CSTRING<11> TORVA_FIELD(Tax_GroupID);
+};
+
+// The quantities of an item at a location in one period, counted in the item's
+// calculation unit.
+struct INItemBalance {
+  static constexpr std::string_view kTable = "INItemBalance";
+  static constexpr std::string_view kPrefix = "INB";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<31> TORVA_FIELD(ItemID, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(LocationID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(PeriodID, InKey("KEY1"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(BeginQty);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QtyIn);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QtyOut);
+};
+
+// The balance of an item at a location in one period (a view): what it began with plus
+// what came in less what went out.
+struct vINItemBalance {
+  static constexpr std::string_view kTable = "vINItemBalance";
+  static constexpr std::string_view kPrefix = "vINB";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<31> TORVA_FIELD(ItemID, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(LocationID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(PeriodID, InKey("KEY1"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(Balance);
+};
+
 // The inventory module's warehouses with their locations, the entities each item G/L
 // group is set up for, and the contra-account lists released to the modules.
 
@@ -147,6 +226,8 @@ struct INLocation {
   core::CSTRING<11> TORVA_FIELD(Bin_ID);
   core::PDECIMAL<19, 4> TORVA_FIELD(CapacityM3);
   core::SHORT TORVA_FIELD(Blocked);
+  core::SHORT TORVA_FIELD(
+      QtyControl);  // 1: items under quantity control keep a fixed quantity here
 };
 
 // An entity an item G/L group is set up for, with the accounts AP postings book its
@@ -214,6 +295,10 @@ struct VINPRICEMASTER : PriceListFields {
   X("INUNITSETDTL", INU3, INUnitSetDtl)     \
   X("INTAXGROUP", INT3, INTaxGroup)         \
   X("INTAXDETAIL", INTX, INTaxDetail)       \
+  X("INTRANSHDR", INT4, INTransHdr)         \
+  X("INTRANSDTL", INT5, INTransDtl)         \
+  X("INITEMBALANCE", INB, INItemBalance)    \
+  X("VINITEMBALANCE", vINB, vINItemBalance) \
   X("INPRICEMASTER", INPM, INPriceMaster)   \
   X("VINPRICEMASTER", vINP, VINPRICEMASTER) \
   X("INWAREHOUSE", INW, INWarehouse)        \

@@ -463,6 +463,36 @@ struct PXTaxType {
   core::LONG TORVA_FIELD(APTaxAcc);
 };
 
+// The suite's exception log: one row per notable action of a user, with the server's day
+// and time, a status, the text and the module, menu and submenu it came from.
+struct PXExceptionLog {
+  static constexpr std::string_view kTable = "PXExceptionLog";
+  static constexpr std::string_view kPrefix = "PXEL";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK").AutoNumbered());
+
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));  // given by the record layer when the row is added
+  core::DATE TORVA_FIELD(EventDate_DATE, InTimestamp("EventDate"));
+  core::TIME TORVA_FIELD(EventDate_TIME, InTimestamp("EventDate"));
+  core::SHORT TORVA_FIELD(EventStatus);
+  core::CSTRING<256> TORVA_FIELD(EventStr);
+  core::CSTRING<11> TORVA_FIELD(Module);
+  core::CSTRING<26> TORVA_FIELD(Menu);
+  core::CSTRING<26> TORVA_FIELD(Submenu);
+};
+
+// Which analysis fields each kind of document uses: a field's test code ('DT1' ...
+// 'DT5', 'NDT') with the document kind's name ('Purchase Invoice').
+struct PXDetailTransaction {
+  static constexpr std::string_view kTable = "PXDetailTransaction";
+  static constexpr std::string_view kPrefix = "PXDT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("PK"));
+  core::CSTRING<41> TORVA_FIELD(Transcode, InKey("PK"));
+};
+
 // The suite's common master data that the document forms pick from: projects with their
 // cost centres, forwarders, delivery methods and dispatch codes.
 
@@ -483,6 +513,7 @@ struct PXProjects {
   core::DATE TORVA_FIELD(ProjectStartDate);
   core::DATE TORVA_FIELD(ProjectEndDate);
   core::SHORT TORVA_FIELD(Use_Budget);
+  core::STRING<3> TORVA_FIELD(Ccy_BudgetRemain);  // the currency of the remaining budget
 };
 
 // A forwarder that carries a supplier's goods.
@@ -671,6 +702,8 @@ struct PXHeaderTransaction {
   X("PXCURRENCY", PXC, PXCurrency)                                \
   X("PXXRTYPE", PXXT, PXXRType)                                   \
   X("PXTAXTYPE", PXT2, PXTaxType)                                 \
+  X("PXEXCEPTIONLOG", PXEL, PXExceptionLog)                       \
+  X("PXDETAILTRANSACTION", PXDT, PXDetailTransaction)             \
   X("PXCOUNTRY", PXC2, PXCountry)                                 \
   X("PXTOPID", PXTP, PXTopid)                                     \
   X("PXMASTERIDCOUNTER", PXMC, PXMasterIDCounter)                 \

@@ -206,9 +206,10 @@ struct RPTransTaxDtl {
   core::PDECIMAL<19, 4> TORVA_FIELD(TaxAmt);
 };
 
-// The line totals of each document header (a view): the gross amount, and what lies
-// between it and the net (discounts, the header discount share and the rounding), so
-// that gross - DiscRnd + tax = net.
+// The line totals of each document header (a view): the gross amount, the line
+// discounts, what lies between the gross and the taxable (discounts and the header
+// discount's shares, less the rounding) shown as the invoice's discount and rounding,
+// and the net in the home currency at the header's rate period.
 struct vSumRPTransDtl {
   static constexpr std::string_view kTable = "vSumRPTransDtl";
   static constexpr std::string_view kPrefix = "VSUMRP";
@@ -220,6 +221,46 @@ struct vSumRPTransDtl {
   core::LONG TORVA_FIELD(Sys, InKey("PK_"));
   core::PDECIMAL<19, 4> TORVA_FIELD(GrossAmt);
   core::PDECIMAL<19, 4> TORVA_FIELD(DiscRnd);
+  core::PDECIMAL<19, 4> TORVA_FIELD(LineDiscAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt1);
+};
+
+// Each line's quantity in its item's calculation unit (a view), as the header form's
+// line list shows it.
+struct vRPTransDtlQtyCalc {
+  static constexpr std::string_view kTable = "vRPTransDtlQtyCalc";
+  static constexpr std::string_view kPrefix = "vRPDQ";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK_"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK_"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PK_"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(QtyCalc);
+  core::CSTRING<6> TORVA_FIELD(UnitCalc);
+};
+
+// The purchase orders that an advance line may still be tied to (a view): orders whose
+// taxable total the advances invoiced on them have not yet reached.
+struct vOrderToAdvance {
+  static constexpr std::string_view kTable = "vOrderToAdvance";
+  static constexpr std::string_view kPrefix = "vOTA";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_OrderNo"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID);
+  core::LONG TORVA_FIELD(Sys);
+  core::SHORT TORVA_FIELD(TransCode);
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("PK_OrderNo"));
+  core::DATE TORVA_FIELD(Trdate);
+  core::CSTRING<26> TORVA_FIELD(TRManualref);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<201> TORVA_FIELD(SuppName);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<11> TORVA_FIELD(ProjectID);
 };
 
 // One required approver of a document: its place in the chain, its login, whether it
@@ -429,6 +470,8 @@ struct RPTRCCDtl {
   X("RPTRANSDTL", RPT4, RPTransDtl)                                              \
   X("RPTRANSTAXDTL", RPT6, RPTransTaxDtl)                                        \
   X("VSUMRPTRANSDTL", VSUMRP, vSumRPTransDtl)                                    \
+  X("VRPTRANSDTLQTYCALC", vRPDQ, vRPTransDtlQtyCalc)                             \
+  X("VORDERTOADVANCE", vOTA, vOrderToAdvance)                                    \
   X("RPTRHDRAPPROVAL", RPA, RPTrHdrApproval)                                     \
   X("RPPMTSCH", RPP, RPPmtSch)                                                   \
   X("RPPMTSCHTEMP", RPST, RPPmtSchTemp)                                          \

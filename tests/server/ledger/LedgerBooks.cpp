@@ -201,7 +201,15 @@ Status AddDocument(server::Connection& db, const DocumentSpec& d) {
         !s)
       return s;
   }
-  return Status::Ok();
+  // The database moves the header's totals by each line written; the document keeps the
+  // totals it declares (a test's header may disagree with its lines on purpose).
+  std::string totals = "UPDATE " + db.QuoteIdentifier("RPTransHdr") + " SET " +
+                       db.QuoteIdentifier("Taxable") + " = ?, " + db.QuoteIdentifier("Tax") +
+                       " = ?, " + db.QuoteIdentifier("NetAmt") + " = ? WHERE " +
+                       db.QuoteIdentifier("SiteID") + " = ? AND " + db.QuoteIdentifier("Sys") +
+                       " = ?";
+  return db.Execute(totals, std::vector<SqlValue>{Amount(d.net - d.tax), Amount(d.tax),
+                                                  Amount(d.net), Text(d.site), Number(d.sys)});
 }
 
 }  // namespace ledgertest

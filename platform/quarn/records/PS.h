@@ -1,0 +1,71 @@
+#pragma once
+// Record layouts of the purchasing module's tables that the module reads (purchase
+// orders and their lines) and this thread's record buffers of them. Buffers belong to
+// the calling thread.
+
+#include <string_view>
+
+#include "platform/core/FieldTypes.h"
+#include "platform/records/FileList.h"
+#include "platform/records/RecordDeclaration.h"
+
+namespace quarn {
+
+// A purchase order of the purchasing module (TransCode 51), named by its number.
+struct PSTransHdr {
+  static constexpr std::string_view kTable = "PSTransHdr";
+  static constexpr std::string_view kPrefix = "PST2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("TRNO_"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("TRNO_"));
+  core::DATE TORVA_FIELD(TrDate);
+  core::SHORT TORVA_FIELD(TransCode);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<26> TORVA_FIELD(TrManualRef);
+  core::CSTRING<11> TORVA_FIELD(TOP_ID);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<11> TORVA_FIELD(ProjectID);
+  core::BYTE TORVA_FIELD(Void_);
+};
+
+// A line of a purchase order: the item ordered in its unit, the price and discounts
+// agreed, and the line's taxable amount.
+struct PSTransDtl {
+  static constexpr std::string_view kTable = "PSTransDtl";
+  static constexpr std::string_view kPrefix = "PST";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::LONG TORVA_FIELD(LineNo, InKey("KEY1"));
+  core::CSTRING<31> TORVA_FIELD(ItemID);
+  core::CSTRING<1001> TORVA_FIELD(Description);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QT);
+  core::CSTRING<6> TORVA_FIELD(UnitID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Qty);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QTY2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnitPrice);
+  core::SHORT TORVA_FIELD(DISCPCT_);
+  core::DECIMAL<7, 4> TORVA_FIELD(DiscPct);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT3);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT4);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT5);
+  core::PDECIMAL<19, 4> TORVA_FIELD(DiscAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Taxable);
+};
+
+// The PS files: each file's label, its buffer (named by the file's prefix) and its
+// record.
+#define QUARN_PS_FILES(X)           \
+  X("PSTRANSHDR", PST2, PSTransHdr) \
+  X("PSTRANSDTL", PST, PSTransDtl)
+
+QUARN_PS_FILES(TORVA_DECLARE_BUFFER)
+
+}  // namespace quarn

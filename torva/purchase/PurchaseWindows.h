@@ -1,0 +1,51 @@
+#pragma once
+// The windows of the purchase invoices that other windows open. Each runs on the calling
+// thread and uses its record buffers.
+
+#include <array>
+#include <string_view>
+
+#include "platform/core/Decimal.h"
+#include "platform/core/FieldTypes.h"
+
+namespace torva {
+
+// The form of one item line of the invoice in the RPTransHdr buffer, with the header
+// form's request, whether its type settles one order, and whether its header is locked.
+void fAPPurchaseDtl(core::SHORT hdrRequest, core::SHORT useOrder, core::SHORT lockedHeader);
+
+// What the line form hands the change-price dialog: the price and discounts of the order
+// line behind the line (or the line's own), shown as the defaults.
+struct ChangePriceDefaults {
+  core::Decimal unitPrice;
+  core::SHORT byPercent = 0;
+  std::array<core::Decimal, 5> percents{};
+  core::Decimal discountAmount;
+  core::SHORT fromReceiving = 0;  // not used by the dialog
+};
+
+// The change-price dialog over the line in the RPTransDtl buffer.
+void APChangePrice(const ChangePriceDefaults& defaults);
+
+// The analysis fields of the line in the RPTransDtl buffer, stored on OK.
+void Edit_EF2();
+
+// The tax lines of the line in the RPTransDtl buffer, read only.
+void TAPTransTaxDtl();
+
+// The item lookup of the line form: the project's cost-sheet items when the line's project
+// keeps a budget per item, else the service items.
+void CHOOSEITEM_AP();
+// The service items on the project's cost sheet, with the budget's quantity and price.
+void SelectItemServiceUseProject_ap(std::string_view projectID, core::LONG budgetMode);
+
+// The purchase orders an advance line of the invoice in the RPTransHdr buffer may be tied
+// to; the choice stays in the vOrderToAdvance buffer.
+void SelectOrderToAdvance();
+
+// The approved receivings of the supplier in the entity (of every site); the choice stays
+// in the INTransHdr buffer.
+void SelectINReceiving(std::string_view siteID, std::string_view entityID,
+                       std::string_view suppID);
+
+}  // namespace torva
