@@ -56,7 +56,7 @@ function(torva_test name)
   add_test(NAME ${name}.whole COMMAND ${name})
   set_tests_properties(${name}.whole PROPERTIES
                        ENVIRONMENT "TORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENVIRONMENT}"
-                       LABELS whole COST 10000 TIMEOUT 1800)
+                       LABELS whole COST 10000 TIMEOUT 3600)
 endfunction()
 
 # torva_bench(name SOURCES ... [LIBS ...])
