@@ -5,13 +5,10 @@
 #include "platform/core/Text.h"
 #include "server/routines/ReadConfig.h"
 #include "server/routines/SqlText.h"
+#include "server/routines/ClippedText.h"
 
 namespace server {
 namespace {
-
-std::string Text(const SqlValue& value) {
-  return std::string(core::Clip(value.AsText()));
-}
 
 // The first row of the query, or none.
 core::Result<std::optional<SqlRow>> FirstRow(Connection& db, const SqlText& sql,
@@ -64,7 +61,7 @@ core::Result<std::optional<EntityAccounts>> PostingBooks::Entity(const std::stri
   std::optional<EntityAccounts> entity;
   if (*row) {
     const SqlRow& r = **row;
-    entity = EntityAccounts{entityID, r[0].AsInteger(), Text(r[1]), Text(r[2])};
+    entity = EntityAccounts{entityID, r[0].AsInteger(), ClippedText(r[1]), ClippedText(r[2])};
   }
   entities_[entityID] = entity;
   return R(entity);
@@ -83,7 +80,7 @@ core::Result<SupplierAccounts> PostingBooks::Supplier(const std::string& suppID,
   SupplierAccounts accounts;
   auto group = FirstRow(connection_, kGroup, {SqlValue::Text(suppID)});
   if (!group) return R::Failure(group.Error());
-  if (*group) accounts.groupID = Text((**group)[0]);
+  if (*group) accounts.groupID = ClippedText((**group)[0]);
   auto row = FirstRow(connection_, kAccounts,
                       {SqlValue::Text(accounts.groupID), SqlValue::Text(entityID)});
   if (!row) return R::Failure(row.Error());
@@ -159,7 +156,7 @@ core::Result<bool> PostingBooks::AccountOfEntity(long long coaid, const std::str
   static const SqlText kAccount("SELECT {EntityID} FROM {GLCOA} WHERE {COAID} = ?");
   auto row = FirstRow(connection_, kAccount, {SqlValue::Integer(coaid)});
   if (!row) return R::Failure(row.Error());
-  bool ours = *row && core::TextEqual(Text((**row)[0]), entityID);
+  bool ours = *row && core::TextEqual(ClippedText((**row)[0]), entityID);
   accounts_[key] = ours;
   return R(ours);
 }

@@ -3,13 +3,10 @@
 #include "platform/core/Text.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/ledger/LedgerDocument.h"
+#include "server/routines/ClippedText.h"
 
 namespace server {
 namespace {
-
-std::string Text(const SqlValue& value) {
-  return std::string(core::Clip(value.AsText()));
-}
 
 Status ReadTaxes(Connection& db, const std::vector<SqlValue>& key, LedgerDocument& d) {
   static const SqlText kTaxes(
@@ -18,7 +15,7 @@ Status ReadTaxes(Connection& db, const std::vector<SqlValue>& key, LedgerDocumen
   auto taxes = db.Query(kTaxes.For(db), key);
   if (!taxes) return Status::Failure(taxes.Error());
   for (const SqlRow& row : taxes->rows) {
-    d.taxes.push_back({row[0].AsInteger(), Text(row[1]), row[2].AsDecimal()});
+    d.taxes.push_back({row[0].AsInteger(), ClippedText(row[1]), row[2].AsDecimal()});
   }
   return Status::Ok();
 }
@@ -30,7 +27,7 @@ Status ReadCostCentres(Connection& db, const std::vector<SqlValue>& key, LedgerD
   auto costCentres = db.Query(kCostCentres.For(db), key);
   if (!costCentres) return Status::Failure(costCentres.Error());
   for (const SqlRow& row : costCentres->rows) {
-    d.costCentres.push_back({row[0].AsInteger(), Text(row[1]), row[2].AsDecimal(),
+    d.costCentres.push_back({row[0].AsInteger(), ClippedText(row[1]), row[2].AsDecimal(),
                              row[3].AsDecimal(), row[4].AsDecimal()});
   }
   return Status::Ok();
@@ -76,16 +73,16 @@ core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
   if (header->rows.empty()) return R(std::nullopt);
   const SqlRow& h = header->rows[0];
   LedgerDocument d;
-  d.siteID = Text(h[0]);
+  d.siteID = ClippedText(h[0]);
   d.sys = h[1].AsInteger();
   d.periodID = h[2].AsInteger();
-  d.entityID = Text(h[3]);
+  d.entityID = ClippedText(h[3]);
   d.xrPeriod = h[4].AsInteger();
-  d.trNo = Text(h[5]);
+  d.trNo = ClippedText(h[5]);
   d.trDate = core::Date::FromIso(core::Trim(h[6].AsText())).value_or(core::Date());
-  d.trType = Text(h[7]);
+  d.trType = ClippedText(h[7]);
   d.transCode = static_cast<int>(h[8].AsInteger());
-  d.suppID = Text(h[9]);
+  d.suppID = ClippedText(h[9]);
   d.currencyID = std::string(core::Trim(h[10].AsText()));
   d.taxable = h[11].AsDecimal();
   d.tax = h[12].AsDecimal();
@@ -106,7 +103,7 @@ core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
     line.netAmt = row[1].AsDecimal();
     line.taxAmt = row[2].AsDecimal();
     line.fromReceiving = !core::Trim(row[3].AsText()).empty();
-    line.itemGroup = Text(row[4]);
+    line.itemGroup = ClippedText(row[4]);
     line.advanceItem = row[5].AsInteger() == 1;
     d.lines.push_back(std::move(line));
   }
