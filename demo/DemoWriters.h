@@ -6,7 +6,12 @@
 #include <string_view>
 
 #include "demo/DemoCompany.h"
+#include "platform/core/Decimal.h"
 #include "server/drivers/Status.h"
+
+namespace quarn {
+struct RPTransHdr;
+}
 
 namespace demo {
 
@@ -56,5 +61,12 @@ server::Status WriteDocumentPrintouts();
 server::Status PostBooks(const BookSizes& sizes);
 // Posts the payments of the posted months and allocates one from the statement.
 server::Status WriteAllocations(const BookSizes& sizes);
+// The payments of a type whose two approvers approve in turn, in February at the first
+// entity's site: one waiting for both, one the first approver has ticked, one void, in
+// rupiah and dollars, beside the month's approved and posted payments of the type
+// without approval.
+server::Status WritePayments();
+// The document's approval chain for its home amount, by the database's routine.
+server::Status BuildApprovalChain(const quarn::RPTransHdr& header, const core::Decimal& home);
 
 }  // namespace demo

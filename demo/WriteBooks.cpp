@@ -85,17 +85,6 @@ server::Status WriteLine(const quarn::RPTransHdr& header, quarn::RPTransDtl& lin
   return AddRow("RPTRANSTAXDTL", tax);
 }
 
-// The invoice's approval chain for its home amount, by the database's routine.
-server::Status BuildApprovalChain(const quarn::RPTransHdr& header, const Decimal& home) {
-  auto db = server::Database::Open();
-  if (!db) return server::Status::Failure(db.Error());
-  std::vector<server::SqlValue> arguments{
-      server::SqlValue::Text(header.SiteID.Clipped()), server::SqlValue::Integer(header.Sys),
-      server::SqlValue::Text(header.TrType.Clipped()), server::SqlValue::Number(home.Round(4))};
-  auto built = server::RoutineRegistry::Call(**db, "RPCreate_RPTransHdr_Approval", arguments);
-  return built ? server::Status::Ok() : server::Status::Failure(built.Error());
-}
-
 server::Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& counters) {
   const DemoEntity& entity = kEntities[static_cast<size_t>(document) % kEntities.size()];
   DemoSupplier supplier = SupplierAt((document * 7) % sizes.suppliers);
@@ -148,6 +137,16 @@ server::Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& 
 }
 
 }  // namespace
+
+server::Status BuildApprovalChain(const quarn::RPTransHdr& header, const core::Decimal& home) {
+  auto db = server::Database::Open();
+  if (!db) return server::Status::Failure(db.Error());
+  std::vector<server::SqlValue> arguments{
+      server::SqlValue::Text(header.SiteID.Clipped()), server::SqlValue::Integer(header.Sys),
+      server::SqlValue::Text(header.TrType.Clipped()), server::SqlValue::Number(home.Round(4))};
+  auto built = server::RoutineRegistry::Call(**db, "RPCreate_RPTransHdr_Approval", arguments);
+  return built ? server::Status::Ok() : server::Status::Failure(built.Error());
+}
 
 server::Status WriteBooks(const BookSizes& sizes) {
   if (sizes.suppliers <= 0 && sizes.documents > 0) {

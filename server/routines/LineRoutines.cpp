@@ -4,7 +4,9 @@
 // RP_CalcAdvAmt(site, sys, line, order, module, flag), what an advance line may still take
 // of the order; APOutstandingProjectAmt(site, sys, line, project, item), the item's
 // budget the project has left; and PXInsert_PXExceptionLog(status, text, module, menu,
-// submenu), a row of the exception log stamped with the server's date and time.
+// submenu), a row of the exception log stamped with the server's date and time; and
+// PX_EditDeleteLog(app, kind, type, number, login), the same log's record of a deleted
+// document.
 
 #include <string>
 #include <vector>
@@ -180,8 +182,8 @@ const RoutineRegistration kOutstandingProjectAmt({
 });
 
 // A row of the exception log, numbered after the last one.
-core::Result<SqlValue> PXInsert_PXExceptionLog(RoutineCall& call) {
-  Connection& db = call.connection;
+core::Result<SqlValue> AddExceptionLogRow(Connection& db, long long status, std::string text,
+                                          SqlValue module, SqlValue menu, SqlValue submenu) {
   if (Status locked = db.LockNamed("PXExceptionLog.Sys"); !locked) {
     return R::Failure(locked.Message());
   }
@@ -191,16 +193,38 @@ core::Result<SqlValue> PXInsert_PXExceptionLog(RoutineCall& call) {
   std::string now = core::Date::Today().ToIso() + " " + core::Time::Now().ToIso();
   std::vector<SqlValue> values{SqlValue::Integer(last->rows[0][0].AsInteger() + 1),
                                SqlValue::Text(now),
-                               SqlValue::Integer(call.Argument(0).AsInteger()),
-                               SqlValue::Text(call.Argument(1).AsText().substr(0, 255)),
-                               Clipped(call.Argument(2)), Clipped(call.Argument(3)),
-                               Clipped(call.Argument(4))};
+                               SqlValue::Integer(status),
+                               SqlValue::Text(text.substr(0, 255)),
+                               std::move(module), std::move(menu), std::move(submenu)};
   std::string sql =
       "INSERT INTO PXExceptionLog (Sys, EventDate, EventStatus, EventStr, Module, Menu, "
       "Submenu) VALUES (?, ?, ?, ?, ?, ?, ?)";
   if (Status written = db.Execute(sql, values); !written) return R::Failure(written.Message());
   return R(SqlValue::Null());
 }
+
+core::Result<SqlValue> PXInsert_PXExceptionLog(RoutineCall& call) {
+  return AddExceptionLogRow(call.connection, call.Argument(0).AsInteger(),
+                            call.Argument(1).AsText(), Clipped(call.Argument(2)),
+                            Clipped(call.Argument(3)), Clipped(call.Argument(4)));
+}
+
+// The record of a document a login deleted (application, kind, type, number, login), kept
+// in the exception log under the menu "Delete".
+core::Result<SqlValue> PX_EditDeleteLog(RoutineCall& call) {
+  std::string text = "Delete " + ClippedText(call.Argument(0)) + " " +
+                     std::to_string(call.Argument(1).AsInteger()) + " " +
+                     ClippedText(call.Argument(2)) + " no. " + ClippedText(call.Argument(3)) +
+                     " by " + ClippedText(call.Argument(4));
+  return AddExceptionLogRow(call.connection, 0, text, SqlValue::Text("AP"),
+                            SqlValue::Text("Transactions"), SqlValue::Text("Delete"));
+}
+
+const RoutineRegistration kEditDeleteLog({
+    .name = "PX_EditDeleteLog",
+    .parameters = {"App", "TransCode", "TrType", "TrNo", "LoginID"},
+    .body = &PX_EditDeleteLog,
+});
 
 const RoutineRegistration kExceptionLog({
     .name = "PXInsert_PXExceptionLog",

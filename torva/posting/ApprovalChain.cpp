@@ -99,6 +99,13 @@ ApprovalChain ApprovalChain::Read(std::string_view siteID, core::LONG sys) {
   return chain;
 }
 
+ApprovalChain ApprovalChain::ForApprover(core::SHORT approverNo, core::BYTE groupNo) const {
+  ApprovalChain chain = *this;
+  chain.approverNo_ = approverNo;
+  chain.groupNo_ = groupNo;
+  return chain;
+}
+
 bool ApprovalChain::ReadRow(core::SHORT approverNo, bool& approved) const {
   classlib::FileManager& rows = Rows();
   rows.Open();

@@ -44,6 +44,10 @@ class ApprovalChain {
   core::BYTE GroupNo() const { return groupNo_; }
   bool LoginApproved() const { return loginApproved_; }
 
+  // The same chain seen from another row of it (the row a window took when it showed the
+  // document, or the row a supervisor selected), for the order rules.
+  ApprovalChain ForApprover(core::SHORT approverNo, core::BYTE groupNo) const;
+
   // The order rules: true when the login may approve (unapprove) now; otherwise the
   // refusal has been shown. A failed query answers 0, so the rule refuses.
   bool MayApprove() const;

@@ -1,0 +1,365 @@
+// The payment form played through the scripted driver on each engine over small ledger
+// books: an insert stored with the rate period of its date and its approval rows rebuilt
+// on the home amount, the number drawn at completion, the refusals of each step (a
+// table), the read-only mode that stores nothing, the temporary numbers, a cancelled
+// insert that leaves nothing behind, an approved payment that cannot be deleted, and the
+// Approval tab's ticks, unticks and their refusals.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LedgerWindowTest.h"
+#include "platform/classlib/FileManager.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/records/Record.h"
+#include "platform/quarn/Globals.h"
+#include "platform/runtime/Globals.h"
+#include "tests/support/ScriptPlayer.h"
+#include "torva/payment/PaymentWindows.h"
+
+namespace {
+
+using testsupport::Quoted;
+using torvatest::D;
+using Player = testsupport::ScriptPlayer;
+
+constexpr const char* kAdded = "  window \"Record Will Be Added\"\n";
+constexpr const char* kChanged = "  window \"Record Will Be Changed\"\n";
+
+class PaymentFormTest : public torvatest::LedgerWindowTest {
+ protected:
+  void SetUp() override {
+    LedgerWindowTest::SetUp();
+    if (!Ready()) return;
+    quarn::GLO_SiteID1() = "S1";
+    quarn::GLO_SiteID2() = "S1";
+    quarn::GLO_CCY1() = "IDR";
+    quarn::GLO_CCY2() = "USD";
+    quarn::GLO_APDefaultJournalType() = "PY";
+    quarn::GLO_APCACopyAllocation() = 0;
+    quarn::GLO_APMustAllocatePmt() = 0;
+    Setting("AP_ENFORCE_SERVER_DATE", "1");
+    Sql("update DBA.RPTRType set XRType = 'COM', SiteID = 'S1', EntityID = 'E1' where TrType = 'PY'");
+    Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
+        "(1, '2026-01-01', '2026-01-31', 'COM'), (2, '2026-02-01', '2026-02-28', 'COM'), "
+        "(3, '2026-03-01', '2026-03-31', 'COM')");
+    Sql("insert into DBA.PXCurrency (CurrencyID, Description) values ('IDR', 'Rupiah'), "
+        "('USD', 'Dollar')");
+    // One rupiah for a rupiah in every rate period.
+    Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (1, 'IDR', 'IDR', 1), "
+        "(2, 'IDR', 'IDR', 1), (3, 'IDR', 'IDR', 1)");
+    Add({.sys = 100, .trNo = "PI-100", .kind = 1, .net = D("1000"), .lines = {{"ITEM1", D("1000")}}});
+    Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 100, 1, "
+        "'2026-03-10', 1000)");
+  }
+
+  void Setting(const std::string& key, const std::string& value) {
+    Sql("delete from DBA.PXConfig where Name = '" + key + "'");
+    Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values ('" + key +
+        "', 'G', 'G', '" + value + "')");
+  }
+  static void Sql(const std::string& text) { Run(text); }
+  // A stored payment of SUP1 in rupiah, and the clerk's row of its chain.
+  void Payment(long long sys, const std::string& number, const std::string& net = "100",
+               bool waiting = true, const std::string& site = "S1") {
+    Add({.site = site, .sys = sys, .trNo = number, .kind = 12, .net = D(net.c_str()), .coaid = 9015});
+    if (waiting) Approver(sys, 1, ledgertest::kClerk, 0, site);
+  }
+  void Approver(long long sys, int number, const std::string& login, int approved = 0,
+                const std::string& site = "S1") {
+    Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved, GroupNo) "
+        "values ('" + site + "', " + std::to_string(sys) + ", " + std::to_string(number) + ", '" +
+        login + "', " + std::to_string(approved) + ", 0)");
+  }
+  void Allocation(const std::string& number, int no, const std::string& amount, int fromMovt = 0) {
+    Sql("insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, TrDate, "
+        "SchSiteID, SchSys, SchNo_, Amount, FromMovt) values ('S1', 0, 0, " +
+        std::to_string(no) + ", '" + number + "', '2026-02-10', 'S1', 100, 1, " + amount + ", " +
+        std::to_string(fromMovt) + ")");
+  }
+  static std::string Header(long long sys, const std::string& site = "S1") {
+    return Rows("select * from DBA.RPTransHdr where SiteID = '" + site + "' and Sys = " +
+                std::to_string(sys));
+  }
+  static std::string Column(const std::string& column, long long sys, const std::string& site = "S1") {
+    return Rows("select " + column + " from DBA.RPTransHdr where SiteID = '" + site +
+                "' and Sys = " + std::to_string(sys));
+  }
+  static std::string Payments(const std::string& columns) {
+    return Rows("select " + columns + " from DBA.RPTransHdr where TransCode = 12 order by Sys");
+  }
+  // The header into the buffer, as the list leaves it.
+  static void Load(long long sys, const std::string& site = "S1") {
+    quarn::RPTransHdr& header = quarn::RPT();
+    records::ClearRecord(header);
+    header.SiteID.AssignCut(site);
+    header.Sys = static_cast<core::LONG>(sys);
+    classlib::FileManager& file = classlib::FileManager::ForFile("RPTRANSHDR");
+    file.Open();
+    ASSERT_EQ(file.TryFetch("RPT:PK"), 0);
+    file.Close();
+  }
+
+  std::vector<std::string> Play(const std::string& script, int request, core::SHORT readOnly = 0) {
+    player_ = std::make_unique<Player>(script);
+    return player_->Play([readOnly] { torva::FAPPAYMENT(readOnly); }, request);
+  }
+  void Expect(const std::string& script, int request, core::SHORT readOnly = 0) {
+    for (const std::string& failure : Play(script, request, readOnly)) ADD_FAILURE() << failure;
+  }
+  std::string SentStarting(const std::string& start) const {
+    for (const std::string& s : player_->Sql())
+      if (s.rfind(start, 0) == 0) return s;
+    return "";
+  }
+
+  // The steps that fill a new payment of the supplier in period 2.
+  static std::string NewPayment(const std::string& supplier, const std::string& taxable,
+                                const std::string& number = "PY-9") {
+    // Reaching "Invoice to Pay..." gives the new payment its temporary number, which a
+    // manual type's number then replaces.
+    return std::string(kAdded) + "    set ?RPT:TrDate \"15-02-2026\"\n" +
+           "    set ?RPT:SuppID \"" + supplier + "\"\n    set ?RPT:Taxable \"" + taxable + "\"\n" +
+           (number.empty() ? "" : "    set ?RPT:TrNo \"" + number + "\"\n");
+  }
+
+  std::unique_ptr<Player> player_;
+};
+
+TEST_P(PaymentFormTest, AnInsertIsStoredWithTheRatePeriodOfItsDateAndItsApprovalRebuilt) {
+  if (!Ready()) return;
+  Expect(NewPayment("SUP2", "250") +
+             "    expect ?RPT:XRPeriod \"2\"\n    expect ?RPT:CurrencyID \"USD\"\n"
+             "    expect ?RPT:NetAmt \"250.00\"\n    press ?OK\n",
+         runtime::kInsertRecord);
+  EXPECT_EQ(Payments("TrNo, PeriodID, XRPeriod, CurrencyID, Taxable, NetAmt, Added_by, TaxCalc"),
+            "PY-9|2|2|USD|250|250|CLERK|E");
+  std::string sys = Payments("Sys");
+  double home = 250 * ledgertest::DollarRate(2).ToDouble();
+  std::string rebuild = SentStarting("NoresultCall DBA.RPCreate_RPTransHdr_Approval(");
+  EXPECT_EQ(rebuild.substr(0, rebuild.rfind(',')),
+            "NoresultCall DBA.RPCreate_RPTransHdr_Approval('S1'," + sys + ",'PY   '");
+  EXPECT_DOUBLE_EQ(std::stod(rebuild.substr(rebuild.rfind(',') + 1)), home);
+  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
+}
+
+TEST_P(PaymentFormTest, TheHomeAmountOfARupiahPaymentIsItsNetAmount) {
+  if (!Ready()) return;
+  Expect(NewPayment("SUP1", "100.5") + "    press ?OK\n", runtime::kInsertRecord);
+  EXPECT_EQ(SentStarting("NoresultCall DBA.RPCreate_RPTransHdr_Approval(")
+                .substr(SentStarting("NoresultCall DBA.RPCreate_RPTransHdr_Approval(").rfind(',')),
+            ",100.5)");
+}
+
+TEST_P(PaymentFormTest, ATypeThatNumbersByItselfDrawsTheNumberAndWithoutApprovalIsApproved) {
+  if (!Ready()) return;
+  Sql("update DBA.RPTRType set Numbering = '2', CL = 5 where TrType = 'PY'");
+  Expect(NewPayment("SUP1", "100", "") + "    expect ?RPT:TrNo readonly\n    press ?OK\n",
+         runtime::kInsertRecord);
+  std::string number = Payments("TrNo");
+  EXPECT_FALSE(number.empty());
+  EXPECT_NE(number[0], ':');
+  EXPECT_EQ(Payments("Approved"), "1");
+}
+
+TEST_P(PaymentFormTest, EachStepRefusesWithItsMessageAndKeepsWhatWasThere) {
+  if (!Ready()) return;
+  Payment(1, "PY-1");
+  Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID, GL_GroupID, BlockAP_) values "
+      "('BLK', 'Blocked supplier', 'IDR', 'G1', 1), ('EUR1', 'Euro supplier', 'EUR', 'G1', 0)");
+  Sql("insert into DBA.PXCurrency (CurrencyID, Description) values ('EUR', 'Euro'), ('JPY', 'Yen')");
+  Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
+      "(4, '2026-04-01', '2026-04-30', 'COM')");
+  struct Case {
+    const char* name;
+    std::string steps;
+  } cases[] = {
+      {"a date outside the period",
+       "    set ?RPT:TrDate \"15-03-2026\"\n"
+       "    message \"Warning\" \"Transaction Date must be between 01-02-2026 and 28-02-2026 for "
+       "this period\"\n    expect ?RPT:TrDate \"15-02-2026\"\n"},
+      {"a currency without a rate",
+       "    set ?RPT:CurrencyID \"JPY\"\n"
+       "    message \"Warning\" \"Commercial Currency Rate for Exchange Rate Period = 2 had not "
+       "been set\"\n    expect ?RPT:CurrencyID \"\"\n"},
+      {"a duplicate manual number",
+       "    set ?RPT:TrNo \"PY-1\"\n    message \"Warning\" \"Transaction No already exists\"\n"
+       "    expect ?RPT:TrNo \"\"\n    expect ?RPT:TrNo focused\n"},
+      {"a blocked supplier", "    set ?RPT:SuppID \"BLK\"\n    expect ?RPT:SuppID \"SUP2\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Expect(std::string(kAdded) + "    set ?RPT:TrDate \"15-02-2026\"\n"
+               "    set ?RPT:SuppID \"SUP2\"\n" + c.steps + "    press ?Cancel\n",
+           runtime::kInsertRecord);
+    EXPECT_EQ(Payments("TrNo"), "PY-1");
+  }
+}
+
+TEST_P(PaymentFormTest, ADateWithoutARatePeriodOfTheTypeLeavesNoRateAndNoOK) {
+  if (!Ready()) return;
+  Sql("delete from DBA.PXXRPeriod where XRPeriod = 2");
+  Expect(std::string(kAdded) + "    set ?RPT:TrDate \"15-02-2026\"\n"
+             "    message \"Warning\" \"There is no appropriate Exchange Rate ID for this type.\"\n"
+             "    expect ?RPT:XRPeriod \"0\"\n    expect ?OK disabled\n    press ?Cancel\n",
+         runtime::kInsertRecord);
+}
+
+TEST_P(PaymentFormTest, AllocationsLockTheSupplierTheCurrencyAndTheEntity) {
+  if (!Ready()) return;
+  quarn::GLO_Entity2() = "E2";
+  Payment(1, "PY-1");
+  Allocation("PY-1", 1, "40");
+  Load(1);
+  Expect(std::string(kChanged) +
+             "    expect ?RPT:SuppID disabled\n    expect ?RPT:CurrencyID disabled\n"
+             "    expect ?RPT:Taxable disabled\n    expect ?RPT:TrNo disabled\n"
+             "    tab ?ApprovalTab\n    set ?RPT:EntityID \"E2\"\n"
+             "    message \"Warning\" \"Cannot change entity. This transaction has allocation(s)\"\n"
+             "    expect ?RPT:EntityID \"E1\"\n    press ?Cancel\n",
+         runtime::kChangeRecord);
+  EXPECT_EQ(Column("EntityID", 1), "E1");
+}
+
+TEST_P(PaymentFormTest, AnApprovedPaymentIsNotDeleted) {
+  if (!Ready()) return;
+  Payment(1, "PY-1", "100", false);
+  ASSERT_EQ(Column("Approved", 1), "1");
+  Load(1);
+  Expect("  message \"Warning\" \"Cannot delete Approved record\"\n", runtime::kDeleteRecord);
+  EXPECT_EQ(Payments("TrNo"), "PY-1");
+  EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
+}
+
+TEST_P(PaymentFormTest, ReadOnlyStoresNothingAndNeverTheVoidMark) {
+  if (!Ready()) return;
+  Payment(1, "PY-1");
+  Allocation("PY-1", 1, "100");
+  std::string before = Header(1);
+  Load(1);
+  Expect(std::string(kChanged) +
+             "    expect ?OK disabled\n    expect ?RPT:TrDate disabled\n"
+             "    expect ?RPT:SuppID disabled\n    press ?InvoiceToPay\n"
+             "    message \"Information\" \"This window is not available yet: TAPPMTALLOCATION\"\n"
+             "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n    expect ?APPROVE disabled\n"
+             "    press ?Cancel\n",
+         runtime::kChangeRecord, 1);
+  EXPECT_EQ(Header(1), before);
+  EXPECT_EQ(Column("Void_", 1), "0");
+}
+
+TEST_P(PaymentFormTest, ThePaymentGetsATemporaryNumberThatFitsAndNoOtherHeaderHolds) {
+  if (!Ready()) return;
+  struct Case {
+    const char* site;
+    long long sys;
+    const char* number;
+  } cases[] = {
+      {"HO", 1234, ":HO1234"},
+      {"ABCDEFGHIJ", 12345, ":ABCDEFGHI12345"},
+      {"ABCDEFGHIJ", 12346, ":ABCDEFGHI12346"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    quarn::GLO_CurrentSiteID() = c.site;
+    Payment(c.sys, "", "100", true, c.site);
+    Load(c.sys, c.site);
+    Expect(std::string(kChanged) + "    focus ?InvoiceToPay\n    press ?Cancel\n",
+           runtime::kChangeRecord);
+    EXPECT_EQ(Column("TrNo", c.sys, c.site), c.number);
+  }
+}
+
+TEST_P(PaymentFormTest, OKClearsATemporaryNumberOfAManualTypeAndACancelledInsertLeavesNothing) {
+  if (!Ready()) return;
+  Expect(NewPayment("SUP1", "100", "") + "    focus ?InvoiceToPay\n"
+             "    press ?OK\n    expect ?RPT:TrNo \"\"\n    expect ?RPT:TrNo focused\n"
+             "    press ?Cancel\n",
+         runtime::kInsertRecord);
+  EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TransCode = 12"), "0");
+  EXPECT_EQ(Rows("select count(*) from DBA.RPPmtAllocation"), "0");
+}
+
+TEST_P(PaymentFormTest, TheApprovalTabTicksTheLoginsRowAndASupervisorUnticksAnothersWithALog) {
+  if (!Ready()) return;
+  Payment(1, "PY-1");
+  Approver(1, 2, "BOB", 1);
+  Load(1);
+  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n"
+             "    choose ?ApprovalList 1\n    expect ?APPROVE text \"Approve\"\n"
+             "    press ?APPROVE\n    expect ?APPROVE text \"Unapprove\"\n"
+             "    expect ?ApprovalTab text \"Approve\"\n    expect ?RPT:TrDate disabled\n"
+             "    choose ?ApprovalList 2\n    expect ?APPROVE text \"Unapprove\"\n"
+             "    expect ?APPROVE enabled\n    press ?APPROVE\n"
+             "    expect ?ApprovalTab text \"Approval\"\n    press ?Cancel\n",
+         runtime::kChangeRecord);
+  EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval where Sys = 1 order by ApproverNo"),
+            "1;0");
+  EXPECT_EQ(Rows("select EventStr from DBA.PXExceptionLog"),
+            "Supervisor (CLERK) unapprove trno: PY-1");
+}
+
+TEST_P(PaymentFormTest, AnotherApproversUnapprovedRowCannotBeTickedEvenByASupervisor) {
+  if (!Ready()) return;
+  Payment(1, "PY-1", "100", false);
+  Approver(1, 1, "BOB");
+  Load(1);
+  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
+             "    expect ?APPROVE disabled\n    press ?Cancel\n",
+         runtime::kChangeRecord);
+}
+
+TEST_P(PaymentFormTest, TheApprovalTabRefusesOutOfOrderAStatementAllocationAndATemporaryNumber) {
+  if (!Ready()) return;
+  Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
+      "Partial, Minimal, ByGroup) values (30, 'AS1', 0, 0, 1, 0, 0, 0)");
+  Payment(1, "PY-1", "100", false);
+  Approver(1, 1, "BOB");
+  Approver(1, 2, ledgertest::kClerk);
+  Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
+      "('S1', 1, 'RP', 30, 100)");
+  Load(1);
+  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 2\n"
+             "    press ?APPROVE\n"
+             "    message \"Error\" \"Access denied !|Another user must approve first.\"\n"
+             "    press ?Cancel\n",
+         runtime::kChangeRecord);
+  EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval where Sys = 1 order by ApproverNo"),
+            "0;0");
+  // Both approved: the first may not untick before the second.
+  Sql("update DBA.RPTrHdrApproval set Approved = 1 where Sys = 1");
+  Sql("update DBA.RPTrHdrApproval set ApproverID = 'CLERK' where Sys = 1 and ApproverNo = 1");
+  Sql("update DBA.RPTrHdrApproval set ApproverID = 'BOB' where Sys = 1 and ApproverNo = 2");
+  Load(1);
+  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
+             "    press ?APPROVE\n"
+             "    message \"Error\" \"Access denied !|Another user must unapprove first.\"\n"
+             "    press ?Cancel\n",
+         runtime::kChangeRecord);
+  // An approved payment allocated from the supplier statement keeps its approval.
+  Sql("delete from DBA.RPTrHdrApprovalKey");
+  Allocation("PY-1", 1, "100", 1);
+  Load(1);
+  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
+             "    press ?APPROVE\n"
+             "    message \"Warning\" \"Cannot unapprove because this transaction has been "
+             "allocated from supplier statement.|Please delete the allocation(s) first.\"\n"
+             "    press ?Cancel\n",
+         runtime::kChangeRecord);
+  EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval where Sys = 1 order by ApproverNo"),
+            "1;1");
+  // A temporary number is never approved.
+  Payment(2, ":S12");
+  Load(2);
+  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
+             "    press ?APPROVE\n"
+             "    message \"Warning\" \"Cannot approve document with malformed transaction "
+             "number (:nnn...).\"\n    press ?Cancel\n",
+         runtime::kChangeRecord);
+  EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval where Sys = 2"), "0");
+}
+
+TORVA_FOR_EACH_ENGINE(PaymentFormTest);
+
+}  // namespace

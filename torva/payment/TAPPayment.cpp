@@ -1,0 +1,588 @@
+// TAPPAYMENT: the AP payments of the login's sites, entities and current period whose type
+// the login may use, the user types on the first tab and the system's on the second.
+// Change opens the payment form; Approve ticks the login's row of the chain after the
+// payment's checks; Post hands an approved payment to the posting dialog and Unpost has
+// the database unpost it, both refused while a journal of it is posted in the ledger;
+// Void marks an unapproved payment; Allocate opens the allocations of an approved payment
+// that was not allocated in its form; five Print buttons print the payment on its
+// supplier's form set or the default form, and a right click on one prints a range. The
+// list writes only the columns an action sets, so another session's change of the same
+// header survives it.
+
+#include <memory>
+#include <string>
+
+#include "platform/access/Access.h"
+#include "platform/classlib/FileManager.h"
+#include "platform/core/SqlText.h"
+#include "platform/core/Text.h"
+#include "platform/quarn/CRYSTALRPT.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/PX_CRPreviewPrint.h"
+#include "platform/quarn/PrintButton.h"
+#include "platform/quarn/Settings.h"
+#include "platform/quarn/SqlCall.h"
+#include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/WindowCounts.h"
+#include "platform/quarn/records/AP.h"
+#include "platform/quarn/records/GL.h"
+#include "platform/quarn/records/PX.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/records/Record.h"
+#include "platform/runtime/BoundNames.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Keys.h"
+#include "platform/runtime/MessageBox.h"
+#include "platform/runtime/Window.h"
+#include "torva/frame/ListWindow.h"
+#include "torva/frame/ModuleExports.h"
+#include "torva/frame/NeighbourWindow.h"
+#include "torva/frame/PrintButton.h"
+#include "torva/frame/ReadByKey.h"
+#include "torva/lookups/DocumentWindows.h"
+#include "torva/payment/PaymentApproval.h"
+#include "torva/payment/PaymentListState.h"
+#include "torva/payment/PaymentListUpdate.h"
+#include "torva/payment/PaymentPrint.h"
+#include "torva/payment/PaymentWindows.h"
+#include "torva/posting/ApprovalChain.h"
+#include "torva/posting/PostingWindows.h"
+#include "torva/settings/APDefaults.h"
+
+namespace torva {
+namespace {
+
+using accesslib::RightEffect;
+using classlib::level::kBenign;
+using classlib::level::kNotify;
+using quarn::ColumnUse;
+using quarn::RPT;
+
+// The positions of the rights the buttons follow beyond what the frame applies.
+constexpr size_t kChange = 2, kPostUnpost = 4, kPrint = 6, kVoid = 8, kPrint2 = 10,
+                 kApprove = 14, kPrice = 15, kPreview = 16, kReprint = 17;
+constexpr const char* kUnpostCaption = "Unposting AP Payment";
+
+quarn::BrowseColumn Hidden(std::string_view field) {
+  return {.field = field, .use = ColumnUse::Hidden};
+}
+quarn::BrowseColumn Read(std::string_view field) {
+  return {.field = field, .use = ColumnUse::Read};
+}
+
+const ListProfile kProfile{
+    .procedure = "TAPPayment",
+    .resource = "torva$torva045",
+    .rights = {.key = "TAPPayment",
+               .rights = {{kChange, "Change", {"?CHANGE"}},
+                          {kPostUnpost, "Post/Unpost", {"?POST"}, RightEffect::Hidden},
+                          {kPrint, "Print"},
+                          {kVoid, "Void", {"?VOID"}, RightEffect::Hidden},
+                          {kPrint2, "Print2", {"?PRINT2_"}, RightEffect::Hidden},
+                          {kPrint2 + 1, "Print3", {"?PRINT3_"}, RightEffect::Hidden},
+                          {kPrint2 + 2, "Print4", {"?PRINT4_"}, RightEffect::Hidden},
+                          {kPrint2 + 3, "Print5", {"?PRINT5_"}, RightEffect::Hidden},
+                          {kApprove, "Approve", {"?APPROVE"}, RightEffect::Hidden},
+                          {kPrice, "Price"},
+                          {kPreview, "Preview", {"?PREVIEW"}, RightEffect::Hidden},
+                          {kReprint, "Reprint", {"?GROUPREPRINT"}, RightEffect::Hidden}}},
+    .files = {"DUMMYTOTALS", "PXFORM", "PXPERIOD", "PX_PRINTBUTTONPARAMETER", "RPPMTALLOCATION",
+              "RPTRHDRAPPROVAL", "PXAPPROVALSETDTL", "GLTRHDR", "PXENTITY", "GLCOA"},
+    .browses = {{.file = "RPTRANSHDR",
+                 .alias = "RPT",
+                 .list = "?LIST",
+                 .columns = {{.field = "RPT:Void_", .icon = true},
+                             {.field = "RPT:Posted", .icon = true},
+                             {.field = "RPT:Printed", .icon = true},
+                             {.field = "RPT:Approved", .icon = true},
+                             {.field = "RPT:EntityID"},
+                             {.field = "RPT:SiteID", .key = "RPT:PK"},
+                             {.field = "RPT:TrDate"},
+                             {.field = "RPT:TrNo", .key = "RPT:No_"},
+                             {.field = "RPT:TrManualRef"},
+                             {.field = "RPT:TrManualRef2"},
+                             {.field = "APS4:SuppName"},
+                             {.field = "RPT:CurrencyID"},
+                             {.field = "RPT:NetAmt"},
+                             Hidden("RPT:TransCode"),
+                             Hidden("RPT1:System_"),
+                             Hidden("RPT:Sys"),
+                             Hidden("RPT:SuppID"),
+                             Hidden("RPT:TrType"),
+                             Read("RPT:PeriodID"),
+                             Read("RPT:Changed_by"),
+                             Read("RPT1:TrType"),
+                             Read("APS4:SuppID"),
+                             Read("APS4:FormSetID")},
+                 .joins = {{.key = "RPT1:PK", .alias = "RPT1", .linkingFields = {"RPT:TrType"}},
+                           {.key = "APS4:KEY1", .alias = "APS4", .linkingFields = {"RPT:SuppID"}}},
+                 .locator = quarn::BrowseLocator{.entry = "?LOCATOR",
+                                                 .prompt = "?SEARCHPROMPT",
+                                                 .clear = "?BUTTONLOCATORCLEAR"},
+                 .buttons = {.insert = "?INSERT",
+                             .change = "?CHANGE",
+                             .remove = "?DELETE",
+                             .select = "?SELECT",
+                             .close = "?EXIT"},
+                 .toolbarTarget = true}},
+    .sortChoices = {{"Entity ID", "RPT:EntityID"},
+                    {"Site ID", "RPT:SiteID"},
+                    {"Date", "RPT:TrDate"},
+                    {"No", "RPT:TrNo"},
+                    {"Manual Ref", "RPT:TrManualRef"},
+                    {"Supplier Name", "APS4:SuppName"},
+                    {"Ccy", "RPT:CurrencyID"},
+                    {"Net Amount", "RPT:NetAmt"}},
+    .sortList = "?SORTLIST",
+    .sortButton = "?SORTBUTTON",
+};
+
+// The queue fields of the status flags and their icon numbers.
+constexpr size_t kVoidField = 1, kPostedField = 3, kPrintedField = 5, kApprovedField = 7;
+constexpr int kBlankIcon = 1, kPrintIcon = 2, kVoidIcon = 3, kYesIcon = 4;
+
+std::string Quoted(std::string_view value) { return "'" + core::SqlEscape(value) + "'"; }
+
+// The list's where clause for the tab.
+std::string PaymentFilter(core::SHORT tab) {
+  return "RPT.\"TransCode\" = '12'"
+         " AND RPT.\"SiteID\">= " + Quoted(quarn::GLO_SiteID1().View()) +
+         " AND RPT.\"SiteID\" <= " + Quoted(quarn::GLO_SiteID2().View()) +
+         " AND RPT.\"EntityID\" >= " + Quoted(quarn::GLO_Entity1().View()) +
+         " AND RPT.\"EntityID\" <= " + Quoted(quarn::GLO_Entity2().View()) +
+         " AND RPT.\"PeriodID\" = " + std::to_string(quarn::GLO_CurrentPeriod()) +
+         " AND exists(select * from DBA.RPTrTypeUsers t where t.TrType=RPT.\"TrType\" and "
+         "t.LoginID=" + Quoted(quarn::GLO_CurrentLogin().View()) + ")" +
+         " AND RPT1.\"System_\"='" + std::to_string(tab) + "'";
+}
+
+// How many payments of the tab the login may see in its sites, entities and period.
+core::LONG PaymentsOfTab(core::SHORT tab) {
+  std::string query =
+      "select Count(*) from DBA.RPTransHdr a,DBA.RPTRType b,DBA.RPTrTypeUsers c where "
+      "a.TRType=b.TRType and b.TRType=c.TRType and a.SiteID>='" +
+      core::SqlEscape(quarn::GLO_SiteID1().View()) + "' and a.SiteID<='" +
+      core::SqlEscape(quarn::GLO_SiteID2().View()) + "' and a.EntityID>='" +
+      core::SqlEscape(quarn::GLO_Entity1().View()) + "' and a.EntityID<='" +
+      core::SqlEscape(quarn::GLO_Entity2().View()) + "' and a.PeriodID='" +
+      std::to_string(quarn::GLO_CurrentPeriod()) + "' and a.\"TransCode\" = 12 and c.\"LoginID\" = '" +
+      core::SqlEscape(quarn::GLO_CurrentLogin().View()) + "' AND b.System_=" +
+      (tab == 1 ? "1" : "0");
+  return quarn::QueryCount(query, quarn::SqlFailure::Stop());
+}
+
+// The list notes whether its last fill found rows, and gives each row its status icons.
+class PaymentBrowse : public quarn::QRBSQL1 {
+ public:
+  explicit PaymentBrowse(bool& noRows) : noRows_(noRows) {}
+  void BrowseRecordsFound() override { noRows_ = false; }
+  void BrowseNoRecordsFound() override { noRows_ = true; }
+  void UpdateQueue(size_t position) override {
+    QRBSQL1::UpdateQueue(position);
+    runtime::QueueBase& queue = *Queue();
+    auto icon = [&](size_t field, int shown) {
+      bool set = queue.Field(position, field).IsTrue();
+      queue.SetField(position, field + 1, core::Value(set ? shown : kBlankIcon));
+    };
+    icon(kVoidField, kVoidIcon);
+    icon(kPostedField, kYesIcon);
+    icon(kPrintedField, kPrintIcon);
+    icon(kApprovedField, kYesIcon);
+  }
+
+ private:
+  bool& noRows_;
+};
+
+class PaymentList : public ListWindow {
+ public:
+  PaymentList(const ListProfile& profile, runtime::Window& window) : ListWindow(profile, window) {
+    // The printouts' parameter rows name the payment by these.
+    BindName("RPT:SiteID", &RPT().SiteID);
+    BindName("RPT:Sys", &RPT().Sys);
+  }
+
+  int TakeEvent() override {
+    quarn::GLO_TransCode() = 12;
+    quarn::GLO_RPTRType() = quarn::GLO_APDefaultJournalType();
+    runtime::Window& w = Window();
+    if (w.Event() == runtime::event::kAlertKey && w.Keycode() == runtime::key::kMouseRight &&
+        TakeBatchPrint(w.Field()))
+      return kBenign;
+    int result = ListWindow::TakeEvent();
+    if (!w.IsOpen()) return result;
+    int field = w.Field();
+    if (field == Control("?SHEET1") && w.Event() == runtime::event::kNewSelection) TakeTabChange();
+    if (field == Control("?LIST") || field == 0) ShowButtons();
+    return result;
+  }
+
+  int Kill() override {
+    quarn::SETCOUNTWINDOW(0);
+    quarn::MYACCESSECURITY(2, "TAPPayment");
+    return ListWindow::Kill();
+  }
+
+ protected:
+  std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t) override {
+    return std::make_unique<PaymentBrowse>(noRows_);
+  }
+
+  quarn::BrowseSetUp SetUpOf(size_t index) override {
+    quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
+    setUp.globalFilter = PaymentFilter(tab_);
+    setUp.form = &PaymentListUpdate;
+    return setUp;
+  }
+
+  int OpenedList() override {
+    quarn::SETCOUNTWINDOW(1);
+    quarn::MYACCESSECURITY(1, "TAPPayment");
+    LoadAPDefaults();
+    otherRefShown_ = quarn::GETCONFIG("OtherRef_AP_Payment", "G", "G", "0") != "0";
+    quarn::GLO_APMustAllocatePmt() = static_cast<core::SHORT>(
+        std::atoi(quarn::GETCONFIG("AP_MustAllocate", "G", "G", "0").c_str()));
+    ShowColumns();
+    labels_ = PaymentPrintLabels::Read();
+    runtime::Window& w = Window();
+    w["?PRINT"].SetText(labels_.print);
+    for (int form = 0; form < 4; ++form)
+      if (!labels_.forms[form].empty()) w[kPrintForms[form]].SetText(labels_.forms[form]);
+    for (const char* print : {"?PRINT", "?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"})
+      w[print].Alert(runtime::key::kMouseRight);
+    w["?INSERT"].SetHidden(true);
+    w["?DELETE"].SetHidden(true);
+    Browse().SetSortColumn(7);  // by date first
+    return kBenign;
+  }
+
+  int TakeAcceptedFirst() override {
+    int field = Window().Field();
+    if (field == Control("?APPROVE")) return Done(&PaymentList::Approve);
+    if (field == Control("?POST")) return Done(&PaymentList::PostOrUnpost);
+    if (field == Control("?VOID")) return Done(&PaymentList::Void);
+    if (field == Control("?ALLOCATE")) return Done(&PaymentList::Allocate);
+    if (field == Control("?PREVIEW")) return Print(0);
+    if (field == Control("?PRINT")) return Print(1);
+    for (int form = 0; form < 4; ++form)
+      if (field == Control(kPrintForms[form])) return Print(form + 2);
+    return ListWindow::TakeAcceptedFirst();
+  }
+
+ private:
+  static constexpr const char* kPrintForms[4] = {"?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"};
+
+  int Done(void (PaymentList::*action)()) {
+    Update();
+    (this->*action)();
+    return kNotify;
+  }
+
+  // The "Other Ref." column only when the setting asks for it, the net amount only with
+  // the Price right, in the picture the settings give.
+  void ShowColumns() {
+    bool price = Rights().Holds(kPrice);
+    std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
+    std::string format =
+        "12C|M~V~I@s1@12C|M~P~I@s1@12C|M~Pr~I@s1@12C|M~A~I@s1@"
+        "44L(2)|M~Entity ID~@s10@44L(2)|M~Site ID~@s10@40L(2)|M~Date~@d6-@"
+        "64L(2)|M~No~@s15@80L(2)|M~Manual Ref.~@s25@" +
+        std::to_string(otherRefShown_ ? 70 : 0) +
+        "L(2)|M~Other Ref.~@s25@160L(2)|M~Supplier Name~@s50@20L(2)|M~Ccy~@s3@" +
+        std::to_string(price ? 80 : 0) + "R(2)|M~Net Amount~" + amount + "@";
+    runtime::Window& w = Window();
+    w["?LIST"].SetFormat(format);
+    w["?LIST"].SetIconName(1, "~ ");
+    w["?LIST"].SetIconName(2, "~Print.ico");
+    w["?LIST"].SetIconName(3, "~Wizcncl.ico");
+    w["?LIST"].SetIconName(4, "~yes3.ico");
+  }
+
+  void TakeTabChange() {
+    core::SHORT tab = Window()["?SHEET1"].Choice() == 2 ? 1 : 0;
+    if (tab == tab_) return;
+    tab_ = tab;
+    SetUpAgain(0);
+    Browse().Reset(1);
+    Browse().ResetQueue();
+    Window().Post(runtime::event::kNewSelection, Control("?LIST"));
+  }
+
+  // The current period into its buffer; false when it has no row.
+  static bool ReadPeriod() {
+    quarn::PXPeriod& period = quarn::PXP();
+    records::ClearRecord(period);
+    period.PeriodID = quarn::GLO_CurrentPeriod();
+    return ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") == classlib::kNoError;
+  }
+
+  PaymentRights CurrentRights() {
+    accesslib::WindowRights& rights = Rights();
+    PaymentRights held{.change = rights.Holds(kChange),
+                       .postUnpost = rights.Holds(kPostUnpost),
+                       .print = rights.Holds(kPrint),
+                       .voiding = rights.Holds(kVoid),
+                       .approve = rights.Holds(kApprove),
+                       .preview = rights.Holds(kPreview),
+                       .reprint = rights.Holds(kReprint),
+                       .supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3,
+                       .useFormSet = quarn::GLO_APUseFormSet() == 1};
+    for (size_t form = 0; form < 4; ++form) held.printForms[form] = rights.Holds(kPrint2 + form);
+    return held;
+  }
+
+  // The buttons follow the highlighted payment, the period and the rights.
+  void ShowButtons() {
+    PaymentPeriod period{.found = ReadPeriod()};
+    period.apStatus = quarn::PXP().AP_Status;
+    period.opening = quarn::PXP().BeginningPeriod == 1;
+    PaymentRow row{.none = noRows_};
+    if (!noRows_ && period.found && period.apStatus == 0) ReadRowState(row);
+    else if (!noRows_) {
+      row.voided = RPT().Void_ != 0;
+      row.printed = RPT().Printed != 0;
+    }
+    PaymentButtons b = PaymentListState(row, period, CurrentRights());
+    runtime::Window& w = Window();
+    auto show = [&](const char* control, const ButtonState& state) {
+      w[control].SetHidden(!state.visible);
+      w[control].SetDisabled(!state.enabled);
+    };
+    show("?CHANGE", b.change);
+    show("?PREVIEW", b.preview);
+    show("?GROUP1", b.printGroup);
+    show("?PRINT", b.print);
+    show("?GROUP3", b.printForms);
+    show("?POST", b.post);
+    show("?VOID", b.voiding);
+    show("?APPROVE", b.approve);
+    show("?ALLOCATE", b.allocate);
+    for (int form = 0; form < 4; ++form) w[kPrintForms[form]].SetHidden(!b.printFormShown[form]);
+    w["?POST"].SetText(b.unpost ? "&Unpost" : "&Post");
+    w["?PRINT"].SetText(b.reprintLabel ? labels_.reprint : labels_.print);
+  }
+
+  void ReadRowState(PaymentRow& row) {
+    classlib::FileManager& headers = classlib::FileManager::ForFile("RPTRANSHDR");
+    row.headerFound = ReadByKey(headers, "RPT:PK") == classlib::kNoError;
+    if (row.headerFound) {
+      row.approved = RPT().Approved == 1;
+      row.posted = RPT().Posted != 0;
+      row.voided = RPT().Void_ != 0;
+      row.printed = RPT().Printed != 0;
+      row.systemType = quarn::RPT1().System_ == 1;
+      row.allocatedInForm = HasAllocationFrom(core::Clip(RPT().TrNo.View()), 0);
+      row.tabHasRows = PaymentsOfTab(tab_) != 0;
+    }
+    ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
+    approverNo_ = chain.ApproverNo();
+    groupNo_ = chain.GroupNo();
+    row.loginApprover = chain.IsApprover();
+    row.loginRowApproved = chain.LoginApproved();
+  }
+
+  // The row read again from the table and the buttons made to follow it.
+  void Refresh() {
+    Browse().RefreshSelectedRow();
+    Window().Post(runtime::event::kNewSelection, Control("?LIST"));
+  }
+
+  void Approve() {
+    ApprovalChain chain =
+        ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys).ForApprover(approverNo_, groupNo_);
+    if (!chain.MayApprove()) return;
+    // The header is not written: what another session stored since the list read it stays.
+    if (!PaymentMayBeApproved(RPT())) return;
+    // The row taken when the payment was highlighted, if it is still the login's.
+    quarn::RPTrHdrApproval& row = quarn::RPA();
+    records::ClearRecord(row);
+    row.SiteID = RPT().SiteID;
+    row.Sys = RPT().Sys;
+    row.ApproverNo = approverNo_;
+    if (ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") !=
+        classlib::kNoError)
+      return;
+    if (core::Upper(core::Clip(row.ApproverID.View())) !=
+        core::Upper(core::Clip(quarn::GLO_CurrentLogin().View()))) {
+      Window()["?APPROVE"].SetDisabled(true);
+      return;
+    }
+    ApprovalChain::Tick(core::Clip(RPT().SiteID.View()), RPT().Sys, approverNo_);
+    Refresh();
+  }
+
+  static bool PostWithoutJournal() {
+    return quarn::GETCONFIG("QEV_AP_PostWithoutJurnal", "G", "G", "0") != "0";
+  }
+
+  // Sets the header's flag with the changing login, read again just before: the file
+  // manager writes only what changed, so nothing else of the header is touched.
+  static void WriteHeader(core::SHORT quarn::RPTransHdr::*flag, int value) {
+    classlib::FileManager& headers = classlib::FileManager::ForFile("RPTRANSHDR");
+    if (ReadByKey(headers, "RPT:PK") != classlib::kNoError) return;
+    RPT().*flag = static_cast<core::SHORT>(value);
+    RPT().Changed_by.AssignCut(core::Clip(quarn::GLO_CurrentLogin().View()));
+    headers.Update();
+  }
+  static void WriteVoid() {
+    classlib::FileManager& headers = classlib::FileManager::ForFile("RPTRANSHDR");
+    if (ReadByKey(headers, "RPT:PK") != classlib::kNoError) return;
+    RPT().Void_ = 1;
+    RPT().Changed_by.AssignCut(core::Clip(quarn::GLO_CurrentLogin().View()));
+    headers.Update();
+  }
+
+  void PostOrUnpost() {
+    if (RPT().Posted == 1) {
+      if (RPT().Approved == 1) Unpost();
+      Refresh();
+      return;
+    }
+    if (PostWithoutJournal()) {
+      WriteHeader(&quarn::RPTransHdr::Posted, 1);
+    } else {
+      if (!PostingChecksPass()) return;
+      POSTBATCH_AP();
+    }
+    Refresh();
+  }
+
+  void Unpost() {
+    bool withoutJournal = PostWithoutJournal();
+    if (!withoutJournal && JournalPosted(core::Clip(RPT().TrNo.View()))) {
+      runtime::Message(
+          "Error : Cannot unpost because computer generated journal in G/L has been posted.",
+          kUnpostCaption, runtime::icon::kHand);
+      return;
+    }
+    if (std::string journal; StatementJournalPosted(journal)) {
+      runtime::Message("Error : Cannot unpost because paid invoice computer generated journal in "
+                       "G/L no. " + journal + " has been posted.",
+                       kUnpostCaption, runtime::icon::kHand);
+      return;
+    }
+    if (withoutJournal) {
+      WriteHeader(&quarn::RPTransHdr::Posted, 0);
+      return;
+    }
+    quarn::SendStatement(quarn::SqlCall("NoResultCall DBA.RP_BatchUnPost_NO")
+                             .Text(core::Clip(RPT().SiteID.View()))
+                             .Number(static_cast<long long>(RPT().Sys))
+                             .LoginAsHeld()
+                             .Str());
+  }
+
+  static bool JournalPosted(std::string_view journalNo) {
+    quarn::GLTRHdr& journal = quarn::GLT6();
+    records::ClearRecord(journal);
+    journal.JournalNo.AssignCut(journalNo);
+    return ReadByKey(classlib::FileManager::ForFile("GLTRHDR"), "GLT6:INDEX_1") ==
+               classlib::kNoError &&
+           journal.Posted == 1;
+  }
+
+  // The first posted exchange journal of an allocation made from the supplier statement;
+  // the allocations made in the form are booked with the payment's own journal.
+  static bool StatementJournalPosted(std::string& journalNo) {
+    classlib::FileManager& allocations = classlib::FileManager::ForFile("RPPMTALLOCATION");
+    quarn::RPPmtAllocation& row = quarn::PMA();
+    std::string trNo(core::Clip(RPT().TrNo.View()));
+    records::ClearRecord(row);
+    row.TrNo.AssignCut(trNo);
+    allocations.SetFromBuffer("PMA:FK_RPTR");
+    while (allocations.Next() == classlib::kNoError && core::Clip(row.TrNo.View()) == trNo) {
+      if (row.FromMovt != 1 || row.GLJournalNo.IsBlank()) continue;
+      std::string journal(core::Clip(row.GLJournalNo.View()));
+      if (!JournalPosted(journal)) continue;
+      core::STRING<15> shown;
+      shown.AssignCut(journal);
+      journalNo = shown.View();
+      return true;
+    }
+    return false;
+  }
+
+  static bool PostingChecksPass() {
+    quarn::PXEntity& entity = quarn::PXE();
+    records::ClearRecord(entity);
+    entity.EntityID = RPT().EntityID;
+    if (ReadByKey(classlib::FileManager::ForFile("PXENTITY"), "PXE:KEY1") == classlib::kNoError) {
+      quarn::GLCOA& account = quarn::GLC7();
+      records::ClearRecord(account);
+      account.COAID = entity.SystemErrorAcc;
+      if (ReadByKey(classlib::FileManager::ForFile("GLCOA"), "GLC7:KEY1") != classlib::kNoError) {
+        runtime::Message("Error : Field System Error Account in Entities has not been set",
+                         "Post Inventory Transaction", runtime::icon::kHand);
+        return false;
+      }
+    }
+    if (ReadPeriod() && quarn::PXP().BeginningPeriod != 1) {
+      core::LONG rate = quarn::QueryCount(
+          "select ClosingRateID from DBA.PXPeriod where PeriodID = " +
+              std::to_string(quarn::GLO_CurrentPeriod() - 1),
+          quarn::SqlFailure::Untitled("Closing Rate ="));
+      if (rate == 0) {
+        runtime::Message("There is no closing rate in previous period.", "Warning",
+                         runtime::icon::kExclamation);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void Void() {
+    if (RPT().Approved != 0 || RPT().Posted != 0) return;
+    if (runtime::Message("Are you sure you want to void this record ?|Voided records can not be "
+                         "restored.",
+                         "Void", runtime::icon::kQuestion,
+                         runtime::button::kYes | runtime::button::kNo,
+                         runtime::button::kNo) != runtime::button::kYes)
+      return;
+    WriteVoid();
+    Refresh();
+  }
+
+  void Allocate() {
+    OpenNeighbour("TAP_ALLOCATED2");
+    Reset(false);
+  }
+
+  // Preview (0), Print (1) and Print2 to Print5 (2 to 5).
+  int Print(int form) {
+    Update();
+    PrintPayment(form, RPT());
+    if (form <= 1) {
+      Reset(true);
+      Browse().Reset(1);
+    }
+    return kNotify;
+  }
+
+  bool TakeBatchPrint(int field) {
+    static constexpr const char* kButtons[5] = {"?PRINT", "?PRINT2_", "?PRINT3_", "?PRINT4_",
+                                                "?PRINT5_"};
+    for (int form = 0; form < 5; ++form) {
+      if (field != Control(kButtons[form])) continue;
+      BatchPrintPayments(form + 1, RPT());
+      return true;
+    }
+    return false;
+  }
+
+  core::SHORT tab_ = 0;
+  bool noRows_ = true;
+  bool otherRefShown_ = false;
+  PaymentPrintLabels labels_;
+  // The login's place in the highlighted payment's chain, as it was when highlighted.
+  core::SHORT approverNo_ = 0;
+  core::BYTE groupNo_ = 0;
+};
+
+const ExportRegistration kExport("TAPPAYMENT", "()", &ExportedWindow<&TAPPAYMENT>);
+
+}  // namespace
+
+void TAPPAYMENT() { classlib::RunWindow<PaymentList>(kProfile); }
+
+}  // namespace torva
