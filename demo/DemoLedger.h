@@ -1,7 +1,8 @@
 #pragma once
 // How the demo company books its AP documents: the AP journal type, the ledger batches
 // with the logins that post into them, the accounts of the item groups, and the approval
-// set of its purchase invoices with its amount bands and approvers. Constants only.
+// sets of its purchase invoices and of its payments with their amount bands and
+// approvers. Constants only.
 
 #include <array>
 #include <string_view>
@@ -48,6 +49,14 @@ inline constexpr std::array<DemoBand, 3> kPurchaseBands{{
     {0, 25'000'000, false, {"", ""}},
     {25'000'000, 100'000'000, false, {"ADMIN", ""}},
     {100'000'000, 0, true, {"CLERK", "ADMIN"}},
+}};
+
+// The approval set of the payments that wait for approval: the clerk's, then the
+// administrator's, in that order, whatever the amount.
+inline constexpr std::string_view kPaymentApprovalSet = "PAYMENT";
+
+inline constexpr std::array<DemoBand, 1> kPaymentBands{{
+    {0, 0, true, {"CLERK", "ADMIN"}},
 }};
 
 }  // namespace demo

@@ -38,7 +38,7 @@ server::Status WriteSetting(std::string_view name, std::string_view value);
 // list them.
 server::Status WriteTransactionTypes();
 // How the books are posted: batches, the entities' AP journal settings, the item groups'
-// accounts, and the approval set of the purchase invoices.
+// accounts, and the approval sets of the purchase invoices and of the payments.
 server::Status WriteLedger();
 // The administrator and the clerk, what each may see and the clerk's rights.
 server::Status WriteLogins(const DemoCompanyOptions& options);

@@ -1,7 +1,8 @@
 // How the demo company books: the ledger batches and who posts into them, the entities'
-// AP journal settings, the purchase accounts of the item groups, and the approval set of
-// the purchase invoice types with its bands and approvers. The suppliers' G/L groups
-// with their accounts are the supplier master's (WriteSupplierMaster.cpp).
+// AP journal settings, the purchase accounts of the item groups, and the approval sets of
+// the purchase invoice types and of the payments with their bands and approvers. The
+// suppliers' G/L groups with their accounts are the supplier master's
+// (WriteSupplierMaster.cpp).
 
 #include "demo/DemoAccounts.h"
 #include "demo/DemoLedger.h"
@@ -85,15 +86,18 @@ server::Status WriteItemGroupAccounts() {
   return server::Status::Ok();
 }
 
-server::Status WriteApprovalSet() {
+// An approval set with its amount bands and each band's approvers in order.
+template <size_t N>
+server::Status WriteApprovalSet(std::string_view id, std::string_view description,
+                                const std::array<DemoBand, N>& bands) {
   quarn::PXApprovalSet set;
-  set.AppSetID = kPurchaseApprovalSet;
-  set.Description = "Purchase invoices by amount";
+  set.AppSetID = id;
+  set.Description = description;
   set.Status = 1;
   if (server::Status s = AddRow("PXAPPROVALSET", set); !s) return s;
-  for (const DemoBand& b : kPurchaseBands) {
+  for (const DemoBand& b : bands) {
     quarn::PXApprovalSetDtl band;
-    band.AppSetID = kPurchaseApprovalSet;
+    band.AppSetID = id;
     band.FromAmount = core::Decimal(b.fromAmount);
     band.ToAmount = core::Decimal(b.toAmount);
     band.Sequential = b.sequential ? 1 : 0;
@@ -108,6 +112,18 @@ server::Status WriteApprovalSet() {
       if (server::Status s = AddRow("PXAPPROVALSETUSER", approver); !s) return s;
     }
   }
+  return server::Status::Ok();
+}
+
+server::Status WriteApprovalSets() {
+  if (server::Status s = WriteApprovalSet(kPurchaseApprovalSet, "Purchase invoices by amount",
+                                          kPurchaseBands);
+      !s)
+    return s;
+  if (server::Status s = WriteApprovalSet(kPaymentApprovalSet,
+                                          "Payments: clerk, then administrator", kPaymentBands);
+      !s)
+    return s;
   for (const DemoEntity& e : kEntities) {
     if (server::Status s = ChangeRow<quarn::RPTRType>(
             "RPTRTYPE", "RPT1:PK",
@@ -122,7 +138,7 @@ server::Status WriteApprovalSet() {
 }  // namespace
 
 server::Status WriteLedger() {
-  for (auto write : {&WriteBatches, &WriteApprovalSet, &WriteItemGroupAccounts}) {
+  for (auto write : {&WriteBatches, &WriteApprovalSets, &WriteItemGroupAccounts}) {
     if (server::Status s = write(); !s) return s;
   }
   return server::Status::Ok();

@@ -12,6 +12,7 @@
 #include "demo/DemoAccounts.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoFacts.h"
+#include "demo/DemoLedger.h"
 #include "demo/DemoRows.h"
 #include "demo/DemoSuppliers.h"
 #include "demo/DemoWriters.h"
@@ -24,7 +25,6 @@ namespace {
 
 using core::Decimal;
 
-constexpr std::string_view kPaymentApprovalSet = "PAYMENT";
 constexpr int kMonth = 2;
 
 std::string PaymentType() { return TypeCode("PA", kEntities[0]); }
@@ -57,25 +57,6 @@ server::Status WriteType(const std::string& code, bool system) {
 }
 
 server::Status WritePaymentTypes() {
-  quarn::PXApprovalSet set;
-  set.AppSetID = kPaymentApprovalSet;
-  set.Description = "Payments: clerk, then administrator";
-  set.Status = 1;
-  if (server::Status s = AddRow("PXAPPROVALSET", set); !s) return s;
-  quarn::PXApprovalSetDtl band;
-  band.AppSetID = kPaymentApprovalSet;
-  band.FromAmount = Decimal();
-  band.ToAmount = Decimal();
-  band.Sequential = 1;
-  if (server::Status s = InsertRow("PXAPPROVALSETDTL", band); !s) return s;
-  core::SHORT seq = 0;
-  for (std::string_view login : {kClerk, kAdministrator}) {
-    quarn::PXApprovalSetUser approver;
-    approver.PK_ = band.PK_;
-    approver.Seq = ++seq;
-    approver.LoginID = login;
-    if (server::Status s = AddRow("PXAPPROVALSETUSER", approver); !s) return s;
-  }
   for (bool system : {false, true}) {
     if (server::Status s = WriteType(system ? SystemPaymentType() : PaymentType(), system); !s)
       return s;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LedgerWindowTest.h"
+#include "PaymentWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
@@ -27,78 +27,16 @@ using Player = testsupport::ScriptPlayer;
 constexpr const char* kAdded = "  window \"Record Will Be Added\"\n";
 constexpr const char* kChanged = "  window \"Record Will Be Changed\"\n";
 
-class PaymentFormTest : public torvatest::LedgerWindowTest {
+class PaymentFormTest : public torvatest::PaymentWindowTest {
  protected:
   void SetUp() override {
-    LedgerWindowTest::SetUp();
+    PaymentWindowTest::SetUp();
     if (!Ready()) return;
-    quarn::GLO_SiteID1() = "S1";
-    quarn::GLO_SiteID2() = "S1";
-    quarn::GLO_CCY1() = "IDR";
-    quarn::GLO_CCY2() = "USD";
-    quarn::GLO_APDefaultJournalType() = "PY";
-    quarn::GLO_APCACopyAllocation() = 0;
-    quarn::GLO_APMustAllocatePmt() = 0;
     Setting("AP_ENFORCE_SERVER_DATE", "1");
-    Sql("update DBA.RPTRType set XRType = 'COM', SiteID = 'S1', EntityID = 'E1' where TrType = 'PY'");
-    Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
-        "(1, '2026-01-01', '2026-01-31', 'COM'), (2, '2026-02-01', '2026-02-28', 'COM'), "
-        "(3, '2026-03-01', '2026-03-31', 'COM')");
-    Sql("insert into DBA.PXCurrency (CurrencyID, Description) values ('IDR', 'Rupiah'), "
-        "('USD', 'Dollar')");
-    // One rupiah for a rupiah in every rate period.
-    Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (1, 'IDR', 'IDR', 1), "
-        "(2, 'IDR', 'IDR', 1), (3, 'IDR', 'IDR', 1)");
-    Add({.sys = 100, .trNo = "PI-100", .kind = 1, .net = D("1000"), .lines = {{"ITEM1", D("1000")}}});
-    Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 100, 1, "
-        "'2026-03-10', 1000)");
   }
 
-  void Setting(const std::string& key, const std::string& value) {
-    Sql("delete from DBA.PXConfig where Name = '" + key + "'");
-    Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values ('" + key +
-        "', 'G', 'G', '" + value + "')");
-  }
-  static void Sql(const std::string& text) { Run(text); }
-  // A stored payment of SUP1 in rupiah, and the clerk's row of its chain.
-  void Payment(long long sys, const std::string& number, const std::string& net = "100",
-               bool waiting = true, const std::string& site = "S1") {
-    Add({.site = site, .sys = sys, .trNo = number, .kind = 12, .net = D(net.c_str()), .coaid = 9015});
-    if (waiting) Approver(sys, 1, ledgertest::kClerk, 0, site);
-  }
-  void Approver(long long sys, int number, const std::string& login, int approved = 0,
-                const std::string& site = "S1") {
-    Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved, GroupNo) "
-        "values ('" + site + "', " + std::to_string(sys) + ", " + std::to_string(number) + ", '" +
-        login + "', " + std::to_string(approved) + ", 0)");
-  }
-  void Allocation(const std::string& number, int no, const std::string& amount, int fromMovt = 0) {
-    Sql("insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, TrDate, "
-        "SchSiteID, SchSys, SchNo_, Amount, FromMovt) values ('S1', 0, 0, " +
-        std::to_string(no) + ", '" + number + "', '2026-02-10', 'S1', 100, 1, " + amount + ", " +
-        std::to_string(fromMovt) + ")");
-  }
-  static std::string Header(long long sys, const std::string& site = "S1") {
-    return Rows("select * from DBA.RPTransHdr where SiteID = '" + site + "' and Sys = " +
-                std::to_string(sys));
-  }
-  static std::string Column(const std::string& column, long long sys, const std::string& site = "S1") {
-    return Rows("select " + column + " from DBA.RPTransHdr where SiteID = '" + site +
-                "' and Sys = " + std::to_string(sys));
-  }
   static std::string Payments(const std::string& columns) {
     return Rows("select " + columns + " from DBA.RPTransHdr where TransCode = 12 order by Sys");
-  }
-  // The header into the buffer, as the list leaves it.
-  static void Load(long long sys, const std::string& site = "S1") {
-    quarn::RPTransHdr& header = quarn::RPT();
-    records::ClearRecord(header);
-    header.SiteID.AssignCut(site);
-    header.Sys = static_cast<core::LONG>(sys);
-    classlib::FileManager& file = classlib::FileManager::ForFile("RPTRANSHDR");
-    file.Open();
-    ASSERT_EQ(file.TryFetch("RPT:PK"), 0);
-    file.Close();
   }
 
   std::vector<std::string> Play(const std::string& script, int request, core::SHORT readOnly = 0) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LedgerWindowTest.h"
+#include "PaymentWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
@@ -31,21 +31,14 @@ using Player = testsupport::ScriptPlayer;
 
 constexpr const char* kList = "  window \"AP Payment\"\n";
 
-class PaymentListTest : public torvatest::LedgerWindowTest {
+class PaymentListTest : public torvatest::PaymentWindowTest {
  protected:
   void SetUp() override {
-    LedgerWindowTest::SetUp();
+    PaymentWindowTest::SetUp();
     if (!Ready()) return;
-    quarn::GLO_SiteID1() = "S1";
-    quarn::GLO_SiteID2() = "S1";
-    quarn::GLO_APUseFormSet() = 0;
     report::ReportOutput& output = report::ReportOutput::Shared();
     output.SetFolder(folder_->Path());
     output.ClearRecords();
-    // An invoice of period 2 with one instalment the payments may be allocated to.
-    Add({.sys = 100, .trNo = "PI-100", .kind = 1, .net = D("1000"), .lines = {{"ITEM1", D("1000")}}});
-    Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 100, 1, "
-        "'2026-03-10', 1000)");
     Sql("insert into DBA.PX_PrintButtonReportFile (ReportID, ReportFile, Label, Permission) values "
         "('1000006', 'AP_Payment.rpt', 'Payment', 1), ('1000006R', 'AP_Payment.rpt', 'Reprint', 1), "
         "('1000007', 'AP_Payment.rpt', 'Voucher', 1), ('1000008', 'AP_Payment.rpt', 'Receipt', 1), "
@@ -56,46 +49,19 @@ class PaymentListTest : public torvatest::LedgerWindowTest {
                       "ValueType, Kind, Value) values ('") +
           id + "', 'SiteID', '', 'E', 'RPT:SiteID'), ('" + id + "', 'Sys', '', 'E', 'RPT:Sys')");
     }
+    // The batch print's form names the document it holds in its work row.
+    Sql("insert into DBA.PX_PrintButtonParameter (ReportID, ParameterName, ValueType, Kind, "
+        "Value) values ('1010039', 'SiteID', '', 'E', 'PXB:SiteID'), "
+        "('1010039', 'Sys', '', 'E', 'PXB:Sys')");
   }
   void TearDown() override {
     report::ReportOutput::Shared().SetFolder({});
-    LedgerWindowTest::TearDown();
+    PaymentWindowTest::TearDown();
   }
 
-  // A payment of the clerk's type PY in period 2 waiting for the clerk's approval.
-  void Payment(long long sys, const std::string& number, const std::string& net = "100",
-               bool waiting = true) {
-    Add({.sys = sys, .trNo = number, .kind = 12, .net = D(net.c_str()), .coaid = 9015});
-    if (waiting) Approver(sys, 1, ledgertest::kClerk);
-  }
-  void Approver(long long sys, int number, const std::string& login, int approved = 0) {
-    Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved, GroupNo) "
-        "values ('S1', " + std::to_string(sys) + ", " + std::to_string(number) + ", '" + login +
-        "', " + std::to_string(approved) + ", 0)");
-  }
-  void Allocation(const std::string& number, int no, const std::string& amount, int fromMovt = 0,
-                  const std::string& journal = "") {
-    Sql("insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, TrDate, "
-        "SchSiteID, SchSys, SchNo_, Amount, FromMovt, GLJournalNo) values ('S1', 0, 0, " +
-        std::to_string(no) + ", '" + number + "', '2026-02-10', 'S1', 100, 1, " + amount + ", " +
-        std::to_string(fromMovt) + ", '" + journal + "')");
-  }
-  void Setting(const std::string& key, const std::string& value) {
-    Sql("delete from DBA.PXConfig where Name = '" + key + "'");
-    Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values ('" + key +
-        "', 'G', 'G', '" + value + "')");
-  }
-  static void Sql(const std::string& text) { Run(text); }
-  static std::string Header(long long sys) {
-    return Rows("select * from DBA.RPTransHdr where SiteID = 'S1' and Sys = " + std::to_string(sys));
-  }
   static std::string Ticked(long long sys) {
     return Rows("select Approved from DBA.RPTrHdrApproval where SiteID = 'S1' and Sys = " +
                 std::to_string(sys) + " order by ApproverNo");
-  }
-  static std::string Column(const std::string& column, long long sys) {
-    return Rows("select " + column + " from DBA.RPTransHdr where SiteID = 'S1' and Sys = " +
-                std::to_string(sys));
   }
 
   std::vector<std::string> Play(const std::string& steps) {
@@ -372,8 +338,15 @@ TEST_P(PaymentListTest, ARightClickOnAPrintButtonBatchPrintsFromThePayment) {
   Expect("    key MouseRight ?PRINT\n"
          "  window \"AP Batch Print1 Payment\"\n"
          "    expect ?LOC:FromTRNo \"PY-1\"\n    expect ?LOC:FromTRDate \"10-02-2026\"\n"
-         "    press ?Cancel\n" + std::string(kList) + "    close\n");
+         "    press ?OK\n" + std::string(kList) + "    close\n");
   EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010039                         ')"));
+  // A file on a share keeps its leading backslashes through the batch print: one more.
+  bool handed = false;
+  for (const std::string& sql : player_->Sql())
+    handed |= sql.rfind("call DBA.RP_BatchPrint(", 0) == 0 &&
+              sql.find(",51,'\\\\\\srv\\AP_Payment.rpt','1010039") != std::string::npos;
+  EXPECT_TRUE(handed);
+  EXPECT_EQ(Column("Printed", 1), "1");
 }
 
 TEST_P(PaymentListTest, ADeleteThatWentThroughIsLoggedWithTheLoginAndARefusedOneWritesNothing) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "LedgerWindowTest.h"
+#include "PaymentWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/RP.h"
@@ -25,35 +25,22 @@ namespace {
 using torvatest::D;
 using Player = testsupport::ScriptPlayer;
 
-class PaymentStoryTest : public torvatest::LedgerWindowTest {
+class PaymentStoryTest : public torvatest::PaymentWindowTest {
  protected:
   void SetUp() override {
-    LedgerWindowTest::SetUp();
+    PaymentWindowTest::SetUp();
     if (!Ready()) return;
     quarn::GLO_CurrentPeriod() = 3;
-    quarn::GLO_SiteID1() = "S1";
-    quarn::GLO_SiteID2() = "S1";
-    quarn::GLO_CCY1() = "IDR";
-    quarn::GLO_CCY2() = "USD";
-    quarn::GLO_APDefaultJournalType() = "PY";
     Run("update DBA.APGLGroupDtl set AP_Realized = 9016, AP_Unrealized = 9017");
     Run("insert into DBA.GLJournalType (JournalType, Description, System_, SystemType) values "
         "('RFX', 'Realised exchange', 1, 'AP')");
     Run("insert into DBA.APTableNames (ID, RealizedJournalType) values (1, 'RFX')");
-    Run("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
-        "(1, '2026-01-01', '2026-01-31', 'COM'), (2, '2026-02-01', '2026-02-28', 'COM'), "
-        "(3, '2026-03-01', '2026-03-31', 'COM')");
-    Run("insert into DBA.PXCurrency (CurrencyID, Description) values ('IDR', 'Rupiah'), "
-        "('USD', 'Dollar')");
-    Run("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (1, 'IDR', 'IDR', 1), "
-        "(2, 'IDR', 'IDR', 1), (3, 'IDR', 'IDR', 1)");
     // Payments of the type wait for the clerk's approval.
     Run("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('PAY', 'Payments', 1)");
     Run("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
         "Partial, Minimal, ByGroup) values (40, 'PAY', 0, 0, 0, 0, 0, 0)");
     Run("insert into DBA.PXApprovalSetUser (PK_, Seq, LoginID) values (40, 1, 'CLERK')");
-    Run("update DBA.RPTRType set XRType = 'COM', SiteID = 'S1', EntityID = 'E1', AppSetID = 'PAY' "
-        "where TrType = 'PY'");
+    Run("update DBA.RPTRType set AppSetID = 'PAY' where TrType = 'PY'");
     Invoice(201, "PI-A", 1, "300", "100", "200");
     Invoice(202, "PI-B", 2, "200", "120", "80");
   }
@@ -72,16 +59,6 @@ class PaymentStoryTest : public torvatest::LedgerWindowTest {
   }
   static std::string Payment(const std::string& columns) {
     return Rows("select " + columns + " from DBA.RPTransHdr where TransCode = 12");
-  }
-  static void Load(const std::string& sys) {
-    quarn::RPTransHdr& header = quarn::RPT();
-    records::ClearRecord(header);
-    header.SiteID = "S1";
-    header.Sys = std::stoi(sys);
-    classlib::FileManager& file = classlib::FileManager::ForFile("RPTRANSHDR");
-    file.Open();
-    ASSERT_EQ(file.TryFetch("RPT:PK"), 0);
-    file.Close();
   }
   void Play(const std::function<void()>& procedure, const std::string& script, int request = 0) {
     Player player(script);
@@ -125,7 +102,7 @@ TEST_P(PaymentStoryTest, ADollarPaymentIsEnteredAllocatedApprovedPostedAndUnpost
   EXPECT_EQ(Rows("select Discrepancy from DBA.vInvoiceToPay where Sys = 201 and No_ = 1"), "0");
   EXPECT_EQ(Rows("select Discrepancy from DBA.vInvoiceToPay where Sys = 202 and No_ = 2"), "30");
 
-  Load(sys);
+  Load(std::stoll(sys));
   Play([] { torva::FAPPAYMENT(0); },
        "  window \"Record Will Be Changed\"\n    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
        "    press ?APPROVE\n    expect ?ApprovalTab text \"Approve\"\n    press ?OK\n",

@@ -35,6 +35,7 @@
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/FillNotingBrowse.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
@@ -173,11 +174,9 @@ core::LONG PaymentsOfTab(core::SHORT tab) {
 }
 
 // The list notes whether its last fill found rows, and gives each row its status icons.
-class PaymentBrowse : public quarn::QRBSQL1 {
+class PaymentBrowse : public FillNotingBrowse {
  public:
-  explicit PaymentBrowse(bool& noRows) : noRows_(noRows) {}
-  void BrowseRecordsFound() override { noRows_ = false; }
-  void BrowseNoRecordsFound() override { noRows_ = true; }
+  using FillNotingBrowse::FillNotingBrowse;
   void UpdateQueue(size_t position) override {
     QRBSQL1::UpdateQueue(position);
     runtime::QueueBase& queue = *Queue();
@@ -190,9 +189,6 @@ class PaymentBrowse : public quarn::QRBSQL1 {
     icon(kPrintedField, kPrintIcon);
     icon(kApprovedField, kYesIcon);
   }
-
- private:
-  bool& noRows_;
 };
 
 class PaymentList : public ListWindow {

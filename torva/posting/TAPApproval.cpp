@@ -22,6 +22,7 @@
 #include "platform/records/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/FillNotingBrowse.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
@@ -156,17 +157,6 @@ std::string_view KindText(core::SHORT kind) {
   }
 }
 
-// The pending list notes whether its last fill found rows.
-class PendingBrowse : public quarn::QRBSQL1 {
- public:
-  explicit PendingBrowse(bool& noRows) : noRows_(noRows) {}
-  void BrowseRecordsFound() override { noRows_ = false; }
-  void BrowseNoRecordsFound() override { noRows_ = true; }
-
- private:
-  bool& noRows_;
-};
-
 class PendingApprovalList : public ListWindow {
  public:
   PendingApprovalList(const ListProfile& profile, runtime::Window& window)
@@ -191,7 +181,7 @@ class PendingApprovalList : public ListWindow {
 
  protected:
   std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t) override {
-    return std::make_unique<PendingBrowse>(noRows_);
+    return std::make_unique<FillNotingBrowse>(noRows_);
   }
 
   quarn::BrowseSetUp SetUpOf(size_t index) override {
