@@ -16,6 +16,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/quarn/Globals.h"
 #include "platform/report/ReportOutput.h"
+#include "server/PassThrough.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/payment/PaymentListUpdate.h"
@@ -168,6 +169,49 @@ TEST_P(PaymentListTest, ApproveWritesNoHeaderAndTicksOnlyTheLoginsOwnRow) {
   EXPECT_EQ(Ticked(1), "1;0");
   EXPECT_EQ(Column("TrManualRef", 1), "Changed elsewhere");
   EXPECT_EQ(Column("Approved", 1), "0");
+}
+
+// Another session changes the payment while the clerk has it highlighted: the list takes
+// its approver number when the row is highlighted and writes no header, so the other
+// session's change survives, and a row that became another approver's is not ticked.
+TEST_P(PaymentListTest, AnotherSessionsChangeBetweenTheHighlightAndApproveSurvivesIt) {
+  if (!Ready()) return;
+  Setting("AP_MustAllocate", "1");
+  struct Case {
+    const char* name;
+    const char* change;
+    const char* ticked;
+  } cases[] = {
+      {"the header changed", "update DBA.RPTransHdr set TrManualRef = 'Changed elsewhere' where Sys = ",
+       "1"},
+      {"the row now another's", "update DBA.RPTrHdrApproval set ApproverID = 'BOB' where Sys = ", "0"},
+  };
+  long long sys = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++sys;
+    std::string number = "PY-" + std::to_string(sys);
+    Payment(sys, number);
+    Allocation(number, static_cast<int>(sys), "100");
+    // The allocated sum is asked only once Approve is pressed: the other session writes then.
+    std::string trigger = "Select Sum(Amount) From DBA.RPPmtAllocation Where TRNo='" + number + "'";
+    std::string change = c.change + std::to_string(sys);
+    bool changed = false;
+    server::PassThrough::Observer previous = server::PassThrough::SetObserver(
+        [&](const std::string& sql) {
+          if (changed || sql != trigger) return;
+          changed = true;
+          Run(change);
+        });
+    Expect("    choose ?LIST \"" + number + "\"\n    press ?APPROVE\n" +
+           (std::string(c.ticked) == "0" ? "    expect ?APPROVE disabled\n" : "") + "    close\n");
+    server::PassThrough::SetObserver(std::move(previous));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(Ticked(sys), c.ticked);
+  }
+  EXPECT_EQ(Column("TrManualRef", 1), "Changed elsewhere");
+  EXPECT_EQ(Column("Approved", 1), "1");
+  EXPECT_EQ(Column("Approved", 2), "0");
 }
 
 TEST_P(PaymentListTest, PostIsRefusedWithoutTheSystemErrorAccountOrThePreviousClosingRate) {
