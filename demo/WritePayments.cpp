@@ -1,10 +1,10 @@
 // The demo's payments that wait for approval: a payment type of the first entity whose
 // approval set asks the clerk and then the administrator, in turn, and three February
 // payments of it at Jakarta (one waiting for both approvers, one the clerk has approved,
-// one void), in rupiah and in dollars; and a payment of the system's own payment type,
-// which the database posts as soon as it stands approved. The month's payments of the
-// type without approval (written with the settlements) stand approved and posted beside
-// them.
+// one void), in rupiah and in dollars; and a void payment of the system's own payment
+// type (a live one would be posted by the database as soon as it stood approved, in a
+// journal the batch runs never take back). The month's payments of the type without
+// approval (written with the settlements) stand approved and posted beside them.
 
 #include <array>
 #include <string>
@@ -27,9 +27,13 @@ using core::Decimal;
 
 constexpr int kMonth = 2;
 
-std::string PaymentType() { return TypeCode("PA", kEntities[0]); }
+std::string PaymentType() {
+  return TypeCode("PA", kEntities[0]);
+}
 // The type of the payments the system makes itself (the list's second tab).
-std::string SystemPaymentType() { return TypeCode("PS", kEntities[0]); }
+std::string SystemPaymentType() {
+  return TypeCode("PS", kEntities[0]);
+}
 
 server::Status WriteType(const std::string& code, bool system) {
   const DemoEntity& entity = kEntities[0];
@@ -78,7 +82,7 @@ constexpr std::array<DemoPayment, 4> kPayments{{
     {false, "PA1-2602-001", 0, 12'500'000, 20, false, false},
     {false, "PA1-2602-002", 6, 1'800, 24, true, false},
     {false, "PA1-2602-003", 1, 3'250'000, 25, false, true},
-    {true, "PS1-2602-001", 6, 950, 26, false, false},
+    {true, "PS1-2602-001", 6, 950, 26, false, true},
 }};
 
 server::Status WritePayment(const DemoPayment& p) {
@@ -115,7 +119,11 @@ server::Status WritePayment(const DemoPayment& p) {
             row.SiteID = payment.SiteID;
             row.Sys = payment.Sys;
           },
-          [&](quarn::RPTransHdr& row) { row.TrNo = p.number; });
+          // A void payment is numbered void, so that it never stands approved.
+          [&](quarn::RPTransHdr& row) {
+            row.TrNo = p.number;
+            row.Void_ = p.voided ? 1 : 0;
+          });
       !s)
     return s;
   if (p.clerkApproved) {
@@ -133,14 +141,7 @@ server::Status WritePayment(const DemoPayment& p) {
         !s)
       return s;
   }
-  if (!p.voided) return server::Status::Ok();
-  return ChangeRow<quarn::RPTransHdr>(
-      "RPTRANSHDR", "RPT:PK",
-      [&](quarn::RPTransHdr& row) {
-        row.SiteID = payment.SiteID;
-        row.Sys = payment.Sys;
-      },
-      [](quarn::RPTransHdr& row) { row.Void_ = 1; });
+  return server::Status::Ok();
 }
 
 // The payment list's printouts: the payment on its five forms and the reprint.
@@ -160,7 +161,8 @@ server::Status RegisterPaymentReports() {
     report.Label = label;
     report.Permission = 1;
     if (server::Status s = AddRow("PX_PRINTBUTTONREPORTFILE", report); !s) return s;
-    for (auto [name, expression] : {std::pair{"SiteID", "RPT:SiteID"}, std::pair{"Sys", "RPT:Sys"}}) {
+    for (auto [name, expression] :
+         {std::pair{"SiteID", "RPT:SiteID"}, std::pair{"Sys", "RPT:Sys"}}) {
       quarn::PX_PrintButtonParameter parameter;
       parameter.ReportID = id;
       parameter.ParameterName = name;

@@ -77,8 +77,10 @@ TEST_P(DemoCompanyTest, HoldsTheCompaniesTheirYearCurrenciesAndTax) {
        "and RP_ = 0 and TransCode = 1 order by TrType",
        "OB1|1|1|0;PI1|1|4|5"},
       {"select count(*) from DBA.RPTRType where RP_ = 1", "2"},
-      {"select count(*) from DBA.RPTrTypeUsers where LoginID = 'ADMIN'", "14"},
-      {"select count(*) from DBA.RPTrTypeUsers where LoginID = 'CLERK'", "7"},
+      // Each entity's seven types, and the first entity's payments with approval and its
+      // system payments.
+      {"select count(*) from DBA.RPTrTypeUsers where LoginID = 'ADMIN'", "16"},
+      {"select count(*) from DBA.RPTrTypeUsers where LoginID = 'CLERK'", "9"},
       {"Select DBA.PX_CallReportID('1010031                         ')", "AP_TRType.rpt"},
       {"Select DBA.PX_CallReportID('1510036                         ')", "AR_TRType.rpt"},
       {"select rtrim(LoginID), SiteID from DBA.LoginSites order by LoginID, SiteID",

@@ -63,9 +63,12 @@ TEST_P(DemoScheduledDocumentsTest, TheFirstInvoiceOfEachMonthHasItsScheduleAndRe
        "count(*) from DBA.PXAdditionalRemarksDetail where App = 'RP' and LineNo = 1), (select "
        "max(Number) from DBA.PXAdditionalRemarks)",
        "48|24|2"},
+      // The payments of the types with approval and of the system (WritePayments.cpp)
+      // settle nothing.
       {"a credit note, a debit note and a payment for each entity in February",
        "select TransCode, count(*), min(PeriodID), max(PeriodID) from DBA.RPTransHdr where "
-       "TransCode <> 1 and PeriodID = 2 group by TransCode order by TransCode",
+       "TransCode <> 1 and PeriodID = 2 and TrType not in ('PA1', 'PS1') group by TransCode "
+       "order by TransCode",
        "11|2|2|2;12|2|2|2;32|2|2|2"},
       {"each payment pays the first instalment of its invoice, and all of it",
        "select count(*) from DBA.RPTransHdr Y, DBA.RPPmtAllocation A, DBA.RPPmtSch P where "
@@ -79,7 +82,7 @@ TEST_P(DemoScheduledDocumentsTest, TheFirstInvoiceOfEachMonthHasItsScheduleAndRe
        "4"},
       {"numbers drawn as the types number",
        "select TrNo from DBA.RPTransHdr where TransCode <> 1 and SiteID = 'JKT' and PeriodID = 2 "
-       "order by TransCode",
+       "and TrType not in ('PA1', 'PS1') order by TransCode",
        "CN1000001;PY1000200001;DN1000001"},
       {"the counters follow them",
        "select rtrim(TrType), rtrim(SeqSet), NextNo from DBA.RPNumbering where TrType in "

@@ -11,9 +11,9 @@
 
 #include "PaymentWindowTest.h"
 #include "platform/classlib/FileManager.h"
+#include "platform/quarn/Globals.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
-#include "platform/quarn/Globals.h"
 #include "platform/runtime/Globals.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/payment/PaymentWindows.h"
@@ -57,8 +57,8 @@ class PaymentFormTest : public torvatest::PaymentWindowTest {
                                 const std::string& number = "PY-9") {
     // Reaching "Invoice to Pay..." gives the new payment its temporary number, which a
     // manual type's number then replaces.
-    return std::string(kAdded) + "    set ?RPT:TrDate \"15-02-2026\"\n" +
-           "    set ?RPT:SuppID \"" + supplier + "\"\n    set ?RPT:Taxable \"" + taxable + "\"\n" +
+    return std::string(kAdded) + "    set ?RPT:TrDate \"15-02-2026\"\n" + "    set ?RPT:SuppID \"" +
+           supplier + "\"\n    set ?RPT:Taxable \"" + taxable + "\"\n" +
            (number.empty() ? "" : "    set ?RPT:TrNo \"" + number + "\"\n");
   }
 
@@ -106,7 +106,8 @@ TEST_P(PaymentFormTest, EachStepRefusesWithItsMessageAndKeepsWhatWasThere) {
   Payment(1, "PY-1");
   Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID, GL_GroupID, BlockAP_) values "
       "('BLK', 'Blocked supplier', 'IDR', 'G1', 1), ('EUR1', 'Euro supplier', 'EUR', 'G1', 0)");
-  Sql("insert into DBA.PXCurrency (CurrencyID, Description) values ('EUR', 'Euro'), ('JPY', 'Yen')");
+  Sql("insert into DBA.PXCurrency (CurrencyID, Description) values ('EUR', 'Euro'), ('JPY', "
+      "'Yen')");
   Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
       "(4, '2026-04-01', '2026-04-30', 'COM')");
   struct Case {
@@ -128,8 +129,10 @@ TEST_P(PaymentFormTest, EachStepRefusesWithItsMessageAndKeepsWhatWasThere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Expect(std::string(kAdded) + "    set ?RPT:TrDate \"15-02-2026\"\n"
-               "    set ?RPT:SuppID \"SUP2\"\n" + c.steps + "    press ?Cancel\n",
+    Expect(std::string(kAdded) +
+               "    set ?RPT:TrDate \"15-02-2026\"\n"
+               "    set ?RPT:SuppID \"SUP2\"\n" +
+               c.steps + "    press ?Cancel\n",
            runtime::kInsertRecord);
     EXPECT_EQ(Payments("TrNo"), "PY-1");
   }
@@ -138,7 +141,8 @@ TEST_P(PaymentFormTest, EachStepRefusesWithItsMessageAndKeepsWhatWasThere) {
 TEST_P(PaymentFormTest, ADateWithoutARatePeriodOfTheTypeLeavesNoRateAndNoOK) {
   if (!Ready()) return;
   Sql("delete from DBA.PXXRPeriod where XRPeriod = 2");
-  Expect(std::string(kAdded) + "    set ?RPT:TrDate \"15-02-2026\"\n"
+  Expect(std::string(kAdded) +
+             "    set ?RPT:TrDate \"15-02-2026\"\n"
              "    message \"Warning\" \"There is no appropriate Exchange Rate ID for this type.\"\n"
              "    expect ?RPT:XRPeriod \"0\"\n    expect ?OK disabled\n    press ?Cancel\n",
          runtime::kInsertRecord);
@@ -150,13 +154,14 @@ TEST_P(PaymentFormTest, AllocationsLockTheSupplierTheCurrencyAndTheEntity) {
   Payment(1, "PY-1");
   Allocation("PY-1", 1, "40");
   Load(1);
-  Expect(std::string(kChanged) +
-             "    expect ?RPT:SuppID disabled\n    expect ?RPT:CurrencyID disabled\n"
-             "    expect ?RPT:Taxable disabled\n    expect ?RPT:TrNo disabled\n"
-             "    tab ?ApprovalTab\n    set ?RPT:EntityID \"E2\"\n"
-             "    message \"Warning\" \"Cannot change entity. This transaction has allocation(s)\"\n"
-             "    expect ?RPT:EntityID \"E1\"\n    press ?Cancel\n",
-         runtime::kChangeRecord);
+  Expect(
+      std::string(kChanged) +
+          "    expect ?RPT:SuppID disabled\n    expect ?RPT:CurrencyID disabled\n"
+          "    expect ?RPT:Taxable disabled\n    expect ?RPT:TrNo disabled\n"
+          "    tab ?ApprovalTab\n    set ?RPT:EntityID \"E2\"\n"
+          "    message \"Warning\" \"Cannot change entity. This transaction has allocation(s)\"\n"
+          "    expect ?RPT:EntityID \"E1\"\n    press ?Cancel\n",
+      runtime::kChangeRecord);
   EXPECT_EQ(Column("EntityID", 1), "E1");
 }
 
@@ -211,7 +216,8 @@ TEST_P(PaymentFormTest, ThePaymentGetsATemporaryNumberThatFitsAndNoOtherHeaderHo
 
 TEST_P(PaymentFormTest, OKClearsATemporaryNumberOfAManualTypeAndACancelledInsertLeavesNothing) {
   if (!Ready()) return;
-  Expect(NewPayment("SUP1", "100", "") + "    focus ?InvoiceToPay\n"
+  Expect(NewPayment("SUP1", "100", "") +
+             "    focus ?InvoiceToPay\n"
              "    press ?OK\n    expect ?RPT:TrNo \"\"\n    expect ?RPT:TrNo focused\n"
              "    press ?Cancel\n",
          runtime::kInsertRecord);
@@ -224,7 +230,8 @@ TEST_P(PaymentFormTest, TheApprovalTabTicksTheLoginsRowAndASupervisorUnticksAnot
   Payment(1, "PY-1");
   Approver(1, 2, "BOB", 1);
   Load(1);
-  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n"
+  Expect(std::string(kChanged) +
+             "    tab ?ApprovalTab\n"
              "    choose ?ApprovalList 1\n    expect ?APPROVE text \"Approve\"\n"
              "    press ?APPROVE\n    expect ?APPROVE text \"Unapprove\"\n"
              "    expect ?ApprovalTab text \"Approve\"\n    expect ?RPT:TrDate disabled\n"
@@ -243,7 +250,8 @@ TEST_P(PaymentFormTest, AnotherApproversUnapprovedRowCannotBeTickedEvenByASuperv
   Payment(1, "PY-1", "100", false);
   Approver(1, 1, "BOB");
   Load(1);
-  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
+  Expect(std::string(kChanged) +
+             "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
              "    expect ?APPROVE disabled\n    press ?Cancel\n",
          runtime::kChangeRecord);
 }
@@ -258,7 +266,8 @@ TEST_P(PaymentFormTest, TheApprovalTabRefusesOutOfOrderAStatementAllocationAndAT
   Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
       "('S1', 1, 'RP', 30, 100)");
   Load(1);
-  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 2\n"
+  Expect(std::string(kChanged) +
+             "    tab ?ApprovalTab\n    choose ?ApprovalList 2\n"
              "    press ?APPROVE\n"
              "    message \"Error\" \"Access denied !|Another user must approve first.\"\n"
              "    press ?Cancel\n",
@@ -270,7 +279,8 @@ TEST_P(PaymentFormTest, TheApprovalTabRefusesOutOfOrderAStatementAllocationAndAT
   Sql("update DBA.RPTrHdrApproval set ApproverID = 'CLERK' where Sys = 1 and ApproverNo = 1");
   Sql("update DBA.RPTrHdrApproval set ApproverID = 'BOB' where Sys = 1 and ApproverNo = 2");
   Load(1);
-  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
+  Expect(std::string(kChanged) +
+             "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
              "    press ?APPROVE\n"
              "    message \"Error\" \"Access denied !|Another user must unapprove first.\"\n"
              "    press ?Cancel\n",
@@ -279,7 +289,8 @@ TEST_P(PaymentFormTest, TheApprovalTabRefusesOutOfOrderAStatementAllocationAndAT
   Sql("delete from DBA.RPTrHdrApprovalKey");
   Allocation("PY-1", 1, "100", 1);
   Load(1);
-  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
+  Expect(std::string(kChanged) +
+             "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
              "    press ?APPROVE\n"
              "    message \"Warning\" \"Cannot unapprove because this transaction has been "
              "allocated from supplier statement.|Please delete the allocation(s) first.\"\n"
@@ -290,7 +301,8 @@ TEST_P(PaymentFormTest, TheApprovalTabRefusesOutOfOrderAStatementAllocationAndAT
   // A temporary number is never approved.
   Payment(2, ":S12");
   Load(2);
-  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
+  Expect(std::string(kChanged) +
+             "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
              "    press ?APPROVE\n"
              "    message \"Warning\" \"Cannot approve document with malformed transaction "
              "number (:nnn...).\"\n    press ?Cancel\n",

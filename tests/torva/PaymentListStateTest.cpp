@@ -54,8 +54,12 @@ const PaymentPeriod kOpening{.opening = true};
 const PaymentRights kAll{};
 const PaymentRights kFormSets{.useFormSet = true};
 
-PaymentRow Unapproved() { return {.loginApprover = true}; }
-PaymentRow Approved() { return {.approved = true, .loginApprover = true, .loginRowApproved = true}; }
+PaymentRow Unapproved() {
+  return {.loginApprover = true};
+}
+PaymentRow Approved() {
+  return {.approved = true, .loginApprover = true, .loginRowApproved = true};
+}
 
 TEST(PaymentListState, EveryButtonFollowsTheRowThePeriodAndTheRights) {
   PaymentRow voided = Unapproved();
@@ -79,8 +83,8 @@ TEST(PaymentListState, EveryButtonFollowsTheRowThePeriodAndTheRights) {
 
   PaymentRights noChange = kAll;
   noChange.change = false;
-  PaymentRights noActions{.postUnpost = false, .voiding = false, .approve = false,
-                          .preview = false};
+  PaymentRights noActions{
+      .postUnpost = false, .voiding = false, .approve = false, .preview = false};
   PaymentRights printOnly = kAll;
   printOnly.reprint = false;
   PaymentRights reprintOnly = kAll;
@@ -98,39 +102,75 @@ TEST(PaymentListState, EveryButtonFollowsTheRowThePeriodAndTheRights) {
     Expected expected;
   } cases[] = {
       {"no rows", {.none = true}, kOpen, kAll, {On, Off, Off, Off, Off, Off, Off, Gone}},
-      {"unapproved, the login's row open", Unapproved(), kOpen, kAll,
+      {"unapproved, the login's row open",
+       Unapproved(),
+       kOpen,
+       kAll,
        {On, On, On, Off, Off, On, On, Gone}},
-      {"unapproved with form sets", Unapproved(), kOpen, kFormSets,
+      {"unapproved with form sets",
+       Unapproved(),
+       kOpen,
+       kFormSets,
        {On, On, On, On, Off, On, On, Gone}},
       {"login no approver", notApprover, kOpen, kAll, {On, On, On, Off, Off, On, Off, Gone}},
       {"void", voided, kOpen, kFormSets, {On, On, Off, Off, Off, Off, Off, Gone}},
       {"approved", approvedAwaitingLogin, kOpen, kAll, {On, On, On, Off, On, Off, On, On}},
       {"approved, the login ticked", Approved(), kOpen, kAll, {On, On, On, Off, On, Off, Off, On}},
-      {"approved, allocated in the form", allocatedInForm, kOpen, kAll,
+      {"approved, allocated in the form",
+       allocatedInForm,
+       kOpen,
+       kAll,
        {On, On, On, Off, On, Off, Off, Gone}},
       {"approved and posted", posted, kOpen, kAll, {On, On, On, Off, On, Off, Off, On, true}},
       {"system type, approved", system, kOpen, kAll, {On, On, On, Off, Off, Off, Off, On}},
       {"the tab's count is 0", emptyTab, kOpen, kAll, {On, On, Off, Off, Off, Off, On, Gone}},
       {"header gone", gone, kOpen, kFormSets, {On, On, Off, Off, Off, Off, On, Gone}},
-      {"closed period", approvedAwaitingLogin, kClosed, kFormSets,
+      {"closed period",
+       approvedAwaitingLogin,
+       kClosed,
+       kFormSets,
        {On, On, On, On, Off, Off, Off, Gone}},
-      {"closed for good, void", voided, kClosedForGood, kFormSets,
+      {"closed for good, void",
+       voided,
+       kClosedForGood,
+       kFormSets,
        {On, On, On, Off, Off, Off, Off, Gone}},
       {"missing period", Unapproved(), kMissing, kAll, {On, On, On, Off, Off, Off, Off, Gone}},
-      {"opening-balance period", Unapproved(), kOpening, kAll,
+      {"opening-balance period",
+       Unapproved(),
+       kOpening,
+       kAll,
        {Off, On, On, Off, Off, On, On, Gone}},
       {"without Change", Unapproved(), kOpen, noChange, {Off, On, On, Off, Off, On, On, Gone}},
-      {"without the action rights", approvedAwaitingLogin, kOpen, noActions,
+      {"without the action rights",
+       approvedAwaitingLogin,
+       kOpen,
+       noActions,
        {On, Gone, On, Off, Gone, Gone, Gone, On}},
-      {"printed, Print without Reprint", printed, kOpen, printOnly,
+      {"printed, Print without Reprint",
+       printed,
+       kOpen,
+       printOnly,
        {On, On, Gone, Off, Off, On, On, Gone, false, true}},
-      {"unprinted, Print without Reprint", Unapproved(), kOpen, printOnly,
+      {"unprinted, Print without Reprint",
+       Unapproved(),
+       kOpen,
+       printOnly,
        {On, On, On, Off, Off, On, On, Gone}},
-      {"unprinted, Reprint without Print", Unapproved(), kOpen, reprintOnly,
+      {"unprinted, Reprint without Print",
+       Unapproved(),
+       kOpen,
+       reprintOnly,
        {On, On, Gone, Off, Off, On, On, Gone}},
-      {"printed, Reprint without Print", printed, kOpen, reprintOnly,
+      {"printed, Reprint without Print",
+       printed,
+       kOpen,
+       reprintOnly,
        {On, On, On, Off, Off, On, On, Gone, false, true}},
-      {"printed, a supervisor without print rights", printed, kOpen, supervisorWithoutPrinting,
+      {"printed, a supervisor without print rights",
+       printed,
+       kOpen,
+       supervisorWithoutPrinting,
        {On, On, On, Off, Off, On, On, Gone, false, true}},
   };
   for (const Case& c : cases) {

@@ -11,11 +11,11 @@
 
 #include "PaymentWindowTest.h"
 #include "platform/classlib/FileManager.h"
+#include "platform/quarn/Globals.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
-#include "platform/runtime/Globals.h"
-#include "platform/quarn/Globals.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/runtime/Globals.h"
 #include "server/PassThrough.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ScriptPlayer.h"
@@ -41,7 +41,8 @@ class PaymentListTest : public torvatest::PaymentWindowTest {
     output.SetFolder(folder_->Path());
     output.ClearRecords();
     Sql("insert into DBA.PX_PrintButtonReportFile (ReportID, ReportFile, Label, Permission) values "
-        "('1000006', 'AP_Payment.rpt', 'Payment', 1), ('1000006R', 'AP_Payment.rpt', 'Reprint', 1), "
+        "('1000006', 'AP_Payment.rpt', 'Payment', 1), ('1000006R', 'AP_Payment.rpt', 'Reprint', "
+        "1), "
         "('1000007', 'AP_Payment.rpt', 'Voucher', 1), ('1000008', 'AP_Payment.rpt', 'Receipt', 1), "
         "('1000009', 'AP_Payment.rpt', 'Cheque', 1), ('1000010', 'AP_Payment.rpt', 'Transfer', 1), "
         "('1010039', '\\\\srv\\AP_Payment.rpt', 'Batch', 1)");
@@ -87,16 +88,18 @@ TEST_P(PaymentListTest, EachTabListsThePaymentsOfItsTypesInTheLoginsContext) {
   Add({.sys = 3, .trNo = "PY-3", .kind = 12, .type = "OTH", .net = D("50")});
   Add({.sys = 4, .trNo = "PY-4", .kind = 12, .period = 3, .ratePeriod = 3, .net = D("50")});
   Add({.sys = 5, .trNo = "PY-5", .kind = 12, .entity = "E2", .net = D("50")});
-  Expect("    expect ?LIST rows 1\n"
-         "    expect ?LIST row 1 \"0\" \"0\" \"0\" \"0\" \"E1\" \"S1\" \"10-02-2026\" \"PY-1\"\n"
-         "    expect ?POST disabled\n    expect ?VOID enabled\n    expect ?APPROVE enabled\n"
-         "    expect ?ALLOCATE hidden\n    expect ?INSERT hidden\n    expect ?DELETE hidden\n"
-         "    expect ?PRINT text \"Payment\"\n    expect ?PRINT2_ text \"Voucher\"\n"
-         "    expect ?PRINT5_ text \"Transfer\"\n"
-         "    tab ?TAB2\n    expect ?LIST rows 1\n    expect ?LIST row 1 \"0\" \"1\" \"0\" \"1\" \"E1\" "
-         "\"S1\" \"10-02-2026\" \"PY-2\"\n"
-         "    expect ?POST disabled\n    expect ?VOID disabled\n"
-         "    tab ?TAB1\n    expect ?LIST rows 1\n    close\n");
+  Expect(
+      "    expect ?LIST rows 1\n"
+      "    expect ?LIST row 1 \"0\" \"0\" \"0\" \"0\" \"E1\" \"S1\" \"10-02-2026\" \"PY-1\"\n"
+      "    expect ?POST disabled\n    expect ?VOID enabled\n    expect ?APPROVE enabled\n"
+      "    expect ?ALLOCATE hidden\n    expect ?INSERT hidden\n    expect ?DELETE hidden\n"
+      "    expect ?PRINT text \"Payment\"\n    expect ?PRINT2_ text \"Voucher\"\n"
+      "    expect ?PRINT5_ text \"Transfer\"\n"
+      "    tab ?TAB2\n    expect ?LIST rows 1\n    expect ?LIST row 1 \"0\" \"1\" \"0\" \"1\" "
+      "\"E1\" "
+      "\"S1\" \"10-02-2026\" \"PY-2\"\n"
+      "    expect ?POST disabled\n    expect ?VOID disabled\n"
+      "    tab ?TAB1\n    expect ?LIST rows 1\n    close\n");
 }
 
 TEST_P(PaymentListTest, ApproveChecksTheAllocatedAmountToTheCentAndTheNumber) {
@@ -110,14 +113,37 @@ TEST_P(PaymentListTest, ApproveChecksTheAllocatedAmountToTheCentAndTheNumber) {
     const char* refusal;
   } cases[] = {
       {"fully allocated to the cent", 1, "100.004", {"60", "40"}, "PY", nullptr},
-      {"short by a cent", 1, "100.00", {"99.99"}, "PY", "Access denied !|Amount is not fully allocated."},
-      {"must allocate, nothing allocated", 1, "100", {}, "PY", "Access denied !|Amount is not fully allocated."},
+      {"short by a cent",
+       1,
+       "100.00",
+       {"99.99"},
+       "PY",
+       "Access denied !|Amount is not fully allocated."},
+      {"must allocate, nothing allocated",
+       1,
+       "100",
+       {},
+       "PY",
+       "Access denied !|Amount is not fully allocated."},
       {"allocation optional, none", 0, "100", {}, "PY", nullptr},
-      {"allocation optional, partly", 0, "100", {"50"}, "PY", "Access denied !|Amount is not fully allocated."},
+      {"allocation optional, partly",
+       0,
+       "100",
+       {"50"},
+       "PY",
+       "Access denied !|Amount is not fully allocated."},
       {"another setting skips the sum", 2, "100", {"50"}, "PY", nullptr},
-      {"temporary number", 1, "100", {"100"}, ":",
+      {"temporary number",
+       1,
+       "100",
+       {"100"},
+       ":",
        "Cannot approve document with malformed transaction number (:nnn...)."},
-      {"temporary number, not fully allocated", 1, "100", {"10"}, ":",
+      {"temporary number, not fully allocated",
+       1,
+       "100",
+       {"10"},
+       ":",
        "Access denied !|Amount is not fully allocated."},
   };
   long long sys = 0;
@@ -126,7 +152,8 @@ TEST_P(PaymentListTest, ApproveChecksTheAllocatedAmountToTheCentAndTheNumber) {
     SCOPED_TRACE(c.name);
     Setting("AP_MustAllocate", std::to_string(c.mustAllocate));
     ++sys;
-    std::string number = std::string(c.number) + (c.number[0] == ':' ? "S1" : "-") + std::to_string(sys);
+    std::string number =
+        std::string(c.number) + (c.number[0] == ':' ? "S1" : "-") + std::to_string(sys);
     Payment(sys, number, c.net);
     for (const char* amount : c.allocations) Allocation(number, ++allocationNo, amount);
     std::string before = Header(sys);
@@ -150,8 +177,9 @@ TEST_P(PaymentListTest, ASequentialChainWaitsForTheApproverBefore) {
   Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
       "('S1', 1, 'RP', 30, 100)");
   Setting("AP_MustAllocate", "0");
-  Expect("    press ?APPROVE\n"
-         "    message \"Error\" \"Access denied !|Another user must approve first.\"\n    close\n");
+  Expect(
+      "    press ?APPROVE\n"
+      "    message \"Error\" \"Access denied !|Another user must approve first.\"\n    close\n");
   EXPECT_EQ(Ticked(1), "0;0");
   Sql("update DBA.RPTrHdrApproval set Approved = 1 where Sys = 1 and ApproverNo = 1");
   Expect("    press ?APPROVE\n    close\n");
@@ -182,9 +210,10 @@ TEST_P(PaymentListTest, AnotherSessionsChangeBetweenTheHighlightAndApproveSurviv
     const char* change;
     const char* ticked;
   } cases[] = {
-      {"the header changed", "update DBA.RPTransHdr set TrManualRef = 'Changed elsewhere' where Sys = ",
-       "1"},
-      {"the row now another's", "update DBA.RPTrHdrApproval set ApproverID = 'BOB' where Sys = ", "0"},
+      {"the header changed",
+       "update DBA.RPTransHdr set TrManualRef = 'Changed elsewhere' where Sys = ", "1"},
+      {"the row now another's",
+       "update DBA.RPTrHdrApproval set ApproverID = 'BOB' where Sys = ", "0"},
   };
   long long sys = 0;
   for (const Case& c : cases) {
@@ -197,8 +226,8 @@ TEST_P(PaymentListTest, AnotherSessionsChangeBetweenTheHighlightAndApproveSurviv
     std::string trigger = "Select Sum(Amount) From DBA.RPPmtAllocation Where TRNo='" + number + "'";
     std::string change = c.change + std::to_string(sys);
     bool changed = false;
-    server::PassThrough::Observer previous = server::PassThrough::SetObserver(
-        [&](const std::string& sql) {
+    server::PassThrough::Observer previous =
+        server::PassThrough::SetObserver([&](const std::string& sql) {
           if (changed || sql != trigger) return;
           changed = true;
           Run(change);
@@ -219,13 +248,15 @@ TEST_P(PaymentListTest, PostIsRefusedWithoutTheSystemErrorAccountOrThePreviousCl
   Payment(1, "PY-1", "100", false);
   ASSERT_EQ(Column("Approved", 1), "1");
   Sql("update DBA.PXEntity set SystemErrorAcc = 7777 where EntityID = 'E1'");
-  Expect("    expect ?POST text \"Post\"\n    press ?POST\n"
-         "    message \"Post Inventory Transaction\" \"Error : Field System Error Account in "
-         "Entities has not been set\"\n    close\n");
+  Expect(
+      "    expect ?POST text \"Post\"\n    press ?POST\n"
+      "    message \"Post Inventory Transaction\" \"Error : Field System Error Account in "
+      "Entities has not been set\"\n    close\n");
   Sql("update DBA.PXEntity set SystemErrorAcc = 9001 where EntityID = 'E1'");
   Sql("update DBA.PXPeriod set ClosingRateID = 0 where PeriodID = 1");
-  Expect("    press ?POST\n"
-         "    message \"Warning\" \"There is no closing rate in previous period.\"\n    close\n");
+  Expect(
+      "    press ?POST\n"
+      "    message \"Warning\" \"There is no closing rate in previous period.\"\n    close\n");
   EXPECT_TRUE(Sent("select ClosingRateID from DBA.PXPeriod where PeriodID = 1"));
   EXPECT_EQ(Column("Posted", 1), "0");
 }
@@ -233,10 +264,11 @@ TEST_P(PaymentListTest, PostIsRefusedWithoutTheSystemErrorAccountOrThePreviousCl
 TEST_P(PaymentListTest, PostHandsTheApprovedPaymentToThePostingDialog) {
   if (!Ready()) return;
   Payment(1, "PY-1", "100", false);
-  Expect("    press ?POST\n"
-         "  window \"Determine G/L Batch ID\"\n"
-         "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n"
-         + std::string(kList) + "    expect ?POST text \"Unpost\"\n    close\n");
+  Expect(
+      "    press ?POST\n"
+      "  window \"Determine G/L Batch ID\"\n"
+      "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n" +
+      std::string(kList) + "    expect ?POST text \"Unpost\"\n    close\n");
   EXPECT_EQ(Column("Posted", 1), "1");
   Expect("    press ?POST\n    expect ?POST text \"Post\"\n    close\n");
   EXPECT_EQ(Column("Posted", 1), "0");
@@ -296,8 +328,9 @@ TEST_P(PaymentListTest, UnpostIsRefusedWhileAJournalOfThePaymentIsPosted) {
     std::string allocations = Rows("select * from DBA.RPPmtAllocation order by No_");
     std::string journals = Rows("select * from DBA.GLTRHdr order by JournalNo");
     Expect("    choose ?LIST \"" + number + "\"\n    press ?POST\n" +
-           (c.refusal.empty() ? std::string()
-                              : "    message \"Unposting AP Payment\" " + Quoted(c.refusal) + "\n") +
+           (c.refusal.empty()
+                ? std::string()
+                : "    message \"Unposting AP Payment\" " + Quoted(c.refusal) + "\n") +
            "    close\n");
     if (c.refusal.empty()) {
       EXPECT_EQ(Column("Posted", sys), "0");
@@ -314,9 +347,11 @@ TEST_P(PaymentListTest, AClosedPeriodTakesPostVoidAndApproveAwayAndTheServerRefu
   Payment(1, "PY-1", "100", false);
   Run("NoResultCall DBA.RP_CreateGL_No('S1',1,'CLERK       ','B1')");
   Sql("update DBA.PXPeriod set AP_Status = 1 where PeriodID = 2");
-  Expect("    expect ?POST disabled\n    expect ?VOID disabled\n    expect ?APPROVE disabled\n"
-         "    expect ?ALLOCATE hidden\n    expect ?PRINT enabled\n    close\n");
-  EXPECT_FALSE(server::PassThrough::Execute("NoResultCall DBA.RP_BatchUnPost_NO('S1',1,'CLERK       ')"));
+  Expect(
+      "    expect ?POST disabled\n    expect ?VOID disabled\n    expect ?APPROVE disabled\n"
+      "    expect ?ALLOCATE hidden\n    expect ?PRINT enabled\n    close\n");
+  EXPECT_FALSE(
+      server::PassThrough::Execute("NoResultCall DBA.RP_BatchUnPost_NO('S1',1,'CLERK       ')"));
   EXPECT_EQ(Column("Posted", 1), "1");
 }
 
@@ -330,7 +365,8 @@ TEST_P(PaymentListTest, VoidAsksAndMarksOnlyTheVoidAndTheLogin) {
   Expect(ask + "No\n    close\n");
   EXPECT_EQ(Header(1), before);
   Sql("update DBA.RPTransHdr set TrManualRef = 'Changed elsewhere' where Sys = 1");
-  Expect(ask + "Yes\n    expect ?VOID disabled\n    expect ?PRINT disabled\n"
+  Expect(ask +
+         "Yes\n    expect ?VOID disabled\n    expect ?PRINT disabled\n"
          "    expect ?APPROVE disabled\n    close\n");
   EXPECT_EQ(Column("Void_", 1), "1");
   EXPECT_EQ(Column("Changed_by", 1), "CLERK");
@@ -347,19 +383,24 @@ TEST_P(PaymentListTest, PrintsUseTheFormSetOrTheDefaultReportWithThePermission) 
   // With form sets in use the other forms print, and Print asks for the supplier's form.
   quarn::GLO_APUseFormSet() = 1;
   torva::SaveAPDefaults();
-  Expect("    press ?PRINT2_\n"
-         "    press ?PRINT3_\n"
-         "    message \"Information\" \"Specified Printout Form not found, using default form\"\n"
-         "    close\n");
+  Expect(
+      "    press ?PRINT2_\n"
+      "    press ?PRINT3_\n"
+      "    message \"Information\" \"Specified Printout Form not found, using default form\"\n"
+      "    close\n");
   EXPECT_EQ(report::ReportOutput::Shared().Records().size(), 3u);
   for (const report::OutputRecord& record : report::ReportOutput::Shared().Records())
     EXPECT_NE(testsupport::PdfText(record.file).find("PY-1"), std::string::npos);
-  EXPECT_FALSE(Sent("Select DBA.PX_PermissionReportID('1000006                         ','PY-1','AP',2)"));
-  EXPECT_TRUE(Sent("Select DBA.PX_PermissionReportID('1000007                         ','PY-1','AP',3)"));
-  Expect("    press ?PRINT\n"
-         "    message \"Information\" \"Specified Printout Form not found, using default form\"\n"
-         "    close\n");
-  EXPECT_TRUE(Sent("Select DBA.PX_PermissionReportID('1000006                         ','PY-1','AP',2)"));
+  EXPECT_FALSE(
+      Sent("Select DBA.PX_PermissionReportID('1000006                         ','PY-1','AP',2)"));
+  EXPECT_TRUE(
+      Sent("Select DBA.PX_PermissionReportID('1000007                         ','PY-1','AP',3)"));
+  Expect(
+      "    press ?PRINT\n"
+      "    message \"Information\" \"Specified Printout Form not found, using default form\"\n"
+      "    close\n");
+  EXPECT_TRUE(
+      Sent("Select DBA.PX_PermissionReportID('1000006                         ','PY-1','AP',2)"));
 }
 
 TEST_P(PaymentListTest, APrintedPaymentShowsTheReprintLabelAndNeedsTheReprintRight) {
@@ -372,17 +413,20 @@ TEST_P(PaymentListTest, APrintedPaymentShowsTheReprintLabelAndNeedsTheReprintRig
   Sql("update DBA.RPTrHdrApproval set ApproverID = 'PAT'");
   // Access, Change, Post/Unpost, Print, Void and Approve; no Reprint and no Price.
   Grant("TAPPayment", "PAT", 1 | 4 | 16 | 64 | 256 | (1 << 14));
-  Expect("    expect ?PRINT hidden\n    expect ?PREVIEW hidden\n    expect ?LIST width 13 0\n"
-         "    expect ?APPROVE enabled\n    close\n");
+  Expect(
+      "    expect ?PRINT hidden\n    expect ?PREVIEW hidden\n    expect ?LIST width 13 0\n"
+      "    expect ?APPROVE enabled\n    close\n");
 }
 
 TEST_P(PaymentListTest, ARightClickOnAPrintButtonBatchPrintsFromThePayment) {
   if (!Ready()) return;
   Payment(1, "PY-1");
-  Expect("    key MouseRight ?PRINT\n"
-         "  window \"AP Batch Print1 Payment\"\n"
-         "    expect ?LOC:FromTRNo \"PY-1\"\n    expect ?LOC:FromTRDate \"10-02-2026\"\n"
-         "    press ?OK\n" + std::string(kList) + "    close\n");
+  Expect(
+      "    key MouseRight ?PRINT\n"
+      "  window \"AP Batch Print1 Payment\"\n"
+      "    expect ?LOC:FromTRNo \"PY-1\"\n    expect ?LOC:FromTRDate \"10-02-2026\"\n"
+      "    press ?OK\n" +
+      std::string(kList) + "    close\n");
   EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010039                         ')"));
   // A file on a share keeps its leading backslashes through the batch print: one more.
   bool handed = false;
@@ -403,8 +447,10 @@ TEST_P(PaymentListTest, ADeleteThatWentThroughIsLoggedWithTheLoginAndARefusedOne
     const char* left;
   } cases[] = {
       {1, "  message \"Warning\" \"Cannot delete Approved record\"\n", "1"},
-      {2, "  message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> No\n", "1"},
-      {2, "  message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> Yes\n", "0"},
+      {2, "  message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> No\n",
+       "1"},
+      {2, "  message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> Yes\n",
+       "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -415,9 +461,11 @@ TEST_P(PaymentListTest, ADeleteThatWentThroughIsLoggedWithTheLoginAndARefusedOne
     header.Sys = static_cast<core::LONG>(c.sys);
     ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
     player_ = std::make_unique<Player>(c.script);
-    for (const std::string& failure : player_->Play(&torva::PaymentListUpdate, runtime::kDeleteRecord))
+    for (const std::string& failure :
+         player_->Play(&torva::PaymentListUpdate, runtime::kDeleteRecord))
       ADD_FAILURE() << failure;
-    EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where Sys = " + std::to_string(c.sys)), c.left);
+    EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where Sys = " + std::to_string(c.sys)),
+              c.left);
     if (std::string(c.left) == "1") {
       EXPECT_EQ(Header(c.sys), before);
       EXPECT_FALSE(Sent("NoResultCall \"DBA\".PX_EditDeleteLog('RP',12,'PY   ','PY-" +

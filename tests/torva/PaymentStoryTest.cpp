@@ -36,7 +36,8 @@ class PaymentStoryTest : public torvatest::PaymentWindowTest {
         "('RFX', 'Realised exchange', 1, 'AP')");
     Run("insert into DBA.APTableNames (ID, RealizedJournalType) values (1, 'RFX')");
     // Payments of the type wait for the clerk's approval.
-    Run("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('PAY', 'Payments', 1)");
+    Run("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('PAY', 'Payments', "
+        "1)");
     Run("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
         "Partial, Minimal, ByGroup) values (40, 'PAY', 0, 0, 0, 0, 0, 0)");
     Run("insert into DBA.PXApprovalSetUser (PK_, Seq, LoginID) values (40, 1, 'CLERK')");
@@ -48,8 +49,15 @@ class PaymentStoryTest : public torvatest::PaymentWindowTest {
   // A dollar invoice of the period, with two instalments, posted.
   void Invoice(long long sys, const std::string& number, int period, const char* net,
                const char* first, const char* second) {
-    Add({.sys = sys, .trNo = number, .kind = 1, .supplier = "SUP2", .period = period,
-         .ratePeriod = period, .currency = "USD", .net = D(net), .lines = {{"ITEM1", D(net)}}});
+    Add({.sys = sys,
+         .trNo = number,
+         .kind = 1,
+         .supplier = "SUP2",
+         .period = period,
+         .ratePeriod = period,
+         .currency = "USD",
+         .net = D(net),
+         .lines = {{"ITEM1", D(net)}}});
     for (auto [no, amount] : {std::pair{1, first}, std::pair{2, second}}) {
       Run("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', " +
           std::to_string(sys) + ", " + std::to_string(no) + ", '2026-04-30', " + amount + ")");
@@ -67,20 +75,25 @@ class PaymentStoryTest : public torvatest::PaymentWindowTest {
   // Every table the post writes, as text.
   static std::string Books() {
     std::string books;
-    for (const char* table : {"RPTransHdr", "RPPmtAllocation", "GLTRHdr", "GLTRDtl", "APBalance",
-                              "RPTrHdrApproval"}) {
+    for (const char* table :
+         {"RPTransHdr", "RPPmtAllocation", "GLTRHdr", "GLTRDtl", "APBalance", "RPTrHdrApproval"}) {
       books += std::string(table) + ": " + Rows(std::string("select * from DBA.") + table) + "\n";
     }
     return books;
   }
   // The sum of a column of the payment journal's lines of a role.
   static core::Decimal Booked(const std::string& role, const std::string& column) {
-    return D(Rows("select coalesce(sum(" + column + "), 0) from DBA.GLTRDtl where JournalNo = "
-                  "'PY-S' and Role = '" + role + "'").c_str());
+    return D(Rows("select coalesce(sum(" + column +
+                  "), 0) from DBA.GLTRDtl where JournalNo = "
+                  "'PY-S' and Role = '" +
+                  role + "'")
+                 .c_str());
   }
   static core::Decimal Allocated(const std::string& expression) {
-    return D(Rows("select coalesce(sum(" + expression + "), 0) from DBA.RPPmtAllocation where "
-                  "TrNo = 'PY-S'").c_str());
+    return D(Rows("select coalesce(sum(" + expression +
+                  "), 0) from DBA.RPPmtAllocation where "
+                  "TrNo = 'PY-S'")
+                 .c_str());
   }
 };
 
@@ -126,16 +139,18 @@ TEST_P(PaymentStoryTest, ADollarPaymentIsEnteredAllocatedApprovedPostedAndUnpost
     EXPECT_EQ(Booked("CTR", "Amount" + h), -Allocated("PayHome" + h));
     EXPECT_EQ(Booked("FX", "Amount" + h) + Booked("UFXREV", "Amount" + h),
               Allocated("PayHome" + h) - Allocated("InvCarry" + h));
-    EXPECT_EQ(D(Rows("select sum(Amount" + h + ") from DBA.GLTRDtl where JournalNo = 'PY-S'").c_str()),
-              core::Decimal());
+    EXPECT_EQ(
+        D(Rows("select sum(Amount" + h + ") from DBA.GLTRDtl where JournalNo = 'PY-S'").c_str()),
+        core::Decimal());
   }
   double dollar3 = ledgertest::DollarRate(3).ToDouble();
   EXPECT_EQ(Allocated("PayHome1"), core::Decimal::FromDouble(150 * dollar3).Round(4));
   EXPECT_EQ(Allocated("InvHome1"),
             (D("100") * ledgertest::DollarRate(1) + D("50") * ledgertest::DollarRate(2)).Round(4));
   // The views agree on what is still open.
-  EXPECT_EQ(Rows("select Discrepancy_ from DBA.VAP_OUTSTANDINGBYSCHEDULE where Sys = 202 and No_ = 2"),
-            "30");
+  EXPECT_EQ(
+      Rows("select Discrepancy_ from DBA.VAP_OUTSTANDINGBYSCHEDULE where Sys = 202 and No_ = 2"),
+      "30");
   EXPECT_EQ(Rows("select Discrepancy from DBA.vInvoiceToPay where Sys = 202 and No_ = 2"), "30");
   EXPECT_EQ(Rows("select count(*) from DBA.vAPMov where trno = 'PY-S'"), "1");
 

@@ -29,7 +29,8 @@ class PaymentWindowTest : public LedgerWindowTest {
     quarn::GLO_APCACopyAllocation() = 0;
     quarn::GLO_APMustAllocatePmt() = 0;
     quarn::GLO_APUseFormSet() = 0;
-    Run("update DBA.RPTRType set XRType = 'COM', SiteID = 'S1', EntityID = 'E1' where TrType = 'PY'");
+    Run("update DBA.RPTRType set XRType = 'COM', SiteID = 'S1', EntityID = 'E1' where TrType = "
+        "'PY'");
     Run("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
         "(1, '2026-01-01', '2026-01-31', 'COM'), (2, '2026-02-01', '2026-02-28', 'COM'), "
         "(3, '2026-03-01', '2026-03-31', 'COM')");
@@ -37,7 +38,11 @@ class PaymentWindowTest : public LedgerWindowTest {
         "('USD', 'Dollar')");
     Run("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (1, 'IDR', 'IDR', 1), "
         "(2, 'IDR', 'IDR', 1), (3, 'IDR', 'IDR', 1)");
-    Add({.sys = 100, .trNo = "PI-100", .kind = 1, .net = D("1000"), .lines = {{"ITEM1", D("1000")}}});
+    Add({.sys = 100,
+         .trNo = "PI-100",
+         .kind = 1,
+         .net = D("1000"),
+         .lines = {{"ITEM1", D("1000")}}});
     Run("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 100, 1, "
         "'2026-03-10', 1000)");
   }
@@ -46,14 +51,20 @@ class PaymentWindowTest : public LedgerWindowTest {
   // or, without it, approved at its number.
   void Payment(long long sys, const std::string& number, const std::string& net = "100",
                bool waiting = true, const std::string& site = "S1") {
-    Add({.site = site, .sys = sys, .trNo = number, .kind = 12, .net = D(net.c_str()), .coaid = 9015});
+    Add({.site = site,
+         .sys = sys,
+         .trNo = number,
+         .kind = 12,
+         .net = D(net.c_str()),
+         .coaid = 9015});
     if (waiting) Approver(sys, 1, ledgertest::kClerk, 0, site);
   }
   static void Approver(long long sys, int number, const std::string& login, int approved = 0,
                        const std::string& site = "S1") {
     Run("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved, GroupNo) "
-        "values ('" + site + "', " + std::to_string(sys) + ", " + std::to_string(number) + ", '" +
-        login + "', " + std::to_string(approved) + ", 0)");
+        "values ('" +
+        site + "', " + std::to_string(sys) + ", " + std::to_string(number) + ", '" + login + "', " +
+        std::to_string(approved) + ", 0)");
   }
   // An allocation of the payment to PI-100's instalment.
   static void Allocation(const std::string& number, int no, const std::string& amount,
@@ -71,8 +82,8 @@ class PaymentWindowTest : public LedgerWindowTest {
   static void Sql(const std::string& text) { Run(text); }
   // The whole header, to tell whether anything of it changed.
   static std::string Header(long long sys, const std::string& site = "S1") {
-    return Rows("select * from DBA.RPTransHdr where SiteID = '" + site + "' and Sys = " +
-                std::to_string(sys));
+    return Rows("select * from DBA.RPTransHdr where SiteID = '" + site +
+                "' and Sys = " + std::to_string(sys));
   }
   static std::string Column(const std::string& column, long long sys,
                             const std::string& site = "S1") {

@@ -15,9 +15,9 @@
 namespace torva {
 
 core::Decimal AllocatedSum(std::string_view trNo) {
-  return quarn::QueryNumber("Select Sum(Amount) From DBA.RPPmtAllocation Where TRNo='" +
-                                core::SqlEscape(trNo) + "'",
-                            quarn::SqlFailure::Stop());
+  return quarn::QueryNumber(
+      "Select Sum(Amount) From DBA.RPPmtAllocation Where TRNo='" + core::SqlEscape(trNo) + "'",
+      quarn::SqlFailure::Stop());
 }
 
 bool HasAllocation(std::string_view trNo) {
@@ -35,9 +35,8 @@ bool HasAllocation(std::string_view trNo) {
 }
 
 bool HasAllocationFrom(std::string_view trNo, int fromMovt) {
-  std::string query =
-      "Select 1 where exists (select * From DBA.RPPmtAllocation Where TRNo='" +
-      core::SqlEscape(trNo) + "' and FromMovt=" + std::to_string(fromMovt) + ")";
+  std::string query = "Select 1 where exists (select * From DBA.RPPmtAllocation Where TRNo='" +
+                      core::SqlEscape(trNo) + "' and FromMovt=" + std::to_string(fromMovt) + ")";
   return quarn::QueryNumber(query, quarn::SqlFailure::Stop()) == core::Decimal(1);
 }
 

@@ -10,24 +10,24 @@ namespace torva {
 
 // The highlighted payment as the list last read it.
 struct PaymentRow {
-  bool none = false;         // the list found no row
-  bool headerFound = true;   // the header still exists
+  bool none = false;        // the list found no row
+  bool headerFound = true;  // the header still exists
   bool approved = false;
   bool posted = false;
   bool voided = false;
   bool printed = false;
-  bool systemType = false;   // its type's documents are the system's (second tab)
-  bool allocatedInForm = false;  // an allocation made in the payment form
-  bool tabHasRows = true;    // the count of the tab's payments is not 0
-  bool loginApprover = false;      // the login has a row in its approval chain
-  bool loginRowApproved = false;   // and has ticked it
+  bool systemType = false;        // its type's documents are the system's (second tab)
+  bool allocatedInForm = false;   // an allocation made in the payment form
+  bool tabHasRows = true;         // the count of the tab's payments is not 0
+  bool loginApprover = false;     // the login has a row in its approval chain
+  bool loginRowApproved = false;  // and has ticked it
 };
 
 // The login's current period.
 struct PaymentPeriod {
   bool found = true;
-  int apStatus = 0;        // 0 open, 1 closed, 2 closed permanently
-  bool opening = false;    // the opening-balance period
+  int apStatus = 0;      // 0 open, 1 closed, 2 closed permanently
+  bool opening = false;  // the opening-balance period
 };
 
 // The rights of the list's key that shape the buttons, and the access level.
@@ -55,8 +55,8 @@ struct PaymentButtons {
   ButtonState insert, change, remove, preview, print, printGroup, printForms, post, voiding,
       approve, allocate;
   bool printFormShown[4] = {true, true, true, true};  // Print2 to Print5 in their group
-  bool unpost = false;           // the Post button reads "&Unpost"
-  bool reprintLabel = false;     // Print shows the label of the reprint report
+  bool unpost = false;                                // the Post button reads "&Unpost"
+  bool reprintLabel = false;                          // Print shows the label of the reprint report
   bool operator==(const PaymentButtons&) const = default;
 };
 

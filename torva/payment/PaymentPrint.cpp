@@ -94,7 +94,8 @@ PaymentPrintLabels PaymentPrintLabels::Read() {
 void PrintPayment(int which, const quarn::RPTransHdr& payment) {
   const PaymentForm& form = kForms.at(static_cast<size_t>(which));
   std::string reportFile = ReportFileOf(form.reportID);
-  if (!form.ofDocument || quarn::GLO_APUseFormSet() == 1) UseFormSet(payment, form.formNo, reportFile);
+  if (!form.ofDocument || quarn::GLO_APUseFormSet() == 1)
+    UseFormSet(payment, form.formNo, reportFile);
   quarn::CRYSTALRPT& report = quarn::CRYSTALREPORT();
   report.Reset();
   if (!report.Open(reportFile)) {

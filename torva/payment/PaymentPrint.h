@@ -15,8 +15,8 @@ namespace torva {
 
 // The labels the database gives the payment's reports, cut to what the buttons hold.
 struct PaymentPrintLabels {
-  std::string print;    // "1000006", an unprinted payment's Print
-  std::string reprint;  // "1000006R", a printed payment's Print
+  std::string print;     // "1000006", an unprinted payment's Print
+  std::string reprint;   // "1000006R", a printed payment's Print
   std::string forms[4];  // "1000007" to "1000010", Print2 to Print5
 
   static PaymentPrintLabels Read();

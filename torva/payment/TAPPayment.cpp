@@ -16,10 +16,7 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/core/SqlText.h"
 #include "platform/core/Text.h"
-#include "platform/quarn/CRYSTALRPT.h"
 #include "platform/quarn/Globals.h"
-#include "platform/quarn/PX_CRPreviewPrint.h"
-#include "platform/quarn/PrintButton.h"
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/SqlCall.h"
 #include "platform/quarn/SqlPassThrough.h"
@@ -29,9 +26,7 @@
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
-#include "platform/runtime/BoundNames.h"
 #include "platform/runtime/Event.h"
-#include "platform/runtime/Globals.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
@@ -39,9 +34,7 @@
 #include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
-#include "torva/frame/PrintButton.h"
 #include "torva/frame/ReadByKey.h"
-#include "torva/lookups/DocumentWindows.h"
 #include "torva/payment/PaymentApproval.h"
 #include "torva/payment/PaymentListState.h"
 #include "torva/payment/PaymentListUpdate.h"
@@ -61,8 +54,8 @@ using quarn::ColumnUse;
 using quarn::RPT;
 
 // The positions of the rights the buttons follow beyond what the frame applies.
-constexpr size_t kChange = 2, kPostUnpost = 4, kPrint = 6, kVoid = 8, kPrint2 = 10,
-                 kApprove = 14, kPrice = 15, kPreview = 16, kReprint = 17;
+constexpr size_t kChange = 2, kPostUnpost = 4, kPrint = 6, kVoid = 8, kPrint2 = 10, kApprove = 14,
+                 kPrice = 15, kPreview = 16, kReprint = 17;
 constexpr const char* kUnpostCaption = "Unposting AP Payment";
 
 quarn::BrowseColumn Hidden(std::string_view field) {
@@ -143,19 +136,23 @@ const ListProfile kProfile{
 constexpr size_t kVoidField = 1, kPostedField = 3, kPrintedField = 5, kApprovedField = 7;
 constexpr int kBlankIcon = 1, kPrintIcon = 2, kVoidIcon = 3, kYesIcon = 4;
 
-std::string Quoted(std::string_view value) { return "'" + core::SqlEscape(value) + "'"; }
+std::string Quoted(std::string_view value) {
+  return "'" + core::SqlEscape(value) + "'";
+}
 
 // The list's where clause for the tab.
 std::string PaymentFilter(core::SHORT tab) {
   return "RPT.\"TransCode\" = '12'"
-         " AND RPT.\"SiteID\">= " + Quoted(quarn::GLO_SiteID1().View()) +
+         " AND RPT.\"SiteID\">= " +
+         Quoted(quarn::GLO_SiteID1().View()) +
          " AND RPT.\"SiteID\" <= " + Quoted(quarn::GLO_SiteID2().View()) +
          " AND RPT.\"EntityID\" >= " + Quoted(quarn::GLO_Entity1().View()) +
          " AND RPT.\"EntityID\" <= " + Quoted(quarn::GLO_Entity2().View()) +
          " AND RPT.\"PeriodID\" = " + std::to_string(quarn::GLO_CurrentPeriod()) +
          " AND exists(select * from DBA.RPTrTypeUsers t where t.TrType=RPT.\"TrType\" and "
-         "t.LoginID=" + Quoted(quarn::GLO_CurrentLogin().View()) + ")" +
-         " AND RPT1.\"System_\"='" + std::to_string(tab) + "'";
+         "t.LoginID=" +
+         Quoted(quarn::GLO_CurrentLogin().View()) + ")" + " AND RPT1.\"System_\"='" +
+         std::to_string(tab) + "'";
 }
 
 // How many payments of the tab the login may see in its sites, entities and period.
@@ -167,9 +164,10 @@ core::LONG PaymentsOfTab(core::SHORT tab) {
       core::SqlEscape(quarn::GLO_SiteID2().View()) + "' and a.EntityID>='" +
       core::SqlEscape(quarn::GLO_Entity1().View()) + "' and a.EntityID<='" +
       core::SqlEscape(quarn::GLO_Entity2().View()) + "' and a.PeriodID='" +
-      std::to_string(quarn::GLO_CurrentPeriod()) + "' and a.\"TransCode\" = 12 and c.\"LoginID\" = '" +
-      core::SqlEscape(quarn::GLO_CurrentLogin().View()) + "' AND b.System_=" +
-      (tab == 1 ? "1" : "0");
+      std::to_string(quarn::GLO_CurrentPeriod()) +
+      "' and a.\"TransCode\" = 12 and c.\"LoginID\" = '" +
+      core::SqlEscape(quarn::GLO_CurrentLogin().View()) +
+      "' AND b.System_=" + (tab == 1 ? "1" : "0");
   return quarn::QueryCount(query, quarn::SqlFailure::Stop());
 }
 
@@ -334,7 +332,8 @@ class PaymentList : public ListWindow {
     period.apStatus = quarn::PXP().AP_Status;
     period.opening = quarn::PXP().BeginningPeriod == 1;
     PaymentRow row{.none = noRows_};
-    if (!noRows_ && period.found && period.apStatus == 0) ReadRowState(row);
+    if (!noRows_ && period.found && period.apStatus == 0)
+      ReadRowState(row);
     else if (!noRows_) {
       row.voided = RPT().Void_ != 0;
       row.printed = RPT().Printed != 0;
@@ -453,9 +452,11 @@ class PaymentList : public ListWindow {
       return;
     }
     if (std::string journal; StatementJournalPosted(journal)) {
-      runtime::Message("Error : Cannot unpost because paid invoice computer generated journal in "
-                       "G/L no. " + journal + " has been posted.",
-                       kUnpostCaption, runtime::icon::kHand);
+      runtime::Message(
+          "Error : Cannot unpost because paid invoice computer generated journal in "
+          "G/L no. " +
+              journal + " has been posted.",
+          kUnpostCaption, runtime::icon::kHand);
       return;
     }
     if (withoutJournal) {
@@ -514,10 +515,10 @@ class PaymentList : public ListWindow {
       }
     }
     if (ReadPeriod() && quarn::PXP().BeginningPeriod != 1) {
-      core::LONG rate = quarn::QueryCount(
-          "select ClosingRateID from DBA.PXPeriod where PeriodID = " +
-              std::to_string(quarn::GLO_CurrentPeriod() - 1),
-          quarn::SqlFailure::Untitled("Closing Rate ="));
+      core::LONG rate =
+          quarn::QueryCount("select ClosingRateID from DBA.PXPeriod where PeriodID = " +
+                                std::to_string(quarn::GLO_CurrentPeriod() - 1),
+                            quarn::SqlFailure::Untitled("Closing Rate ="));
       if (rate == 0) {
         runtime::Message("There is no closing rate in previous period.", "Warning",
                          runtime::icon::kExclamation);
@@ -579,6 +580,8 @@ const ExportRegistration kExport("TAPPAYMENT", "()", &ExportedWindow<&TAPPAYMENT
 
 }  // namespace
 
-void TAPPAYMENT() { classlib::RunWindow<PaymentList>(kProfile); }
+void TAPPAYMENT() {
+  classlib::RunWindow<PaymentList>(kProfile);
+}
 
 }  // namespace torva

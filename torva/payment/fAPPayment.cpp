@@ -10,7 +10,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "platform/access/Access.h"
@@ -57,7 +56,9 @@ constexpr size_t kCurrencyDrop = 0;  // the first of the profile's drop lists
 constexpr size_t kNumberWidth = 15;
 constexpr const char* kDatePicture = "@d6-";
 
-void RateLookup() { quarn::SELECTVIEWXRRATE(RPT().XRPeriod); }
+void RateLookup() {
+  quarn::SELECTVIEWXRRATE(RPT().XRPeriod);
+}
 
 quarn::BrowseColumn Read(std::string_view field) {
   return {.field = field, .use = quarn::ColumnUse::Read};
@@ -67,7 +68,9 @@ const FormProfile kProfile{
     .procedure = "fAPPayment",
     .resource = "torva$torva046",
     .rights = {.key = "fAPPayment",
-               .rights = {{kInvoicePayment, "Invoice Payment", {"?InvoiceToPay"},
+               .rights = {{kInvoicePayment,
+                           "Invoice Payment",
+                           {"?InvoiceToPay"},
                            accesslib::RightEffect::Hidden}}},
     .table = "RPTRANSHDR",
     .files = {"DUMMYTOTALS", "RPTRTYPE", "RPTRTYPEUSERS", "PXENTITY", "PXCURRENCY", "PXPERIOD",
@@ -93,33 +96,34 @@ const FormProfile kProfile{
                              Read("RPA:SiteID"),
                              Read("RPA:Sys")},
                  .globalFilter = quarn::kNoRows}},
-    .dropLists = {{.control = "?RPT:CurrencyID",
-                   .file = "PXCURRENCY",
-                   .sortKey = "PXC:KEY1",
-                   .fields = {"PXC:CurrencyID"},
-                   .updates = {{"PXC:CurrencyID", "RPT:CurrencyID"}}},
-                  {.control = "?TrTypeStr",
-                   .file = "RPTRTYPEUSERS",
-                   .sortKey = "RPU:PK",
-                   .filter = "RPT1:TransCode=12 and RPU:LoginID=Glo:CurrentLogin and "
-                             "RPT1:SiteID=Glo:CurrentSiteID and RPT1:System_=0 and "
-                             "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
-                             "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
-                   .fields = {"RPT1:Description", "RPU:TrType"},
-                   .updates = {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
-                   .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}},
-                  {.control = "?RPT:EntityID",
-                   .file = "PXENTITY",
-                   .sortKey = "PXE:KEY1",
-                   .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
-                   .fields = {"PXE:EntityID"},
-                   .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
+    .dropLists =
+        {{.control = "?RPT:CurrencyID",
+          .file = "PXCURRENCY",
+          .sortKey = "PXC:KEY1",
+          .fields = {"PXC:CurrencyID"},
+          .updates = {{"PXC:CurrencyID", "RPT:CurrencyID"}}},
+         {.control = "?TrTypeStr",
+          .file = "RPTRTYPEUSERS",
+          .sortKey = "RPU:PK",
+          .filter = "RPT1:TransCode=12 and RPU:LoginID=Glo:CurrentLogin and "
+                    "RPT1:SiteID=Glo:CurrentSiteID and RPT1:System_=0 and "
+                    "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
+                    "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
+          .fields = {"RPT1:Description", "RPU:TrType"},
+          .updates = {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
+          .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}},
+         {.control = "?RPT:EntityID",
+          .file = "PXENTITY",
+          .sortKey = "PXE:KEY1",
+          .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
+          .fields = {"PXE:EntityID"},
+          .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
 };
 
 // The controls an approved or void payment locks.
 constexpr const char* kLockedWhenApproved[] = {
-    "?RPT:TrDate", "?RPT:TrManualRef", "?RPT:TrManualRef2", "?RPT:TOP_days", "?RPT:SuppID",
-    "?LookupSupplier", "?RPT:CurrencyID", "?RPT:Note", "?RPT:Taxable", "?RPT:NetAmt"};
+    "?RPT:TrDate",     "?RPT:TrManualRef", "?RPT:TrManualRef2", "?RPT:TOP_days", "?RPT:SuppID",
+    "?LookupSupplier", "?RPT:CurrencyID",  "?RPT:Note",         "?RPT:Taxable",  "?RPT:NetAmt"};
 
 // A rate's product as the database reads a floating-point number: the shortest fixed
 // notation that gives the same value back.
@@ -129,10 +133,13 @@ std::string RealText(double value) {
   return std::string(text, written.ptr);
 }
 
-std::string Trimmed(std::string_view text) { return std::string(core::Clip(text)); }
+std::string Trimmed(std::string_view text) {
+  return std::string(core::Clip(text));
+}
 
 bool SameLogin(std::string_view login) {
-  return core::Upper(core::Clip(login)) == core::Upper(core::Clip(quarn::GLO_CurrentLogin().View()));
+  return core::Upper(core::Clip(login)) ==
+         core::Upper(core::Clip(quarn::GLO_CurrentLogin().View()));
 }
 
 // The temporary number of a payment allocated before it is numbered: ':' with the site
@@ -143,11 +150,10 @@ std::string TemporaryNumber(std::string_view site, core::LONG sys) {
   if (number.size() <= kNumberWidth) return number;
   std::string siteText = Trimmed(site);
   size_t room = kNumberWidth - 1 - sysText.size();
-  for (size_t cut = room; ; --cut) {
+  for (size_t cut = room;; --cut) {
     std::string candidate = ":" + siteText.substr(0, cut) + sysText;
-    long long taken = quarn::QueryCount(
-        "select isnull((select 1 from DBA.RPTransHdr where TRNo=" + core::SqlString(candidate) +
-        "),0)");
+    long long taken = quarn::QueryCount("select isnull((select 1 from DBA.RPTransHdr where TRNo=" +
+                                        core::SqlString(candidate) + "),0)");
     if (taken == 0 || cut == 0) return candidate;
   }
 }
@@ -319,7 +325,8 @@ class PaymentForm : public FormWindow {
     }
     origXRPeriod_ = RPT().XRPeriod;
     RPT().TrNo = "";
-    for (const char* control : {"?RPT:Taxable", "?OK", "?InvoiceToPay"}) w[control].SetDisabled(true);
+    for (const char* control : {"?RPT:Taxable", "?OK", "?InvoiceToPay"})
+      w[control].SetDisabled(true);
     core::Date today = quarn::QueryDate("select current date");
     RPT().TrDate = today;
     if (!Rights().Holds(kNoDateCheck) &&
@@ -521,7 +528,8 @@ class PaymentForm : public FormWindow {
     if (RPT().XRPeriod != 0 && !TakeCurrencyRate()) return;
     records::ClearRecord(supplier);
     supplier.SuppID = RPT().SuppID;
-    if (ReadByKey(classlib::FileManager::ForFile("APSUPPLIER"), "APS4:KEY1") != classlib::kNoError) {
+    if (ReadByKey(classlib::FileManager::ForFile("APSUPPLIER"), "APS4:KEY1") !=
+        classlib::kNoError) {
       prevSuppID_ = RPT().SuppID.View();
       return;
     }
@@ -590,8 +598,8 @@ class PaymentForm : public FormWindow {
     Update();
     if (!ReadType() || quarn::RPT1().Numbering != "1" || RPT().TrNo.IsBlank()) return;
     std::string query = "select isnull((select 1 from DBA.RPTransHdr where TRNo=" +
-                        core::SqlString(Trimmed(RPT().TrNo.View())) + " and not(SiteID=" +
-                        core::SqlString(Trimmed(RPT().SiteID.View())) +
+                        core::SqlString(Trimmed(RPT().TrNo.View())) +
+                        " and not(SiteID=" + core::SqlString(Trimmed(RPT().SiteID.View())) +
                         " and Sys=" + std::to_string(RPT().Sys) + ")),0)";
     if (quarn::QueryCount(query) != 1) return;
     runtime::Message("Transaction No already exists", "Warning", runtime::icon::kHand);
@@ -726,7 +734,8 @@ class PaymentForm : public FormWindow {
     quarn::PXApprovalSet& set = quarn::PXA();
     records::ClearRecord(set);
     set.AppSetID = quarn::RPT1().AppSetID;
-    if (ReadByKey(classlib::FileManager::ForFile("PXAPPROVALSET"), "PXA:KEY1") == classlib::kNoError)
+    if (ReadByKey(classlib::FileManager::ForFile("PXAPPROVALSET"), "PXA:KEY1") ==
+        classlib::kNoError)
       w["?ApprovalDescription"].SetText(std::string(set.Description.View()));
   }
 
@@ -738,7 +747,8 @@ class PaymentForm : public FormWindow {
     quarn::PXPeriod& period = quarn::PXP();
     records::ClearRecord(period);
     period.PeriodID = quarn::GLO_CurrentPeriod();
-    return ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") == classlib::kNoError &&
+    return ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") ==
+               classlib::kNoError &&
            period.AP_Status == 0;
   }
 
@@ -750,7 +760,8 @@ class PaymentForm : public FormWindow {
     row.SiteID = RPT().SiteID;
     row.Sys = RPT().Sys;
     row.ApproverNo = number;
-    if (ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") != classlib::kNoError)
+    if (ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") !=
+        classlib::kNoError)
       return;
     selApproverNo_ = row.ApproverNo;
     selGroupNo_ = row.GroupNo;
@@ -775,9 +786,10 @@ class PaymentForm : public FormWindow {
       StoreHeader();
       if (!PaymentMayBeApproved(RPT())) return;
     } else if (RPT().Approved == 1 && HasAllocationFrom(trNo, 1)) {
-      runtime::Message("Cannot unapprove because this transaction has been allocated from supplier "
-                       "statement.|Please delete the allocation(s) first.",
-                       "Warning", runtime::icon::kHand);
+      runtime::Message(
+          "Cannot unapprove because this transaction has been allocated from supplier "
+          "statement.|Please delete the allocation(s) first.",
+          "Warning", runtime::icon::kHand);
       return;
     }
     // The row must still be the login's, or an approved row a supervisor unticks.
@@ -786,8 +798,8 @@ class PaymentForm : public FormWindow {
     row.SiteID = RPT().SiteID;
     row.Sys = RPT().Sys;
     row.ApproverNo = selApproverNo_;
-    bool found =
-        ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") == classlib::kNoError;
+    bool found = ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") ==
+                 classlib::kNoError;
     bool supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3;
     bool own = found && SameLogin(row.ApproverID.View());
     if (!found || !(own || (!approving && supervisor && row.Approved == 1))) {
@@ -800,9 +812,8 @@ class PaymentForm : public FormWindow {
       ApprovalChain::Untick(Trimmed(RPT().SiteID.View()), RPT().Sys, selApproverNo_);
       w["?APPROVE"].SetText("Approve");
       std::string login = Trimmed(quarn::GLO_CurrentLogin().View());
-      std::string text = SameLogin(approver)
-                             ? "User " + login + " unapprove trno: " + trNo
-                             : "Supervisor (" + login + ") unapprove trno: " + trNo;
+      std::string text = SameLogin(approver) ? "User " + login + " unapprove trno: " + trNo
+                                             : "Supervisor (" + login + ") unapprove trno: " + trNo;
       quarn::SendStatement(quarn::SqlCall("NORESULTCALL DBA.PXInsert_PXExceptionLog")
                                .Number(0LL)
                                .Text(text)
@@ -827,8 +838,8 @@ class PaymentForm : public FormWindow {
                                 "?RPT:Note", "?RPT:Added_by", "?RPT:Changed_by"})
       w[control].SetDisabled(approved);
     if (approved) {
-      for (const char* control : {"?RPT:SuppID", "?LookupSupplier", "?RPT:CurrencyID",
-                                  "?RPT:Taxable", "?RPT:NetAmt"})
+      for (const char* control :
+           {"?RPT:SuppID", "?LookupSupplier", "?RPT:CurrencyID", "?RPT:Taxable", "?RPT:NetAmt"})
         w[control].SetDisabled(true);
     } else {
       ApplyAllocationLocks(AllocatedSum(Trimmed(RPT().TrNo.View())) > core::Decimal());
@@ -858,6 +869,8 @@ const ExportRegistration kExport("FAPPAYMENT", "(SHORT)", &ExportedShortWindow<&
 
 }  // namespace
 
-void FAPPAYMENT(core::SHORT readOnly) { classlib::RunWindow<PaymentForm>(kProfile, readOnly); }
+void FAPPAYMENT(core::SHORT readOnly) {
+  classlib::RunWindow<PaymentForm>(kProfile, readOnly);
+}
 
 }  // namespace torva
