@@ -69,8 +69,7 @@ class PaymentScheduleTest : public torvatest::ModuleWindowTest {
     // An approver still to approve: a document without approval rows is approved as soon
     // as it has its final number.
     Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) values "
-        "('" +
-        site + "', " + std::to_string(sys) + ", 9, 'ANN', 0)");
+        "('" + site + "', " + std::to_string(sys) + ", 9, 'ANN', 0)");
   }
   void Document(const std::string& assignments) {
     Sql("update DBA.RPTransHdr set " + assignments + " where SiteID = 'JKT' and Sys = 7");
@@ -298,7 +297,8 @@ TEST_P(PaymentScheduleTest, AnApprovedDocumentKeepsItsInstalmentsButNotTheirRema
     const char* what;
     const char* approval;
   } const cases[] = {
-      {"approved", "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'JKT' and Sys = 7"},
+      {"approved",
+       "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'JKT' and Sys = 7"},
       {"approved by its first approver",
        "insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) values "
        "('JKT', 7, 1, 'BOB', 1)"},
