@@ -9,6 +9,8 @@
 namespace demo {
 
 inline constexpr std::string_view kAPJournalType = "APJ";
+// The journal type of the period end's unrealised exchange journals.
+inline constexpr std::string_view kUnrealisedJournalType = "UFXJ";
 inline constexpr std::string_view kPostingBatch = "APPOST";
 inline constexpr std::string_view kSystemBatch = "APSYS";
 

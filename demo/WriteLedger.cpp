@@ -36,11 +36,22 @@ server::Status WriteBatches() {
       if (server::Status s = AddRow("GLBATCHUSERS", user); !s) return s;
     }
   }
+  // The period end's unrealised exchange journals, posted by the system into its batch.
+  quarn::GLJournalType unrealised;
+  unrealised.JournalType = kUnrealisedJournalType;
+  unrealised.Description = "Unrealised exchange differences";
+  unrealised.Numbering = "2";
+  unrealised.CL = 5;
+  unrealised.System_ = 1;
+  unrealised.SystemType = "AP";
+  unrealised.UFX_ = 1;
+  if (server::Status s = AddRow("GLJOURNALTYPE", unrealised); !s) return s;
   for (const DemoEntity& e : kEntities) {
     if (server::Status s = ChangeRow<quarn::PXEntity>(
             "PXENTITY", "PXE:KEY1", [&](quarn::PXEntity& row) { row.EntityID = e.entityID; },
             [](quarn::PXEntity& row) {
               row.AP_JournalType = kAPJournalType;
+              row.AP_UFXType = kUnrealisedJournalType;
               row.BatchID = kSystemBatch;
             });
         !s)

@@ -53,6 +53,7 @@ constexpr MenuEntry kEntries[] = {
     {"APPRE_BATCHUNPOST", Menu::Process, "Batch Unposting by period"},
     {"CLOSE_PRD_AP", Menu::Process, "&Closing Accounting Period"},
     {"REOPENPERIOD_AP", Menu::Process, "&Reopen Accounting Period"},
+    {"PRE_REOPENPERIOD_AP", Menu::Process, "Reopen Period"},
     {"APTRANSFERBALANCE", Menu::Process, "&Transfer Balance"},
     {"FAPUFX", Menu::Process, "Calculate &Unrealized Forex Gain/Loss"},
     {"PRE_CREATEAPTAXADJ", Menu::Process, "Create Purchase Tax &Adjustment"},

@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 
 #include "platform/classlib/ErrorClass.h"
+#include "platform/classlib/FileManager.h"
 #include "platform/classlib/INIClass.h"
 #include "platform/classlib/RelationManager.h"
 #include "platform/quarn/CRYSTALRPT.h"
@@ -111,6 +112,10 @@ void ModuleWindow::AddDropLists(const std::vector<DropListProfile>& dropLists) {
                  std::make_unique<classlib::FileDropClass>()});
     drop.drop->Init(Control(profile.control), *this, classlib::RelationManager::ForFile(profile.file),
                     *drop.queue);
+    for (const DropListProfile::Join& join : profile.joins) {
+      drop.drop->View().AddJoin(classlib::FileManager::ForFile(join.file), join.key,
+                                join.linkingFields, true);
+    }
     drop.drop->AddSortOrder(profile.sortKey);
     if (!profile.filter.empty()) drop.drop->SetFilter(profile.filter);
     for (size_t i = 0; i < profile.fields.size(); ++i) drop.drop->AddField(profile.fields[i], i + 1);

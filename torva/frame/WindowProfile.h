@@ -59,12 +59,21 @@ struct ButtonCall {
 // (the first one is what the entry shows) and the chosen row's fields written to the
 // window's variables (a local a control shows, or a record field).
 struct DropListProfile {
+  // A table joined to the drop list's own (inner), by its key and the fields of the
+  // tables before it that hold the key's values.
+  struct Join {
+    std::string_view file;
+    std::string_view key;
+    std::vector<std::string> linkingFields;
+  };
+
   std::string_view control;
   std::string_view file;
   std::string_view sortKey;
   std::string_view filter = {};
   std::vector<std::string> fields;
   std::vector<std::pair<std::string_view, std::string_view>> updates;  // {from, to}
+  std::vector<Join> joins = {};
 };
 
 // The window's resizer: how the controls follow the window (WindowResizeClass's

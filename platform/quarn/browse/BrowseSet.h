@@ -77,6 +77,8 @@ class BrowseSet {
   // The text put into the search entry as if the user had typed it and left the entry:
   // the lists locate it when the window takes the event. Nothing without a search entry.
   void TypeIntoLocator(const std::string& text);
+  // What the search entry holds, as the user typed it (without trailing blanks).
+  std::string LocatorText() const { return locatorText_.Clipped(); }
   // The first sort of every browse applied, the rows of those that load on opening read,
   // the other lists' before the main one's, and the focus on the main list.
   void Show();

@@ -234,6 +234,26 @@ struct APGLGroupDtl {
   core::LONG TORVA_FIELD(AP_Realized);
 };
 
+// The unrealised exchange difference booked at the end of a period on one ledger document
+// (SiteID, Sys) of a supplier, per home currency (U1, U2), with the period-end journal
+// that booked it; the statement's beginning balance adds those of earlier periods.
+struct APUFXDetail {
+  static constexpr std::string_view kTable = "APUFXDetail";
+  static constexpr std::string_view kPrefix = "APU";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("Supplier_"));
+
+  core::CSTRING<3> TORVA_FIELD(AppID, InKey("PK"), InKey("Supplier_", 1));
+  core::LONG TORVA_FIELD(PeriodID, InKey("PK"), InKey("Supplier_", 4));
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("PK"), InKey("Supplier_", 2));
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("Supplier_", 3));
+  core::PDECIMAL<19, 4> TORVA_FIELD(U1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(U2);
+  core::CSTRING<16> TORVA_FIELD(JournalNo);
+};
+
 // A supplier's balance in one accounting period and entity, in the home currency: the
 // payable at the start of the period with the period's movements, and the cheque,
 // advance and VAT balances with their own opening figures and movements.
@@ -344,6 +364,7 @@ struct APSuppExtFields {
   X("APGLGROUP", APG, APGLGroup)                                      \
   X("APGLGROUPDTL", APG2, APGLGroupDtl)                               \
   X("APBALANCE", APB, APBalance)                                      \
+  X("APUFXDETAIL", APU, APUFXDetail)                                  \
   X("VAPBALANCE", vAP, VAPBALANCE)                                    \
   X("APSUPPLIERBANK", APS, APSupplierBank)                            \
   X("APSUPPLIERTAXGROUP", APST, APSupplierTaxGroup)                   \

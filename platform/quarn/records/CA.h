@@ -1,7 +1,7 @@
 #pragma once
 // Record layouts of the cash and bank module's tables that the module reads (its
-// transaction types and contra-account lists) and this thread's record buffers of them.
-// Buffers belong to the calling thread.
+// transaction types, documents and contra-account lists) and this thread's record
+// buffers of them. Buffers belong to the calling thread.
 
 #include <string_view>
 
@@ -35,6 +35,24 @@ struct CAContraAccList {
   core::CSTRING<51> TORVA_FIELD(Description);
   core::CSTRING<6> TORVA_FIELD(AP_TypeID);
   core::CSTRING<6> TORVA_FIELD(AR_TypeID);
+};
+
+// A document of the cash and bank module (its header), as the AP side reads it: the
+// allocations a cash or bank document makes name it by SiteID and CATRSys; Kind is its
+// kind as a digit '1' to '8', TRType its transaction type.
+struct CATRHdr {
+  static constexpr std::string_view kTable = "CATRHdr";
+  static constexpr std::string_view kPrefix = "CAH";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("TRNo_"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(CATRSys, InKey("KEY1"));
+  core::CSTRING<16> TORVA_FIELD(TRNo, InKey("TRNo_"));
+  core::CSTRING<6> TORVA_FIELD(TRType);
+  core::CSTRING<2> TORVA_FIELD(Kind);
+  core::BYTE TORVA_FIELD(Void_);
+  core::LONG TORVA_FIELD(PeriodID);
 };
 
 // A bank of the cash module's bank list.
@@ -83,6 +101,7 @@ struct vCACheckHistoryAPOtd {
 #define QUARN_CA_FILES(X)                     \
   X("CATRTYPE", CAT, CATrType)                \
   X("CACONTRAACCLIST", CAC5, CAContraAccList) \
+  X("CATRHDR", CAH, CATRHdr)                  \
   X("CABANKS", CAB, CABANKS)                  \
   X("CACHECKS", CAC2, CACHECKS)               \
   X("VCACHECKHISTORYAPOTD", vCH1, vCACheckHistoryAPOtd)

@@ -32,6 +32,7 @@ struct PXPeriod {
   core::SHORT TORVA_FIELD(AR_Status);
   core::SHORT TORVA_FIELD(AP_Status);
   core::SHORT TORVA_FIELD(IN_Status);
+  core::SHORT TORVA_FIELD(AP_Transfer);  // 1 = the AP balances may go on to the next period
   core::SHORT TORVA_FIELD(Year, InKey("FK_PXPERIOD_REF_PXYEAR"));
   core::SHORT TORVA_FIELD(Month, InKey("FK_PXPERIOD_REF_PXYEAR"));
   core::SHORT TORVA_FIELD(BeginningPeriod);  // 1 = the opening-balance period
@@ -589,6 +590,18 @@ struct PXMasterIDCounter {
   core::LONG TORVA_FIELD(NextNo);
 };
 
+// A named sequence of the database: the number its next draw hands out. The allocations'
+// line numbers (RPPmtAllocation.No_) are drawn from the row "RPPmtAllocation".
+struct PXSequence {
+  static constexpr std::string_view kTable = "PXSequence";
+  static constexpr std::string_view kPrefix = "PXSQ";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<65> TORVA_FIELD(Name, InKey("KEY1"));
+  core::LONG TORVA_FIELD(NextNo);
+};
+
 // The amount bands of an approval set: the band whose range holds a document's home
 // amount (ToAmount 0 = no upper bound) governs its chain, with its order (sequential, by
 // approver group) and how many approvals complete it (partial, at least Minimal).
@@ -637,6 +650,18 @@ struct PXCalculateUFXLog {
   core::SHORT TORVA_FIELD(Reprocess_);
 };
 
+// The header analysis fields a document kind requires: one row per field ('HT1' to
+// 'HT4') and kind, the kind by its name ("Purchase Invoice").
+struct PXHeaderTransaction {
+  static constexpr std::string_view kTable = "PXHeaderTransaction";
+  static constexpr std::string_view kPrefix = "PXHT";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::CSTRING<11> TORVA_FIELD(ID, InKey("PK"));
+  core::CSTRING<36> TORVA_FIELD(Transcode, InKey("PK"));
+};
+
 // The PX files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_PX_FILES(X)                                         \
@@ -682,13 +707,15 @@ struct PXCalculateUFXLog {
   X("PXCOUNTRY", PXC2, PXCountry)                                 \
   X("PXTOPID", PXTP, PXTopid)                                     \
   X("PXMASTERIDCOUNTER", PXMC, PXMasterIDCounter)                 \
+  X("PXSEQUENCE", PXSQ, PXSequence)                               \
   X("PXPROJECTS", PXP2, PXProjects)                               \
   X("PXFORWARDER", PXF, PXForwarder)                              \
   X("PXDELIVERYMTD", PXD, PXDeliveryMtd)                          \
   X("PXDISPATCH", PXD2, PXDispatch)                               \
   X("PXAPPROVALSETDTL", PXA2, PXApprovalSetDtl)                   \
   X("PXAPPROVALSETUSER", PXA3, PXApprovalSetUser)                 \
-  X("PXCALCULATEUFXLOG", PXUL, PXCalculateUFXLog)
+  X("PXCALCULATEUFXLOG", PXUL, PXCalculateUFXLog)               \
+  X("PXHEADERTRANSACTION", PXHT, PXHeaderTransaction)
 
 QUARN_PX_FILES(TORVA_DECLARE_BUFFER)
 

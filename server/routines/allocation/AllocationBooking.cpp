@@ -21,22 +21,17 @@ core::Result<long long> CarryingRatePeriod(PostingBooks& books, const Allocation
   return R((*previous)->closingRateID);
 }
 
-struct Converted {
-  Decimal first;
-  Decimal second;
-};
+}  // namespace
 
-core::Result<Converted> Convert(Money& money, const Decimal& amount, const std::string& currency,
+core::Result<HomeConversion> ConvertToHome(Money& money, const Decimal& amount, const std::string& currency,
                                 long long ratePeriod) {
-  using R = core::Result<Converted>;
+  using R = core::Result<HomeConversion>;
   auto first = money.ToFirst(amount, currency, static_cast<long>(ratePeriod));
   if (!first) return R::Failure(MissingRate(currency, ratePeriod));
   auto second = money.ToSecond(amount, currency, static_cast<long>(ratePeriod));
   if (!second) return R::Failure(MissingRate(money.Currencies().second, ratePeriod));
-  return R(Converted{*first, *second});
+  return R(HomeConversion{*first, *second});
 }
-
-}  // namespace
 
 core::Result<AllocationBooking> BookAllocation(PostingBooks& books, const Decimal& amount,
                                                const AllocationSide& invoice,
@@ -48,13 +43,13 @@ core::Result<AllocationBooking> BookAllocation(PostingBooks& books, const Decima
   auto payerCarry = CarryingRatePeriod(books, payer, effectivePeriod);
   if (!payerCarry) return R::Failure(payerCarry.Error());
   Money& money = books.Conversions();
-  auto invHome = Convert(money, amount, invoice.currencyID, invoice.xrPeriod);
+  auto invHome = ConvertToHome(money, amount, invoice.currencyID, invoice.xrPeriod);
   if (!invHome) return R::Failure(invHome.Error());
-  auto payHome = Convert(money, amount, payer.currencyID, payer.xrPeriod);
+  auto payHome = ConvertToHome(money, amount, payer.currencyID, payer.xrPeriod);
   if (!payHome) return R::Failure(payHome.Error());
-  auto invCarry = Convert(money, amount, invoice.currencyID, *invoiceCarry);
+  auto invCarry = ConvertToHome(money, amount, invoice.currencyID, *invoiceCarry);
   if (!invCarry) return R::Failure(invCarry.Error());
-  auto payCarry = Convert(money, amount, payer.currencyID, *payerCarry);
+  auto payCarry = ConvertToHome(money, amount, payer.currencyID, *payerCarry);
   if (!payCarry) return R::Failure(payCarry.Error());
   AllocationBooking booking;
   booking.periodID = effectivePeriod;

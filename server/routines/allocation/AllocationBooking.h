@@ -43,6 +43,15 @@ struct AllocationBooking {
   HomeAmounts second;      // b = 2, the second currency
 };
 
+// An amount in both home currencies (conv1, conv2) at a rate period.
+struct HomeConversion {
+  core::Decimal first;
+  core::Decimal second;
+};
+// Refuses a missing rate.
+core::Result<HomeConversion> ConvertToHome(Money& money, const core::Decimal& amount,
+                                           const std::string& currency, long long ratePeriod);
+
 // Refuses a missing rate, and a missing closing rate of E - 1 where a side needs it.
 core::Result<AllocationBooking> BookAllocation(PostingBooks& books, const core::Decimal& amount,
                                                const AllocationSide& invoice,

@@ -1,11 +1,10 @@
 #include "server/routines/allocation/AllocationLines.h"
 
 namespace server {
-namespace {
 
 using core::Decimal;
 
-void AddTo(std::vector<JournalLine>& lines, std::string_view role, long long coaid,
+void AddAllocationLine(std::vector<JournalLine>& lines, std::string_view role, long long coaid,
            const std::string& suppID, const Decimal& amount1, const Decimal& amount2) {
   for (JournalLine& line : lines) {
     if (line.role == role && line.coaid == coaid) {
@@ -23,7 +22,24 @@ void AddTo(std::vector<JournalLine>& lines, std::string_view role, long long coa
   lines.push_back(std::move(line));
 }
 
-}  // namespace
+core::Result<std::vector<JournalLine>> CheckedAllocationLines(PostingBooks& books,
+                                                              const SupplierAccounts& group,
+                                                              const std::string& entityID,
+                                                              std::vector<JournalLine> draft) {
+  using R = core::Result<std::vector<JournalLine>>;
+  std::vector<JournalLine> lines;
+  for (JournalLine& line : draft) {
+    if (line.amount1.IsZero() && line.amount2.IsZero()) continue;
+    auto ours = books.AccountOfEntity(line.coaid, entityID);
+    if (!ours) return R::Failure(ours.Error());
+    if (!*ours) {
+      return R::Failure(line.role + " account of G/L group " + group.groupID + " for entity " +
+                        entityID + " is not set");
+    }
+    lines.push_back(std::move(line));
+  }
+  return R(std::move(lines));
+}
 
 core::Result<std::vector<JournalLine>> AllocationLines(
     PostingBooks& books, const std::string& suppID, const std::string& entityID,
@@ -35,22 +51,11 @@ core::Result<std::vector<JournalLine>> AllocationLines(
   for (const AllocationBooking& b : bookings) {
     Decimal fx1 = b.first.Realised(), fx2 = b.second.Realised();
     Decimal rev1 = b.first.Reversal(), rev2 = b.second.Reversal();
-    AddTo(draft, role::kPayable, group->apAcc, suppID, -(fx1 + rev1), -(fx2 + rev2));
-    AddTo(draft, role::kRealised, group->apRealized, suppID, fx1, fx2);
-    AddTo(draft, role::kReversal, group->apUnrealized, suppID, rev1, rev2);
+    AddAllocationLine(draft, role::kPayable, group->apAcc, suppID, -(fx1 + rev1), -(fx2 + rev2));
+    AddAllocationLine(draft, role::kRealised, group->apRealized, suppID, fx1, fx2);
+    AddAllocationLine(draft, role::kReversal, group->apUnrealized, suppID, rev1, rev2);
   }
-  std::vector<JournalLine> lines;
-  for (JournalLine& line : draft) {
-    if (line.amount1.IsZero() && line.amount2.IsZero()) continue;
-    auto ours = books.AccountOfEntity(line.coaid, entityID);
-    if (!ours) return R::Failure(ours.Error());
-    if (!*ours) {
-      return R::Failure(line.role + " account of G/L group " + group->groupID + " for entity " +
-                        entityID + " is not set");
-    }
-    lines.push_back(std::move(line));
-  }
-  return R(std::move(lines));
+  return CheckedAllocationLines(books, *group, entityID, std::move(draft));
 }
 
 }  // namespace server

@@ -23,6 +23,17 @@ inline constexpr std::string_view kRealised = "FX";
 inline constexpr std::string_view kReversal = "UFXREV";
 }  // namespace role
 
+// Adds the amounts to the draft's line of the role and account, or adds that line.
+void AddAllocationLine(std::vector<JournalLine>& draft, std::string_view role, long long coaid,
+                       const std::string& suppID, const core::Decimal& amount1,
+                       const core::Decimal& amount2);
+// The draft's lines that come to something, each refused unless its account is set and
+// one of the entity's.
+core::Result<std::vector<JournalLine>> CheckedAllocationLines(PostingBooks& books,
+                                                              const SupplierAccounts& group,
+                                                              const std::string& entityID,
+                                                              std::vector<JournalLine> draft);
+
 core::Result<std::vector<JournalLine>> AllocationLines(
     PostingBooks& books, const std::string& suppID, const std::string& entityID,
     const std::vector<AllocationBooking>& bookings);

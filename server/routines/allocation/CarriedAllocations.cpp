@@ -1,6 +1,11 @@
 #include "server/routines/allocation/CarriedAllocations.h"
 
+#include <utility>
+#include <vector>
+
+#include "platform/core/Text.h"
 #include "server/routines/SqlText.h"
+#include "server/routines/allocation/AdvanceAllocations.h"
 #include "server/routines/allocation/AllocationLines.h"
 #include "server/routines/allocation/AllocationStore.h"
 
@@ -11,6 +16,40 @@ using R = core::Result<std::vector<JournalLine>>;
 
 AllocationSide SideOf(const LedgerDocument& document) {
   return {document.trNo, document.currencyID, document.periodID, document.xrPeriod};
+}
+
+using AdvanceBookings = std::vector<std::pair<StoredAdvanceAllocation, AdvanceBooking>>;
+
+// The document's own advance allocations (FromMovt 0), booked in its period.
+core::Result<AdvanceBookings> BookAdvances(PostingBooks& books, AllocationStore& store,
+                                           const LedgerDocument& document) {
+  using A = core::Result<AdvanceBookings>;
+  AdvanceAllocations advances(books);
+  auto rows = advances.OfDocument(document.siteID, document.sys, 0, false);
+  if (!rows) return A::Failure(rows.Error());
+  AdvanceBookings bookings;
+  for (const StoredAdvanceAllocation& row : *rows) {
+    auto advance = store.DocumentNumbered(row.advTrNo);
+    if (!advance) return A::Failure(advance.Error());
+    if (!*advance) {
+      return A::Failure("Line " + std::to_string(row.lineNo) + " of document " + document.trNo +
+                        " uses advance " + row.advTrNo + ", which does not exist");
+    }
+    auto booking = advances.Book(row.amount, (*advance)->side, SideOf(document), document.periodID);
+    if (!booking) return A::Failure(booking.Error());
+    if (Status s = advances.MarkBooked(row, *booking, ""); !s) return A::Failure(s.Message());
+    bookings.emplace_back(row, *booking);
+  }
+  return A(std::move(bookings));
+}
+
+// Both kinds of lines in one list.
+R Joined(core::Result<std::vector<JournalLine>> first, core::Result<std::vector<JournalLine>> then) {
+  if (!first) return first;
+  if (!then) return then;
+  std::vector<JournalLine> lines = *first;
+  lines.insert(lines.end(), then->begin(), then->end());
+  return R(std::move(lines));
 }
 
 }  // namespace
@@ -44,7 +83,10 @@ R BookCarriedAllocations(PostingBooks& books, const LedgerDocument& document) {
       return R::Failure(s.Message());
     bookings.push_back(*booking);
   }
-  return AllocationLines(books, document.suppID, document.entityID, bookings);
+  auto advances = BookAdvances(books, store, document);
+  if (!advances) return R::Failure(advances.Error());
+  return Joined(AllocationLines(books, document.suppID, document.entityID, bookings),
+                AdvanceAllocations(books).Lines(document.suppID, document.entityID, *advances));
 }
 
 R UnbookCarriedAllocations(PostingBooks& books, const LedgerDocument& document) {
@@ -56,22 +98,36 @@ R UnbookCarriedAllocations(PostingBooks& books, const LedgerDocument& document) 
     if (Status s = store.MarkUnbooked(row); !s) return R::Failure(s.Message());
     bookings.push_back(row.booking);
   }
-  return AllocationLines(books, document.suppID, document.entityID, bookings);
+  AdvanceAllocations advances(books);
+  auto booked = advances.OfDocument(document.siteID, document.sys, 0, true);
+  if (!booked) return R::Failure(booked.Error());
+  AdvanceBookings advanceBookings;
+  for (const StoredAdvanceAllocation& row : *booked) {
+    if (Status s = advances.MarkUnbooked(row); !s) return R::Failure(s.Message());
+    advanceBookings.emplace_back(row, row.booking);
+  }
+  return Joined(AllocationLines(books, document.suppID, document.entityID, bookings),
+                advances.Lines(document.suppID, document.entityID, advanceBookings));
 }
 
 Status CheckStatementJournalsUnposted(Connection& db, const LedgerDocument& document) {
   static const SqlText kPosted(
       "SELECT a.{GLJournalNo} FROM {RPPmtAllocation} a JOIN {GLTRHdr} j "
       "ON j.{JournalNo} = a.{GLJournalNo} WHERE a.{FromMovt} = 1 AND j.{Posted} = 1 AND "
-      "(a.{TrNo} = ? OR (a.{SchSiteID} = ? AND a.{SchSys} = ?))");
-  auto posted = db.Query(kPosted.For(db), std::vector<SqlValue>{SqlValue::Text(document.trNo),
-                                                                SqlValue::Text(document.siteID),
-                                                                SqlValue::Integer(document.sys)});
+      "(a.{TrNo} = ? OR (a.{SchSiteID} = ? AND a.{SchSys} = ?)) "
+      "UNION ALL SELECT v.{JournalNo} FROM {RPAdvAllocation} v JOIN {GLTRHdr} j "
+      "ON j.{JournalNo} = v.{JournalNo} WHERE v.{FromMovt} = 1 AND j.{Posted} = 1 AND "
+      "(v.{AdvTrNo} = ? OR (v.{SiteID} = ? AND v.{Sys} = ?))");
+  std::vector<SqlValue> sides{SqlValue::Text(document.trNo), SqlValue::Text(document.siteID),
+                              SqlValue::Integer(document.sys)};
+  std::vector<SqlValue> values = sides;
+  values.insert(values.end(), sides.begin(), sides.end());
+  auto posted = db.Query(kPosted.For(db), values);
   if (!posted) return Status::Failure(posted.Error());
   if (posted->rows.empty()) return Status::Ok();
   return Status::Failure("Error : Cannot unpost because paid invoice computer generated journal "
                          "in G/L no. " +
-                         std::string(posted->rows[0][0].AsText()) + " has been posted.");
+                         std::string(core::Clip(posted->rows[0][0].AsText())) + " has been posted.");
 }
 
 }  // namespace server

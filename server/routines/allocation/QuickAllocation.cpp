@@ -1,7 +1,7 @@
 // RP_QuickAllocation(no, mode, trNo, schSiteID, schSys, schNo, trDate, dateAllocated,
 // amount): the allocation window's entry strip. Mode 0 adds an allocation of the document
-// numbered trNo (its own, FromMovt 0) to the instalment, numbered after the site's last
-// allocation (the first argument is not used); mode 1 changes the amount and instalment
+// numbered trNo (its own, FromMovt 0) to the instalment, numbered from the allocations'
+// sequence (the first argument is not used); mode 1 changes the amount and instalment
 // of its allocation `no`. Refused, with nothing changed: no document that is not void
 // carries the number; the document is approved or partly approved; the amount is not
 // above 0; the invoice's supplier or currency is not the document's; the amount is more
@@ -13,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/SqlText.h"
+#include "server/routines/allocation/AllocationNumber.h"
 #include "server/routines/allocation/AllocationStore.h"
 
 namespace server {
@@ -126,18 +127,16 @@ R QuickAllocation(RoutineCall& call) {
     if (Status s = db.Execute(kChange.For(db), values); !s) return R::Failure(s.Message());
     return SqlValue::Null();
   }
-  // Two clerks adding at the same moment draw one after the other.
-  if (Status s = db.LockNamed("RPPmtAllocation.No_"); !s) return R::Failure(s.Message());
+  auto number = DrawAllocationNumber(db, (*payer)->siteID);
+  if (!number) return R::Failure(number.Error());
   static const SqlText kAdd(
       "INSERT INTO {RPPmtAllocation} ({SiteID}, {CATRSys}, {CA_DetSys}, {No_}, {TrNo}, {TrDate}, "
       "{SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {DateAllocated}, {FromMovt}) "
-      "SELECT ?, 0, 0, coalesce(max({No_}), 0) + 1, ?, ?, ?, ?, ?, ?, ?, 0 FROM {RPPmtAllocation} "
-      "WHERE {SiteID} = ? AND {CATRSys} = 0 AND {CA_DetSys} = 0");
-  std::vector<SqlValue> values{SqlValue::Text((*payer)->siteID), SqlValue::Text(trNo),
-                               call.Argument(6), SqlValue::Text(schSiteID),
+      "VALUES (?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
+  std::vector<SqlValue> values{SqlValue::Text((*payer)->siteID), SqlValue::Integer(*number),
+                               SqlValue::Text(trNo), call.Argument(6), SqlValue::Text(schSiteID),
                                SqlValue::Integer(schSys), SqlValue::Integer(schNo),
-                               SqlValue::Number(amount), call.Argument(7),
-                               SqlValue::Text((*payer)->siteID)};
+                               SqlValue::Number(amount), call.Argument(7)};
   if (Status s = db.Execute(kAdd.For(db), values); !s) return R::Failure(s.Message());
   return SqlValue::Null();
 }

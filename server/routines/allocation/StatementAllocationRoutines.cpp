@@ -18,6 +18,7 @@
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/allocation/AllocationFollowUps.h"
+#include "server/routines/allocation/AllocationLines.h"
 #include "server/routines/allocation/AllocationStore.h"
 #include "server/routines/allocation/StatementJournal.h"
 
@@ -72,7 +73,9 @@ R BookStatementAllocation(RoutineCall& call) {
   if (!booking) return R::Failure(booking.Error());
   StatementJournalOrder order{Text(call.Argument(4)), batchID, Text(call.Argument(6)),
                               kRealisedSourceKind, allocation.siteID, allocation.no};
-  auto journal = WriteStatementJournal(**books, **payer, *booking, order);
+  auto lines = AllocationLines(**books, (*payer)->suppID, order.entityID, {*booking});
+  if (!lines) return R::Failure(lines.Error());
+  auto journal = WriteStatementJournal(**books, **payer, booking->periodID, *lines, order);
   if (!journal) return R::Failure(journal.Error());
   if (Status s = store.MarkBooked(allocation, *booking, "", 0, *journal); !s)
     return R::Failure(s.Message());

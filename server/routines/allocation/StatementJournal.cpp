@@ -4,7 +4,6 @@
 #include "platform/core/Text.h"
 #include "server/drivers/Counter.h"
 #include "server/routines/SqlText.h"
-#include "server/routines/allocation/AllocationLines.h"
 #include "server/routines/ledger/DocumentPosting.h"
 #include "server/routines/ledger/JournalStore.h"
 #include "server/routines/ledger/SupplierBalance.h"
@@ -74,20 +73,19 @@ Status CheckBatch(PostingBooks& books, const std::string& batchID) {
 
 core::Result<std::string> WriteStatementJournal(PostingBooks& books,
                                                 const AllocationDocument& payer,
-                                                const AllocationBooking& booking,
+                                                long long periodID,
+                                                const std::vector<JournalLine>& lines,
                                                 const StatementJournalOrder& order) {
   using R = core::Result<std::string>;
   auto type = RealisedJournalType(books);
   if (!type) return R::Failure(type.Error());
-  auto lines = AllocationLines(books, payer.suppID, order.entityID, {booking});
-  if (!lines) return R::Failure(lines.Error());
-  if (lines->empty()) return R(std::string());
+  if (lines.empty()) return R(std::string());
   auto number = DrawJournalNumber(books, *type);
   if (!number) return R::Failure(number.Error());
 
   Connection& db = books.Db();
   LedgerDocument source = BalanceDocument(order.sourceKind, payer.suppID, order.entityID,
-                                          booking.periodID);
+                                          periodID);
   source.siteID = order.sourceSiteID;
   source.sys = order.sourceSys;
   source.trNo = payer.side.trNo;
@@ -95,11 +93,10 @@ core::Result<std::string> WriteStatementJournal(PostingBooks& books,
   source.trDate = core::Date::Today();
   JournalStore journals(db);
   JournalHeader header{*number, *type, order.batchID, order.login, false};
-  if (Status s = journals.Write(source, header, *lines, 0); !s) return R::Failure(s.Message());
-  LedgerDocument balance =
-      BalanceDocument(payer.transCode, payer.suppID, order.entityID, booking.periodID);
-  if (Status s = AddToSupplierBalance(db, balance, *lines, 1); !s) return R::Failure(s.Message());
-  if (Status s = MarkUnrealisedForReprocessing(db, order.entityID, booking.periodID); !s)
+  if (Status s = journals.Write(source, header, lines, 0); !s) return R::Failure(s.Message());
+  LedgerDocument balance = BalanceDocument(payer.transCode, payer.suppID, order.entityID, periodID);
+  if (Status s = AddToSupplierBalance(db, balance, lines, 1); !s) return R::Failure(s.Message());
+  if (Status s = MarkUnrealisedForReprocessing(db, order.entityID, periodID); !s)
     return R::Failure(s.Message());
   return R(*number);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The journal of a statement allocation (FromMovt 1): its own journal of the company's
-// realised exchange journal type, numbered from that type's counter, in the effective
-// period and the entity given, with the lines of AllocationLines; written with the
+// The journal of a statement allocation (FromMovt 1) or advance allocation: its own
+// journal of the company's realised exchange journal type, numbered from that type's
+// counter, in the effective period and the entity given, with the lines of
+// AllocationLines (or of AdvanceAllocations); written with the
 // supplier's balance and the unrealised calculation marked for reprocessing, and removed
 // the same way. Works through the books' connection, inside its transaction.
 
@@ -30,11 +31,13 @@ struct StatementJournalOrder {
 core::Result<std::string> RealisedJournalType(PostingBooks& books);
 Status CheckBatch(PostingBooks& books, const std::string& batchID);
 
-// Writes the journal and gives its number; blank when every line comes to nothing (then
-// nothing is written).
+// Writes the journal of the lines in the period and gives its number; blank when there
+// are no lines (then nothing is written). The supplier's balance books it as a journal of
+// the document's kind (the payer's, or the settled document's of an advance allocation).
 core::Result<std::string> WriteStatementJournal(PostingBooks& books,
-                                                const AllocationDocument& payer,
-                                                const AllocationBooking& booking,
+                                                const AllocationDocument& document,
+                                                long long periodID,
+                                                const std::vector<JournalLine>& lines,
                                                 const StatementJournalOrder& order);
 Status RemoveStatementJournal(Connection& connection, const std::string& journalNo);
 

@@ -9,7 +9,9 @@
 //   posted and its period is open; its journal then goes at the end of the transaction
 //   (a follow-up), off the supplier's balance; one booked in a document's journal is not
 //   deleted at all.
-// The same rules hold for advance allocations, by the settled document and line.
+// The same rules hold for advance allocations, by the settled document and line, and no
+// advance line is used for more than its amount: the advance's header is held while the
+// sum is taken (its guards watch other columns than Printed).
 
 #include <string>
 
@@ -159,6 +161,40 @@ const GuardRegistration kAdvanceBeforeInsert({[](const Connection& db) {
                      {Refusal(db, ApprovedSettledDocument("NEW"), ApprovedSettledMessage("NEW"))}};
 }});
 
+// Holds the header of the new row's advance for the rest of the transaction.
+std::string HoldAdvance() {
+  return "UPDATE {RPTransHdr} SET {Printed} = {Printed} WHERE {TrNo} = NEW.{AdvTrNo} AND "
+         "{Void_} = 0";
+}
+
+// More of the new row's advance line is used than its amount.
+std::string AdvanceOverUsed() {
+  return "round((SELECT d.{NetAmt} FROM {RPTransDtl} d JOIN {RPTransHdr} h ON h.{SiteID} = "
+         "d.{SiteID} AND h.{Sys} = d.{Sys} WHERE h.{TrNo} = NEW.{AdvTrNo} AND h.{Void_} = 0 AND "
+         "d.{LineNo} = NEW.{AdvLineNo}) - (SELECT coalesce(sum(a.{Amount}), 0) FROM "
+         "{RPAdvAllocation} a WHERE a.{AdvTrNo} = NEW.{AdvTrNo} AND a.{AdvLineNo} = "
+         "NEW.{AdvLineNo}), 4) < 0";
+}
+
+std::string AdvanceOverUsedMessage() {
+  return "'The advance allocations of line ' || CAST(NEW.{AdvLineNo} AS TEXT) || ' of advance ' "
+         "|| rtrim(NEW.{AdvTrNo}) || ' exceed its amount'";
+}
+
+const GuardRegistration kAdvanceAfterInsert({[](const Connection& db) {
+  return TriggerDefinition{"torva_rpadvallocation_after_insert", "RPAdvAllocation", Timing::After,
+                           Event::Insert, {},
+                           {Statement(db, HoldAdvance()),
+                            Refusal(db, AdvanceOverUsed(), AdvanceOverUsedMessage())}};
+}});
+
+const GuardRegistration kAdvanceAfterUpdate({[](const Connection& db) {
+  return TriggerDefinition{"torva_rpadvallocation_after_update", "RPAdvAllocation", Timing::After,
+                           Event::Update, {"Amount", "AdvTrNo", "AdvLineNo"},
+                           {Statement(db, HoldAdvance()),
+                            Refusal(db, AdvanceOverUsed(), AdvanceOverUsedMessage())}};
+}});
+
 const GuardRegistration kAdvanceBeforeUpdate({[](const Connection& db) {
   std::string changed = "(NEW.{Amount} <> OLD.{Amount} OR NEW.{AdvTrNo} <> OLD.{AdvTrNo} OR "
                         "NEW.{AdvLineNo} <> OLD.{AdvLineNo} OR NEW.{FromMovt} <> OLD.{FromMovt})";
@@ -181,7 +217,8 @@ const GuardRegistration kAdvanceBeforeDelete({[](const Connection& db) {
       "torva_rpadvallocation_before_delete", "RPAdvAllocation", Timing::Before, Event::Delete, {},
       {Refusal(db, ApprovedSettledDocument("OLD"), ApprovedSettledMessage("OLD")),
        Refusal(db, statement + " AND " + PostedJournal("OLD.{JournalNo}"),
-               "'Error : Cannot delete because realized forex journal has been posted'"),
+               "'Error : Cannot delete because allocated advance computer generated journal in G/L "
+               "no. ' || rtrim(OLD.{JournalNo}) || '|has been posted.'"),
        Refusal(db, statement + " AND " + ClosedPeriod("OLD.{BookedPeriodID}"), kClosedText)}};
 }});
 

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "server/routines/SqlText.h"
+#include "server/routines/allocation/AdvanceAllocations.h"
 #include "server/routines/allocation/AllocationLines.h"
 #include "server/routines/ledger/SupplierBalance.h"
 
@@ -11,7 +12,18 @@ namespace {
 using core::Decimal;
 
 // The columns of APBalance that the journal writer keeps, in this order.
-enum Column { kPurchase, kPurchReturn, kPayment, kDbAdjust, kCrAdjust, kVatDb, kVatCr, kColumns };
+enum Column {
+  kPurchase,
+  kPurchReturn,
+  kPayment,
+  kDbAdjust,
+  kCrAdjust,
+  kVatDb,
+  kVatCr,
+  kAdvDb,
+  kAdvCr,
+  kColumns
+};
 
 // Where a document's AP line goes, and whether it counts as its credit (a payable raised).
 Column PayableColumn(int transCode, bool& credit) {
@@ -55,6 +67,14 @@ Status AddToSupplierBalance(Connection& db, const LedgerDocument& document,
       } else {
         change[kDbAdjust] -= line.amount1;
       }
+    } else if (line.role == role::kAdvance) {
+      // An advance allocation's residue on the advance account: a debit raises the
+      // advance balance, a credit lowers it.
+      if (core::Decimal() < line.amount1) {
+        change[kAdvDb] += line.amount1;
+      } else {
+        change[kAdvCr] -= line.amount1;
+      }
     } else if (line.role == role::kTax) {
       if (credit) {
         change[kVatCr] += line.amount1;
@@ -76,11 +96,11 @@ Status AddToSupplierBalance(Connection& db, const LedgerDocument& document,
       "INSERT INTO {APBalance} ({SuppID}, {PeriodID}, {EntityID}) VALUES (?, ?, ?) "
       "ON CONFLICT ({SuppID}, {PeriodID}, {EntityID}) DO UPDATE SET {SuppID} = excluded.{SuppID} "
       "RETURNING {Purchase}, {Purch_Return}, {Payment}, {DB_Adjust}, {CR_Adjust}, {VAT_DB}, "
-      "{VAT_CR}, {Beginning}, {Checks_Rcv}, {Checks_Begin}, {Checks_Clear}, {Adv_Begin}, "
-      "{Adv_DB}, {Adv_CR}, {VAT_Begin}");
+      "{VAT_CR}, {Adv_DB}, {Adv_CR}, {Beginning}, {Checks_Rcv}, {Checks_Begin}, "
+      "{Checks_Clear}, {Adv_Begin}, {VAT_Begin}");
   static const SqlText kUpdate(
       "UPDATE {APBalance} SET {Purchase} = ?, {Purch_Return} = ?, {Payment} = ?, "
-      "{DB_Adjust} = ?, {CR_Adjust} = ?, {VAT_DB} = ?, {VAT_CR} = ? "
+      "{DB_Adjust} = ?, {CR_Adjust} = ?, {VAT_DB} = ?, {VAT_CR} = ?, {Adv_DB} = ?, {Adv_CR} = ? "
       "WHERE {SuppID} = ? AND {PeriodID} = ? AND {EntityID} = ?");
   static const SqlText kDelete(
       "DELETE FROM {APBalance} WHERE {SuppID} = ? AND {PeriodID} = ? AND {EntityID} = ?");

@@ -1,7 +1,12 @@
 // The books' conversions (Money) as functions SQL text and views call:
 //   MoneyConv1(amount, currency, rate period): conv1, the amount in the home currency;
 //   MoneyConv2(amount, currency, rate period): conv2, in the second currency;
-// null when a rate is missing. PostgreSQL keeps the same rule in its own function, which
+//   MoneyTimesRate(amount, stored rate): round4(amount * rate), conv1 at a rate the SQL
+//     text has joined itself;
+//   MoneyByRate(home amount, stored rate): round4(home / rate), from the home currency to
+//     the currency of the rate (conv2, or a supplier's currency);
+// null when a rate is missing (or 0). The last two read nothing, so that a view over many
+// rows joins the rates once instead of reading the settings and a rate per row. PostgreSQL keeps the same rule in its own function, which
 // the tests hold against Money: a rate held to ten places, each product and quotient
 // held to ten places and rounded to four, half away from zero.
 
@@ -83,6 +88,47 @@ const RoutineRegistration kConv2({
     },
     .callableInSql = true,
     .postgresFunctions = {kPostgresConv2},
+});
+
+// The stored rate as the books convert by it; none when missing or 0.
+std::optional<core::Decimal> JoinedRate(const SqlValue& stored) {
+  if (stored.IsNull()) return std::nullopt;
+  core::Decimal rate = Money::RateOf(stored.AsReal());
+  if (rate.IsZero()) return std::nullopt;
+  return rate;
+}
+
+template <typename Apply>
+R AtJoinedRate(RoutineCall& call, Apply apply) {
+  std::optional<core::Decimal> rate = JoinedRate(call.Argument(1));
+  if (call.Argument(0).IsNull() || !rate) return SqlValue::Null();
+  return SqlValue::Number(apply(call.Argument(0).AsDecimal(), *rate));
+}
+
+const char* kPostgresTimesRate = R"sql(
+CREATE OR REPLACE FUNCTION moneytimesrate(numeric, double precision) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT round(round($1 * nullif(round($2::numeric, 10), 0), 10), 4)
+$$)sql";
+
+const char* kPostgresByRate = R"sql(
+CREATE OR REPLACE FUNCTION moneybyrate(numeric, double precision) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+  SELECT round(round($1::numeric(40, 20) / nullif(round($2::numeric, 10), 0), 10), 4)
+$$)sql";
+
+const RoutineRegistration kTimesRate({
+    .name = "MoneyTimesRate",
+    .parameters = {"Amount", "Rate"},
+    .body = [](RoutineCall& call) { return AtJoinedRate(call, &Money::TimesRate); },
+    .callableInSql = true,
+    .postgresFunctions = {kPostgresTimesRate},
+});
+
+const RoutineRegistration kByRate({
+    .name = "MoneyByRate",
+    .parameters = {"Amount", "Rate"},
+    .body = [](RoutineCall& call) { return AtJoinedRate(call, &Money::ByRate); },
+    .callableInSql = true,
+    .postgresFunctions = {kPostgresByRate},
 });
 
 }  // namespace

@@ -7,8 +7,12 @@
 -- the counted allocations (booked, both documents in the ledger) paid at its own rates,
 -- its open rest and its advance lines. A statement allocation's row stands in its
 -- effective period under the payer's number and carries only its differences.
--- The supplier's currency is its own when it is neither home currency; the documents are
--- then taken in their own currency, without differences.
+-- The supplier's currency basis is basis 1 or 2 when the supplier's currency is a home
+-- currency; otherwise a document in another currency is converted to it through the home
+-- currency at the document's rate (its home amount divided by the supplier currency's
+-- rate), without differences. Rates are joined once per row (MoneyTimesRate, MoneyByRate
+-- read nothing). A payment's CaTrno and PmtType are the number and transaction type of
+-- the cash or bank document (CATRHdr, not void) its allocations name.
 CREATE VIEW vAPMov AS
 SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID, M.transcode,
        M.suppid, M.desc_eng, M.TransCcy, M.NetAmt,
@@ -25,7 +29,7 @@ SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID,
        CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Credit_UFXGL1 WHEN M.SuppCcy = M.Ccy2 THEN M.Credit_UFXGL2
             ELSE 0 END AS Credit_UFXGL,
        CASE WHEN M.SuppCcy = M.Ccy1 THEN M.amt_paid1 WHEN M.SuppCcy = M.Ccy2 THEN M.Amt_Paid2
-            ELSE M.Paid0 END AS amt_paid,
+            ELSE M.PaidS END AS amt_paid,
        CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Discrepancy1 WHEN M.SuppCcy = M.Ccy2 THEN M.Discrepancy2
             ELSE M.Discrepancy0 END AS Discrepancy,
        CASE WHEN M.Paid0 = 0 THEN 'Open' WHEN M.Paid0 < M.NetAmt THEN 'Part' ELSE 'Full' END
@@ -35,12 +39,13 @@ SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID,
        M.Debet2, M.Kredit2, M.debet_FXGL2, M.Credit_FXGL2, M.Debit_UFXGL2, M.Credit_UFXGL2,
        M.Amt_Paid2, M.Discrepancy2,
        CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Advance1 WHEN M.SuppCcy = M.Ccy2 THEN M.Advance2
-            ELSE M.Advance0 END AS Advance,
-       M.Advance1, M.Advance2, '' AS CaTrno, '' AS PmtType, M.RowKind
+            ELSE M.AdvanceS END AS Advance,
+       M.Advance1, M.Advance2, coalesce(M.CaTrnoFound, '') AS CaTrno,
+       coalesce(M.PmtTypeFound, '') AS PmtType, M.RowKind
 FROM (
   SELECT B.*,
-         CASE WHEN B.Invoice = 1 THEN 0 ELSE B.NetAmt END AS Debet0,
-         CASE WHEN B.Invoice = 1 THEN B.NetAmt ELSE 0 END AS Kredit0,
+         CASE WHEN B.Invoice = 1 THEN 0 ELSE B.HomeS END AS Debet0,
+         CASE WHEN B.Invoice = 1 THEN B.HomeS ELSE 0 END AS Kredit0,
          CASE WHEN B.Invoice = 1 THEN 0 ELSE B.Home1 END AS Debet1,
          CASE WHEN B.Invoice = 1 THEN B.Home1 ELSE 0 END AS Kredit1,
          CASE WHEN B.Invoice = 1 THEN 0 ELSE B.Home2 END AS Debet2,
@@ -54,13 +59,33 @@ FROM (
          CASE WHEN B.REV2 < 0 THEN -B.REV2 ELSE 0 END AS Debit_UFXGL2,
          CASE WHEN B.REV2 > 0 THEN B.REV2 ELSE 0 END AS Credit_UFXGL2,
          B.Paid1 AS amt_paid1, B.Paid2 AS Amt_Paid2,
-         round(CAST(CASE WHEN B.Invoice = 1 THEN B.NetAmt - B.Paid0 ELSE B.Paid0 - B.NetAmt END
+         round(CAST(CASE WHEN B.Invoice = 1 THEN B.HomeS - B.PaidS ELSE B.PaidS - B.HomeS END
                     AS NUMERIC), 4) AS Discrepancy0,
          round(CAST(CASE WHEN B.Invoice = 1 THEN B.Home1 - B.Paid1 ELSE B.Paid1 - B.Home1 END
                     AS NUMERIC), 4) AS Discrepancy1,
          round(CAST(CASE WHEN B.Invoice = 1 THEN B.Home2 - B.Paid2 ELSE B.Paid2 - B.Home2 END
                     AS NUMERIC), 4) AS Discrepancy2
   FROM (
+    SELECT E.*,
+           coalesce(CASE WHEN E.TransCcy = E.Ccy2 THEN E.NetAmt
+                         ELSE MoneyByRate(E.Conv1, E.Rate2) END, 0) AS Home2,
+           coalesce(CASE WHEN E.TransCcy = E.SuppCcy THEN E.NetAmt
+                         ELSE MoneyByRate(E.Conv1, E.RateS) END, 0) AS HomeS,
+           coalesce(CASE WHEN E.TransCcy = E.SuppCcy THEN E.Paid0
+                         ELSE MoneyByRate(E.Paid1, E.RateS) END, 0) AS PaidS,
+           coalesce(E.Conv1, 0) AS Home1,
+           coalesce(E.AdvConv1, 0) AS Advance1,
+           coalesce(CASE WHEN E.TransCcy = E.Ccy2 THEN E.Advance0
+                         ELSE MoneyByRate(E.AdvConv1, E.Rate2) END, 0) AS Advance2,
+           coalesce(CASE WHEN E.TransCcy = E.SuppCcy THEN E.Advance0
+                         ELSE MoneyByRate(E.AdvConv1, E.RateS) END, 0) AS AdvanceS
+    FROM (
+      SELECT D.*,
+             CASE WHEN D.TransCcy = D.Ccy1 THEN D.NetAmt ELSE MoneyTimesRate(D.NetAmt, D.Rate1) END
+               AS Conv1,
+             CASE WHEN D.TransCcy = D.Ccy1 THEN D.Advance0
+                  ELSE MoneyTimesRate(D.Advance0, D.Rate1) END AS AdvConv1
+      FROM (
     SELECT H.SiteID AS siteid, H.Sys AS sys, H.TrDate AS trdate, H.TrNo AS trno,
            H.EntityID AS entityid, H.TrManualRef AS trmanualref, H.PeriodID, H.TransCode AS transcode,
            H.SuppID AS suppid,
@@ -69,8 +94,7 @@ FROM (
                 ELSE 'Debit Adjustment' END AS desc_eng,
            H.CurrencyID AS TransCcy, H.NetAmt, S.CurrencyID AS SuppCcy, C1.Value AS Ccy1,
            C2.Value AS Ccy2, CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE 0 END AS Invoice,
-           coalesce(MoneyConv1(H.NetAmt, H.CurrencyID, H.XRPeriod), 0) AS Home1,
-           coalesce(MoneyConv2(H.NetAmt, H.CurrencyID, H.XRPeriod), 0) AS Home2,
+           R1.Rate AS Rate1, R2.Rate AS Rate2, RS.Rate AS RateS,
            coalesce((SELECT sum(F.PayHome1 - F.InvHome1) FROM RPPmtAllocation F
                      WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys AND F.Booked = 1
                      AND F.FromMovt <> 1), 0) AS FX1,
@@ -116,27 +140,32 @@ FROM (
            coalesce((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I ON I.ItemID = D.ItemID
                      JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
                      WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), 0) AS Advance0,
-           coalesce(MoneyConv1((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I
-                     ON I.ItemID = D.ItemID JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
-                     WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), H.CurrencyID, H.XRPeriod), 0)
-             AS Advance1,
-           coalesce(MoneyConv2((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I
-                     ON I.ItemID = D.ItemID JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
-                     WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), H.CurrencyID, H.XRPeriod), 0)
-             AS Advance2,
+           CASE WHEN H.TransCode = 12 THEN (SELECT C.TRNo FROM RPPmtAllocation A JOIN CATRHdr C
+                     ON C.SiteID = A.SiteID AND C.CATRSys = A.CATRSys AND C.Void_ = 0
+                     WHERE A.TrNo = H.TrNo AND A.CATRSys <> 0 ORDER BY C.TRNo LIMIT 1)
+           END AS CaTrnoFound,
+           CASE WHEN H.TransCode = 12 THEN (SELECT C.TRType FROM RPPmtAllocation A JOIN CATRHdr C
+                     ON C.SiteID = A.SiteID AND C.CATRSys = A.CATRSys AND C.Void_ = 0
+                     WHERE A.TrNo = H.TrNo AND A.CATRSys <> 0 ORDER BY C.TRNo LIMIT 1)
+           END AS PmtTypeFound,
            0 AS RowKind
     FROM RPTransHdr H
     LEFT JOIN APSupplier S ON S.SuppID = H.SuppID
     LEFT JOIN PXConfig C1 ON C1.Name = 'HomeCurrency' AND C1.Scope1 = 'G' AND C1.Scope2 = 'G'
     LEFT JOIN PXConfig C2 ON C2.Name = 'SecondCurrency' AND C2.Scope1 = 'G' AND C2.Scope2 = 'G'
+    LEFT JOIN PXXRate R1 ON R1.XRPeriod = H.XRPeriod AND R1.Ccy1 = C1.Value
+                        AND R1.Ccy2 = H.CurrencyID
+    LEFT JOIN PXXRate R2 ON R2.XRPeriod = H.XRPeriod AND R2.Ccy1 = C1.Value AND R2.Ccy2 = C2.Value
+    LEFT JOIN PXXRate RS ON RS.XRPeriod = H.XRPeriod AND RS.Ccy1 = C1.Value
+                        AND RS.Ccy2 = S.CurrencyID
     WHERE H.Posted = 1 AND H.Void_ = 0 AND H.TransCode IN (1, 2, 11, 12, 32)
     UNION ALL
     SELECT P.SiteID, P.Sys, P.TrDate, P.TrNo, coalesce(J.EntityID, P.EntityID), P.TrManualRef,
            A.BookedPeriodID, P.TransCode, P.SuppID, 'Realized Forex', P.CurrencyID, 0,
-           S.CurrencyID, C1.Value, C2.Value, 0, 0, 0,
+           S.CurrencyID, C1.Value, C2.Value, 0, NULL, NULL, NULL,
            A.PayHome1 - A.InvHome1, A.PayCarry1 - A.PayHome1 - A.InvCarry1 + A.InvHome1,
            A.PayHome2 - A.InvHome2, A.PayCarry2 - A.PayHome2 - A.InvCarry2 + A.InvHome2,
-           0, 0, 0, 0, 0, 0, 1
+           0, 0, 0, 0, NULL, NULL, 1
     FROM RPPmtAllocation A
     JOIN RPTransHdr P ON P.TrNo = A.TrNo AND P.Void_ = 0
     LEFT JOIN GLTRHdr J ON J.JournalNo = A.GLJournalNo
@@ -144,5 +173,7 @@ FROM (
     LEFT JOIN PXConfig C1 ON C1.Name = 'HomeCurrency' AND C1.Scope1 = 'G' AND C1.Scope2 = 'G'
     LEFT JOIN PXConfig C2 ON C2.Name = 'SecondCurrency' AND C2.Scope1 = 'G' AND C2.Scope2 = 'G'
     WHERE A.Booked = 1 AND A.FromMovt = 1
+      ) D
+    ) E
   ) B
 ) M
