@@ -25,7 +25,8 @@ namespace records {
 // views of open instalments, advances, payments, the statement and the outstanding list.
 // Version 11: the lines of documents with their line totals, receivings, orders, item
 // balances, project cost sheets, advance allocations and the exception log.
-inline constexpr int kSchemaVersion = 11;
+// Version 12: the invoice number a receiving is billed by.
+inline constexpr int kSchemaVersion = 12;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables
