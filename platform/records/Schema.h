@@ -24,7 +24,8 @@ namespace records {
 // Version 10: the booking of allocations, the advance allocations, their guards and the
 // views of open instalments, advances, payments, the statement and the outstanding list.
 // Version 11: the lines of documents with their line totals, receivings, orders, item
-// balances, project cost sheets, advance allocations and the exception log.
+// balances, project cost sheets, advance allocations and the exception log, and an
+// invoice stored with its order and no lines taking the order's lines.
 // Version 12: the invoice number a receiving is billed by.
 inline constexpr int kSchemaVersion = 12;
 

@@ -205,6 +205,12 @@ class LineReader {
       step_.value = t_[4].text;
       return std::nullopt;
     }
+    if (Is(what, "width") && t_.size() == 5 && Number(t_[3]) && Number(t_[4])) {
+      step_.expect = ScriptStep::ExpectKind::Width;
+      step_.row = static_cast<size_t>(*Number(t_[3]));
+      step_.value = t_[4].text;
+      return std::nullopt;
+    }
     if (Is(what, "tab") && t_.size() == 4) {
       step_.expect = ScriptStep::ExpectKind::Tab;
       step_.value = t_[3].text;

@@ -300,6 +300,14 @@ std::optional<std::string> ScriptedDriver::Check(Window& window, const ScriptSte
         return s.control + " has no column " + std::to_string(s.row);
       }
       return differs("header " + std::to_string(s.row) + " reads ", c->ShownHeader(s.row), s.value);
+    case E::Width: {
+      const auto& columns = c->Format().Columns();
+      if (s.row < 1 || s.row > columns.size()) {
+        return s.control + " has no column " + std::to_string(s.row);
+      }
+      return differs("column " + std::to_string(s.row) + " is wide ",
+                     std::to_string(columns[s.row - 1].width), s.value);
+    }
     case E::Tab: {
       std::string shown = ShownValue(*c);
       if (SameShown(shown, s.value) || std::to_string(c->Choice()) == s.value) return std::nullopt;

@@ -210,6 +210,55 @@ TEST_P(LineRoutinesTest, TheExceptionLogNumbersItsRowsAndStampsThem) {
             "2");
 }
 
+// An invoice stored with its order's number and no lines takes the order's lines, priced,
+// discounted and taxed by the line arithmetic, in the transaction that stored it.
+TEST_P(LineRoutinesTest, AnInvoiceStoredWithAnOrderAndNoLinesTakesTheOrdersLines) {
+  for (const char* sql : {
+           "insert into DBA.PSTransHdr (SiteID, Sys, TrNo, TransCode, Void_) values "
+           "('HQ', 1, 'PO1', 51, 0)",
+           "insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, Description, QT, UnitID, "
+           "Qty, QTY2, UnitPrice, DISCPCT_, DiscPct, DISCPCT2, DISCPCT3, DISCPCT4, DISCPCT5, "
+           "DiscAmt) values ('HQ', 1, 4, 'A', 'Cable', 2, 'M', 2, 0, 500, 1, 10, 0, 5, 0, 0, 0)",
+           "insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, Description, QT, UnitID, "
+           "Qty, QTY2, UnitPrice, DISCPCT_, DiscPct, DISCPCT2, DISCPCT3, DISCPCT4, DISCPCT5, "
+           "DiscAmt) values ('HQ', 1, 9, 'A', 'Plug', 1, 'PCS', 1, 0, 300, 0, 0, 0, 0, 0, 0, 30)",
+       }) {
+    Sql(sql);
+  }
+  auto invoice = [this](int sys, int kind, const char* orderNo) {
+    Sql("insert into DBA.RPTransHdr (SiteID, Sys, TransCode, TaxCalc, OrderNo, PeriodID, "
+        "ProjectID, CurrencyID, XRPeriod) values ('HQ', " + std::to_string(sys) + ", " +
+        std::to_string(kind) + ", 'E', '" + orderNo + "', 2, 'PRJ', 'IDR', 3)");
+  };
+  invoice(7, 1, "PO1");
+  EXPECT_EQ(PassThroughRows("select LineNo, OrderNo, ORDERLINENO, ItemID, Description, UnitID, "
+                            "QT, Qty, UnitPrice, DISCPCT_, DiscPct, DISCPCT3, GrossAmt, DiscAmt, "
+                            "LineType, PeriodID, ProjectID, TransCode from DBA.RPTransDtl where "
+                            "Sys = 7 order by LineNo"),
+            "1|PO1|4|A|Cable|M|2|2|500|1|10|5|1000|145|N|2|PRJ|1;"
+            "2|PO1|9|A|Plug|PCS|1|1|300|0|0|0|300|30|N|2|PRJ|1");
+  EXPECT_EQ(Lines(7), "1|0|855|94.05|949.05;2|0|270|29.7|299.7");
+  EXPECT_EQ(TaxLines(7), "1|LUX|8.55;1|VAT|85.5;2|LUX|2.7;2|VAT|27");
+  EXPECT_EQ(PassThroughRows("select Taxable, Tax, NetAmt from DBA.RPTransHdr where Sys = 7"),
+            "1125|123.75|1248.75");
+
+  // Another kind of document, or an order number given later: only the invoice without
+  // lines takes them, and only once.
+  invoice(8, 2, "PO1");
+  invoice(9, 1, "");
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl where Sys in (8, 9)"), "0");
+  Sql("update DBA.RPTransHdr set OrderNo = 'PO1' where Sys = 9");
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl where Sys = 9"), "2");
+  Sql("update DBA.RPTransHdr set OrderNo = 'PO2' where Sys = 7");
+  Sql("update DBA.RPTransHdr set Note = 'stored again' where Sys = 9");
+  EXPECT_EQ(PassThroughRows("select Sys, count(*) from DBA.RPTransDtl group by Sys order by Sys"),
+            "7|2;9|2");
+  // A void order gives nothing.
+  Sql("update DBA.PSTransHdr set Void_ = 1 where TrNo = 'PO1'");
+  invoice(10, 1, "PO1");
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl where Sys = 10"), "0");
+}
+
 TORVA_FOR_EACH_ENGINE(LineRoutinesTest);
 
 }  // namespace

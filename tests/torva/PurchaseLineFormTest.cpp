@@ -355,6 +355,35 @@ window "Record Will Be Added"
             Strings{});
 }
 
+// The project's item picker shows the budget's unit price only to a login with the
+// UnitPrice right: without it the sixth column, "Unit Price", has no width.
+TEST_P(PurchaseLineFormTest, TheProjectItemPickerHidesTheUnitPriceWithoutItsRight) {
+  Sql("insert into DBA.PXProjects (ProjectID, Use_Budget, Ccy_BudgetRemain) values ('P1', 2, "
+      "'IDR')");
+  Sql("insert into DBA.PRProjectItemCS (ProjectID, LineNo, ItemID, Description, Purchase_Unit, "
+      "QT, Unit_Price) values ('P1', 1, 'SRV1', 'Cleaning', 'JOB', 4, 90)");
+  struct Case {
+    const char* login;
+    core::LONG mask;
+    const char* width;
+  } const cases[] = {{"PRICED", 0x1 | 0x2, "72"}, {"UNPRICED", 0x1, "0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.login);
+    AddLogin(c.login, 1);
+    Grant("SelectItemServiceUseProject_ap", c.login, c.mask);
+    ActAs(c.login);
+    std::string script = "window \"Select Item for Project = P1\"\n"
+                         "  expect ?List header 6 \"Unit Price\"\n"
+                         "  expect ?List row 1 \"SRV1\"\n"
+                         "  expect ?List width 6 " + std::string(c.width) + "\n"
+                         "  press ?Close\n";
+    Player player(script);
+    EXPECT_EQ(player.Play([] { torva::SelectItemServiceUseProject_ap("P1", 2); },
+                          runtime::kSelectRecord),
+              Strings{});
+  }
+}
+
 TEST_P(PurchaseLineFormTest, AnAdvanceLineChoosesAmongTheOrdersThatFitTheInvoice) {
   Sql("update DBA.RPTransHdr set SuppID = 'S1', TrDate = '2026-03-10'");
   struct Order {
@@ -391,6 +420,177 @@ TEST_P(PurchaseLineFormTest, AnAdvanceLineChoosesAmongTheOrdersThatFitTheInvoice
   EXPECT_EQ(player.Play(&torva::SelectOrderToAdvance, runtime::kSelectRecord), Strings{});
   EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
   EXPECT_EQ(quarn::vOTA().TrNo.Clipped(), "PO7");
+}
+
+// The unit drop list offers the units of the line's item's unit set only; an item under
+// quantity control at a location that fixes quantities keeps its quantity and unit.
+TEST_P(PurchaseLineFormTest, TheUnitsAreTheItemsUnitSetsAndAControlledQuantityIsFixed) {
+  for (const char* sql : {
+           "insert into DBA.INUnitSetDtl (UnitSetID, UnitID, Factor) values ('JOB', 'HR', 8)",
+           "insert into DBA.INUnitSetDtl (UnitSetID, UnitID, Factor) values ('BOX', 'PCS', 1)",
+           "insert into DBA.INUnitSetDtl (UnitSetID, UnitID, Factor) values ('BOX', 'BOX', 12)",
+           "insert into DBA.INUnitSetDtl (UnitSetID, UnitID, Factor) values ('BOX', 'CTN', 48)",
+       }) {
+    Sql(sql);
+  }
+  StoredLine();
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  expect ?RPT4:UNITID rows 2
+  expect ?RPT4:UNITID row 1 "HR"
+  expect ?RPT4:UNITID row 2 "JOB"
+  expect ?RPT4:QT editable
+  expect ?RPT4:UNITID enabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  Sql("update DBA.INItem set QtyControl = 2 where ItemID = 'SRV1'");
+  Sql("update DBA.INLocation set QtyControl = 1 where LocationID = 'L1'");
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  expect ?RPT4:QT readonly
+  expect ?RPT4:UNITID disabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  // A new line of such an item at such a location takes no quantity of its own.
+  Sql("delete from DBA.RPTransDtl");
+  Sql("update DBA.RPTransHdr set TaxCalc = 'E'");
+  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  set ?RPT4:LOCATIONID "L1"
+  set ?RPT4:ITEMID "SRV1"
+  expect ?RPT4:QT readonly
+  expect ?RPT4:UNITID disabled
+  press ?Cancel
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+}
+
+// A shipping-cost item's cost is allocated to an approved receiving of a supplier; OK
+// wants the supplier, the receiving and, by "Specific Line", a normal line of it.
+TEST_P(PurchaseLineFormTest, AShippingCostLineIsAllocatedToALineOfAReceiving) {
+  for (const char* sql : {
+           "insert into DBA.INGLGroup (ID, X) values ('FRT', 4)",
+           "insert into DBA.INItem (ItemID, Description, ItemType, Blocked, UnitSetID, UnitID, "
+           "PurchaseUnit, PurchasePrice, PurchaseCcy, GL_GroupID, Tax_GroupID) values ('FRT1', "
+           "'Freight', 3, 0, 'JOB', 'JOB', 'JOB', 50, 'IDR', 'FRT', 'G1')",
+           "insert into DBA.INItemBalance (ItemID, LocationID, PeriodID, BeginQty, QtyIn, "
+           "QtyOut) values ('FRT1', 'L1', 3, 5, 0, 0)",
+           "insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "
+           "('ShippingCostofPurchase', 'G', 'G', '1')",
+           "insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "
+           "('ShippingCostMtd', 'G', 'G', '5')",
+           "insert into DBA.APSupplier (SuppID, SuppName, BlockReceive_) values ('S1', "
+           "'Sea Freight Ltd', 0)",
+           "insert into DBA.APSupplier (SuppID, SuppName, BlockReceive_) values ('S9', "
+           "'Blocked Ltd', 1)",
+           "insert into DBA.INTransHdr (SiteID, Sys, TrNo, Transcode, Approved, SuppID, "
+           "EntityID) values ('JKT', 1, 'RCV1', 1, 1, 'S1', 'E1')",
+           "insert into DBA.INTransHdr (SiteID, Sys, TrNo, Transcode, Approved, SuppID, "
+           "EntityID) values ('JKT', 2, 'RCV2', 1, 0, 'S1', 'E1')",
+           "insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, LineType) values ('JKT', 1, "
+           "1, 'SRV1', 'N')",
+           "insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, LineType) values ('JKT', 1, "
+           "2, 'SRV1', 'T')",
+       }) {
+    Sql(sql);
+  }
+  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  expect ?COSTALLOCATIONTAB hidden
+  set ?RPT4:ITEMID "SRV1"
+  expect ?COSTALLOCATIONTAB hidden
+  set ?RPT4:ITEMID "FRT1"
+  expect ?COSTALLOCATIONTAB visible
+  expect ?RPT4:ALLOCATEBASEDON "Specific Line"
+  expect ?GROUPALLOCLINE visible
+  set ?RPT4:LOCATIONID "L1"
+  press ?OK
+  expect ?RPT4:ALLOCATESUPPID focused
+  set ?RPT4:ALLOCATESUPPID "S9"
+  expect ?RPT4:ALLOCATESUPPID ""
+  set ?RPT4:ALLOCATESUPPID "S1"
+  expect ?LOC:ALLOCSUPPNAME "Sea Freight Ltd"
+  press ?OK
+  expect ?RPT4:ALLOCATETRNO focused
+  set ?RPT4:ALLOCATETRNO "RCV2"
+  expect ?RPT4:ALLOCATETRNO ""
+  set ?RPT4:ALLOCATETRNO "RCV1"
+  press ?OK
+  expect ?RPT4:ALLOCATELINENO focused
+  set ?RPT4:ALLOCATELINENO "2"
+  message "Warning" "Not existing line no or not a normal item"
+  expect ?RPT4:ALLOCATELINENO "0"
+  set ?RPT4:ALLOCATELINENO "1"
+  press ?OK
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select ItemID, ALLOCATESUPPID, ALLOCATETRNO, ALLOCATEBASEDON, ALLOCATELINENO "
+                 "from DBA.RPTransDtl"),
+            "FRT1|S1|RCV1|5|1");
+  // Another basis names no line; another item keeps no allocation.
+  quarn::RPT4().SiteID = "JKT";
+  quarn::RPT4().Sys = 7;
+  quarn::RPT4().LineNo = 1;
+  ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSDTL").Fetch("RPT4:RPTransDtl"),
+            classlib::kNoError);
+  Sql("update DBA.PXConfig set Value = '0' where Name = 'ShippingCostofPurchase'");
+  EXPECT_EQ(Play(R"(window "Record Will Be Changed"
+  expect ?RPT4:ALLOCATESUPPID "S1"
+  expect ?LOC:ALLOCSUPPNAME "Sea Freight Ltd"
+  tab ?COSTALLOCATIONTAB
+  set ?RPT4:ALLOCATEBASEDON "Value"
+  expect ?GROUPALLOCLINE hidden
+  press ?OK
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select ALLOCATESUPPID, ALLOCATETRNO, ALLOCATEBASEDON, ALLOCATELINENO from "
+                 "DBA.RPTransDtl"),
+            "S1|RCV1|2|0");
+}
+
+// On an invoice without tax an advance item that its tax group taxes is refused; an
+// advance item with a price shows the "Use Order" check, and a checked one needs its order.
+TEST_P(PurchaseLineFormTest, AnAdvanceItemIsRefusedOnAnUntaxedInvoiceAndNeedsItsOrder) {
+  for (const char* sql : {
+           "insert into DBA.INGLGroup (ID, X) values ('ADV', 1)",
+           "insert into DBA.INItem (ItemID, Description, ItemType, Blocked, UnitSetID, UnitID, "
+           "PurchaseUnit, PurchasePrice, PurchaseCcy, GL_GroupID, Tax_GroupID) values ('ADV1', "
+           "'Down payment', 3, 0, 'JOB', 'JOB', 'JOB', 1000, 'IDR', 'ADV', 'G1')",
+           "insert into DBA.INItemBalance (ItemID, LocationID, PeriodID, BeginQty, QtyIn, "
+           "QtyOut) values ('ADV1', 'L1', 3, 5, 0, 0)",
+           "update DBA.RPTransHdr set TaxCalc = 'N'",
+       }) {
+    Sql(sql);
+  }
+  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  set ?RPT4:ITEMID "SRV1"
+  set ?RPT4:ITEMID "ADV1"
+  message "Warning" "Cannot choose advance item that have tax rate in no tax calculation transaction."
+  expect ?RPT4:ITEMID "SRV1"
+  expect ?USEORDER2ADV_ hidden
+  press ?Cancel
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+  Sql("update DBA.RPTransHdr set TaxCalc = 'E'");
+  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  set ?RPT4:ITEMID "ADV1"
+  set ?RPT4:LOCATIONID "L1"
+  expect ?USEORDER2ADV_ visible
+  expect ?USEORDER2ADV_ "on"
+  expect ?ORDER2ADV:GROUP visible
+  press ?OK
+  expect ?RPT4:ORDERNO:2 focused
+  set ?USEORDER2ADV_ off
+  expect ?ORDER2ADV:GROUP hidden
+  press ?OK
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select ItemID, OrderNo, NetAmt from DBA.RPTransDtl"), "ADV1||1100");
 }
 
 TEST_P(PurchaseLineFormTest, TheChangePriceDialogLowersThePriceBelowTheOrdersAndTheChangeIsLogged) {

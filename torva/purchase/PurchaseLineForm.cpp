@@ -7,11 +7,13 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/core/SqlText.h"
 #include "platform/core/Text.h"
+#include "platform/quarn/DummyTotalsView.h"
 #include "platform/quarn/GETDETAILAPPROVED.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/SqlFailure.h"
 #include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/IN.h"
 #include "platform/quarn/records/PR.h"
 #include "platform/quarn/records/PS.h"
@@ -44,6 +46,11 @@ constexpr size_t kPercents = 5;
 // The form's lookups, in the order of its profile.
 constexpr int kItemLookup = 1;
 constexpr int kLocationLookup = 2;
+constexpr int kOrderLookup = 3;
+constexpr int kAllocationSupplierLookup = 8;
+constexpr int kAllocationReceivingLookup = 9;
+constexpr int kAllocateSpecificLine = 5;
+constexpr core::SHORT kAdvanceGroup = 1;
 constexpr size_t kRestrictRounding = 13;
 constexpr core::LONG kSupervisorLevel = 3;
 const char* const kPercentControls[kPercents] = {"?RPT4:DISCPCT", "?RPT4:DISCPCT2", "?RPT4:DISCPCT3",
@@ -86,6 +93,17 @@ std::optional<core::Decimal> Balance() {
   return quarn::vINB().Balance.Value();
 }
 
+core::SHORT NumberSetting(const char* name) {
+  return static_cast<core::SHORT>(std::strtol(quarn::GETCONFIG(name, "G", "G", "0").c_str(), nullptr, 10));
+}
+
+// The item's G/L group marks it as an advance item.
+bool AdvanceGroup(std::string_view groupID) {
+  quarn::ING() = {};
+  quarn::ING().ID = groupID;
+  return Found("INGLGROUP", "ING:KEY1") && quarn::ING().X == kAdvanceGroup;
+}
+
 core::SHORT ProjectBudgetMode(std::string_view projectID) {
   quarn::PXP2() = {};
   quarn::PXP2().ProjectID = projectID;
@@ -100,6 +118,10 @@ PurchaseLineForm::PurchaseLineForm(const FormProfile& profile, runtime::Window& 
   window.Bind("LOCATIONDESC_", locationDescription_);
   window.Bind("QTY_UNIT", quantityUnit_);
   window.Bind("UNIT2_", secondUnit_);
+  window.Bind("LOC:ALLOCSUPPNAME", allocSuppName_);
+  window.Bind("USEORDER2ADV_", useOrderToAdvance_);
+  // The unit drop list offers the units of the item's unit set.
+  BindName("LOC:UnitSetID", &unitSetID_);
 }
 
 // A new line belongs to the header in the buffer; it starts as a trailer line with the
@@ -144,11 +166,14 @@ int PurchaseLineForm::OpenedForm() {
     w[control].SetPicture(quantities);
   }
   w["?TAXDTL"].SetDisabled(RPT().TaxCalc.Clipped() == "N");
+  shippingCostOfPurchase_ = NumberSetting("ShippingCostofPurchase");
+  shippingCostMethod_ = NumberSetting("ShippingCostMtd");
   if (request == runtime::kInsertRecord) {
     OpenNewLine();
   } else {
     OpenStoredLine();
   }
+  UnitSetChanged();
   ShowDiscountGroups();
   ShowRounding();
   w.Display();
@@ -173,6 +198,8 @@ void PurchaseLineForm::OpenNewLine() {
   quarn::INI26() = {};
   useBudget_ = ProjectBudgetMode(RPT4().ProjectID.View());
   availableQty_ = core::Decimal();
+  allocSuppID_ = "";
+  allocSuppName_ = "";
   for (const char* control :
        {"?RPT4:ORDERNO", "?RPT4:ORDERNO:Prompt", "?RPT4:ORDERLINENO", "?RPT4:ORDERLINENO:Prompt"}) {
     w[control].Hide();
@@ -236,6 +263,7 @@ void PurchaseLineForm::ReadItemState() {
   if (!ReadItem(line.ItemID.View())) return;
   const quarn::INItem& item = quarn::INI26();
   itemID_ = item.ItemID.View();
+  ShowCostAllocation(false);
   unitSetID_ = item.UnitSetID.View();
   if ((item.QtyControl == 1 || item.QtyControl == 2) && quarn::INL().QtyControl == 1) {
     w["?RPT4:QT"].SetReadOnly(true);
@@ -253,6 +281,109 @@ void PurchaseLineForm::ReadItemState() {
   if (std::optional<core::Decimal> balance = Balance()) availableQty_ = *balance + line.Qty.Value();
   secondUnit_ = item.Unit2.View();
   w["?RPT4:QTY2"].SetDisabled(item.Unit2.Clipped().empty());
+  if (AdvanceGroup(item.GL_GroupID.View()) && line.UnitPrice.Value() > core::Decimal()) {
+    advanceItem_ = true;
+    w["?USEORDER2ADV_"].Unhide();
+    if (!line.OrderNo.Clipped().empty()) {
+      useOrderToAdvance_ = 1;
+      w["?ORDER2ADV:GROUP"].Unhide();
+      for (const char* control : {"?USEORDER2ADV_", "?RPT4:ORDERNO:2", "?RPT4:ORDERNO:CL"}) {
+        w[control].Disable();
+      }
+    }
+  }
+}
+
+// The drop list follows the unit set the line's item has now.
+void PurchaseLineForm::UnitSetChanged() { DropList(0).Reset(true); }
+
+// A shipping-cost item (its G/L group's X is 4) of a normal or trailer line.
+bool PurchaseLineForm::ShippingCostItem() {
+  std::string_view type = RPT4().LineType.Clipped();
+  if (type != "T" && type != "N") return false;
+  return quarn::QueryCount("Select 1 from DBA.INGLGroup where ID='" +
+                           Quoted(quarn::INI26().GL_GroupID.View()) + "' and X=4") == 1;
+}
+
+// A shipping-cost item's cost is allocated to a receiving: the tab shows with the basis the
+// settings give; any other item keeps no allocation. The item rule starts a basis left 0
+// at "Qty"; a stored line shows its supplier.
+void PurchaseLineForm::ShowCostAllocation(bool itemRule) {
+  runtime::Window& w = Window();
+  quarn::RPTransDtl& line = RPT4();
+  costAllocation_ = ShippingCostItem();
+  if (!costAllocation_) {
+    line.ALLOCATESUPPID = "";
+    line.ALLOCATETRNO = "";
+    line.ALLOCATEBASEDON = 0;
+    line.ALLOCATELINENO = 0;
+    w["?COSTALLOCATIONTAB"].Hide();
+    return;
+  }
+  w["?COSTALLOCATIONTAB"].Unhide();
+  if (shippingCostOfPurchase_ == 1) line.ALLOCATEBASEDON = shippingCostMethod_;
+  bool specificLine = (itemRule ? shippingCostMethod_ : line.ALLOCATEBASEDON) == kAllocateSpecificLine;
+  w["?GROUPALLOCLINE"].SetHidden(!specificLine);
+  if (specificLine) w.Post(runtime::event::kAccepted, Control("?RPT4:ALLOCATEBASEDON"));
+  if (itemRule) {
+    if (line.ALLOCATEBASEDON == 0) line.ALLOCATEBASEDON = 1;
+    return;
+  }
+  quarn::APS4() = {};
+  quarn::APS4().SuppID = line.ALLOCATESUPPID.View();
+  if (Found("APSUPPLIER", "APS4:KEY1")) {
+    allocSuppID_ = quarn::APS4().SuppID.View();
+    allocSuppName_ = quarn::APS4().SuppName.View();
+  }
+}
+
+// An item under quantity control at a location that keeps it fixed takes no quantity of
+// the line's own: the quantity is 0 in the purchase unit and cannot be typed.
+void PurchaseLineForm::LockQuantityUnderControl() {
+  runtime::Window& w = Window();
+  quarn::RPTransDtl& line = RPT4();
+  const quarn::INItem& item = quarn::INI26();
+  ReadLocation(line.LocationID.View());
+  bool controlled = (item.QtyControl == 1 || item.QtyControl == 2) && quarn::INL().QtyControl == 1;
+  w["?RPT4:QT"].SetReadOnly(controlled);
+  w["?RPT4:QT"].SetSkip(controlled);
+  if (!controlled) return;
+  line.QT = 0;
+  w.Post(runtime::event::kAccepted, Control("?RPT4:QT"));
+  line.UnitID = item.PurchaseUnit.View();
+  w["?RPT4:UNITID"].Disable();
+  line.Qty = line.QT.Value();
+}
+
+// An advance item with a positive price may be tied to an order: the "Use Order" check
+// and the order show, checked; otherwise both go, and an advance item priced 0 or less
+// loses its order.
+void PurchaseLineForm::SetAdvanceOrderControls() {
+  runtime::Window& w = Window();
+  quarn::RPTransDtl& line = RPT4();
+  ReadItem(line.ItemID.View());
+  bool advance = AdvanceGroup(quarn::INI26().GL_GroupID.View());
+  advanceItem_ = advance && line.UnitPrice.Value() > core::Decimal();
+  useOrderToAdvance_ = advanceItem_ ? 1 : 0;
+  w["?USEORDER2ADV_"].SetHidden(!advanceItem_);
+  w["?ORDER2ADV:GROUP"].SetHidden(!advanceItem_);
+  if (advance && !advanceItem_) line.OrderNo = "";
+}
+
+// On an invoice without tax, an advance item whose tax group taxes at a rate is refused;
+// so is any advance item when the database cannot answer.
+bool PurchaseLineForm::AdvanceItemTaxRefused() {
+  const quarn::INItem& item = quarn::INI26();
+  if (RPT().TaxCalc.Clipped() != "N" || !AdvanceGroup(item.GL_GroupID.View())) return false;
+  quarn::DummyTotalsView answer({quarn::dummy::kCount});
+  if (!answer.Query("select 1 from DBA.INTaxDetail where ID = '" + Quoted(item.Tax_GroupID.View()) +
+                    "' and Rate <> 0")) {
+    return true;
+  }
+  if (quarn::DUM().Long1 != 1) return false;
+  runtime::Message("Cannot choose advance item that have tax rate in no tax calculation transaction.",
+                   "Warning", runtime::icon::kExclamation);
+  return true;
 }
 
 // What the line had when the form opened, what its order or receiving line agreed, and
@@ -372,6 +503,10 @@ int PurchaseLineForm::TakeBeforeManager(int field) {
   }
   if (field == Control("?RPT4:DISCAMT")) return TakeDiscountAmount();
   if (field == Control("?RPT4:ROUNDING")) TakeRounding();
+  if (field == Control("?USEORDER2ADV_")) return TakeUseOrder();
+  if (field == Control("?RPT4:ORDERNO:2")) return TakeAdvanceOrderNo();
+  if (field == Control("?RPT4:ALLOCATEBASEDON")) return TakeAllocationBasis();
+  if (field == Control("?RPT4:ALLOCATELINENO")) return TakeAllocationLine();
   return kBenign;
 }
 
@@ -382,6 +517,32 @@ void PurchaseLineForm::TakeAfterManager(int field) {
   if (field == Control("?TAXDTL")) return TakeTaxDetails();
   if (field == Control("?EDITEF")) return TakeEditExtraFields();
   if (field == Control("?RPT4:LOCATIONID")) return TakeLocation();
+  if (field == Control("?RPT4:ORDERNO:2")) return FindAdvanceOrder();
+  if (field == Control("?RPT4:ORDERNO:CL")) return TakeAdvanceOrderLookup();
+  if (field == Control("?RPT4:ALLOCATESUPPID")) return TakeAllocationSupplier();
+  if (field == Control("?RPT4:ALLOCATETRNO")) return TakeAllocationReceiving();
+  if (field == Control("?CallLookup:5")) {
+    Window().Update();
+    quarn::APS4() = {};
+    quarn::APS4().SuppID = RPT4().ALLOCATESUPPID.View();
+    if (Run(kAllocationSupplierLookup, runtime::kSelectRecord) == runtime::kRequestCompleted) {
+      RPT4().ALLOCATESUPPID = quarn::APS4().SuppID.View();
+    }
+    Window().Display();
+    Window().Post(runtime::event::kAccepted, Control("?RPT4:ALLOCATESUPPID"));
+    return;
+  }
+  if (field == Control("?CallLookup:6")) {
+    Window().Update();
+    quarn::INT4() = {};
+    quarn::INT4().TrNo = RPT4().ALLOCATETRNO.View();
+    if (Run(kAllocationReceivingLookup, runtime::kSelectRecord) == runtime::kRequestCompleted) {
+      RPT4().ALLOCATETRNO = quarn::INT4().TrNo.View();
+    }
+    Window().Display();
+    Window().Post(runtime::event::kAccepted, Control("?RPT4:ALLOCATETRNO"));
+    return;
+  }
   if (field == Control("?RPT4:UNITID")) return TakeUnit();
   if (field == Control("?RPT4:UNITPRICE")) {
     TakeUnitPrice();
@@ -444,6 +605,7 @@ int PurchaseLineForm::TakeUnitPrice() {
   if (line.DISCPCT_ == 1) CascadeDiscount();
   calculation_.LineTax();
   if (BudgetRefused("?RPT4:UNITPRICE") != kBenign) return kNotify;
+  SetAdvanceOrderControls();
   Refresh();
   return kBenign;
 }
@@ -464,6 +626,7 @@ void PurchaseLineForm::TakeChangePrice() {
   } else {
     calculation_.AmountDiscount();
   }
+  SetAdvanceOrderControls();
   Refresh();
 }
 
@@ -553,6 +716,7 @@ void PurchaseLineForm::TakeItem() {
     line.ItemID = itemID_.View();
     ReadItem(itemID_.View());
     w.Select(Control("?RPT4:ITEMID"));
+    SetAdvanceOrderControls();
     Refresh();
   };
   if (!ReadItem(line.ItemID.View()) || quarn::INI26().ItemType != 3 ||
@@ -567,6 +731,7 @@ void PurchaseLineForm::TakeItem() {
     if (!Found("VPRPROJECTITEMCS_ITEMGROUPID", "vPRCS2:FK_ItemProject")) return refuse();
     ReadItem(line.ItemID.View());
   }
+  if (AdvanceItemTaxRefused()) return refuse();
   const quarn::INItem& item = quarn::INI26();
   itemID_ = item.ItemID.View();
   line.Description = item.Description.View();
@@ -587,6 +752,7 @@ void PurchaseLineForm::TakeItem() {
                    ? line.QT.Value()
                    : INGETCONVUNIT2_AP(unitSetID_.View(), line.UnitID.View(), item.UnitID.View(),
                                        line.QT.Value());
+    UnitSetChanged();
   }
   secondUnit_ = item.Unit2.View();
   if (item.Unit2.Clipped().empty()) line.QTY2 = 0;
@@ -599,9 +765,10 @@ void PurchaseLineForm::TakeItem() {
     locationID_ = "";
     line.LocationID = "";
   }
+  ShowCostAllocation(true);
   if (std::optional<core::Decimal> balance = Balance()) availableQty_ = *balance;
-  ReadLocation(line.LocationID.View());
   ReadItem(line.ItemID.View());
+  LockQuantityUnderControl();
   StockRefused(false, false);
   if (line.LineType.Clipped() == "T") line.QT = 1;
   if (!line.QT.Value().IsZero() && !line.LocationID.Clipped().empty()) {
@@ -609,7 +776,133 @@ void PurchaseLineForm::TakeItem() {
   } else {
     PriceFromItem(true);
   }
+  SetAdvanceOrderControls();
   Refresh();
+}
+
+// An advance line tied to no order loses the order it had.
+int PurchaseLineForm::TakeUseOrder() {
+  bool useOrder = useOrderToAdvance_ == 1;
+  if (!useOrder) RPT4().OrderNo = "";
+  Window()["?ORDER2ADV:GROUP"].SetHidden(!useOrder);
+  Refresh();
+  return kBenign;
+}
+
+// The advance's order is one of the invoice's supplier, currency, entity and project,
+// dated on or before the invoice.
+int PurchaseLineForm::TakeAdvanceOrderNo() {
+  const quarn::RPTransHdr& header = RPT();
+  quarn::vOrderToAdvance& order = quarn::vOTA();
+  order = {};
+  order.TrNo = RPT4().OrderNo.View();
+  bool fits = Found("VORDERTOADVANCE", "vOTA:PK_OrderNo") && order.TransCode == 51 &&
+              order.EntityID.Clipped() == header.EntityID.Clipped() && !(header.TrDate < order.Trdate) &&
+              order.SuppID.Clipped() == header.SuppID.Clipped() &&
+              order.CurrencyID.Clipped() == header.CurrencyID.Clipped() &&
+              core::EqualsIgnoreCase(order.ProjectID.Clipped(), header.ProjectID.Clipped());
+  if (!fits) {
+    RPT4().OrderNo = "";
+    Window().Select(Control("?RPT4:ORDERNO:2"));
+  }
+  return kBenign;
+}
+
+// An order number the list does not hold is chosen from the list.
+void PurchaseLineForm::FindAdvanceOrder() {
+  quarn::RPTransDtl& line = RPT4();
+  if (line.OrderNo.Clipped().empty()) return Refresh();
+  quarn::vOTA() = {};
+  quarn::vOTA().TrNo = line.OrderNo.View();
+  if (!Found("VORDERTOADVANCE", "vOTA:PK_OrderNo")) {
+    if (Run(kOrderLookup, runtime::kSelectRecord) != runtime::kRequestCompleted) {
+      Focus("?RPT4:ORDERNO:2");
+      return;
+    }
+    line.OrderNo = quarn::vOTA().TrNo.View();
+  }
+  Refresh();
+}
+
+void PurchaseLineForm::TakeAdvanceOrderLookup() {
+  runtime::Window& w = Window();
+  w.Update();
+  quarn::vOTA() = {};
+  quarn::vOTA().TrNo = RPT4().OrderNo.View();
+  if (Run(kOrderLookup, runtime::kSelectRecord) == runtime::kRequestCompleted) {
+    RPT4().OrderNo = quarn::vOTA().TrNo.View();
+  }
+  w.Display();
+  w.Post(runtime::event::kAccepted, Control("?RPT4:ORDERNO:2"));
+}
+
+// Only "Specific Line" names the receiving's line.
+int PurchaseLineForm::TakeAllocationBasis() {
+  bool specificLine = RPT4().ALLOCATEBASEDON == kAllocateSpecificLine;
+  Window()["?GROUPALLOCLINE"].SetHidden(!specificLine);
+  if (!specificLine) RPT4().ALLOCATELINENO = 0;
+  Refresh();
+  return kBenign;
+}
+
+// The line a specific-line allocation names is a normal line of the receiving.
+int PurchaseLineForm::TakeAllocationLine() {
+  quarn::RPTransDtl& line = RPT4();
+  if (line.ALLOCATEBASEDON != kAllocateSpecificLine) return kBenign;
+  if (line.ALLOCATETRNO.Clipped().empty()) {
+    line.ALLOCATELINENO = 0;
+  } else if (line.ALLOCATELINENO != 0 &&
+             quarn::QueryCount("Select 1 from DBA.INTransDtl as a join DBA.INTransHdr as b on "
+                               "a.SiteID = b.SiteID and a.Sys = b.Sys where b.TRNo='" +
+                               Quoted(line.ALLOCATETRNO.View()) +
+                               "' and a.LineNo=" + std::to_string(line.ALLOCATELINENO) +
+                               " and LineType='N'") != 1) {
+    runtime::Message("Not existing line no or not a normal item", "Warning",
+                     runtime::icon::kExclamation);
+    line.ALLOCATELINENO = 0;
+  }
+  Refresh();
+  if (line.ALLOCATELINENO == 0) Window().Select(Control("?RPT4:ALLOCATELINENO"));
+  return kBenign;
+}
+
+// A supplier that may deliver; any other clears the allocation's supplier and receiving.
+void PurchaseLineForm::TakeAllocationSupplier() {
+  quarn::RPTransDtl& line = RPT4();
+  if (line.ALLOCATESUPPID.Clipped() == allocSuppID_.Clipped()) return;
+  quarn::APS4() = {};
+  quarn::APS4().SuppID = line.ALLOCATESUPPID.View();
+  if (Found("APSUPPLIER", "APS4:KEY1") && quarn::APS4().BlockReceive_ != 1) {
+    allocSuppID_ = quarn::APS4().SuppID.View();
+    allocSuppName_ = quarn::APS4().SuppName.View();
+  } else {
+    line.ALLOCATESUPPID = "";
+    allocSuppID_ = "";
+    allocSuppName_ = "";
+    line.ALLOCATETRNO = "";
+  }
+  Refresh();
+}
+
+// An approved receiving of the allocation supplier in the invoice's entity.
+void PurchaseLineForm::TakeAllocationReceiving() {
+  quarn::RPTransDtl& line = RPT4();
+  bool found = quarn::QueryCount("Select 1 from DBA.INTransHdr where TRNo='" +
+                                 Quoted(line.ALLOCATETRNO.View()) +
+                                 "' and Transcode=1 and SuppID='" +
+                                 Quoted(line.ALLOCATESUPPID.View()) +
+                                 "' and Approved=1 and EntityID='" +
+                                 Quoted(RPT().EntityID.View()) + "'") == 1;
+  if (!found) {
+    line.ALLOCATETRNO = "";
+    line.ALLOCATELINENO = 0;
+    Refresh();
+    Focus("?RPT4:ALLOCATETRNO");
+    return;
+  }
+  if (line.ALLOCATEBASEDON == kAllocateSpecificLine && line.ALLOCATELINENO != 0) {
+    Window().Post(runtime::event::kAccepted, Control("?RPT4:ALLOCATELINENO"));
+  }
 }
 
 // The item chosen in the line's lookup (the project's items or the service items) is
@@ -795,7 +1088,18 @@ int PurchaseLineForm::CheckOK() {
     // A line without an item stores nothing.
     return Focus("?RPT4:ITEMID");
   }
+  if (costAllocation_) {
+    if (line.ALLOCATESUPPID.Clipped().empty()) return Focus("?RPT4:ALLOCATESUPPID");
+    if (line.ALLOCATETRNO.Clipped().empty()) return Focus("?RPT4:ALLOCATETRNO");
+    if (line.ALLOCATEBASEDON == kAllocateSpecificLine && line.ALLOCATELINENO == 0) {
+      return Focus("?RPT4:ALLOCATELINENO");
+    }
+  }
+  if (advanceItem_ && !line.OrderNo.Clipped().empty() && AdvanceAboveOrder()) {
+    return Focus("?RPT4:UNITPRICE");
+  }
   if (BudgetRefused("?RPT4:QT") != kBenign) return kNotify;
+  if (useOrderToAdvance_ == 1 && line.OrderNo.Clipped().empty()) return Focus("?RPT4:ORDERNO:2");
   lines::LineAmounts amounts = LineCalculation::Amounts();
   if (std::optional<lines::LineMessage> refusal = lines::CheckRoundingOnStore(
           amounts, lines::TaxCalculationOf(header.TaxCalc.View()),
@@ -806,6 +1110,30 @@ int PurchaseLineForm::CheckOK() {
     return Focus("?RPT4:ROUNDING");
   }
   return kBenign;
+}
+
+// An advance line takes no more of its order than the order still allows.
+bool PurchaseLineForm::AdvanceAboveOrder() {
+  const quarn::RPTransDtl& line = RPT4();
+  std::string site = Quoted(line.SiteID.View());
+  std::string order = Quoted(line.OrderNo.View());
+  // 1 when another document of the site advances on the order under another tax calculation.
+  core::LONG otherTaxCalc = quarn::QueryCount(
+      "select if exists(select a.Sys from DBA.RPTransHdr a join DBA.RPTransDtl b on a.SiteID = "
+      "b.SiteID and a.Sys = b.Sys join DBA.INItem as c on b.ItemID = c.ItemID join DBA.INGLGroup "
+      "as d on c.GL_GroupID = d.ID where d.X = 1 and b.OrderNo = '" + order + "' and b.SiteID = '" +
+          site + "' and b.Sys <> " + std::to_string(line.Sys) + " and a.TaxCalc <> '" +
+          Quoted(RPT().TaxCalc.View()) + "') then 1 else 0 endif",
+      quarn::SqlFailure::Untitled());
+  core::Decimal allowed = quarn::QueryNumber(
+      "select DBA.RP_CalcAdvAmt('" + site + "'," + std::to_string(line.Sys) + "," +
+          std::to_string(line.LineNo) + ",'" + order + "','AP'," + std::to_string(otherTaxCalc) + ")",
+      quarn::SqlFailure::Untitled("Sum amount advance that has been allocated = "));
+  if (line.Taxable.Value() <= allowed) return false;
+  runtime::Message("Advance amount is greater than PO amount. Must be less than or equal " +
+                       allowed.ToString(),
+                   "Warning", runtime::icon::kExclamation);
+  return true;
 }
 
 // A price or discount of a line from an order or receiving that differs both from what

@@ -54,6 +54,12 @@ class PurchaseLineForm : public FormWindow {
   void OpenStoredLine();
   void LockLine();
   void ReadItemState();
+  void UnitSetChanged();
+  void LockQuantityUnderControl();
+  bool ShippingCostItem();
+  void ShowCostAllocation(bool itemRule);
+  void SetAdvanceOrderControls();
+  bool AdvanceItemTaxRefused();
   void ReadReferenceTerms();
   bool LineLocked() const;
   bool DocumentApproved() const;
@@ -74,6 +80,14 @@ class PurchaseLineForm : public FormWindow {
   void TakeItemLookup();
   void TakeLocationLookup();
   void TakeTaxDetails();
+  int TakeUseOrder();
+  int TakeAdvanceOrderNo();
+  void FindAdvanceOrder();
+  void TakeAdvanceOrderLookup();
+  int TakeAllocationBasis();
+  int TakeAllocationLine();
+  void TakeAllocationSupplier();
+  void TakeAllocationReceiving();
   void TakeEditExtraFields();
   void ShowRounding();
 
@@ -85,6 +99,7 @@ class PurchaseLineForm : public FormWindow {
   void ShowDiscountGroups();
 
   int CheckOK();
+  bool AdvanceAboveOrder();
   void LogChangedTerms();
   void StampHeader();
   void Refresh();
@@ -102,6 +117,13 @@ class PurchaseLineForm : public FormWindow {
   core::CSTRING<7> secondUnit_;
   core::Decimal availableQty_;
   core::SHORT useBudget_ = 0;
+  core::SHORT shippingCostOfPurchase_ = 0;
+  core::SHORT shippingCostMethod_ = 0;
+  core::CSTRING<11> allocSuppID_;
+  core::CSTRING<51> allocSuppName_;
+  bool costAllocation_ = false;  // the "Cost Allocation" tab shows: a shipping-cost item
+  bool advanceItem_ = false;     // an advance item with a positive price
+  core::SHORT useOrderToAdvance_ = 0;
   bool fromReceiving_ = false;
   bool locked_ = false;
 

@@ -2,16 +2,25 @@
 // line of the purchase invoice in the RPTransHdr buffer, opened by the header form's item
 // list with GlobalRequest insert, change or delete (and view).
 
-#include "platform/quarn/Settings.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/purchase/PurchaseLineForm.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/quarn/windows/QuarnWindows.h"
 #include "torva/purchase/PurchaseWindows.h"
+#include "torva/supplier/SupplierWindows.h"
 
 namespace torva {
 namespace {
 
 using accesslib::RightEffect;
+
+// The receivings a shipping cost may be allocated to: the allocation supplier's in the
+// invoice's entity.
+void AllocationReceivings() {
+  SelectINReceiving(quarn::RPT4().SiteID.View(), quarn::RPT().EntityID.View(),
+                    quarn::RPT4().ALLOCATESUPPID.View());
+}
 
 const FormProfile kProfile{
     .procedure = "fAPPurchaseDtl",
@@ -25,7 +34,7 @@ const FormProfile kProfile{
                           {11, "UnitID", {"?GROUPUNIT"}},
                           {12, "DisablePrice", {"?GROUP2"}},
                           {13, "Restrict Rounding"},
-                          {14, "UseOrder"},
+                          {14, "UseOrder", {"?GROUPUSEORDER"}},
                           {15, "Insert Remarks"},
                           {16, "Change Remarks"},
                           {17, "Delete Remarks"},
@@ -38,10 +47,13 @@ const FormProfile kProfile{
               "PSTRANSHDR", "PSTRANSDTL", "INTRANSHDR", "INTRANSDTL", "APSUPPLIERTAXGROUP",
               "PXPERIOD"},
     .firstField = "?RPT4:ITEMID",
-    .lookups = {&CHOOSEITEM_AP, &SELECTRPLOCATION_AP, &SelectOrderToAdvance},
+    .lookups = {&CHOOSEITEM_AP, &SELECTRPLOCATION_AP, &SelectOrderToAdvance, &TPXDETAIL1P,
+                &quarn::TPXDETAIL2P, &quarn::TPXDETAIL3P, &quarn::TPXDETAIL4P, &SELECTSUPPLIER_AP,
+                &AllocationReceivings},
     .dropLists = {{.control = "?RPT4:UNITID",
                    .file = "INUNITSETDTL",
                    .sortKey = "INU3:FK3",
+                   .filter = "INU3:UnitSetID = LOC:UnitSetID",
                    .fields = {"INU3:UnitID"},
                    .updates = {{"INU3:UnitID", "RPT4:UnitID"}}}},
 };

@@ -6,7 +6,8 @@
 -- others', so that the instalments add up exactly to the document. Rows with No_ 0: the
 -- ledger's payers (negative: what they have not yet allocated, at their own rate) and the
 -- invoices without a schedule. UnapprovedPymtAlc and PaymentNo: allocations of payers that
--- are not void and not yet in the ledger.
+-- are not void and not yet in the ledger. The documents' rates are joined once per row
+-- (MoneyTimesRate, MoneyByRate read nothing).
 CREATE VIEW VAP_OUTSTANDINGBYSCHEDULE AS
 SELECT I.SiteID, I.Sys, I.No_, I.TrNo, I.TrDate, I.TrManualRef, I.SuppID, I.EntityID,
        I.PeriodID, I.TransCode, I.CurrencyID, I.DueDate, I.Amount,
@@ -31,15 +32,15 @@ FROM (
   SELECT H.SiteID, H.Sys, S.No_, H.TrNo, H.TrDate, H.TrManualRef, H.SuppID, H.EntityID,
          H.PeriodID, H.TransCode, H.CurrencyID, S.DueDate, S.Amount,
          CASE WHEN S.No_ = (SELECT max(L.No_) FROM RPPmtSch L WHERE L.SiteID = S.SiteID AND L.Sys = S.Sys)
-              THEN MoneyConv1(H.NetAmt, H.CurrencyID, H.XRPeriod)
-                   - coalesce((SELECT sum(MoneyConv1(O.Amount, H.CurrencyID, H.XRPeriod)) FROM RPPmtSch O
+              THEN CASE WHEN H.CurrencyID = C1.Value THEN H.NetAmt ELSE MoneyTimesRate(H.NetAmt, R1.Rate) END
+                   - coalesce((SELECT sum(CASE WHEN H.CurrencyID = C1.Value THEN O.Amount ELSE MoneyTimesRate(O.Amount, R1.Rate) END) FROM RPPmtSch O
                                WHERE O.SiteID = S.SiteID AND O.Sys = S.Sys AND O.No_ < S.No_), 0)
-              ELSE MoneyConv1(S.Amount, H.CurrencyID, H.XRPeriod) END AS Home1,
+              ELSE CASE WHEN H.CurrencyID = C1.Value THEN S.Amount ELSE MoneyTimesRate(S.Amount, R1.Rate) END END AS Home1,
          CASE WHEN S.No_ = (SELECT max(L.No_) FROM RPPmtSch L WHERE L.SiteID = S.SiteID AND L.Sys = S.Sys)
-              THEN MoneyConv2(H.NetAmt, H.CurrencyID, H.XRPeriod)
-                   - coalesce((SELECT sum(MoneyConv2(O.Amount, H.CurrencyID, H.XRPeriod)) FROM RPPmtSch O
+              THEN CASE WHEN H.CurrencyID = C2.Value THEN H.NetAmt ELSE MoneyByRate(CASE WHEN H.CurrencyID = C1.Value THEN H.NetAmt ELSE MoneyTimesRate(H.NetAmt, R1.Rate) END, R2.Rate) END
+                   - coalesce((SELECT sum(CASE WHEN H.CurrencyID = C2.Value THEN O.Amount ELSE MoneyByRate(CASE WHEN H.CurrencyID = C1.Value THEN O.Amount ELSE MoneyTimesRate(O.Amount, R1.Rate) END, R2.Rate) END) FROM RPPmtSch O
                                WHERE O.SiteID = S.SiteID AND O.Sys = S.Sys AND O.No_ < S.No_), 0)
-              ELSE MoneyConv2(S.Amount, H.CurrencyID, H.XRPeriod) END AS Home2,
+              ELSE CASE WHEN H.CurrencyID = C2.Value THEN S.Amount ELSE MoneyByRate(CASE WHEN H.CurrencyID = C1.Value THEN S.Amount ELSE MoneyTimesRate(S.Amount, R1.Rate) END, R2.Rate) END END AS Home2,
          coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.SchSiteID = S.SiteID
                    AND A.SchSys = S.Sys AND A.SchNo_ = S.No_ AND A.Booked = 1 AND EXISTS (SELECT 1
                    FROM RPTransHdr P WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
@@ -53,13 +54,19 @@ FROM (
                    FROM RPTransHdr P WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
                    AND P.TransCode IN (2, 12, 32))), 0) AS Paid2
   FROM RPPmtSch S JOIN RPTransHdr H ON H.SiteID = S.SiteID AND H.Sys = S.Sys
+  LEFT JOIN PXConfig C1 ON C1.Name = 'HomeCurrency' AND C1.Scope1 = 'G' AND C1.Scope2 = 'G'
+  LEFT JOIN PXConfig C2 ON C2.Name = 'SecondCurrency' AND C2.Scope1 = 'G' AND C2.Scope2 = 'G'
+  LEFT JOIN PXXRate R1 ON R1.XRPeriod = H.XRPeriod AND R1.Ccy1 = C1.Value AND R1.Ccy2 = H.CurrencyID
+  LEFT JOIN PXXRate R2 ON R2.XRPeriod = H.XRPeriod AND R2.Ccy1 = C1.Value AND R2.Ccy2 = C2.Value
   WHERE H.Posted = 1 AND H.Void_ = 0 AND H.TransCode IN (1, 11)
   UNION ALL
   SELECT H.SiteID, H.Sys, 0, H.TrNo, H.TrDate, H.TrManualRef, H.SuppID, H.EntityID, H.PeriodID,
          H.TransCode, H.CurrencyID, H.TrDate,
          CASE WHEN H.TransCode IN (1, 11) THEN H.NetAmt ELSE -H.NetAmt END,
-         CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE -1 END * MoneyConv1(H.NetAmt, H.CurrencyID, H.XRPeriod),
-         CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE -1 END * MoneyConv2(H.NetAmt, H.CurrencyID, H.XRPeriod),
+         CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE -1 END
+           * CASE WHEN H.CurrencyID = C1.Value THEN H.NetAmt ELSE MoneyTimesRate(H.NetAmt, R1.Rate) END,
+         CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE -1 END
+           * CASE WHEN H.CurrencyID = C2.Value THEN H.NetAmt ELSE MoneyByRate(CASE WHEN H.CurrencyID = C1.Value THEN H.NetAmt ELSE MoneyTimesRate(H.NetAmt, R1.Rate) END, R2.Rate) END,
          CASE WHEN H.TransCode IN (1, 11) THEN 0 ELSE
            -coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr V WHERE V.SiteID = A.SchSiteID
@@ -73,6 +80,10 @@ FROM (
                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr V WHERE V.SiteID = A.SchSiteID
                       AND V.Sys = A.SchSys AND V.Posted = 1 AND V.Void_ = 0 AND V.TransCode IN (1, 11))), 0) END
   FROM RPTransHdr H
+  LEFT JOIN PXConfig C1 ON C1.Name = 'HomeCurrency' AND C1.Scope1 = 'G' AND C1.Scope2 = 'G'
+  LEFT JOIN PXConfig C2 ON C2.Name = 'SecondCurrency' AND C2.Scope1 = 'G' AND C2.Scope2 = 'G'
+  LEFT JOIN PXXRate R1 ON R1.XRPeriod = H.XRPeriod AND R1.Ccy1 = C1.Value AND R1.Ccy2 = H.CurrencyID
+  LEFT JOIN PXXRate R2 ON R2.XRPeriod = H.XRPeriod AND R2.Ccy1 = C1.Value AND R2.Ccy2 = C2.Value
   WHERE H.Posted = 1 AND H.Void_ = 0 AND (H.TransCode IN (2, 12, 32) OR (H.TransCode IN (1, 11)
         AND NOT EXISTS (SELECT 1 FROM RPPmtSch S WHERE S.SiteID = H.SiteID AND S.Sys = H.Sys)))
 ) I

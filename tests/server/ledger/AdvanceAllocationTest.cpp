@@ -3,12 +3,16 @@
 // its journal, one made from the advance list (FromMovt 1) by APFXGLAdvAllocation in a
 // journal of its own: the advance account's residue cleared against the realised
 // exchange account, on the supplier's advance balance. No advance line is used for more
-// than its amount; refusals change nothing; unposting and deleting restore every table.
+// than its amount, also when clerks use it at one moment; refusals change nothing; unposting and
+// deleting restore every table.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <barrier>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/server/ledger/AdvanceTest.h"
@@ -187,6 +191,63 @@ TEST_P(AdvanceAllocationTest, NoAdvanceLineIsUsedForMoreThanItsAmount) {
   EXPECT_TRUE(rest) << rest.Message();
   EXPECT_EQ(Value(*db_, "SELECT {Discrepancy} FROM {vAPAdvance} WHERE {TRNo} = 'PA-1'").AsDecimal(),
             Decimal(0));
+}
+
+TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
+  constexpr int kClerks = 6;
+  for (int clerk = 0; clerk < kClerks; ++clerk) {
+    Add({.sys = 10 + clerk,
+         .trNo = ":C" + std::to_string(clerk),
+         .kind = 1,
+         .supplier = "SUP2",
+         .period = 3,
+         .ratePeriod = 3,
+         .currency = "USD",
+         .net = Decimal(200),
+         .lines = {LineSpec{"ITEM1", Decimal(500)}, LineSpec{"ADV1", Decimal(-300)}}});
+  }
+  std::barrier start(kClerks);
+  std::atomic<int> used{0};
+  std::vector<std::string> errors(kClerks);
+  std::vector<std::thread> threads;
+  for (int clerk = 0; clerk < kClerks; ++clerk) {
+    threads.emplace_back([&, clerk] {
+      start.arrive_and_wait();
+      server::Status s = Use(10 + clerk, "300", 1);
+      if (s) {
+        ++used;
+      } else if (s.Message().find("exceed its amount") == std::string::npos) {
+        errors[clerk] = s.Message();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& error : errors) EXPECT_EQ(error, "");
+  EXPECT_EQ(used.load(), 3);
+  EXPECT_EQ(Value(*db_, "SELECT sum({Amount}) FROM {RPAdvAllocation}").AsDecimal(), Decimal(900));
+}
+
+TEST_P(AdvanceAllocationTest, AnAdvanceGivenItsNumberKeepsTheAllocationsOfItsLines) {
+  Add({.sys = 20,
+       .trNo = ":PA2",
+       .kind = 1,
+       .supplier = "SUP2",
+       .currency = "USD",
+       .net = Decimal(700),
+       .lines = {LineSpec{"ADV1", Decimal(700)}}});
+  ASSERT_TRUE(server::PassThrough::Execute(
+      "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+      "FromMovt) values ('S1',2,2,':PA2',1,700,0)"));
+  Number(20, "PA-2");
+  EXPECT_EQ(testsupport::PassThroughRows(
+                "select AdvTrNo, AdvLineNo from DBA.RPAdvAllocation where Sys = 2"),
+            "PA-2|1");
+  // Its line is used up under its new number too.
+  server::Status refused = server::PassThrough::Execute(
+      "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+      "FromMovt) values ('S1',3,2,'PA-2',1,0.01,1)");
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.Message().find("exceed its amount"), std::string::npos) << refused.Message();
 }
 
 TORVA_FOR_EACH_ENGINE(AdvanceAllocationTest);

@@ -48,15 +48,7 @@ class AdvanceTest : public AllocationTest {
                "select SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, FromMovt, Booked, "
                "BookedPeriodID, JournalNo, AdvHome1, InvHome1, AdvHome2, InvHome2 from "
                "DBA.RPAdvAllocation order by Sys, LineNo") +
-           "\n" +
-           testsupport::PassThroughRows(
-               "select JournalNo, JournalType, PeriodID, EntityID, SourceKind from DBA.GLTRHdr "
-               "order by JournalNo") +
-           "\n" +
-           testsupport::PassThroughRows(
-               "select JournalNo, LineNo, Role, COAID, Amount1, Amount2 from DBA.GLTRDtl "
-               "order by JournalNo, LineNo") +
-           "\n" +
+           "\n" + Journals() + "\n" +
            testsupport::PassThroughRows(
                "select SuppID, PeriodID, Purchase, CR_Adjust, DB_Adjust, Adv_DB, Adv_CR from "
                "DBA.APBalance order by SuppID, PeriodID");

@@ -2,7 +2,7 @@
 // The fixture of the allocation tests: the ledger's small books with the exchange accounts
 // of group G1, the realised exchange journal type RFX of the AP settings, and helpers that
 // add instalments, allocate through the module's calls, give documents their final
-// numbers and read the allocation rows back. Use on the test's thread.
+// numbers and read the allocation rows, journals and balances back. Use on the test's thread.
 
 #include <string>
 #include <vector>
@@ -99,6 +99,24 @@ class AllocationTest : public LedgerTest {
               r[2].AsDecimal().ToString(4) + (r[3].AsInteger() ? " booked" : "");
     }
     return text;
+  }
+  // The journals and their lines, as one text.
+  static std::string Journals() {
+    return testsupport::PassThroughRows(
+               "select JournalNo, JournalType, PeriodID, EntityID, SourceKind from DBA.GLTRHdr "
+               "order by JournalNo") +
+           "\n" +
+           testsupport::PassThroughRows(
+               "select JournalNo, LineNo, Role, COAID, Amount1, Amount2 from DBA.GLTRDtl "
+               "order by JournalNo, LineNo");
+  }
+  // SUP3, a supplier in a third currency (euros) of group G1.
+  void EuroSupplier() {
+    ASSERT_TRUE(Insert(*db_, "APSupplier",
+                       {{"SuppID", server::SqlValue::Text("SUP3")},
+                        {"SuppName", server::SqlValue::Text("Euro supplier")},
+                        {"CurrencyID", server::SqlValue::Text("EUR")},
+                        {"GL_GroupID", server::SqlValue::Text("G1")}}));
   }
   Decimal Balance(const std::string& column, const std::string& supplier, int period) {
     return Value(*db_, "SELECT {" + column + "} FROM {APBalance} WHERE {SuppID} = ? AND {PeriodID} = ?",

@@ -47,14 +47,7 @@ class StatementAllocationTest : public AllocationTest {
   }
   // The journals, their lines and the supplier balances, as one text.
   std::string Tables() {
-    return testsupport::PassThroughRows(
-               "select JournalNo, JournalType, PeriodID, EntityID, SourceKind from DBA.GLTRHdr "
-               "order by JournalNo") +
-           "\n" +
-           testsupport::PassThroughRows(
-               "select JournalNo, LineNo, Role, COAID, Amount1, Amount2 from DBA.GLTRDtl "
-               "order by JournalNo, LineNo") +
-           "\n" +
+    return Journals() + "\n" +
            testsupport::PassThroughRows(
                "select SuppID, PeriodID, Purchase, Payment, DB_Adjust, CR_Adjust from "
                "DBA.APBalance order by SuppID, PeriodID");

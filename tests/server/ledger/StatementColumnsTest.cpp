@@ -20,11 +20,7 @@ class StatementColumnsTest : public AllocationTest {
   void SetUp() override {
     AllocationTest::SetUp();
     if (!Ready()) return;
-    ASSERT_TRUE(Insert(*db_, "APSupplier",
-                       {{"SuppID", SqlValue::Text("SUP3")},
-                        {"SuppName", SqlValue::Text("Euro supplier")},
-                        {"CurrencyID", SqlValue::Text("EUR")},
-                        {"GL_GroupID", SqlValue::Text("G1")}}));
+    EuroSupplier();
   }
   // The statement's columns of a document, each with four places, joined by ' '.
   std::string Row(const std::string& trNo, const std::string& columns) {
