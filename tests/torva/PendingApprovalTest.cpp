@@ -401,6 +401,28 @@ TEST_P(PendingApprovalTest, ApproveAllSendsTheLocatorAsPatternAndTheDateBySortCo
   }
 }
 
+TEST_P(PendingApprovalTest, ApproveAllTicksOnlyTheRowsTheLocatorNarrowsTheListTo) {
+  if (!Ready()) return;
+  struct Case {
+    std::string steps;
+    std::string ticked;  // Sys 1, then Sys 2
+  } cases[] = {
+      {"", "1;1"},
+      {"    header ?LIST 2\n    set ?LOCATOR \"PY-2\"\n", "0;1"},
+      {"    header ?LIST 3\n    set ?LOCATOR \"%north\"\n", "1;0"},
+      {"    set ?LOCATOR \"2026-03-12\"\n", "0;1"},
+  };
+  for (const Case& c : cases) {
+    Sql("delete from DBA.RPTransHdr");
+    Sql("delete from DBA.RPTrHdrApproval");
+    Document(1, 12, "PY-1", "50", "TrManualRef='Due north'");
+    Document(2, 12, "PY-2", "50", "TrManualRef='South'");
+    Sql("update DBA.RPTransHdr set TrDate = '2026-03-15' where Sys = 2");
+    Expect(c.steps + "    press ?APPROVEALL\n    close\n");
+    EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval order by Sys"), c.ticked) << c.steps;
+  }
+}
+
 TORVA_FOR_EACH_ENGINE(PendingApprovalTest);
 
 }  // namespace

@@ -11,45 +11,29 @@
 #include <string>
 #include <vector>
 
-#include "ModuleWindowTest.h"
+#include "LedgerWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
+#include "platform/runtime/MessageBox.h"
 #include "server/PassThrough.h"
-#include "server/drivers/Transaction.h"
-#include "tests/server/ledger/LedgerBooks.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/posting/PostingWindows.h"
 
 namespace {
 
 using ledgertest::DocumentSpec;
+using torvatest::D;
 using Player = testsupport::ScriptPlayer;
-using Strings = std::vector<std::string>;
-
-core::Decimal D(const char* text) {
-  return *core::Decimal::Parse(text);
-}
 
 constexpr const char* kClose = "  window \"AP Closing Accounting Period\"\n";
 constexpr const char* kUfxRun =
     "Select \"DBA\".Create_UFXAllEntity('S1',2,'2026-02-28','AP','CLERK       ')";
 
-class PeriodEndTest : public torvatest::ModuleWindowTest {
+class PeriodEndTest : public torvatest::LedgerWindowTest {
  protected:
   void SetUp() override {
-    ModuleWindowTest::SetUp();
+    LedgerWindowTest::SetUp();
     if (!Ready()) return;
-    {
-      server::Transaction books(*db_);
-      ASSERT_TRUE(books.Started());
-      server::Status written = ledgertest::WriteBooks(*db_);
-      ASSERT_TRUE(written) << written.Message();
-      ASSERT_TRUE(books.Commit());
-    }
-    ActAs(ledgertest::kClerk, 3);
-    quarn::GLO_CurrentPeriod() = 2;
-    quarn::GLO_CurrentSiteID() = "S1";
-    quarn::GLO_CurrentEntityID() = "E1";
     // The previous period closed, inventory closed, every entity with its journal settings,
     // the unrealised account set, and the dollar worth more at the end of February.
     Sql("update DBA.PXPeriod set AP_Status = 1 where PeriodID = 1");
@@ -66,17 +50,6 @@ class PeriodEndTest : public torvatest::ModuleWindowTest {
          .lines = {{"ITEM1", D("100")}}});
   }
 
-  void Add(const DocumentSpec& document) {
-    server::Transaction adding(*db_);
-    ASSERT_TRUE(adding.Started());
-    server::Status added = ledgertest::AddDocument(*db_, document);
-    ASSERT_TRUE(added) << added.Message();
-    ASSERT_TRUE(adding.Commit());
-  }
-  void Run(const std::string& statement) {
-    server::Status ran = server::PassThrough::Execute(statement);
-    ASSERT_TRUE(ran) << statement << ": " << ran.Message();
-  }
   void PostInLedger(long long sys) {
     Run("NoResultCall DBA.RP_CreateGL_No('S1'," + std::to_string(sys) + ",'CLERK       ','B1')");
     Run("select DBA.GL_PostBatch('B1','CLERK')");
@@ -286,6 +259,66 @@ TEST_P(PeriodEndTest, TheRunBooksTheDifferenceTheLiveCalculationAgreesAndARerunC
   EXPECT_EQ(Rows("select DBA.fUFX_CurrencyList('AP','E1',2,'2026-02-28',102)"), "");
   Sql("delete from DBA.PXXRate where XRPeriod = 102 and Ccy2 = 'USD'");
   EXPECT_EQ(Rows("select DBA.fUFX_CurrencyList('AP','E1',2,'2026-02-28',102)"), "USD");
+}
+
+TEST_P(PeriodEndTest, AHalfPaidInvoiceIsRevaluedOnWhatIsStillOpen) {
+  if (!Ready()) return;
+  Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 1, 1, "
+      "'2026-03-31', 100)");
+  Add({.sys = 2,
+       .trNo = ":S1-2",
+       .kind = 12,
+       .supplier = "SUP2",
+       .currency = "USD",
+       .net = D("50")});
+  Run("NoResultCall DBA.RP_QuickAllocation(0,0,':S1-2','S1',1,1,'2026-02-10','2026-02-11',50)");
+  Sql("update DBA.RPTransHdr set TrNo = 'PY-2' where Sys = 2");
+  Run("NoResultCall DBA.RP_CreateGL_No('S1',1,'CLERK       ','B1')");
+  PostInLedger(2);
+  Run("select DBA.Create_UFXAllEntity('S1',2,'2026-02-28','AP','CLERK       ')");
+  // Carried at 1,606,234.56 less the 803,117.28 the payment took; the open 50 dollars are
+  // worth 825,000 at the close. The payment is settled in full and carries nothing.
+  EXPECT_EQ(Rows("select Sys, U1, U2 from DBA.APUFXDetail order by Sys"), "1|21882.72|0");
+  EXPECT_EQ(Rows("select DBA.AP_CalcUnrealized('2026-02-28','E1','SUP2','IDR')"), "21882.72");
+}
+
+// The driver's own messages, whose texts differ between the engines.
+class FileErrorWatch : public Player {
+ public:
+  using Player::Player;
+  int Message(const runtime::MessageBox& box) override {
+    if (box.caption != "File Error") return Player::Message(box);
+    fileErrors.push_back(box.text);
+    return runtime::button::kOk;
+  }
+  std::vector<std::string> fileErrors;
+};
+
+// A check the close cannot make shows the driver's message and sends nothing: neither the
+// close nor, for the missing rates, the calculation.
+TEST_P(PeriodEndTest, ACheckThatCannotBeMadeStopsTheClose) {
+  if (!Ready()) return;
+  PostInLedger(1);
+  const std::string cascade = GetParam() == server::Engine::PostgreSQL ? " CASCADE" : "";
+  struct Case {
+    std::vector<std::string> drops;
+    std::string after;  // what the window still shows after the box
+  } cases[] = {
+      {{"APUFXDetail"}, "    press ?Cancel\n"},   // the rates' check: the window stays
+      {{"GLTRDtlCC", "GLTRDtl", "GLTRHdr"}, ""},  // the system journals' check: it closes
+  };
+  for (const Case& c : cases) {
+    for (const std::string& table : c.drops)
+      ASSERT_TRUE(ledgertest::Execute(*db_, "DROP TABLE {" + table + "}" + cascade));
+    FileErrorWatch watch(std::string(kClose) + "    press ?Close\n" + c.after);
+    for (const std::string& failure : watch.Play(&torva::CLOSE_PRD_AP)) ADD_FAILURE() << failure;
+    EXPECT_EQ(watch.fileErrors.size(), 1u);
+    for (const std::string& sent : watch.Sql()) {
+      EXPECT_EQ(sent.find("APCreate_ClosePeriod"), std::string::npos) << sent;
+      EXPECT_EQ(sent.find("Create_UFXAllEntity"), std::string::npos) << sent;
+    }
+    EXPECT_EQ(Status(2), "0");
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(PeriodEndTest);

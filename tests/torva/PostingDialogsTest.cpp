@@ -9,54 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "ModuleWindowTest.h"
+#include "LedgerWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
 #include "server/PassThrough.h"
-#include "server/drivers/Transaction.h"
-#include "tests/server/ledger/LedgerBooks.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/posting/PostingWindows.h"
 
 namespace {
 
 using ledgertest::DocumentSpec;
+using torvatest::D;
 using Player = testsupport::ScriptPlayer;
-using Strings = std::vector<std::string>;
-
-core::Decimal D(const char* text) {
-  return *core::Decimal::Parse(text);
-}
 
 constexpr const char* kBatchWindow = "  window \"Determine G/L Batch ID\"\n";
 
-class PostingDialogsTest : public torvatest::ModuleWindowTest {
+class PostingDialogsTest : public torvatest::LedgerWindowTest {
  protected:
-  void SetUp() override {
-    ModuleWindowTest::SetUp();
-    if (!Ready()) return;
-    {
-      server::Transaction books(*db_);
-      ASSERT_TRUE(books.Started());
-      server::Status written = ledgertest::WriteBooks(*db_);
-      ASSERT_TRUE(written) << written.Message();
-      ASSERT_TRUE(books.Commit());
-    }
-    ActAs(ledgertest::kClerk, 3);
-    quarn::GLO_CurrentPeriod() = 2;
-    quarn::GLO_Entity1() = "E1";
-    quarn::GLO_Entity2() = "E1";
-  }
-
-  void Add(const DocumentSpec& document) {
-    server::Transaction adding(*db_);
-    ASSERT_TRUE(adding.Started());
-    server::Status added = ledgertest::AddDocument(*db_, document);
-    ASSERT_TRUE(added) << added.Message();
-    ASSERT_TRUE(adding.Commit());
-  }
   static DocumentSpec Invoice(long long sys, const std::string& number) {
     return {.sys = sys, .trNo = number, .kind = 1, .net = D("100"), .lines = {{"ITEM1", D("100")}}};
   }
@@ -72,13 +43,9 @@ class PostingDialogsTest : public torvatest::ModuleWindowTest {
     ASSERT_EQ(file.TryFetch("RPT:PK"), 0);
     file.Close();
   }
-  std::string Posted(long long sys) {
-    return Rows("select Posted from DBA.RPTransHdr where SiteID = 'S1' and Sys = " +
-                std::to_string(sys));
-  }
   std::string Journals() { return Rows("select count(*) from DBA.GLTRHdr"); }
 
-  Strings Play(void (*procedure)(), const std::string& script) {
+  std::vector<std::string> Play(void (*procedure)(), const std::string& script) {
     player_ = std::make_unique<Player>(script);
     return player_->Play(procedure);
   }
@@ -110,7 +77,7 @@ TEST_P(PostingDialogsTest, OpeningWarnsOfTheAccountsTheKindNeedsAndOpensAnyway) 
   for (const Case& c : cases) {
     Load(c.sys);
     EXPECT_EQ(Play(&torva::POSTBATCH_AP, c.warnings + kBatchWindow + "    press ?Cancel\n"),
-              Strings{})
+              std::vector<std::string>{})
         << c.sys;
     EXPECT_EQ(Posted(c.sys), "0");
   }
@@ -124,7 +91,7 @@ TEST_P(PostingDialogsTest, OkWithoutABatchKeepsTheDialogOpenWithoutAMessage) {
                  std::string(kBatchWindow) +
                      "    press ?OK\n    expect ?LOC:BatchDescription focused\n"
                      "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n"),
-            Strings{});
+            std::vector<std::string>{});
   EXPECT_EQ(Posted(1), "1");
   EXPECT_EQ(Rows("select BatchID from DBA.GLTRHdr where JournalNo = 'PI-1'"), "B1");
   EXPECT_TRUE(player_->Sent("NoResultCall DBA.RP_CreateGL_No('S1',1,'CLERK       ','B1')"));
@@ -141,13 +108,13 @@ TEST_P(PostingDialogsTest, ADocumentThatIsNotReadyOrWhoseNumberIsAJournalIsNotSe
                                   {"EntityID", server::SqlValue::Text("E2")}}));
   const std::string choose = "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n";
   Load(1);
-  EXPECT_EQ(Play(&torva::POSTBATCH_AP, kBatchWindow + choose), Strings{});
+  EXPECT_EQ(Play(&torva::POSTBATCH_AP, kBatchWindow + choose), std::vector<std::string>{});
   EXPECT_FALSE(player_->Sent("NoResultCall DBA.RP_CreateGL_No('S1',1,'CLERK       ','B1')"));
   Load(2);
   EXPECT_EQ(Play(&torva::POSTBATCH_AP,
                  kBatchWindow + choose +
                      "    message \"Warning\" \"Journal number already exists in GL.\"\n"),
-            Strings{});
+            std::vector<std::string>{});
   EXPECT_EQ(Posted(2), "0");
   EXPECT_EQ(Journals(), "1");
 }
@@ -159,17 +126,17 @@ TEST_P(PostingDialogsTest, TheToggleUnpostsAPostedApprovedDocumentAndLeavesAnUna
   EXPECT_EQ(Play(&torva::POST_OR_UNPOST_AP,
                  std::string(kBatchWindow) +
                      "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n"),
-            Strings{});
+            std::vector<std::string>{});
   EXPECT_EQ(Posted(1), "1");
   Load(1);
-  EXPECT_EQ(Play(&torva::POST_OR_UNPOST_AP, ""), Strings{});
+  EXPECT_EQ(Play(&torva::POST_OR_UNPOST_AP, ""), std::vector<std::string>{});
   EXPECT_EQ(Posted(1), "0");
   EXPECT_EQ(Journals(), "0");
   // Posted but not approved: nothing happens.
   Load(1);
   quarn::RPT().Posted = 1;
   quarn::RPT().Approved = 0;
-  EXPECT_EQ(Play(&torva::POST_OR_UNPOST_AP, ""), Strings{});
+  EXPECT_EQ(Play(&torva::POST_OR_UNPOST_AP, ""), std::vector<std::string>{});
   EXPECT_TRUE(player_->Sql().empty());
 }
 
@@ -200,7 +167,7 @@ TEST_P(PostingDialogsTest, ABatchRunOverAMixedSetPostsWhatItCanAndReportsTheRest
                "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n"
                "    message \"AP Post to GL\" \"2 Journal(s) posted successfully.|3 Journal(s) "
                "failed to be posted.\"\n"),
-      Strings{});
+      std::vector<std::string>{});
   for (long long sys : {1, 2}) {
     EXPECT_EQ(Posted(sys), "1") << sys;
     EXPECT_EQ(Rows("select count(*) from DBA.GLTRDtl where DocSys = " + std::to_string(sys)) != "0",
@@ -220,7 +187,7 @@ TEST_P(PostingDialogsTest, ABatchRunOverAMixedSetPostsWhatItCanAndReportsTheRest
                      "    press ?OK\n"
                      "    message \"AP Unpost from GL\" \"1 Journal(s) unposted successfully.|1 "
                      "Journal(s) failed to be unposted.\"\n"),
-            Strings{});
+            std::vector<std::string>{});
   EXPECT_EQ(Posted(1), "0");
   EXPECT_EQ(Posted(2), "1");
   EXPECT_EQ(Rows("select count(*) from DBA.GLTRDtl where JournalNo = 'PY-2'") != "0", true);
@@ -244,7 +211,7 @@ TEST_P(PostingDialogsTest, TheBatchPostChecksItsRangesAndThePreviousClosingRate)
                "    message \"Warning\" \"To No must be greater than or equal with From No\"\n"
                "    set ?LOC:FromNo \"0\"\n"
                "    press ?Cancel\n"),
-      Strings{});
+      std::vector<std::string>{});
   ASSERT_TRUE(
       ledgertest::Execute(*db_, "UPDATE {PXPeriod} SET {ClosingRateID} = 0 WHERE {PeriodID} = 1"));
   // The opening-balance period 1 has no closing rate: posting in 2 is refused, unposting is not.
@@ -252,12 +219,12 @@ TEST_P(PostingDialogsTest, TheBatchPostChecksItsRangesAndThePreviousClosingRate)
                  open + "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n"
                         "    message \"Warning\" \"There is no closing rate in previous period.\"\n"
                         "    press ?Cancel\n"),
-            Strings{});
+            std::vector<std::string>{});
   EXPECT_EQ(Play(&torva::APPRE_BATCHUNPOST,
                  "  window \"AP Unpost from GL\"\n    press ?OK\n"
                  "    message \"AP Unpost from GL\" \"0 Journal(s) unposted successfully.|0 "
                  "Journal(s) failed to be unposted.\"\n"),
-            Strings{});
+            std::vector<std::string>{});
 }
 
 TORVA_FOR_EACH_ENGINE(PostingDialogsTest);

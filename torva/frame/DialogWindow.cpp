@@ -1,5 +1,6 @@
 #include "torva/frame/DialogWindow.h"
 
+#include "platform/quarn/WindowCounts.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
@@ -22,9 +23,21 @@ int DialogWindow::Init() {
   OpenFiles(profile_.files);
   OpenWindow();
   AddDropLists(profile_.dropLists);
+  if (profile_.countsWindow) {
+    quarn::SETCOUNTWINDOW(1);
+    counted_ = true;
+  }
   if (int result = OpenedDialog(); result != kBenign) return result;
   SetAlerts();
   return kBenign;
+}
+
+int DialogWindow::Kill() {
+  if (counted_) {
+    quarn::SETCOUNTWINDOW(0);
+    counted_ = false;
+  }
+  return ModuleWindow::Kill();
 }
 
 int DialogWindow::TakeAccepted() {

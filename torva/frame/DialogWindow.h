@@ -22,6 +22,7 @@ class DialogWindow : public ModuleWindow {
 
   int Init() final;
   int TakeAccepted() override;
+  int Kill() override;
 
  protected:
   const DialogProfile& Profile() const { return profile_; }
@@ -36,6 +37,7 @@ class DialogWindow : public ModuleWindow {
  private:
   const DialogProfile& profile_;
   int okButton_ = 0, cancelButton_ = 0;
+  bool counted_ = false;
 };
 
 }  // namespace torva

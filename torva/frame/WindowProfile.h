@@ -151,6 +151,8 @@ struct DialogProfile {
   std::string_view okButton = "?OK";
   std::string_view cancelButton = "?Cancel";
   std::vector<DropListProfile> dropLists = {};
+  // The data module is told when the dialog opens and when it closes (SETCOUNTWINDOW).
+  bool countsWindow = false;
 };
 
 }  // namespace torva

@@ -53,20 +53,8 @@ class BatchPostDialog : public BatchPostingDialog {
     return classlib::level::kNotify;
   }
 
-  std::string RunStatement(const BatchRange& r) const override {
-    return quarn::SqlCall("NoResultCall DBA.RP_CreateGL")
-        .LoginAsHeld()
-        .Date(r.fromDate)
-        .Date(r.toDate)
-        .Text(batchID_.View())
-        .Text(r.fromType.View())
-        .Text(r.toType.View())
-        .Text(r.fromNo.View())
-        .Text(r.toNo.View())
-        .Number(0LL)
-        .Text(r.fromEntity.View())
-        .Text(r.toEntity.View());
-  }
+  std::string_view StatementHead() const override { return "NoResultCall DBA.RP_CreateGL"; }
+  void AddBatch(quarn::SqlCall& call) const override { call.Text(batchID_.View()); }
 
   std::string ReportCaption() const override { return "AP Post to GL"; }
   std::string ReportText(long long done, long long failed) const override {

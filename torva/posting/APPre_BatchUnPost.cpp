@@ -24,19 +24,7 @@ class BatchUnpostDialog : public BatchPostingDialog {
   }
   std::string AfterEntityTerms() const override { return ""; }
 
-  std::string RunStatement(const BatchRange& r) const override {
-    return quarn::SqlCall("NoResultCall DBA.RP_BatchUnpost")
-        .LoginAsHeld()
-        .Date(r.fromDate)
-        .Date(r.toDate)
-        .Text(r.fromType.View())
-        .Text(r.toType.View())
-        .Text(r.fromNo.View())
-        .Text(r.toNo.View())
-        .Number(0LL)
-        .Text(r.fromEntity.View())
-        .Text(r.toEntity.View());
-  }
+  std::string_view StatementHead() const override { return "NoResultCall DBA.RP_BatchUnpost"; }
 
   std::string ReportCaption() const override { return "AP Unpost from GL"; }
   std::string ReportText(long long done, long long failed) const override {

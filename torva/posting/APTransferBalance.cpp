@@ -22,6 +22,7 @@ const DialogProfile kProfile{
     .procedure = "APTransferBalance",
     .resource = "torva$torva066",
     .files = {"DUMMYTOTALS", "PXPERIOD"},
+    .firstField = "?OK",
 };
 
 class TransferBalanceDialog : public DialogWindow {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/classlib/FileManager.h"
+#include "platform/core/ApprovalKindName.h"
 #include "platform/core/SqlText.h"
 #include "platform/core/Text.h"
 #include "platform/quarn/DummyTotalsView.h"
@@ -50,21 +51,6 @@ bool Found(std::string_view file, std::string_view key) {
   bool found = ReadByKey(manager, key) == classlib::kNoError;
   manager.Close();
   return found;
-}
-
-std::string_view KindName(core::SHORT kind) {
-  switch (kind) {
-    case 1:
-      return "Purchase Invoice";
-    case 2:
-      return "Purchase Return Invoice";
-    case 11:
-      return "AP Credit Adjustment";
-    case 32:
-      return "AP Debit Adjustment";
-    default:
-      return "";
-  }
 }
 
 bool SameToCents(const core::Decimal& sum, const core::Decimal& net) {
@@ -284,7 +270,7 @@ ApprovalCheck CheckBeforeApproval(core::LONG seenKey) {
   }
   bool openingPeriod = period.BeginningPeriod == 1;
   if (!Lines(openingPeriod)) return Refused;
-  if (!HeaderFields(KindName(RPT().TransCode))) return Refused;
+  if (!HeaderFields(core::ApprovalKindName(RPT().TransCode))) return Refused;
   if (!ReadAgainChecks(openingPeriod)) return Refused;
   if (!CostCentres()) return Refused;
   if (!ApprovalChain::StillGoverns(seenKey, core::Clip(RPT().SiteID.View()), RPT().Sys))

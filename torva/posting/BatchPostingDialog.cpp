@@ -6,8 +6,8 @@
 #include "platform/core/Text.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
+#include "platform/quarn/SqlCall.h"
 #include "platform/quarn/SqlPassThrough.h"
-#include "platform/quarn/WindowCounts.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/records/Record.h"
 #include "platform/runtime/MessageBox.h"
@@ -68,7 +68,8 @@ DialogProfile BatchPostingProfile(std::string_view procedure, std::string_view r
       .dropLists = {TypeList("?LOC:FromType", "LOC:FromType"),
                     TypeList("?LOC:ToType", "LOC:ToType"),
                     EntityList("?LOC:FromEntity", "LOC:FromEntity"),
-                    EntityList("?LOC:ToEntity", "LOC:ToEntity")}};
+                    EntityList("?LOC:ToEntity", "LOC:ToEntity")},
+      .countsWindow = true};
   if (withBatch) {
     profile.dropLists.push_back(
         {.control = "?LOC:BatchDescription",
@@ -105,7 +106,6 @@ bool BatchPostingDialog::ReadPeriod() {
 }
 
 int BatchPostingDialog::OpenedDialog() {
-  quarn::SETCOUNTWINDOW(1);
   if (ReadPeriod()) {
     range_.fromDate = quarn::PXP().StartDate;
     range_.toDate = quarn::PXP().EndDate;
@@ -119,11 +119,6 @@ int BatchPostingDialog::OpenedDialog() {
   Window()["?Processing"].SetHidden(true);
   Window().Display();
   return kBenign;
-}
-
-int BatchPostingDialog::Kill() {
-  quarn::SETCOUNTWINDOW(0);
-  return DialogWindow::Kill();
 }
 
 int BatchPostingDialog::Refuse(const char* control, std::string_view message) {
@@ -140,23 +135,22 @@ int BatchPostingDialog::TakeAccepted() {
   if (field != w.Equate(kFromDate) && field != w.Equate(kToDate)) return result;
   ReadPeriod();
   const quarn::PXPeriod& period = quarn::PXP();
-  if (field == w.Equate(kFromDate) &&
-      (range_.fromDate < period.StartDate || range_.fromDate > period.EndDate)) {
-    std::string message =
-        "From Date must be between " + Shown(period.StartDate) + " and " + Shown(period.EndDate);
-    range_.fromDate = period.StartDate;
-    w.Display(w.Equate(kFromDate));
-    return Refuse(kFromDate, message);
+  if (field == w.Equate(kFromDate)) {
+    return KeepBetween(range_.fromDate, kFromDate, "From Date", period.StartDate, period.EndDate,
+                       period.StartDate);
   }
-  if (field == w.Equate(kToDate) &&
-      (range_.toDate < range_.fromDate || range_.toDate > period.EndDate)) {
-    std::string message =
-        "To Date must be between " + Shown(range_.fromDate) + " and " + Shown(period.EndDate);
-    range_.toDate = period.EndDate;
-    w.Display(w.Equate(kToDate));
-    return Refuse(kToDate, message);
-  }
-  return result;
+  return KeepBetween(range_.toDate, kToDate, "To Date", range_.fromDate, period.EndDate,
+                     period.EndDate);
+}
+
+int BatchPostingDialog::KeepBetween(core::DATE& date, const char* control, std::string_view name,
+                                    core::Date low, core::Date high, core::Date reset) {
+  if (date >= low && date <= high) return kBenign;
+  std::string message =
+      std::string(name) + " must be between " + Shown(low) + " and " + Shown(high);
+  date = reset;
+  Window().Display(Window().Equate(control));
+  return Refuse(control, message);
 }
 
 int BatchPostingDialog::DateOutsidePeriod() {
@@ -211,10 +205,24 @@ void BatchPostingDialog::DoWork() {
   Window().Display();
   long long readyBefore = quarn::QueryCount(CountQuery(1), quarn::SqlFailure::Stop());
   long long unapproved = quarn::QueryCount(CountQuery(0), quarn::SqlFailure::Stop());
-  quarn::SendStatement(RunStatement(range_));
+  quarn::SendStatement(RunStatement());
   long long readyAfter = quarn::QueryCount(CountQuery(1));
   runtime::Message(ReportText(readyBefore - readyAfter, unapproved + readyAfter), ReportCaption(),
                    runtime::icon::kAsterisk);
+}
+
+std::string BatchPostingDialog::RunStatement() const {
+  quarn::SqlCall call(StatementHead());
+  call.LoginAsHeld().Date(range_.fromDate).Date(range_.toDate);
+  AddBatch(call);
+  return call.Text(range_.fromType.View())
+      .Text(range_.toType.View())
+      .Text(range_.fromNo.View())
+      .Text(range_.toNo.View())
+      .Number(0LL)
+      .Text(range_.fromEntity.View())
+      .Text(range_.toEntity.View())
+      .Str();
 }
 
 }  // namespace torva

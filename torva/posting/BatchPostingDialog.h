@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/FieldTypes.h"
+#include "platform/quarn/SqlCall.h"
 #include "torva/frame/DialogWindow.h"
 
 namespace torva {
@@ -32,7 +33,6 @@ class BatchPostingDialog : public DialogWindow {
   BatchPostingDialog(const DialogProfile& profile, runtime::Window& window);
 
   int TakeAccepted() override;
-  int Kill() override;
 
  protected:
   int OpenedDialog() override;
@@ -49,16 +49,20 @@ class BatchPostingDialog : public DialogWindow {
   // The twin's own check after the common ones, unless the documents are posted without
   // journals; level 0 lets the run go on.
   virtual int CheckRun() { return classlib::level::kBenign; }
-  // The statement of the run.
-  virtual std::string RunStatement(const BatchRange& range) const = 0;
+  // The statement of the run: its head ("NoResultCall DBA.RP_CreateGL"), and the twin's
+  // batch argument after the dates, when it has one.
+  virtual std::string_view StatementHead() const = 0;
+  virtual void AddBatch(quarn::SqlCall&) const {}
   // The report's caption and its text for so many done and so many failed.
   virtual std::string ReportCaption() const = 0;
   virtual std::string ReportText(long long done, long long failed) const = 0;
 
-  const BatchRange& Range() const { return range_; }
-
  private:
   int Refuse(const char* control, std::string_view message = {});
+  // A date left outside [low, high] is refused under its name and reset.
+  int KeepBetween(core::DATE& date, const char* control, std::string_view name, core::Date low,
+                  core::Date high, core::Date reset);
+  std::string RunStatement() const;
   bool ReadPeriod();
   int DateOutsidePeriod();
   std::string CountQuery(int approved) const;

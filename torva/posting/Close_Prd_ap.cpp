@@ -12,7 +12,6 @@
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/SqlCall.h"
 #include "platform/quarn/SqlPassThrough.h"
-#include "platform/quarn/WindowCounts.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/records/Record.h"
 #include "platform/runtime/MessageBox.h"
@@ -36,7 +35,9 @@ const DialogProfile kProfile{
     .rights = {.key = "Close_Prd_AP",
                .rights = {{1, "Close", {"?Close"}}, {2, "Close Permanent", {"?ClosePermanently"}}}},
     .files = {"DUMMYTOTALS", "PXPERIOD"},
+    .firstField = "?Close",
     .okButton = "?Close",
+    .countsWindow = true,
 };
 
 enum class Outcome { Closed, KeepOpen };
@@ -67,14 +68,8 @@ class ClosePeriodDialog : public DialogWindow {
     return result;
   }
 
-  int Kill() override {
-    quarn::SETCOUNTWINDOW(0);
-    return DialogWindow::Kill();
-  }
-
  protected:
   int OpenedDialog() override {
-    quarn::SETCOUNTWINDOW(1);
     runtime::Window& w = Window();
     if (ReadCurrentPeriod()) {
       const quarn::PXPeriod& period = quarn::PXP();

@@ -14,6 +14,8 @@ const DialogProfile kProfile{
     .procedure = "Pre_ReopenPeriod_ap",
     .resource = "torva$torva068",
     .files = {"DUMMYTOTALS", "PXPERIOD"},
+    .firstField = "?OK",
+    .countsWindow = true,
 };
 
 class ReopenAlone : public ReopenPeriodDialog {

@@ -2,7 +2,6 @@
 
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/SqlPassThrough.h"
-#include "platform/quarn/WindowCounts.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/MessageBox.h"
@@ -12,15 +11,9 @@
 namespace torva {
 
 int ReopenPeriodDialog::OpenedDialog() {
-  quarn::SETCOUNTWINDOW(1);
   if (ReadCurrentPeriod() && (quarn::PXP().AP_Status == 0 || quarn::PXP().AP_Status == 2))
     Window()["?OK"].SetDisabled(true);
   return classlib::level::kBenign;
-}
-
-int ReopenPeriodDialog::Kill() {
-  quarn::SETCOUNTWINDOW(0);
-  return DialogWindow::Kill();
 }
 
 // A refusal closes the dialog after its box, as the statement's outcome does.

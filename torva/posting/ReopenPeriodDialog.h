@@ -13,7 +13,6 @@ namespace torva {
 class ReopenPeriodDialog : public DialogWindow {
  public:
   using DialogWindow::DialogWindow;
-  int Kill() override;
 
  protected:
   int OpenedDialog() override;

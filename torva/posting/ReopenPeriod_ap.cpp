@@ -23,6 +23,8 @@ const DialogProfile kProfile{
     .resource = "torva$torva067",
     .rights = {.key = "ReopePeriod_AP"},
     .files = {"DUMMYTOTALS", "PXPERIOD"},
+    .firstField = "?OK",
+    .countsWindow = true,
 };
 
 class ReopenWithChecks : public ReopenPeriodDialog {

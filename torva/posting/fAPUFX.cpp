@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/quarn/Globals.h"
-#include "platform/quarn/WindowCounts.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
@@ -22,6 +21,8 @@ const DialogProfile kProfile{
     .resource = "torva$torva069",
     .rights = {.key = "fAPUFX"},
     .files = {"DUMMYTOTALS", "GLTRHDR", "PXENTITY", "PXPERIOD", "PXXRPERIOD", "PXXRATE"},
+    .firstField = "?OK",
+    .countsWindow = true,
 };
 
 class UnrealisedRunDialog : public DialogWindow {
@@ -31,14 +32,8 @@ class UnrealisedRunDialog : public DialogWindow {
     window.Bind("LOC:Intro", intro_);
   }
 
-  int Kill() override {
-    quarn::SETCOUNTWINDOW(0);
-    return DialogWindow::Kill();
-  }
-
  protected:
   int OpenedDialog() override {
-    quarn::SETCOUNTWINDOW(1);
     std::string p = std::to_string(quarn::GLO_CurrentPeriod());
     intro_ = "This process will calculate unrealized forex for periodID " + p +
              "with posted system generated journals.";

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ApprovalKindName.h"
 #include "platform/core/Date.h"
 #include "platform/core/Text.h"
 #include "server/routines/ReadConfig.h"
@@ -45,21 +46,6 @@ struct Candidate {
   long long budgetException = 0;
   std::vector<std::string> analysis;  // STRING1..4
 };
-
-std::string KindName(long long kind) {
-  switch (kind) {
-    case 1:
-      return "Purchase Invoice";
-    case 2:
-      return "Purchase Return Invoice";
-    case 11:
-      return "AP Credit Adjustment";
-    case 32:
-      return "AP Debit Adjustment";
-    default:
-      return "";
-  }
-}
 
 class Checks {
  public:
@@ -153,7 +139,7 @@ class Checks {
           Exists("SELECT 1 FROM {PXHeaderTransaction} t, {PXSetup} s WHERE t.{ID} = 'HT" + n +
                      "' AND t.{Transcode} = ? AND s.{ID} = 1 AND s.{Hdr" + n +
                      "Name} <> '' AND s.{lookup" + n + "} = 1",
-                 {SqlValue::Text(KindName(d.kind))});
+                 {SqlValue::Text(std::string(core::ApprovalKindName(d.kind)))});
       if (!required || *required) return required;
     }
     return B(false);

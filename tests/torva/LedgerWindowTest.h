@@ -1,0 +1,60 @@
+#pragma once
+// The fixture of the posting windows' tests: the module's window fixture on each engine
+// with the ledger's small books written to it (LedgerBooks: entities E1 and E2, the
+// clerk's batch B1, suppliers with their G/L groups, AP types, four periods with rates
+// and closing rates), the clerk at work in period 2, documents added as the tests describe
+// them, and the module's statements run through the pass-through. Use on the test's
+// thread.
+
+#include <string>
+
+#include "ModuleWindowTest.h"
+#include "platform/quarn/Globals.h"
+#include "server/PassThrough.h"
+#include "server/drivers/Transaction.h"
+#include "tests/server/ledger/LedgerBooks.h"
+
+namespace torvatest {
+
+// An amount written as the tests read it.
+inline core::Decimal D(const char* text) {
+  return *core::Decimal::Parse(text);
+}
+
+class LedgerWindowTest : public ModuleWindowTest {
+ protected:
+  void SetUp() override {
+    ModuleWindowTest::SetUp();
+    if (!Ready()) return;
+    server::Transaction books(*db_);
+    ASSERT_TRUE(books.Started());
+    server::Status written = ledgertest::WriteBooks(*db_);
+    ASSERT_TRUE(written) << written.Message();
+    ASSERT_TRUE(books.Commit());
+    ActAs(ledgertest::kClerk, 3);
+    quarn::GLO_CurrentPeriod() = 2;
+    quarn::GLO_CurrentSiteID() = "S1";
+    quarn::GLO_CurrentEntityID() = "E1";
+    quarn::GLO_Entity1() = "E1";
+    quarn::GLO_Entity2() = "E1";
+  }
+
+  // Added in a transaction of its own, so that the work its guards leave is done with it.
+  void Add(const ledgertest::DocumentSpec& document) {
+    server::Transaction adding(*db_);
+    ASSERT_TRUE(adding.Started());
+    server::Status added = ledgertest::AddDocument(*db_, document);
+    ASSERT_TRUE(added) << added.Message();
+    ASSERT_TRUE(adding.Commit());
+  }
+  static void Run(const std::string& statement) {
+    server::Status ran = server::PassThrough::Execute(statement);
+    ASSERT_TRUE(ran) << statement << ": " << ran.Message();
+  }
+  static std::string Posted(long long sys) {
+    return Rows("select Posted from DBA.RPTransHdr where SiteID = 'S1' and Sys = " +
+                std::to_string(sys));
+  }
+};
+
+}  // namespace torvatest
