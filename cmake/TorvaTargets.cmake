@@ -40,23 +40,29 @@ function(torva_platform_library name)
   set_property(GLOBAL APPEND PROPERTY TORVA_PLATFORM_LIBS ${ARG_LIBS})
 endfunction()
 
-# torva_test(name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...])
+# torva_test(name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...] [TIMEOUT seconds])
 # One GoogleTest program; each of its tests becomes a CTest test, run with the extra
-# environment given. Every test of the program starts from the process state that a
+# environment given and, when TIMEOUT is given, that many seconds each instead of the
+# run's default (for the tests over books of benchmark size). Every test of the program starts from the process state that a
 # program of its own would give it (tests/support/TestIsolation.h), so that the program
 # also passes run whole, which the test <name>.whole (label "whole") does.
 function(torva_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE torva_options torva_platform torva_test_isolation ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set(_timeout)
+  if(ARG_TIMEOUT)
+    set(_timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "TORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENVIRONMENT}")
+                       PROPERTIES ENVIRONMENT "TORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENVIRONMENT}"
+                                  ${_timeout})
   # The whole program in one process, labelled "whole": what one test leaves behind must not
   # change another's outcome. Started early, as it runs longest.
   add_test(NAME ${name}.whole COMMAND ${name})
   set_tests_properties(${name}.whole PROPERTIES
                        ENVIRONMENT "TORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENVIRONMENT}"
-                       LABELS whole COST 10000 TIMEOUT 1800)
+                       LABELS whole COST 10000 TIMEOUT 3600)
 endfunction()
 
 # torva_bench(name SOURCES ... [LIBS ...])

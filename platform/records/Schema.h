@@ -25,7 +25,8 @@ namespace records {
 // views of open instalments, advances, payments, the statement and the outstanding list.
 // Version 11: the lines of documents with their line totals, receivings, orders, item
 // balances, project cost sheets, advance allocations and the exception log, and an
-// invoice stored with its order and no lines taking the order's lines.
+// invoice stored with its order and no lines taking the order's lines; the unrealised
+// exchange detail, the allocation numbers' sequence and the documents' required fields.
 // Version 12: the invoice number a receiving is billed by.
 inline constexpr int kSchemaVersion = 12;
 

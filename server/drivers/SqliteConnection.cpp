@@ -148,7 +148,12 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(
   for (Status installed : {SqliteDecimalCollation::Install(db), SqliteExactSum::Install(db)}) {
     if (!installed) return R::Failure("cannot open database " + path + ": " + installed.Message());
   }
-  for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
+  // The journals of savepoints and statements stay in memory: past their first 64 KiB
+  // SQLite would write them to a file under /var/tmp for the rest of the transaction, and
+  // a batch that posts each document under a savepoint of its own would write every page
+  // it changes there once more.
+  for (const char* pragma :
+       {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON", "PRAGMA temp_store = MEMORY"}) {
     Status status = connection->ExecuteOnce(pragma);
     if (!status) return R::Failure("cannot open database " + path + ": " + status.Message());
   }

@@ -18,18 +18,25 @@ core::Result<SqlValue> GetConfig(RoutineCall& call) {
 
 // PostgreSQL keeps the same function in the schema, once for a text and once for a
 // number as default; the key is compared as bpchar, so trailing blanks do not count.
+// They are PL/pgSQL functions, whose query is planned once per session: an SQL function
+// with a subquery is never inlined and plans its query again for every statement that
+// calls it, a trigger's statements too.
 const char* kPostgresText = R"sql(
 CREATE OR REPLACE FUNCTION getconfig(bpchar, bpchar, bpchar, text) RETURNS text
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT rtrim("value") FROM pxconfig
-                   WHERE "name" = $1 AND "scope1" = $2 AND "scope2" = $3), $4)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN coalesce((SELECT rtrim("value") FROM pxconfig
+                   WHERE "name" = $1 AND "scope1" = $2 AND "scope2" = $3), $4);
+END
 $$)sql";
 
 const char* kPostgresNumber = R"sql(
 CREATE OR REPLACE FUNCTION getconfig(bpchar, bpchar, bpchar, numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT nullif(trim("value"), '')::numeric FROM pxconfig
-                   WHERE "name" = $1 AND "scope1" = $2 AND "scope2" = $3), $4)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN coalesce((SELECT nullif(trim("value"), '')::numeric FROM pxconfig
+                   WHERE "name" = $1 AND "scope1" = $2 AND "scope2" = $3), $4);
+END
 $$)sql";
 
 const RoutineRegistration kGetConfig({

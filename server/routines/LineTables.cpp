@@ -10,14 +10,6 @@ using lines::LineAmounts;
 
 SqlValue Text(std::string_view text) { return SqlValue::Text(std::string(core::Clip(text))); }
 
-std::string Clipped(const SqlValue& value) {
-  return value.IsNull() ? std::string() : std::string(core::Clip(value.AsText()));
-}
-
-core::Decimal Amount(const SqlValue& value) {
-  return value.IsNull() ? core::Decimal() : value.AsDecimal();
-}
-
 std::vector<SqlValue> KeyOf(const DocumentHeader& header) {
   return {Text(header.siteID), SqlValue::Integer(header.sys)};
 }
@@ -87,6 +79,14 @@ core::Result<lines::TaxGroup> GroupDetails(Connection& db, const std::string& gr
 }
 
 }  // namespace
+
+std::string Clipped(const SqlValue& value) {
+  return value.IsNull() ? std::string() : std::string(core::Clip(value.AsText()));
+}
+
+core::Decimal Amount(const SqlValue& value) {
+  return value.IsNull() ? core::Decimal() : value.AsDecimal();
+}
 
 core::Result<DocumentHeader> ReadHeader(Connection& db, const std::string& siteID, long long sys) {
   using R = core::Result<DocumentHeader>;

@@ -37,6 +37,10 @@ struct StoredLine {
   lines::LineAmounts amounts;
 };
 
+// A column's text without its trailing blanks, and its amount; a null reads as '' or 0.
+std::string Clipped(const SqlValue& value);
+core::Decimal Amount(const SqlValue& value);
+
 // The header (site, sys); a failure when there is none.
 core::Result<DocumentHeader> ReadHeader(Connection& db, const std::string& siteID, long long sys);
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Text.h"
 #include "server/lines/LineComputation.h"
 #include "server/routines/LineTables.h"
 #include "server/routines/RoutineRegistry.h"
@@ -25,13 +24,8 @@ using Timing = TriggerDefinition::Timing;
 constexpr std::string_view kOrderLines = "ORDERLINES";
 constexpr long long kInvoiceKind = 1;
 
-std::string Clipped(const SqlValue& value) {
-  return value.IsNull() ? std::string() : std::string(core::Clip(value.AsText()));
-}
-
-core::Decimal Amount(const SqlValue& value) {
-  return value.IsNull() ? core::Decimal() : value.AsDecimal();
-}
+using linetables::Amount;
+using linetables::Clipped;
 
 long long Number(const SqlValue& value) { return value.IsNull() ? 0 : value.AsInteger(); }
 

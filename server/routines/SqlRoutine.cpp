@@ -34,19 +34,19 @@ std::string ReplaceParameters(const std::string& query, Mark mark) {
 
 }  // namespace
 
-RoutineDefinition SqlRoutine(SqlRoutineSpec spec) {
-  if (spec.parameters.size() != spec.postgresTypes.size())
-    throw std::logic_error(spec.name + ": a PostgreSQL type for each parameter");
+RoutineDefinition SqlRoutine(SqlRoutineDeclaration declaration) {
+  if (declaration.parameters.size() != declaration.postgresTypes.size())
+    throw std::logic_error(declaration.name + ": a PostgreSQL type for each parameter");
   // The query for a call: '?' marks, with the argument each one takes.
   auto order = std::make_shared<std::vector<int>>();
-  std::string marked = ReplaceParameters(spec.query, [&](int n) {
+  std::string marked = ReplaceParameters(declaration.query, [&](int n) {
     order->push_back(n - 1);
     return std::string("?");
   });
   auto call = std::make_shared<SqlText>(marked);
   RoutineDefinition definition;
-  definition.name = spec.name;
-  definition.parameters = spec.parameters;
+  definition.name = declaration.name;
+  definition.parameters = declaration.parameters;
   definition.callableInSql = true;
   definition.body = [call, order](RoutineCall& routine) -> core::Result<SqlValue> {
     Connection& db = routine.connection;
@@ -59,13 +59,13 @@ RoutineDefinition SqlRoutine(SqlRoutineSpec spec) {
   };
   // PostgreSQL's own function, its names spelled as PostgreSQL spells them.
   std::string types;
-  for (size_t i = 0; i < spec.postgresTypes.size(); ++i)
-    types += (i ? ", " : "") + spec.postgresTypes[i];
-  std::string spelled = SqlText::SpellWith(spec.query, &PostgresConnection::Quote);
+  for (size_t i = 0; i < declaration.postgresTypes.size(); ++i)
+    types += (i ? ", " : "") + declaration.postgresTypes[i];
+  std::string spelled = SqlText::SpellWith(declaration.query, &PostgresConnection::Quote);
   // PL/pgSQL, whose body meets the tables only when it runs, so that the function can be
   // made before them.
-  definition.postgresFunctions = {"CREATE OR REPLACE FUNCTION " + core::Lower(spec.name) + "(" +
-                                  types + ") RETURNS " + spec.returns +
+  definition.postgresFunctions = {"CREATE OR REPLACE FUNCTION " + core::Lower(declaration.name) + "(" +
+                                  types + ") RETURNS " + declaration.returns +
                                   " LANGUAGE plpgsql STABLE AS $$ BEGIN RETURN (" + spelled +
                                   "); END $$"};
   return definition;

@@ -12,7 +12,7 @@
 
 namespace server {
 
-struct SqlRoutineSpec {
+struct SqlRoutineDeclaration {
   std::string name;                         // "PX_AllowedToApprove"
   std::vector<std::string> parameters;      // names, in order
   std::vector<std::string> postgresTypes;   // of the parameters: "text", "integer" ...
@@ -20,6 +20,6 @@ struct SqlRoutineSpec {
   std::string query;                        // "SELECT ... $1 ... $2"
 };
 
-RoutineDefinition SqlRoutine(SqlRoutineSpec spec);
+RoutineDefinition SqlRoutine(SqlRoutineDeclaration declaration);
 
 }  // namespace server

@@ -40,7 +40,7 @@ class LedgerWindowTest : public ModuleWindowTest {
   }
 
   // Added in a transaction of its own, so that the work its guards leave is done with it.
-  void Add(const ledgertest::DocumentSpec& document) {
+  void Add(const ledgertest::TestDocument& document) {
     server::Transaction adding(*db_);
     ASSERT_TRUE(adding.Started());
     server::Status added = ledgertest::AddDocument(*db_, document);

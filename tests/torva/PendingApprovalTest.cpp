@@ -6,6 +6,7 @@
 // exactly the rows Approve would, with the arguments the locator and the sort give.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ class PendingApprovalTest : public torvatest::ModuleWindowTest {
       values += ", " + more.substr(eq + 1);
     }
     Sql("insert into DBA.RPTransHdr (" + columns + ") values (" + values + ")");
+    declaredNet_[sys] = net;
     Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved, GroupNo) "
         "values ('JKT', " +
         std::to_string(sys) + ", 1, 'ANN', 0, 0)");
@@ -68,12 +70,18 @@ class PendingApprovalTest : public torvatest::ModuleWindowTest {
     Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, QT, Taxable, NetAmt) "
         "values ('JKT', " +
         std::to_string(sys) + ", 1, 1, 'ITEM1', " + quantity + ", 100, 100)");
+    // The database adds a written line to its header's totals; the case's document keeps
+    // the total it declares.
+    const std::string& net = declaredNet_[sys];
+    Sql("update DBA.RPTransHdr set NetAmt = " + net + ", Taxable = " + net +
+        " where SiteID = 'JKT' and Sys = " + std::to_string(sys));
   }
   void Instalment(int sys, const std::string& amount) {
     Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('JKT', " +
         std::to_string(sys) + ", 1, '2026-04-09', " + amount + ")");
   }
   void Sql(const std::string& text) { ModuleWindowTest::Sql(text); }
+  std::map<int, std::string> declaredNet_;
   void Setting(const std::string& key, const std::string& value) {
     Sql("delete from DBA.PXConfig where Name = '" + key + "'");
     Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values ('" + key +

@@ -21,7 +21,7 @@
 
 namespace {
 
-using ledgertest::DocumentSpec;
+using ledgertest::TestDocument;
 using torvatest::D;
 using Player = testsupport::ScriptPlayer;
 

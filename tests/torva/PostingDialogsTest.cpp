@@ -20,7 +20,7 @@
 
 namespace {
 
-using ledgertest::DocumentSpec;
+using ledgertest::TestDocument;
 using torvatest::D;
 using Player = testsupport::ScriptPlayer;
 
@@ -28,7 +28,7 @@ constexpr const char* kBatchWindow = "  window \"Determine G/L Batch ID\"\n";
 
 class PostingDialogsTest : public torvatest::LedgerWindowTest {
  protected:
-  static DocumentSpec Invoice(long long sys, const std::string& number) {
+  static TestDocument Invoice(long long sys, const std::string& number) {
     return {.sys = sys, .trNo = number, .kind = 1, .net = D("100"), .lines = {{"ITEM1", D("100")}}};
   }
 

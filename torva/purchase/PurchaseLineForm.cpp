@@ -299,7 +299,7 @@ void PurchaseLineForm::UnitSetChanged() { DropList(0).Reset(true); }
 
 // A shipping-cost item (its G/L group's X is 4) of a normal or trailer line.
 bool PurchaseLineForm::ShippingCostItem() {
-  std::string_view type = RPT4().LineType.Clipped();
+  std::string type(RPT4().LineType.Clipped());
   if (type != "T" && type != "N") return false;
   return quarn::QueryCount("Select 1 from DBA.INGLGroup where ID='" +
                            Quoted(quarn::INI26().GL_GroupID.View()) + "' and X=4") == 1;

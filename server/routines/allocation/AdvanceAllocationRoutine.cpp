@@ -19,15 +19,12 @@
 #include "server/routines/allocation/AllocationFollowUps.h"
 #include "server/routines/allocation/AllocationStore.h"
 #include "server/routines/allocation/StatementJournal.h"
+#include "server/routines/ClippedText.h"
 
 namespace server {
 namespace {
 
 using R = core::Result<SqlValue>;
-
-std::string Text(const SqlValue& value) {
-  return std::string(core::Clip(value.AsText()));
-}
 
 R Refused(const std::string& why) {
   return R::Failure("APFXGLAdvAllocation: " + why);
@@ -38,9 +35,9 @@ R BookAdvanceAllocation(RoutineCall& call) {
   auto books = PostingBooks::Open(db);
   if (!books) return R::Failure(books.Error());
   AdvanceAllocations advances(**books);
-  std::string siteID = Text(call.Argument(0));
+  std::string siteID = ClippedText(call.Argument(0));
   long long sys = call.Argument(1).AsInteger();
-  std::string advTrNo = Text(call.Argument(4));
+  std::string advTrNo = ClippedText(call.Argument(4));
   auto row = advances.Find(siteID, sys, call.Argument(3).AsInteger(), advTrNo,
                            call.Argument(2).AsInteger());
   if (!row) return R::Failure(row.Error());
@@ -50,7 +47,7 @@ R BookAdvanceAllocation(RoutineCall& call) {
   if (allocation.fromMovt != 1)
     return Refused("the advance allocation " + named + " was not made from the advance list");
   if (allocation.booked) return Refused("the advance allocation " + named + " is booked already");
-  std::string batchID = Text(call.Argument(8));
+  std::string batchID = ClippedText(call.Argument(8));
   if (Status s = CheckBatch(**books, batchID); !s) return R::Failure(s.Message());
   auto type = RealisedJournalType(**books);
   if (!type) return R::Failure(type.Error());
@@ -74,10 +71,10 @@ R BookAdvanceAllocation(RoutineCall& call) {
 
   auto booking = advances.Book(allocation.amount, (*advance)->side, (*settled)->side, effective);
   if (!booking) return R::Failure(booking.Error());
-  std::string entityID = Text(call.Argument(5));
+  std::string entityID = ClippedText(call.Argument(5));
   auto lines = advances.Lines((*settled)->suppID, entityID, {{allocation, *booking}});
   if (!lines) return R::Failure(lines.Error());
-  StatementJournalOrder order{entityID,           batchID, Text(call.Argument(7)),
+  StatementJournalOrder order{entityID,           batchID, ClippedText(call.Argument(7)),
                               kAdvanceSourceKind, siteID,  sys};
   auto journal = WriteStatementJournal(**books, **settled, effective, *lines, order);
   if (!journal) return R::Failure(journal.Error());

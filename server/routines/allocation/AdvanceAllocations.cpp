@@ -3,15 +3,12 @@
 #include "platform/core/Text.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/allocation/AllocationLines.h"
+#include "server/routines/ClippedText.h"
 
 namespace server {
 namespace {
 
 using core::Decimal;
-
-std::string Text(const SqlValue& value) {
-  return std::string(core::Clip(value.AsText()));
-}
 
 constexpr const char* kColumns =
     "SELECT {SiteID}, {Sys}, {LineNo}, {AdvTrNo}, {AdvLineNo}, {Amount}, {FromMovt}, {Booked}, "
@@ -20,15 +17,15 @@ constexpr const char* kColumns =
 
 StoredAdvanceAllocation FromRow(const SqlRow& r) {
   StoredAdvanceAllocation a;
-  a.siteID = Text(r[0]);
+  a.siteID = ClippedText(r[0]);
   a.sys = r[1].AsInteger();
   a.lineNo = r[2].AsInteger();
-  a.advTrNo = Text(r[3]);
+  a.advTrNo = ClippedText(r[3]);
   a.advLineNo = r[4].AsInteger();
   a.amount = r[5].AsDecimal();
   a.fromMovt = static_cast<int>(r[6].AsInteger());
   a.booked = r[7].AsInteger() != 0;
-  a.journalNo = Text(r[8]);
+  a.journalNo = ClippedText(r[8]);
   a.booking = {r[9].AsInteger(), r[10].AsDecimal(), r[11].AsDecimal(), r[12].AsDecimal(),
                r[13].AsDecimal()};
   return a;
@@ -103,7 +100,7 @@ core::Result<long long> AdvanceAllocations::AdvanceAccount(const StoredAdvanceAl
                                                                   SqlValue::Integer(row.lineNo)});
   if (!found) return R::Failure(found.Error());
   if (!found->rows.empty()) {
-    auto item = books_.ItemGroup(Text(found->rows[0][0]), entityID);
+    auto item = books_.ItemGroup(ClippedText(found->rows[0][0]), entityID);
     if (!item) return R::Failure(item.Error());
     if (item->purchaseAcc != 0) return R(item->purchaseAcc);
   }

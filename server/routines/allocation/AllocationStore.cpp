@@ -2,13 +2,10 @@
 
 #include "platform/core/Text.h"
 #include "server/routines/SqlText.h"
+#include "server/routines/ClippedText.h"
 
 namespace server {
 namespace {
-
-std::string Text(const SqlValue& value) {
-  return std::string(core::Clip(value.AsText()));
-}
 
 constexpr const char* kColumns =
     "SELECT {SiteID}, {CATRSys}, {CA_DetSys}, {No_}, {TrNo}, {SchSiteID}, {SchSys}, {SchNo_}, "
@@ -18,19 +15,19 @@ constexpr const char* kColumns =
 
 StoredAllocation FromRow(const SqlRow& r) {
   StoredAllocation a;
-  a.siteID = Text(r[0]);
+  a.siteID = ClippedText(r[0]);
   a.catrSys = r[1].AsInteger();
   a.caDetSys = r[2].AsInteger();
   a.no = r[3].AsInteger();
-  a.trNo = Text(r[4]);
-  a.schSiteID = Text(r[5]);
+  a.trNo = ClippedText(r[4]);
+  a.schSiteID = ClippedText(r[5]);
   a.schSys = r[6].AsInteger();
   a.schNo = r[7].AsInteger();
   a.amount = r[8].AsDecimal();
   a.fromMovt = static_cast<int>(r[9].AsInteger());
   a.booked = r[10].AsInteger() != 0;
   a.bookedPeriodID = r[11].AsInteger();
-  a.glJournalNo = Text(r[12]);
+  a.glJournalNo = ClippedText(r[12]);
   a.booking.periodID = a.bookedPeriodID;
   a.booking.first = {r[13].AsDecimal(), r[14].AsDecimal(), r[15].AsDecimal(), r[16].AsDecimal()};
   a.booking.second = {r[17].AsDecimal(), r[18].AsDecimal(), r[19].AsDecimal(), r[20].AsDecimal()};
@@ -49,7 +46,9 @@ core::Result<std::vector<StoredAllocation>> AllocationStore::Read(
   using R = core::Result<std::vector<StoredAllocation>>;
   std::string sql = SqlText::Spell(db_, std::string(kColumns) + where);
   if (lock) sql += db_.RowLockClause(false);
-  auto found = db_.QueryOnce(sql, values);
+  // The few texts of this store come back for every document a batch posts; each is
+  // prepared once.
+  auto found = db_.Query(sql, values);
   if (!found) return R::Failure(found.Error());
   std::vector<StoredAllocation> rows;
   for (const SqlRow& r : found->rows) rows.push_back(FromRow(r));
@@ -128,15 +127,15 @@ core::Result<std::optional<AllocationDocument>> AllocationStore::ReadDocument(
   if (found->rows.empty()) return R(std::nullopt);
   const SqlRow& r = found->rows[0];
   AllocationDocument d;
-  d.siteID = Text(r[0]);
+  d.siteID = ClippedText(r[0]);
   d.sys = r[1].AsInteger();
   d.transCode = static_cast<int>(r[2].AsInteger());
-  d.suppID = Text(r[3]);
-  d.entityID = Text(r[4]);
+  d.suppID = ClippedText(r[3]);
+  d.entityID = ClippedText(r[4]);
   d.approved = static_cast<int>(r[5].AsInteger());
   d.voided = static_cast<int>(r[6].AsInteger());
   d.posted = static_cast<int>(r[7].AsInteger());
-  d.side = {Text(r[8]), Text(r[9]), r[10].AsInteger(), r[11].AsInteger()};
+  d.side = {ClippedText(r[8]), ClippedText(r[9]), r[10].AsInteger(), r[11].AsInteger()};
   return R(std::move(d));
 }
 

@@ -15,6 +15,7 @@
 #include "server/routines/SqlText.h"
 #include "server/routines/allocation/AllocationNumber.h"
 #include "server/routines/allocation/AllocationStore.h"
+#include "server/routines/ClippedText.h"
 
 namespace server {
 namespace {
@@ -24,10 +25,6 @@ using R = core::Result<SqlValue>;
 
 R Refused(const std::string& why) {
   return R::Failure("RP_QuickAllocation: " + why);
-}
-
-std::string Text(const SqlValue& value) {
-  return std::string(core::Clip(value.AsText()));
 }
 
 core::Result<bool> PartlyApproved(Connection& db, const AllocationDocument& payer) {
@@ -64,8 +61,8 @@ R QuickAllocation(RoutineCall& call) {
   Connection& db = call.connection;
   long long no = call.Argument(0).AsInteger();
   long long mode = call.Argument(1).AsInteger();
-  std::string trNo = Text(call.Argument(2));
-  std::string schSiteID = Text(call.Argument(3));
+  std::string trNo = ClippedText(call.Argument(2));
+  std::string schSiteID = ClippedText(call.Argument(3));
   long long schSys = call.Argument(4).AsInteger();
   long long schNo = call.Argument(5).AsInteger();
   Decimal amount = call.Argument(8).AsDecimal().Round(4);
@@ -108,7 +105,7 @@ R QuickAllocation(RoutineCall& call) {
     if (old->rows.empty())
       return Refused("document " + trNo + " has no allocation " + std::to_string(no));
     const SqlRow& o = old->rows[0];
-    if (Text(o[1]) == schSiteID && o[2].AsInteger() == schSys && o[3].AsInteger() == schNo)
+    if (ClippedText(o[1]) == schSiteID && o[2].AsInteger() == schSys && o[3].AsInteger() == schNo)
       limit += o[0].AsDecimal();
   }
   if (limit < amount)

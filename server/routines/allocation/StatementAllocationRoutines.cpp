@@ -21,15 +21,12 @@
 #include "server/routines/allocation/AllocationLines.h"
 #include "server/routines/allocation/AllocationStore.h"
 #include "server/routines/allocation/StatementJournal.h"
+#include "server/routines/ClippedText.h"
 
 namespace server {
 namespace {
 
 using R = core::Result<SqlValue>;
-
-std::string Text(const SqlValue& value) {
-  return std::string(core::Clip(value.AsText()));
-}
 
 R Refused(const std::string& why) {
   return R::Failure("APFXGLMovement: " + why);
@@ -40,7 +37,7 @@ R BookStatementAllocation(RoutineCall& call) {
   auto books = PostingBooks::Open(db);
   if (!books) return R::Failure(books.Error());
   AllocationStore store(db);
-  std::string schSiteID = Text(call.Argument(0));
+  std::string schSiteID = ClippedText(call.Argument(0));
   long long no = call.Argument(3).AsInteger();
   auto row = store.Find(schSiteID, call.Argument(1).AsInteger(), call.Argument(2).AsInteger(), no,
                         true);
@@ -50,7 +47,7 @@ R BookStatementAllocation(RoutineCall& call) {
   if (allocation.fromMovt != static_cast<int>(AllocationOrigin::Statement))
     return Refused("allocation " + std::to_string(no) + " was not made from the statement");
   if (allocation.booked) return Refused("allocation " + std::to_string(no) + " is booked already");
-  std::string batchID = Text(call.Argument(7));
+  std::string batchID = ClippedText(call.Argument(7));
   if (Status s = CheckBatch(**books, batchID); !s) return R::Failure(s.Message());
   auto type = RealisedJournalType(**books);
   if (!type) return R::Failure(type.Error());
@@ -71,7 +68,7 @@ R BookStatementAllocation(RoutineCall& call) {
   auto booking =
       BookAllocation(**books, allocation.amount, (*invoice)->side, (*payer)->side, effective);
   if (!booking) return R::Failure(booking.Error());
-  StatementJournalOrder order{Text(call.Argument(4)), batchID, Text(call.Argument(6)),
+  StatementJournalOrder order{ClippedText(call.Argument(4)), batchID, ClippedText(call.Argument(6)),
                               kRealisedSourceKind, allocation.siteID, allocation.no};
   auto lines = AllocationLines(**books, (*payer)->suppID, order.entityID, {*booking});
   if (!lines) return R::Failure(lines.Error());
@@ -94,9 +91,9 @@ core::Result<std::optional<long long>> PeriodOf(Connection& db, const std::strin
 
 R CheckPeriod(RoutineCall& call) {
   Connection& db = call.connection;
-  auto payer = PeriodOf(db, Text(call.Argument(1)));
+  auto payer = PeriodOf(db, ClippedText(call.Argument(1)));
   if (!payer) return R::Failure(payer.Error());
-  auto invoice = PeriodOf(db, Text(call.Argument(2)));
+  auto invoice = PeriodOf(db, ClippedText(call.Argument(2)));
   if (!invoice) return R::Failure(invoice.Error());
   if (!*payer || !*invoice) return SqlValue::Integer(0);
   static const SqlText kStatus("SELECT {AP_Status} FROM {PXPeriod} WHERE {PeriodID} = ?");
@@ -118,7 +115,7 @@ Status RemoveOrphanedJournals(Connection& db, const FollowUp& work, int sourceKi
                                                           SqlValue::Integer(work.sys)});
   if (!orphans) return Status::Failure(orphans.Error());
   for (const SqlRow& orphan : orphans->rows) {
-    if (Status s = RemoveStatementJournal(db, Text(orphan[0])); !s) return s;
+    if (Status s = RemoveStatementJournal(db, ClippedText(orphan[0])); !s) return s;
   }
   return Status::Ok();
 }

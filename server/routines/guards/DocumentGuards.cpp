@@ -67,10 +67,14 @@ std::string PeriodText(const std::string& row) {
 }
 
 // After a write: Approved derived, Posted following the journal while journals are kept.
+// A Posted that agrees with the journal stays whichever way the company posts, so the
+// setting is read only when the two differ (posting sets Posted after its journal is
+// written).
 std::string Settle() {
   std::string derived = approval::DerivedApproved("{Void_}", "{TrNo}", "NEW.{SiteID}", "NEW.{Sys}");
-  std::string posted = "CASE WHEN " + KeepsJournals() + " THEN CASE WHEN " + JournalExists("NEW") +
-                       " THEN 1 ELSE 0 END ELSE {Posted} END";
+  std::string journal = "(CASE WHEN " + JournalExists("NEW") + " THEN 1 ELSE 0 END)";
+  std::string posted = "CASE WHEN {Posted} = " + journal + " THEN {Posted} WHEN " +
+                       KeepsJournals() + " THEN " + journal + " ELSE {Posted} END";
   return "UPDATE {RPTransHdr} SET {Approved} = " + derived + ", {Posted} = " + posted +
          " WHERE {SiteID} = NEW.{SiteID} AND {Sys} = NEW.{Sys} AND ({Approved} <> " + derived +
          " OR {Posted} <> " + posted + ")";
@@ -91,10 +95,10 @@ std::string QueuePosting(const Connection& db, const std::string& condition) {
 
 std::string QueueBalance(const Connection& db, const std::string& target,
                          const std::string& condition) {
+  // The setting is read only for a row whose condition holds.
+  std::string when = condition + " AND NOT (" + KeepsJournals() + ")";
   return Spelled(db, RoutineRegistry::QueueFollowUp(db, followup::kSupplierBalance, "NEW.{SiteID}",
-                                                    "NEW.{Sys}", target,
-                                                    "NOT (" + KeepsJournals() + ") AND " + condition,
-                                                    false));
+                                                    "NEW.{Sys}", target, when, false));
 }
 
 const GuardRegistration kBeforeInsert({[](const Connection& db) {
@@ -105,8 +109,11 @@ const GuardRegistration kBeforeInsert({[](const Connection& db) {
 }});
 
 const GuardRegistration kBeforeUpdate({[](const Connection& db) {
-  std::string closed = "(" + PeriodClosed("OLD") + " OR " + PeriodClosed("NEW") + ") AND " +
-                       AnyChanged({"TrNo", "PeriodID", "Taxable", "Tax", "NetAmt", "Posted", "Void_"});
+  // The cheap comparisons first; a period that stays is looked up once.
+  std::string changed =
+      AnyChanged({"TrNo", "PeriodID", "Taxable", "Tax", "NetAmt", "Posted", "Void_"});
+  std::string closed = changed + " AND (" + PeriodClosed("OLD") +
+                       " OR (NEW.{PeriodID} <> OLD.{PeriodID} AND " + PeriodClosed("NEW") + "))";
   std::string posted =
       "OLD.{Posted} = 1 AND " + AnyChanged({"TrNo", "TransCode", "SuppID", "EntityID", "PeriodID",
                                             "CurrencyID", "XRPeriod", "Taxable", "Tax", "NetAmt",
@@ -150,7 +157,7 @@ const GuardRegistration kAfterUpdate({[](const Connection& db) {
                "AND {TrNo} = OLD.{TrNo} AND NEW.{TrNo} <> OLD.{TrNo}"),
        Run(db, Settle()),
        TriggerStep::Statement(
-           QueuePosting(db, ApprovedSystemDocument() + " AND OLD.{Approved} = 0")),
+           QueuePosting(db, "OLD.{Approved} = 0 AND " + ApprovedSystemDocument())),
        TriggerStep::Statement(QueueBalance(db, "NEW.{Posted}", "NEW.{Posted} <> OLD.{Posted}"))}};
 }});
 

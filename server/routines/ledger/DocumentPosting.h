@@ -17,12 +17,16 @@
 // UnpostDocument refuses a document that is not posted, a closed period, and a journal
 // the ledger has posted; otherwise it removes exactly what posting wrote.
 //
-// Both lock the document's row first and work inside the caller's transaction.
+// Both lock the document's row first (or take it as the caller read and holds it) and
+// work inside the caller's transaction. A batch run may leave the reprocessing marks to
+// its end (ReprocessMarks), once per entity rather than once per document.
 
 #include <string>
 
 #include "server/drivers/Status.h"
+#include "server/routines/ledger/LedgerDocument.h"
 #include "server/routines/ledger/PostingBooks.h"
+#include "server/routines/ledger/ReprocessMarks.h"
 
 namespace server {
 
@@ -32,11 +36,18 @@ struct PostingOrder {
   // Posted by the system as soon as it is approved (a system type's document): into its
   // entity's batch, whoever approved it.
   bool bySystem = false;
+  // Where a batch run collects the marks for its end; none: marked at once.
+  ReprocessMarks* marks = nullptr;
 };
 
 Status PostDocument(PostingBooks& books, const std::string& siteID, long long sys,
                     const PostingOrder& order);
-Status UnpostDocument(PostingBooks& books, const std::string& siteID, long long sys);
+Status UnpostDocument(PostingBooks& books, const std::string& siteID, long long sys,
+                      ReprocessMarks* marks = nullptr);
+// The same for a document the caller has read with its header held for the transaction
+// (PostingBooks::DocumentRead).
+Status PostDocument(PostingBooks& books, const LedgerDocument& held, const PostingOrder& order);
+Status UnpostDocument(PostingBooks& books, const LedgerDocument& held, ReprocessMarks* marks);
 
 // Marks the AP calculation of unrealised exchange differences of the entity for period
 // and every later period to be made again.

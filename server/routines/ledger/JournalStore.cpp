@@ -6,13 +6,10 @@
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
 #include "server/routines/SqlText.h"
+#include "server/routines/ClippedText.h"
 
 namespace server {
 namespace {
-
-std::string Text(const SqlValue& value) {
-  return std::string(core::Clip(value.AsText()));
-}
 
 std::string DocumentDescription(const LedgerDocument& document) {
   static const char* const kNames[] = {"Purchase Invoice", "Purchase Return",
@@ -78,7 +75,7 @@ core::Result<std::optional<JournalHeader>> JournalStore::OfDocument(
   if (!found) return R::Failure(found.Error());
   if (found->rows.empty()) return R(std::nullopt);
   const SqlRow& row = found->rows[0];
-  return R(JournalHeader{Text(row[0]), Text(row[1]), Text(row[2]), Text(row[3]),
+  return R(JournalHeader{ClippedText(row[0]), ClippedText(row[1]), ClippedText(row[2]), ClippedText(row[3]),
                          row[4].AsInteger() != 0});
 }
 
@@ -97,9 +94,9 @@ core::Result<std::vector<JournalLine>> JournalStore::Lines(const std::string& jo
   std::vector<long long> numbers;
   for (const SqlRow& row : found->rows) {
     JournalLine line;
-    line.role = Text(row[1]);
+    line.role = ClippedText(row[1]);
     line.coaid = row[2].AsInteger();
-    line.suppID = Text(row[3]);
+    line.suppID = ClippedText(row[3]);
     line.amount = row[4].AsDecimal();
     line.amount1 = row[5].AsDecimal();
     line.amount2 = row[6].AsDecimal();
@@ -111,7 +108,7 @@ core::Result<std::vector<JournalLine>> JournalStore::Lines(const std::string& jo
   for (const SqlRow& row : splits->rows) {
     for (size_t i = 0; i < numbers.size(); ++i) {
       if (numbers[i] != row[0].AsInteger()) continue;
-      lines[i].costCentres.push_back({row[1].AsInteger(), Text(row[2]), row[3].AsDecimal(),
+      lines[i].costCentres.push_back({row[1].AsInteger(), ClippedText(row[2]), row[3].AsDecimal(),
                                       row[4].AsDecimal(), row[5].AsDecimal()});
     }
   }

@@ -64,6 +64,7 @@ struct LedgerDocument {
   int voided = 0;
   long long coaid = 0;  // an adjustment's contra account
   bool systemType = false;  // its transaction type is one the system's processes create
+  bool numberJournaled = false;  // a journal (of any entity) carries its number already
   std::vector<LedgerDocumentLine> lines;
   std::vector<LedgerTaxLine> taxes;
   std::vector<LedgerCostCentre> costCentres;
@@ -72,11 +73,24 @@ struct LedgerDocument {
   const std::string& JournalNo() const { return trNo; }
 };
 
-// The document with its lines, taxes and cost centres; nothing when there is none. With
-// `lock` the header row is held for this transaction, so that no other connection posts
-// or changes it meanwhile (Connection::RowLockClause).
+// How a document is read: whether its header row is held for this transaction, so that
+// no other connection posts or changes it meanwhile (Connection::RowLockClause), and
+// whether an invoice's or return's line taxes are read (the journal needs them only when
+// some tax type books AP tax on an account of its own).
+struct LedgerDocumentRead {
+  enum class Hold {
+    None,
+    Wait,      // until another connection's hold ends
+    SkipHeld,  // a row another connection holds reads as no document
+  };
+  Hold hold = Hold::None;
+  bool taxes = true;
+};
+
+// The document with its lines, taxes and cost centres; nothing when there is none.
 core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& connection,
                                                                const std::string& siteID,
-                                                               long long sys, bool lock);
+                                                               long long sys,
+                                                               const LedgerDocumentRead& read);
 
 }  // namespace server

@@ -18,7 +18,7 @@ namespace server {
 namespace {
 
 Status PostSystemDocument(Connection& db, const FollowUp& work) {
-  auto document = ReadLedgerDocument(db, work.siteID, work.sys, true);
+  auto document = ReadLedgerDocument(db, work.siteID, work.sys, {LedgerDocumentRead::Hold::Wait});
   if (!document) return Status::Failure(document.Error());
   // Posted, voided or unapproved again meanwhile: nothing is left to do.
   if (!*document || (*document)->approved != 1 || (*document)->posted != 0 ||
@@ -36,7 +36,7 @@ Status PostSystemDocument(Connection& db, const FollowUp& work) {
 }
 
 Status BookSupplierBalance(Connection& db, const FollowUp& work) {
-  auto document = ReadLedgerDocument(db, work.siteID, work.sys, false);
+  auto document = ReadLedgerDocument(db, work.siteID, work.sys, {});
   if (!document) return Status::Failure(document.Error());
   if (!*document || !IsLedgerKind((*document)->transCode)) return Status::Ok();
   auto books = PostingBooks::Open(db);

@@ -57,11 +57,17 @@ Status CheckLines(const LedgerDocument& document, const PeriodState& period) {
 
 Status PostDocument(PostingBooks& books, const std::string& siteID, long long sys,
                     const PostingOrder& order) {
-  Connection& db = books.Db();
-  auto read = ReadLedgerDocument(db, siteID, sys, true);
+  auto how = books.DocumentRead(LedgerDocumentRead::Hold::Wait);
+  if (!how) return Status::Failure(how.Error());
+  auto read = ReadLedgerDocument(books.Db(), siteID, sys, *how);
   if (!read) return Status::Failure(read.Error());
   if (!*read) return Refused("There is no document " + siteID + "/" + std::to_string(sys));
-  const LedgerDocument& document = **read;
+  return PostDocument(books, **read, order);
+}
+
+Status PostDocument(PostingBooks& books, const LedgerDocument& document,
+                    const PostingOrder& order) {
+  Connection& db = books.Db();
   bool journal = books.KeepsJournals();
 
   if (!IsLedgerKind(document.transCode)) {
@@ -73,12 +79,7 @@ Status PostDocument(PostingBooks& books, const std::string& siteID, long long sy
   if (document.posted != 0) return Refused(Named(document) + " is posted already");
   if (document.approved != 1) return Refused(Named(document) + " is not approved");
   if (!FinalNumber(document.trNo)) return Refused(Named(document) + " has no final number");
-  JournalStore store(db);
-  if (journal) {
-    auto used = store.NumberUsed(document.JournalNo());
-    if (!used) return Status::Failure(used.Error());
-    if (*used) return Refused("Journal number already exists in GL.");
-  }
+  if (journal && document.numberJournaled) return Refused("Journal number already exists in GL.");
   auto period = books.Period(document.periodID);
   if (!period) return Status::Failure(period.Error());
   if (!*period) return Refused("Period " + std::to_string(document.periodID) + " does not exist");
@@ -131,11 +132,11 @@ Status PostDocument(PostingBooks& books, const std::string& siteID, long long sy
   JournalHeader header{document.JournalNo(), journalType, batchID,
                        order.bySystem ? std::string(kSystemLogin) : order.login, false};
   auto rate = books.Conversions().Rate(document.xrPeriod, document.currencyID);
+  JournalStore store(db);
   if (Status s = store.Write(document, header, lines, rate ? rate->ToDouble() : 0); !s) return s;
   if (Status s = AddToSupplierBalance(db, document, lines, 1); !s) return s;
-  if (Status s = MarkUnrealisedForReprocessing(db, document.entityID, document.periodID); !s)
-    return s;
-  return SetPosted(db, document.siteID, document.sys, 1);
+  if (Status s = SetPosted(db, document.siteID, document.sys, 1); !s) return s;
+  return ReprocessMarks::MarkOrNote(order.marks, db, document.entityID, document.periodID);
 }
 
 }  // namespace server

@@ -5,13 +5,10 @@
 #include "platform/core/Text.h"
 #include "server/routines/ReadConfig.h"
 #include "server/routines/SqlText.h"
+#include "server/routines/ClippedText.h"
 
 namespace server {
 namespace {
-
-std::string Text(const SqlValue& value) {
-  return std::string(core::Clip(value.AsText()));
-}
 
 // The first row of the query, or none.
 core::Result<std::optional<SqlRow>> FirstRow(Connection& db, const SqlText& sql,
@@ -64,7 +61,7 @@ core::Result<std::optional<EntityAccounts>> PostingBooks::Entity(const std::stri
   std::optional<EntityAccounts> entity;
   if (*row) {
     const SqlRow& r = **row;
-    entity = EntityAccounts{entityID, r[0].AsInteger(), Text(r[1]), Text(r[2])};
+    entity = EntityAccounts{entityID, r[0].AsInteger(), ClippedText(r[1]), ClippedText(r[2])};
   }
   entities_[entityID] = entity;
   return R(entity);
@@ -83,7 +80,7 @@ core::Result<SupplierAccounts> PostingBooks::Supplier(const std::string& suppID,
   SupplierAccounts accounts;
   auto group = FirstRow(connection_, kGroup, {SqlValue::Text(suppID)});
   if (!group) return R::Failure(group.Error());
-  if (*group) accounts.groupID = Text((**group)[0]);
+  if (*group) accounts.groupID = ClippedText((**group)[0]);
   auto row = FirstRow(connection_, kAccounts,
                       {SqlValue::Text(accounts.groupID), SqlValue::Text(entityID)});
   if (!row) return R::Failure(row.Error());
@@ -134,6 +131,23 @@ core::Result<long long> PostingBooks::TaxAccount(const std::string& typeID) {
   return R(account);
 }
 
+core::Result<bool> PostingBooks::AnyTaxAccount() {
+  using R = core::Result<bool>;
+  if (anyTaxAccount_) return R(*anyTaxAccount_);
+  static const SqlText kAny("SELECT 1 FROM {PXTaxType} WHERE {APTaxAcc} <> 0 LIMIT 1");
+  auto row = FirstRow(connection_, kAny, {});
+  if (!row) return R::Failure(row.Error());
+  anyTaxAccount_ = row->has_value();
+  return R(*anyTaxAccount_);
+}
+
+core::Result<LedgerDocumentRead> PostingBooks::DocumentRead(LedgerDocumentRead::Hold hold) {
+  using R = core::Result<LedgerDocumentRead>;
+  auto taxes = AnyTaxAccount();
+  if (!taxes) return R::Failure(taxes.Error());
+  return R(LedgerDocumentRead{hold, *taxes});
+}
+
 core::Result<bool> PostingBooks::AccountOfEntity(long long coaid, const std::string& entityID) {
   using R = core::Result<bool>;
   if (coaid == 0) return R(false);
@@ -142,7 +156,7 @@ core::Result<bool> PostingBooks::AccountOfEntity(long long coaid, const std::str
   static const SqlText kAccount("SELECT {EntityID} FROM {GLCOA} WHERE {COAID} = ?");
   auto row = FirstRow(connection_, kAccount, {SqlValue::Integer(coaid)});
   if (!row) return R::Failure(row.Error());
-  bool ours = *row && core::TextEqual(Text((**row)[0]), entityID);
+  bool ours = *row && core::TextEqual(ClippedText((**row)[0]), entityID);
   accounts_[key] = ours;
   return R(ours);
 }

@@ -15,6 +15,7 @@
 
 #include "platform/core/Result.h"
 #include "server/drivers/Connection.h"
+#include "server/routines/ledger/LedgerDocument.h"
 #include "server/routines/ledger/Money.h"
 
 namespace server {
@@ -74,6 +75,11 @@ class PostingBooks {
   core::Result<ItemAccounts> ItemGroup(const std::string& groupID, const std::string& entityID);
   // The account a tax type books AP tax on; 0 when the supplier group's VAT account does.
   core::Result<long long> TaxAccount(const std::string& typeID);
+  // Whether any tax type has an account of its own; when none has, every line tax goes to
+  // the group's VAT account and a document's line taxes need not be read.
+  core::Result<bool> AnyTaxAccount();
+  // How posting reads a document: its line taxes only when a tax type may need them.
+  core::Result<LedgerDocumentRead> DocumentRead(LedgerDocumentRead::Hold hold);
   // Whether the account is one of the entity's in the chart of accounts.
   core::Result<bool> AccountOfEntity(long long coaid, const std::string& entityID);
   // Whether the journal type is an AP system type of ordinary journals (SystemType 'AP',
@@ -97,6 +103,7 @@ class PostingBooks {
   std::map<std::pair<std::string, std::string>, SupplierAccounts> suppliers_;
   std::map<std::pair<std::string, std::string>, ItemAccounts> itemGroups_;
   std::map<std::string, long long> taxAccounts_;
+  std::optional<bool> anyTaxAccount_;
   std::map<std::pair<long long, std::string>, bool> accounts_;
   std::map<std::string, bool> journalTypes_;
   std::map<std::string, bool> batches_;

@@ -18,7 +18,9 @@
 #include "server/routines/SqlRoutine.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/ledger/DocumentPosting.h"
+#include "server/routines/ledger/LedgerDocument.h"
 #include "server/routines/ledger/PostingBooks.h"
+#include "server/routines/ledger/ReprocessMarks.h"
 
 namespace server {
 namespace {
@@ -83,35 +85,32 @@ core::Result<std::vector<SqlRow>> BatchDocuments(Connection& db, const BatchRang
   return core::Result<std::vector<SqlRow>>(std::move(found->rows));
 }
 
-// Takes the document for this run unless another run holds it or it is no longer in the
-// state asked (another clerk's run got to it first).
-core::Result<bool> Claim(Connection& db, const SqlRow& document, int posted) {
-  static const SqlText kClaim(
-      "SELECT 1 FROM {RPTransHdr} WHERE {SiteID} = ? AND {Sys} = ? AND {Posted} = ?");
-  std::vector<SqlValue> key{document[0], document[1], SqlValue::Integer(posted)};
-  auto claimed = db.Query(kClaim.For(db) + db.RowLockClause(true), key);
-  if (!claimed) return core::Result<bool>::Failure(claimed.Error());
-  return core::Result<bool>(!claimed->rows.empty());
-}
-
 // Runs the work on each document in a savepoint of its own; gives how many went through.
+// A document is read and held for the run unless another run holds it; one that is no
+// longer in the state asked (another clerk's run got to it first) is passed over. The
+// reprocessing marks of the documents that went through are made once, at the end.
 template <typename Work>
-R RunBatch(Connection& db, const BatchRanges& ranges, int posted, Work work) {
+R RunBatch(PostingBooks& books, const BatchRanges& ranges, int posted, Work work) {
+  Connection& db = books.Db();
   auto documents = BatchDocuments(db, ranges, posted);
   if (!documents) return R::Failure(documents.Error());
+  auto how = books.DocumentRead(LedgerDocumentRead::Hold::SkipHeld);
+  if (!how) return R::Failure(how.Error());
+  ReprocessMarks marks;
   long long done = 0;
-  for (const SqlRow& document : *documents) {
+  for (const SqlRow& row : *documents) {
     Transaction savepoint(db);
     if (!savepoint.Started()) return R::Failure(savepoint.Started().Message());
-    auto claimed = Claim(db, document, posted);
-    if (!claimed) return R::Failure(claimed.Error());
-    if (!*claimed) continue;
-    Status status = work(Clipped(document[0]), document[1].AsInteger());
+    auto held = ReadLedgerDocument(db, Clipped(row[0]), row[1].AsInteger(), *how);
+    if (!held) return R::Failure(held.Error());
+    if (!*held || (*held)->posted != posted) continue;
+    Status status = work(**held, marks);
     // A refused document is left as it was, and the run goes on with the next.
     if (!status) continue;
     if (Status committed = savepoint.Commit(); !committed) return R::Failure(committed.Message());
     ++done;
   }
+  if (Status marked = marks.MarkAll(db); !marked) return R::Failure(marked.Message());
   return SqlValue::Integer(done);
 }
 
@@ -124,8 +123,9 @@ R PostBatch(RoutineCall& call) {
                      Clipped(call.Argument(7)), Clipped(call.Argument(9)),
                      Clipped(call.Argument(10))};
   PostingOrder order{ranges.login, Trimmed(call.Argument(3)), false};
-  return RunBatch(call.connection, ranges, 0, [&](const std::string& site, long long sys) {
-    return PostDocument(**books, site, sys, order);
+  return RunBatch(**books, ranges, 0, [&](const LedgerDocument& held, ReprocessMarks& marks) {
+    order.marks = &marks;
+    return PostDocument(**books, held, order);
   });
 }
 
@@ -137,8 +137,8 @@ R UnpostBatch(RoutineCall& call) {
                      Clipped(call.Argument(4)), Clipped(call.Argument(5)),
                      Clipped(call.Argument(6)), Clipped(call.Argument(8)),
                      Clipped(call.Argument(9))};
-  return RunBatch(call.connection, ranges, 1, [&](const std::string& site, long long sys) {
-    return UnpostDocument(**books, site, sys);
+  return RunBatch(**books, ranges, 1, [&](const LedgerDocument& held, ReprocessMarks& marks) {
+    return UnpostDocument(**books, held, &marks);
   });
 }
 

@@ -9,12 +9,19 @@
 
 namespace server {
 
-Status UnpostDocument(PostingBooks& books, const std::string& siteID, long long sys) {
-  Connection& db = books.Db();
-  auto read = ReadLedgerDocument(db, siteID, sys, true);
+Status UnpostDocument(PostingBooks& books, const std::string& siteID, long long sys,
+                      ReprocessMarks* marks) {
+  auto how = books.DocumentRead(LedgerDocumentRead::Hold::Wait);
+  if (!how) return Status::Failure(how.Error());
+  auto read = ReadLedgerDocument(books.Db(), siteID, sys, *how);
   if (!read) return Status::Failure(read.Error());
   if (!*read) return Status::Failure("There is no document " + siteID + "/" + std::to_string(sys));
-  const LedgerDocument& document = **read;
+  return UnpostDocument(books, **read, marks);
+}
+
+Status UnpostDocument(PostingBooks& books, const LedgerDocument& document,
+                      ReprocessMarks* marks) {
+  Connection& db = books.Db();
   std::string named = "Document " + document.trNo;
   if (document.posted == 0) return Status::Failure(named + " is not posted");
   auto period = books.Period(document.periodID);
@@ -42,12 +49,13 @@ Status UnpostDocument(PostingBooks& books, const std::string& siteID, long long 
     auto lines = store.Lines((*journal)->journalNo);
     if (!lines) return Status::Failure(lines.Error());
     if (Status s = store.Remove((*journal)->journalNo); !s) return s;
-    if (Status s = MarkUnrealisedForReprocessing(db, document.entityID, document.periodID); !s)
-      return s;
     if (keepsJournals) {
       if (Status s = AddToSupplierBalance(db, document, *lines, -1); !s) return s;
-      return SetPosted(db, document.siteID, document.sys, 0);
+      if (Status s = SetPosted(db, document.siteID, document.sys, 0); !s) return s;
+      return ReprocessMarks::MarkOrNote(marks, db, document.entityID, document.periodID);
     }
+    if (Status s = MarkUnrealisedForReprocessing(db, document.entityID, document.periodID); !s)
+      return s;
   } else if (keepsJournals) {
     // Posted while the company kept no journals: its balance was booked from the lines
     // as the journal writer makes them.

@@ -89,7 +89,7 @@ TEST_P(AdvanceAllocationPropertyTest, AdvancesAreUsedWithinTheirAmountAndTheirRe
                                  .supplier = supplier,
                                  .currency = currency,
                                  .net = advance,
-                                 .lines = {LineSpec{"ADV1", advance}}})
+                                 .lines = {TestLine{"ADV1", advance}}})
                   .IsOk());
     RC_ASSERT(Post(1).IsOk());
     // Invoices 2 (its own allocations) and 3 (allocated from the advance list) each take
@@ -108,7 +108,7 @@ TEST_P(AdvanceAllocationPropertyTest, AdvancesAreUsedWithinTheirAmountAndTheirRe
                                    .ratePeriod = period,
                                    .currency = currency,
                                    .net = goods - take,
-                                   .lines = {LineSpec{"ITEM1", goods}, LineSpec{"ADV1", -take}}})
+                                   .lines = {TestLine{"ITEM1", goods}, TestLine{"ADV1", -take}}})
                     .IsOk());
     }
     // The invoice's own allocation, booked with its journal.

@@ -36,7 +36,7 @@ class AdvanceAllocationTest : public AdvanceTest {
          .supplier = "SUP2",
          .currency = "USD",
          .net = Decimal(1000),
-         .lines = {LineSpec{"ADV1", Decimal(1000)}}});
+         .lines = {TestLine{"ADV1", Decimal(1000)}}});
     ASSERT_TRUE(Post(1));
     for (long long sys : {2, 3}) {
       Add({.sys = sys,
@@ -47,7 +47,7 @@ class AdvanceAllocationTest : public AdvanceTest {
            .ratePeriod = 3,
            .currency = "USD",
            .net = Decimal(500),
-           .lines = {LineSpec{"ITEM1", Decimal(1500)}, LineSpec{"ADV1", Decimal(-1000)}}});
+           .lines = {TestLine{"ITEM1", Decimal(1500)}, TestLine{"ADV1", Decimal(-1000)}}});
     }
   }
 };
@@ -204,7 +204,7 @@ TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
          .ratePeriod = 3,
          .currency = "USD",
          .net = Decimal(200),
-         .lines = {LineSpec{"ITEM1", Decimal(500)}, LineSpec{"ADV1", Decimal(-300)}}});
+         .lines = {TestLine{"ITEM1", Decimal(500)}, TestLine{"ADV1", Decimal(-300)}}});
   }
   std::barrier start(kClerks);
   std::atomic<int> used{0};
@@ -234,7 +234,7 @@ TEST_P(AdvanceAllocationTest, AnAdvanceGivenItsNumberKeepsTheAllocationsOfItsLin
        .supplier = "SUP2",
        .currency = "USD",
        .net = Decimal(700),
-       .lines = {LineSpec{"ADV1", Decimal(700)}}});
+       .lines = {TestLine{"ADV1", Decimal(700)}}});
   ASSERT_TRUE(server::PassThrough::Execute(
       "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
       "FromMovt) values ('S1',2,2,':PA2',1,700,0)"));

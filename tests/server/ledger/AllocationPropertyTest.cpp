@@ -201,8 +201,8 @@ TEST_P(AllocationPropertyTest, BooksStayBalancedWithinTheInstalmentsAndAgreeWith
                                    .period = d.period, .ratePeriod = d.period, .currency = currency,
                                    .net = d.net,
                                    .coaid = d.kind == 11 ? account::kContra : 0,
-                                   .lines = d.kind == 1 ? std::vector<LineSpec>{LineSpec{"ITEM1", d.net}}
-                                                        : std::vector<LineSpec>{}})
+                                   .lines = d.kind == 1 ? std::vector<TestLine>{TestLine{"ITEM1", d.net}}
+                                                        : std::vector<TestLine>{}})
                     .IsOk());
       Decimal first = *rc::gen::arbitrary<bool>() ? (d.net / Decimal(3)).Round(2) : d.net;
       d.instalments = {first};
@@ -223,8 +223,8 @@ TEST_P(AllocationPropertyTest, BooksStayBalancedWithinTheInstalmentsAndAgreeWith
                                    .period = d.period, .ratePeriod = d.period, .currency = currency,
                                    .net = d.net,
                                    .coaid = d.kind == 32 ? account::kContra : 0,
-                                   .lines = d.kind == 2 ? std::vector<LineSpec>{LineSpec{"ITEM1", d.net}}
-                                                        : std::vector<LineSpec>{}})
+                                   .lines = d.kind == 2 ? std::vector<TestLine>{TestLine{"ITEM1", d.net}}
+                                                        : std::vector<TestLine>{}})
                     .IsOk());
       payers.push_back(d);
     }

@@ -46,7 +46,7 @@ class AllocationTest : public LedgerTest {
                const std::string& currency = "IDR", int period = 2, int ratePeriod = 2) {
     Add({.sys = sys, .trNo = trNo, .kind = 1, .supplier = currency == "IDR" ? "SUP1" : "SUP2",
          .period = period, .ratePeriod = ratePeriod, .currency = currency, .net = net,
-         .lines = {LineSpec{"ITEM1", net}}});
+         .lines = {TestLine{"ITEM1", net}}});
     Instalment(sys, 1, net);
   }
   // A payer with a temporary number, so that it can still be allocated.
@@ -57,8 +57,8 @@ class AllocationTest : public LedgerTest {
          .supplier = currency == "IDR" ? "SUP1" : "SUP2", .period = period,
          .ratePeriod = ratePeriod, .currency = currency, .net = net,
          .coaid = kind == 32 ? account::kContra : 0,
-         .lines = kind == 2 ? std::vector<LineSpec>{LineSpec{"ITEM1", net}}
-                            : std::vector<LineSpec>{}});
+         .lines = kind == 2 ? std::vector<TestLine>{TestLine{"ITEM1", net}}
+                            : std::vector<TestLine>{}});
   }
   server::Status Allocate(const std::string& trNo, long long invoiceSys, const std::string& amount,
                           long long schNo = 1, int mode = 0, long long no = 0) {

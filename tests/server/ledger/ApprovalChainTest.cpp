@@ -20,7 +20,7 @@ Decimal D(const char* text) {
   return *Decimal::Parse(text);
 }
 
-struct BandSpec {
+struct TestBand {
   long long pk;
   std::string set;
   const char* from;
@@ -34,7 +34,7 @@ class ApprovalChainTest : public LedgerTest {
   void SetUp() override {
     LedgerTest::SetUp();
     if (!Ready()) return;
-    const BandSpec bands[] = {
+    const TestBand bands[] = {
         {10, "AS1", "0", "1000000", 0, 0, 0, 0, {{"ANNA", 0}}},
         {20, "AS1", "1000000", "0", 1, 0, 0, 0, {{"BUDI", 0}, {"CITRA", 0}}},
         {30, "AS1", "5000000", "10000000", 1, 1, 2, 1,
@@ -49,7 +49,7 @@ class ApprovalChainTest : public LedgerTest {
                          {{"AppSetID", SqlValue::Text(set)}, {"Description", SqlValue::Text(set)},
                           {"Status", SqlValue::Integer(std::string(set) == "AS3" ? 0 : 1)}}));
     }
-    for (const BandSpec& b : bands) {
+    for (const TestBand& b : bands) {
       ASSERT_TRUE(Insert(*db_, "PXApprovalSetDtl",
                          {{"PK_", SqlValue::Integer(b.pk)}, {"AppSetID", SqlValue::Text(b.set)},
                           {"FromAmount", SqlValue::Number(D(b.from))},

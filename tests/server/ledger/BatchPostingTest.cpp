@@ -26,7 +26,7 @@ class BatchPostingTest : public LedgerTest {
                        {{"TrType", SqlValue::Text("PX")}, {"Description", SqlValue::Text("Other")},
                         {"Numbering", SqlValue::Text("1")}, {"TransCode", SqlValue::Integer(1)}}));
     auto invoice = [](long long sys, std::string trNo) {
-      return DocumentSpec{.sys = sys, .trNo = std::move(trNo), .kind = 1, .net = D("100"),
+      return TestDocument{.sys = sys, .trNo = std::move(trNo), .kind = 1, .net = D("100"),
                           .lines = {{"ITEM1", D("100")}}};
     };
     Add(invoice(1, "PI-1"));
@@ -41,14 +41,14 @@ class BatchPostingTest : public LedgerTest {
     // Outside the set: void, another entity, a number, a date, a type the clerk may not use.
     Add(invoice(7, "PI-7"));
     ASSERT_TRUE(Execute(*db_, "UPDATE {RPTransHdr} SET {Void_} = 1 WHERE {Sys} = 7"));
-    DocumentSpec other = invoice(8, "PI-8");
+    TestDocument other = invoice(8, "PI-8");
     other.entity = "E2";
     Add(other);
     Add(invoice(9, "ZZ-9"));
-    DocumentSpec march = invoice(10, "PI-10");
+    TestDocument march = invoice(10, "PI-10");
     march.period = 3;
     Add(march);
-    DocumentSpec foreign = invoice(11, "PX-11");
+    TestDocument foreign = invoice(11, "PX-11");
     foreign.type = "PX";
     Add(foreign);
   }

@@ -33,7 +33,7 @@ TEST_P(ConcurrentPostingTest, TwoClerksPostingTheSameBatchPostEachDocumentOnce) 
     ASSERT_TRUE(books.Started());
     for (int i = 1; i <= kDocuments; ++i) {
       Decimal net(1000 + i);
-      DocumentSpec document{.sys = i, .trNo = "PI-" + std::to_string(i), .kind = 1,
+      TestDocument document{.sys = i, .trNo = "PI-" + std::to_string(i), .kind = 1,
                             .supplier = i % 2 ? "SUP1" : "BARE", .net = net,
                             .lines = {{"ITEM1", net}}};
       if (i % 3 == 0) document.supplier = "SUP2";

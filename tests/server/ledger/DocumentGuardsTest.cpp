@@ -24,7 +24,7 @@ Decimal D(const char* text) {
 
 class DocumentGuardsTest : public LedgerTest {
  protected:
-  DocumentSpec Invoice(long long sys, const std::string& trNo, const std::string& type = "") {
+  TestDocument Invoice(long long sys, const std::string& trNo, const std::string& type = "") {
     return {.sys = sys, .trNo = trNo, .kind = 1, .type = type, .net = D("111"), .tax = D("11"),
             .lines = {{"ITEM1", D("111"), D("11"), false, {{"VAT", D("11")}}}}};
   }
@@ -37,7 +37,7 @@ class DocumentGuardsTest : public LedgerTest {
     return file;
   }
   // A document with one approver who has not approved yet, then given its final number.
-  void AddWithApprover(const DocumentSpec& document, const std::string& number) {
+  void AddWithApprover(const TestDocument& document, const std::string& number) {
     Add(document);
     ASSERT_TRUE(Insert(*db_, "RPTrHdrApproval",
                        {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(document.sys)},

@@ -14,7 +14,7 @@ namespace {
 
 struct JournalCase {
   std::string name;
-  DocumentSpec document;
+  TestDocument document;
   std::vector<std::string> lines;  // "role|account|amount|amount1|amount2"
 };
 
@@ -23,7 +23,7 @@ Decimal D(const char* text) {
 }
 
 std::vector<JournalCase> Cases() {
-  using L = LineSpec;
+  using L = TestLine;
   return {
       {"InvoiceAccountsByItemGroupReceivingAndTaxType",
        {.sys = 1, .trNo = "PI-1", .kind = 1, .net = D("2731000"), .tax = D("431000"),

@@ -160,7 +160,7 @@ Status WriteBooks(server::Connection& db) {
   return Status::Ok();
 }
 
-Status AddDocument(server::Connection& db, const DocumentSpec& d) {
+Status AddDocument(server::Connection& db, const TestDocument& d) {
   std::string type = d.type.empty() ? TypeOf(d.kind) : d.type;
   std::vector<Column> header = {
       {"SiteID", Text(d.site)},          {"Sys", Number(d.sys)},
@@ -174,7 +174,7 @@ Status AddDocument(server::Connection& db, const DocumentSpec& d) {
       {"TaxCalc", Text("E")}};
   if (Status s = Insert(db, "RPTransHdr", header); !s) return s;
   long long lineNo = 0;
-  for (const LineSpec& line : d.lines) {
+  for (const TestLine& line : d.lines) {
     ++lineNo;
     std::vector<Column> row = {{"SiteID", Text(d.site)},      {"Sys", Number(d.sys)},
                                {"LineNo", Number(lineNo)},    {"TransCode", Number(d.kind)},
@@ -192,7 +192,7 @@ Status AddDocument(server::Connection& db, const DocumentSpec& d) {
         return s;
     }
   }
-  for (const CostCentreSpec& cc : d.costCentres) {
+  for (const TestCostCentre& cc : d.costCentres) {
     if (Status s = Insert(db, "RPTRCCDtl",
                           {{"SiteID", Text(d.site)}, {"Sys", Number(d.sys)},
                            {"CC_No", Number(cc.ccNo)}, {"CC_ID", Text(cc.ccID)},

@@ -59,7 +59,7 @@ server::SqlValue Value(server::Connection& db, const std::string& sql,
 
 server::Status WriteBooks(server::Connection& db);
 
-struct LineSpec {
+struct TestLine {
   std::string item = "ITEM1";
   Decimal net = {};
   Decimal tax = {};
@@ -67,13 +67,13 @@ struct LineSpec {
   std::vector<std::pair<std::string, Decimal>> taxes = {};  // by tax type
 };
 
-struct CostCentreSpec {
+struct TestCostCentre {
   long long ccNo = 0;
   std::string ccID = {};
   Decimal amount = {}, amount1 = {}, amount2 = {};
 };
 
-struct DocumentSpec {
+struct TestDocument {
   std::string site = "S1";
   long long sys = 0;
   std::string trNo = {};
@@ -87,13 +87,13 @@ struct DocumentSpec {
   Decimal net = {};
   Decimal tax = {};
   long long coaid = 0;
-  std::vector<LineSpec> lines = {};
-  std::vector<CostCentreSpec> costCentres = {};
+  std::vector<TestLine> lines = {};
+  std::vector<TestCostCentre> costCentres = {};
 };
 
 // The type of each kind in the books: PI, PR, CN, PY, DN; SYS is a system type of
 // invoices.
 std::string TypeOf(int kind);
-server::Status AddDocument(server::Connection& db, const DocumentSpec& document);
+server::Status AddDocument(server::Connection& db, const TestDocument& document);
 
 }  // namespace ledgertest

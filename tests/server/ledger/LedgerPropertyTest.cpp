@@ -29,7 +29,7 @@
 
 namespace ledgertest {
 
-void showValue(const DocumentSpec& d, std::ostream& out) {
+void showValue(const TestDocument& d, std::ostream& out) {
   out << "{sys " << d.sys << ", kind " << d.kind << ", " << d.trNo << ", " << d.supplier << ", "
       << d.currency << " at " << d.ratePeriod << ", period " << d.period << ", net "
       << d.net.ToString() << ", tax " << d.tax.ToString() << ", " << d.lines.size() << " lines, "
@@ -60,9 +60,9 @@ rc::Gen<Decimal> Amounts(int digits, int places) {
   });
 }
 
-rc::Gen<DocumentSpec> Documents(long long sys) {
+rc::Gen<TestDocument> Documents(long long sys) {
   return rc::gen::exec([sys] {
-    DocumentSpec d;
+    TestDocument d;
     d.sys = sys;
     d.kind = *rc::gen::element(1, 1, 2, 11, 12, 32);
     d.trNo = TypeOf(d.kind) + "-" + std::to_string(sys);
@@ -75,7 +75,7 @@ rc::Gen<DocumentSpec> Documents(long long sys) {
     if (d.kind == 1 || d.kind == 2) {
       int lines = *rc::gen::inRange(d.period == 1 ? 0 : 1, 5);
       for (int i = 0; i < lines; ++i) {
-        LineSpec line;
+        TestLine line;
         line.item = *rc::gen::element<std::string>("ITEM1", "ITEM2", "ADV1");
         line.fromReceiving = *rc::gen::arbitrary<bool>();
         Decimal base = *Amounts(digits, places);
@@ -209,12 +209,12 @@ TEST_P(LedgerPropertyTest, PostingKeepsEveryJournalBalancedAndUnpostingRestoresT
   testsupport::CheckProperty(
       [this] {
         int count = *rc::gen::inRange(1, 5);
-        std::vector<DocumentSpec> documents;
+        std::vector<TestDocument> documents;
         for (int i = 0; i < count; ++i) documents.push_back(*Documents(i + 1));
         bool inBatches = *rc::gen::arbitrary<bool>();
         server::Transaction undone(*db_);
         RC_ASSERT(undone.Started().IsOk());
-        for (const DocumentSpec& document : documents) {
+        for (const TestDocument& document : documents) {
           server::Status added = AddDocument(*db_, document);
           RC_ASSERT(added.IsOk());
         }
@@ -222,7 +222,7 @@ TEST_P(LedgerPropertyTest, PostingKeepsEveryJournalBalancedAndUnpostingRestoresT
         if (inBatches) {
           RC_ASSERT(server::PassThrough::Execute(BatchRun("RP_CreateGL", true)).IsOk());
         } else {
-          for (const DocumentSpec& document : documents) Post(document.sys);
+          for (const TestDocument& document : documents) Post(document.sys);
         }
         CheckBooks();
         RC_TAG(Count("SELECT count(*) FROM {RPTransHdr} WHERE {Posted} = 1") > 0 ? "posted"
@@ -230,7 +230,7 @@ TEST_P(LedgerPropertyTest, PostingKeepsEveryJournalBalancedAndUnpostingRestoresT
         if (inBatches) {
           RC_ASSERT(server::PassThrough::Execute(BatchRun("RP_BatchUnpost", false)).IsOk());
         } else {
-          for (const DocumentSpec& document : documents) {
+          for (const TestDocument& document : documents) {
             if (Posted(document.sys) == 1) RC_ASSERT(Unpost(document.sys).IsOk());
           }
         }
@@ -457,9 +457,9 @@ TEST_P(LedgerPropertyTest, NothingOfAClosedPeriodChanges) {
         int count = *rc::gen::inRange(1, 5);
         server::Transaction undone(*db_);
         RC_ASSERT(undone.Started().IsOk());
-        std::vector<DocumentSpec> documents;
+        std::vector<TestDocument> documents;
         for (int i = 0; i < count; ++i) {
-          DocumentSpec document = *Documents(i + 1);
+          TestDocument document = *Documents(i + 1);
           document.period = *rc::gen::element(2, 3);
           document.ratePeriod = document.period;
           if ((document.kind == 1 || document.kind == 2) && document.lines.empty()) continue;
@@ -472,7 +472,7 @@ TEST_P(LedgerPropertyTest, NothingOfAClosedPeriodChanges) {
         std::string before = PeriodRows(*db_);
         int attempts = *rc::gen::inRange(1, 10);
         for (int i = 0; i < attempts; ++i) {
-          const DocumentSpec& d = *rc::gen::elementOf(documents);
+          const TestDocument& d = *rc::gen::elementOf(documents);
           std::string sys = std::to_string(d.sys);
           std::string statement = *rc::gen::element<std::string>(
               "update DBA.RPTransHdr set NetAmt = NetAmt + 1 where Sys = " + sys,

@@ -34,7 +34,7 @@ class LedgerTest : public testsupport::DatabaseTest {
 
   // Added in a transaction of its own, as the module's paths write, so that the work its
   // guards leave for the end of the transaction is done with it.
-  void Add(const DocumentSpec& document) {
+  void Add(const TestDocument& document) {
     server::Transaction adding(*db_);
     ASSERT_TRUE(adding.Started());
     server::Status added = AddDocument(*db_, document);

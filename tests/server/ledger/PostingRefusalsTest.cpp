@@ -16,7 +16,7 @@ using server::SqlValue;
 
 struct RefusalCase {
   std::string name;
-  DocumentSpec document;
+  TestDocument document;
   std::function<server::Status(server::Connection&)> prepare;  // besides the document
   std::string batch;
   std::string message;
@@ -35,13 +35,13 @@ std::function<server::Status(server::Connection&)> Running(std::string sql) {
 }
 
 // An invoice of 100.00 that posts as it stands.
-DocumentSpec Invoice(std::string trNo) {
+TestDocument Invoice(std::string trNo) {
   return {.sys = 1, .trNo = std::move(trNo), .kind = 1, .net = D("111"), .tax = D("11"),
           .lines = {{"ITEM1", D("111"), D("11"), false, {{"VAT", D("11")}}}}};
 }
 
 template <typename Change>
-DocumentSpec With(DocumentSpec document, Change change) {
+TestDocument With(TestDocument document, Change change) {
   change(document);
   return document;
 }
@@ -58,10 +58,10 @@ std::function<server::Status(server::Connection&)> TickedChain() {
 
 std::vector<RefusalCase> Cases() {
   return {
-      {"NoSuchDocument", With(Invoice("X"), [](DocumentSpec& d) { d.sys = 2; }),
+      {"NoSuchDocument", With(Invoice("X"), [](TestDocument& d) { d.sys = 2; }),
        Running("DELETE FROM {RPTransHdr} WHERE {Sys} = 2"), kBatch, "There is no document S1/1"},
       {"AKindTheLedgerDoesNotBook",
-       With(Invoice("SI-1"), [](DocumentSpec& d) { d.kind = 3; }), Nothing, kBatch,
+       With(Invoice("SI-1"), [](TestDocument& d) { d.kind = 3; }), Nothing, kBatch,
        "Document SI-1 is of kind 3; only kinds 1, 2, 11, 12 and 32 are posted"},
       {"Void", Invoice("PI-V"),
        Running("UPDATE {RPTransHdr} SET {Void_} = 1 WHERE {Sys} = 1"), kBatch,
@@ -90,25 +90,25 @@ std::vector<RefusalCase> Cases() {
        Running("UPDATE {PXEntity} SET {AP_JournalType} = 'UFX' WHERE {EntityID} = 'E1'"), kBatch,
        "The AP journal type of entity E1 is not set"},
       {"NoRateOfTheDocumentCurrency",
-       With(Invoice("PI-R"), [](DocumentSpec& d) { d.currency = "JPY"; }), Nothing, kBatch,
+       With(Invoice("PI-R"), [](TestDocument& d) { d.currency = "JPY"; }), Nothing, kBatch,
        "The rate of JPY in rate period 2 is missing"},
       {"NoRateOfTheSecondCurrency",
-       With(Invoice("PI-S"), [](DocumentSpec& d) { d.ratePeriod = 50; }), Nothing, kBatch,
+       With(Invoice("PI-S"), [](TestDocument& d) { d.ratePeriod = 50; }), Nothing, kBatch,
        "The rate of USD in rate period 50 is missing"},
       {"NoClosingRateInThePreviousPeriod", Invoice("PI-K"),
        Running("UPDATE {PXPeriod} SET {ClosingRateID} = 0 WHERE {PeriodID} = 1"), kBatch,
        "There is no closing rate in previous period."},
       {"AnInvoiceWithoutLines",
-       With(Invoice("PI-L"), [](DocumentSpec& d) { d.lines.clear(); }), Nothing, kBatch,
+       With(Invoice("PI-L"), [](TestDocument& d) { d.lines.clear(); }), Nothing, kBatch,
        "Document PI-L has no lines"},
       {"LinesThatDoNotAddUp",
-       With(Invoice("PI-A"), [](DocumentSpec& d) { d.net = D("90"); }), Nothing, kBatch,
+       With(Invoice("PI-A"), [](TestDocument& d) { d.net = D("90"); }), Nothing, kBatch,
        "The lines of document PI-A add up to 111.0000, not to its net amount 90.0000"},
       {"NoPayablesAccount",
-       With(Invoice("PI-P"), [](DocumentSpec& d) { d.supplier = "BARE"; }), Nothing, kBatch,
+       With(Invoice("PI-P"), [](TestDocument& d) { d.supplier = "BARE"; }), Nothing, kBatch,
        "AP account of G/L group NONE for entity E1 is not set"},
       {"NoPurchaseAccount",
-       With(Invoice("PI-E"), [](DocumentSpec& d) { d.lines[0].item = "ITEM2"; }),
+       With(Invoice("PI-E"), [](TestDocument& d) { d.lines[0].item = "ITEM2"; }),
        Running("UPDATE {APGLGroupDtl} SET {Purchase_Acc} = 0"), kBatch,
        "EXP account of G/L group G1 for entity E1 is not set"},
       {"NoVatAccount", Invoice("PI-T"), Running("UPDATE {APGLGroupDtl} SET {VAT} = 0"), kBatch,

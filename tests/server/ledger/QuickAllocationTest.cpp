@@ -64,10 +64,10 @@ struct Refusal {
 TEST_P(QuickAllocationTest, RefusesAndChangesNothing) {
   Invoice(1, "PI-1", Decimal(1000));
   Add({.sys = 3, .trNo = "PI-3", .kind = 1, .supplier = "SUP2", .net = Decimal(50),
-       .lines = {LineSpec{"ITEM1", Decimal(50)}}});
+       .lines = {TestLine{"ITEM1", Decimal(50)}}});
   Instalment(3, 1, Decimal(50));
   Add({.sys = 4, .trNo = "PI-4", .kind = 1, .currency = "EUR", .net = Decimal(50),
-       .lines = {LineSpec{"ITEM1", Decimal(50)}}});
+       .lines = {TestLine{"ITEM1", Decimal(50)}}});
   Instalment(4, 1, Decimal(50));
   Payer(2, ":P1", Decimal(600));
   Payer(5, ":P5", Decimal(600));

@@ -98,7 +98,7 @@ TEST_P(StatementColumnsTest, AThirdCurrencySupplierSeesDocumentsInItsCurrency) {
        .supplier = "SUP3",
        .currency = "USD",
        .net = Decimal(1000),
-       .lines = {LineSpec{"ITEM1", Decimal(1000)}}});
+       .lines = {TestLine{"ITEM1", Decimal(1000)}}});
   Instalment(1, 1, Decimal(1000));
   Add({.sys = 2,
        .trNo = ":P1",
@@ -112,7 +112,7 @@ TEST_P(StatementColumnsTest, AThirdCurrencySupplierSeesDocumentsInItsCurrency) {
        .supplier = "SUP3",
        .currency = "EUR",
        .net = Decimal(300),
-       .lines = {LineSpec{"ITEM1", Decimal(300)}}});
+       .lines = {TestLine{"ITEM1", Decimal(300)}}});
   ASSERT_TRUE(Allocate(":P1", 1, "400"));
   Number(2, "PY-1");
   for (long long sys : {1, 2, 3}) ASSERT_TRUE(Post(sys));

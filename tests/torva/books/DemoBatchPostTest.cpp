@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ModuleWindowTest.h"
+#include "tests/torva/ModuleWindowTest.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoLedger.h"
 #include "platform/quarn/Globals.h"
