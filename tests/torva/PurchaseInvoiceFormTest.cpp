@@ -371,8 +371,10 @@ class ImmediateApprovalTest : public PurchaseInvoiceFormTest {
     quarn::GLO_APImmediateApprove() = 1;
     Sql("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('AS1', "
         "'Purchases', 1)");
-    Sql("insert into DBA.PXApprovalSetDtl (AppSetID, FromAmount, ToAmount, Sequential) values "
-        "('AS1', 0, 999999999, 1)");
+    // The band's number is given as the record layer gives it when a band is added:
+    // PostgreSQL draws none by itself, and a band 0 is read as no band at all.
+    Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential) "
+        "values (1, 'AS1', 0, 999999999, 1)");
     Sql("update DBA.RPTRType set AppSetID = 'AS1' where TrType = 'PI'");
   }
   void Approvers(const char* first, const char* second) {
