@@ -28,6 +28,7 @@ class PurchaseInvoiceFormTest : public torvatest::ModuleWindowTest {
     ModuleWindowTest::SetUp();
     if (!Ready()) return;
     quarn::GLO_CCY1() = "IDR";
+    quarn::GLO_CCY2() = "USD";
     quarn::GLO_CurrentSiteID() = "JKT";
     quarn::GLO_CurrentPeriod() = 3;
     quarn::GLO_CurrentEntityID() = "E1";
@@ -56,6 +57,12 @@ class PurchaseInvoiceFormTest : public torvatest::ModuleWindowTest {
              "insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PI', 'ANN')",
              "insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PM', 'ANN')",
              "insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PZ', 'ANN')",
+             // The types' rate type '' has one period, with the rates of both currencies.
+             "insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values (3, "
+             "'2020-01-01', '2030-12-31', '')",
+             "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (3, 'IDR', 'USD', "
+             "15000)",
+             "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (3, 'IDR', 'IDR', 1)",
          }) {
       Sql(sql);
     }
@@ -308,6 +315,120 @@ TEST_P(PurchaseInvoiceFormTest, TheDateStaysInTheCurrentPeriod) {
   EXPECT_EQ(Rows("select TrDate from DBA.RPTransHdr"), "2024-03-31");
 }
 
+// The rate periods of a type whose rate type 'TX' splits March: the first half with both
+// rates, the second half without any, and the last day in none.
+class RatePeriodTest : public PurchaseInvoiceFormTest {
+ protected:
+  void SetUp() override {
+    PurchaseInvoiceFormTest::SetUp();
+    if (!Ready()) return;
+    for (const char* sql : {
+             "insert into DBA.RPTRType (TrType, SiteID, Description, Numbering, TransCode, RP_, "
+             "System_, CL, TaxCalc, UseOrder, UseProject, EntityID, XRType, XRTypeTax) values "
+             "('PT', 'JKT', 'Rated', '2', 1, 0, 0, 0, 'N', 0, 0, 'E2', 'TX', 'TX')",
+             "insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PT', 'ANN')",
+             "insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values (10, "
+             "'2024-03-01', '2024-03-15', 'TX')",
+             "insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values (11, "
+             "'2024-03-16', '2024-03-30', 'TX')",
+             "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (10, 'IDR', 'USD', "
+             "15500)",
+             "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (10, 'IDR', 'IDR', 1)",
+         }) {
+      Sql(sql);
+    }
+    StoredInvoice(", TrDate", ", '2024-03-10'");
+    Sql("update DBA.RPTransHdr set TrType = 'PT', XRPeriod = 10");
+  }
+};
+
+// A date in another period of the type's rate type takes that period and its rates; a
+// missing standard rate is told, a missing currency rate clears the currency and shuts
+// OK; a date no period covers leaves no period and shuts the item list.
+TEST_P(RatePeriodTest, TheDateTakesThePeriodOfItsRateType) {
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  set ?RPT:TrDate "12-03-2024"
+  expect ?RPT:XRPeriod "10"
+  expect ?OK enabled
+  set ?RPT:TrDate "20-03-2024"
+  message "Warning" "Commercial Standard Rate for Exchange Rate Period = 11 had not been set"
+  message "Warning" "Commercial Currency Rate for Exchange Rate Period = 11 had not been set"
+  expect ?RPT:XRPeriod "11"
+  expect ?RPT:CurrencyID ""
+  expect ?OK disabled
+  set ?RPT:TrDate "31-03-2024"
+  message "Warning" "There is no appropriate Exchange Rate ID for this type."
+  expect ?RPT:XRPeriod "0"
+  expect ?List disabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+}
+
+// A typed rate period must exist and be the period of one of the two dates; another goes
+// back silently. With lines, a period taken tells that the lines show it on reopening.
+TEST_P(RatePeriodTest, ATypedRatePeriodMustBeAProperOne) {
+  Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values (12, '2024-03-01', "
+      "'2024-03-31', 'OT')");
+  Sql("update DBA.RPTransHdr set XRPeriod = 0");
+  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, QT, Qty) values "
+      "('JKT', 7, 1, 'SRV1', 'T', 1, 1)");
+  quarn::SETCONFIG("AP_AllowApprovePurchaseWithout", "G", "G", "0");
+  quarn::SETCONFIG("AP_AllowChangePurchaseRateID", "G", "G", "1");
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  set ?RPT:XRPeriod "12"
+  expect ?RPT:XRPeriod "0"
+  set ?RPT:XRPeriod "99"
+  expect ?RPT:XRPeriod "0"
+  set ?RPT:XRPeriod "10"
+  message "Information" "Changes will be refreshed after window is reopened"
+  expect ?RPT:XRPeriod "10"
+  expect ?List disabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+}
+
+// The type of an invoice with lines stays; a manual number another invoice has is
+// cleared; the entity stays once there are lines.
+TEST_P(RatePeriodTest, TypeNumberAndEntityRefusals) {
+  Sql("insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, TrType, EntityID, PeriodID, "
+      "TaxCalc, Approved, Void_, Posted) values ('JKT', 8, 'M-1', 1, 'PM', 'E1', 3, 'N', 0, 0, "
+      "0)");
+  quarn::GLO_APDefaultJournalType() = "PM";
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Added"
+  set ?RPT:TrNo "M-1"
+  message "Warning" "Transaction No already exists"
+  expect ?RPT:TrNo ""
+  expect ?RPT:TrNo focused
+  set ?RPT:TrNo "M-2"
+  expect ?RPT:TrNo "M-2"
+  press ?Cancel
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, QT, Qty) values "
+      "('JKT', 7, 1, 'SRV1', 'T', 1, 1)");
+  quarn::GLO_APDefaultJournalType() = "PI";
+  Sql("update DBA.RPTrType set EntityID = ''");
+  quarn::SETCONFIG("UseClearEntityOnTRType_", "G", "G", "1");
+  Load();
+  EXPECT_EQ(Play(R"script(window "PurchaseInvoice - Record Will Be Changed"
+  set ?RPT:EntityID "E1"
+  message "Warning" "Cannot change entity. This transaction has detail(s)"
+  expect ?RPT:EntityID "E2"
+  press ?Cancel
+)script",
+                 runtime::kChangeRecord),
+            Strings{});
+}
+
+TORVA_FOR_EACH_ENGINE(RatePeriodTest);
+
 // An invoice with lines from receivings is dated no earlier than the latest of them.
 TEST_P(PurchaseInvoiceFormTest, LinesFromReceivingsKeepTheDateAfterTheLatestReceiving) {
   StoredInvoice(", TrDate", ", '2024-03-20'");
@@ -388,6 +509,18 @@ class ImmediateApprovalTest : public PurchaseInvoiceFormTest {
         "('JKT', 1, 1, 'SRV1', 'T', 1, 1)");
     Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, Amount) values ('JKT', 1, 1, 0)");
   }
+  // The lines stand before the rate period is typed, so the form tells that the lines
+  // show the change when the window is opened again.
+  static constexpr const char* kCompleteWithLines = R"(
+  set ?RPT:SuppID "S1"
+  set ?RPT:CurrencyID "IDR"
+  set ?RPT:TOP_ID "N30"
+  set ?RPT:XRPeriod "3"
+  message "Information" "Changes will be refreshed after window is reopened"
+  expect ?List disabled
+  expect ?OK enabled
+  press ?OK
+)";
   static std::string Ticks() {
     return Rows("select rtrim(ApproverID), Approved from DBA.RPTrHdrApproval order by ApproverNo");
   }
@@ -410,7 +543,7 @@ TEST_P(ImmediateApprovalTest, TheFirstApproverIsTickedAtOnce) {
   Approvers("ANN", "BOB");
   LineAndInstalment();
   EXPECT_EQ(Play(std::string(R"(window "PurchaseInvoice - Record Will Be Added"
-)") + kComplete,
+)") + kCompleteWithLines,
                  runtime::kInsertRecord),
             Strings{});
   EXPECT_EQ(Ticks(), "ANN|1;BOB|0");
@@ -420,7 +553,7 @@ TEST_P(ImmediateApprovalTest, TheSecondApproverWaitsForTheFirst) {
   Approvers("BOB", "ANN");
   LineAndInstalment();
   EXPECT_EQ(Play(std::string(R"(window "PurchaseInvoice - Record Will Be Added"
-)") + kComplete + R"(
+)") + kCompleteWithLines + R"(
   message "Error" "Access denied !|Another user must approve first."
 )",
                  runtime::kInsertRecord),

@@ -215,6 +215,9 @@ HeaderControls HeaderControlState(const HeaderFacts& f) {
   } else {
     StoredInvoice(f, s);
   }
+  s.Disable({"?List", "?Insert", "?Change", "?Delete"}, f.itemsShut);
+  s.Disable({"?OK"}, f.okShut);
+  s.Disable({"?Insert", "?Change", "?Delete"}, f.itemButtonsShut);
   s.Hide({"?TaxCancel:Prompt"}, !f.taxCancel);
   s.Disable({"?ChangeTaxNo"}, f.taxCancel || !f.taxInvoiceNoSet);
   OrderAndAdvance(f, s);

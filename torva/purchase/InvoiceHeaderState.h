@@ -56,6 +56,11 @@ struct HeaderFacts {
   // A new invoice has its supplier, currency, terms and rate period, so it may be stored.
   bool headerComplete = false;
   bool immediateAllowed = false;   // GLO:APImmediateApprove
+  // The line gate as the field rules left it: the item list with its buttons, OK, and
+  // the item buttons of a new invoice that takes its lines from its order.
+  bool itemsShut = false;
+  bool okShut = false;
+  bool itemButtonsShut = false;
   // Settings.
   core::SHORT allowApproveWithout = 1;  // AP_AllowApprovePurchaseWithout
   core::SHORT allowChangeRateID = 0;    // AP_AllowChangePurchaseRateID

@@ -27,7 +27,9 @@
 #include "torva/lookups/PickerWindows.h"
 #include "torva/posting/ApprovalChain.h"
 #include "torva/purchase/InvoiceApproval.h"
+#include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/PurchaseWindows.h"
+#include "torva/purchase/RatePeriods.h"
 #include "torva/purchase/TaxDateLimit.h"
 #include "torva/supplier/SupplierWindows.h"
 
@@ -44,6 +46,8 @@ namespace {
 constexpr size_t kLineList = 0;
 constexpr size_t kApprovalList = 1;
 constexpr size_t kRemarksList = 2;
+// The currency's drop list, the first of the profile's drops.
+constexpr size_t kCurrencyDrop = 0;
 constexpr core::LONG kSupervisorLevel = 3;
 
 std::string DayMonthYear(core::Date date) { return core::Picture::Of("@d6-").Format(date); }
@@ -328,6 +332,7 @@ void PurchaseInvoiceForm::OpenStoredInvoice() {
   oldEntityID_ = RPT().EntityID.View();
   curXRPeriod_ = RPT().XRPeriod;
   curXRPeriodTax_ = RPT().XRPeriodTax;
+  ReadOpeningRates();
   oldTrDate_ = RPT().TrDate;
   oldCurrencyID_ = RPT().CurrencyID.View();
   oldTaxCalc_ = RPT().TaxCalc.View();
@@ -457,6 +462,9 @@ HeaderFacts PurchaseInvoiceForm::Facts() {
   f.headerComplete = !h.SuppID.IsBlank() && !h.CurrencyID.IsBlank() && !h.TOP_ID.IsBlank() &&
                      h.XRPeriod != 0;
   f.immediateAllowed = immediateApprove_ == 1 || quarn::GLO_APImmediateApprove() == 1;
+  f.itemsShut = itemsShut_;
+  f.okShut = okShut_;
+  f.itemButtonsShut = itemButtonsShut_;
   f.allowApproveWithout = allowApproveWithout_;
   f.allowChangeRateID = allowChangeRateID_;
   f.extraFieldAsCC = extraFieldAsCC_;
@@ -550,10 +558,20 @@ int PurchaseInvoiceForm::TakeAccepted() {
       if (int result = TakeDate(); result != kBenign) return result;
     } else if (field == Control("?RPT:TaxInvoiceDate")) {
       if (int result = TakeTaxInvoiceDate(); result != kBenign) return result;
-    } else if (field == Control("?LOC:TrType") || field == Control("?LOC:TrType2")) {
+    } else if (field == Control("?LOC:TrType")) {
+      if (int result = TakeType(); result != kBenign) return result;
+    } else if (field == Control("?LOC:TrType2")) {
       Update();
       ReadDefaultType();
       ApplyState();
+    } else if (field == Control("?RPT:XRPeriod")) {
+      if (int result = TakeRatePeriod(); result != kBenign) return result;
+    } else if (field == Control("?CallLookup:7")) {
+      ProperPeriods();
+    } else if (field == Control("?RPT:TrNo")) {
+      TakeTrNo();
+    } else if (field == Control("?RPT:EntityID")) {
+      if (int result = TakeEntity(); result != kBenign) return result;
     }
   }
   if (field == Control("?OK") && !w.AcceptAll()) okPressed_ = true;
@@ -592,6 +610,31 @@ int PurchaseInvoiceForm::TakeDate() {
     }
     oldTrDate_ = RPT().TrDate;
   }
+  if ((request == runtime::kInsertRecord ? trType_ : trType2_).IsBlank()) return kBenign;
+  if (!ReadType(RPT().TrType.View())) quarn::RPT1() = {};
+  PeriodTaken taken = PeriodTaken::kSame;
+  const quarn::PXXRPeriod& shown = quarn::PXX3();
+  core::Date date = RPT().TrDate;
+  if (date < core::Date(shown.Date1) || date > core::Date(shown.Date2)) {
+    taken = TakeCommercialPeriod();
+    if (taken == PeriodTaken::kCurrencyFailed) return CurrencyFailure(RPT().XRPeriod);
+  }
+  if (RPT().TaxCalc.Clipped() != "N") {
+    if (request == runtime::kInsertRecord && Setting("AP_GetTaxDateFrInv", "1") == "1") {
+      RPT().TaxInvoiceDate = RPT().TrDate;
+      RPT().TaxSubmitDate = RPT().TrDate;
+    }
+    core::Date taxDate = RPT().TaxInvoiceDate;
+    if (taxDate != core::Date() &&
+        (taxDate < core::Date(quarn::PTAX().Date1) || taxDate > core::Date(quarn::PTAX().Date2))) {
+      TakeTaxPeriod();
+    }
+  }
+  if (taken == PeriodTaken::kNew && HasLines()) {
+    ShutItems(true);
+    return kBenign;
+  }
+  ApplyLineGate({}, true);
   return kBenign;
 }
 
@@ -880,6 +923,267 @@ void PurchaseInvoiceForm::RemarksForm() {
     return;
   }
   FAPADDREMARKS();
+}
+
+// The type of a new invoice: refused once it has lines; otherwise its entity, tax
+// calculation, project and order use, numbering and, with a date, its rate periods.
+int PurchaseInvoiceForm::TakeType() {
+  runtime::Window& w = Window();
+  Update();
+  if (HasLines() && RPT().TrType.Clipped() != oldTrType_.Clipped()) {
+    runtime::Message("Cannot change transaction type because this transaction has detail(s)",
+                     "Warning", runtime::icon::kExclamation);
+    RPT().TrType = oldTrType_.View();
+    trType_ = ReadType(RPT().TrType.View()) ? quarn::RPT1().Description.View() : "";
+    w.Display();
+    w.Select(Control("?LOC:TrType"));
+    return kNotify;
+  }
+  if (!ReadType(RPT().TrType.View())) return kBenign;
+  const quarn::RPTRType& type = quarn::RPT1();
+  typeUsable_ = true;
+  if (clearEntity_ != 1) {
+    RPT().EntityID = type.EntityID.IsBlank() ? quarn::GLO_CurrentEntityID().View()
+                                             : type.EntityID.View();
+    ReadEntityDescription();
+  }
+  RPT().TaxCalc = type.TaxCalc.Clipped();
+  useProject_ = type.UseProject;
+  if (useProject_ == 1) RPT().ProjectID = "";
+  useOrder_ = type.UseOrder;
+  w["?RPT:TrNo"].SetDisabled(type.Numbering.Clipped() != "1");
+  oldTrType_ = RPT().TrType.View();
+  ApplyState();
+  if (useOrder_ == 1) w.Select(Control("?RPT:OrderNo"));
+  else if (useProject_ == 1) w.Select(Control("?RPT:ProjectID"));
+  if (RPT().TrDate != core::DATE{} && !HasLines()) {
+    PeriodTaken taken = TakeCommercialPeriod();
+    if (taken == PeriodTaken::kCurrencyFailed) return CurrencyFailure(RPT().XRPeriod);
+    if (RPT().TaxCalc.Clipped() != "N") {
+      if (request == runtime::kInsertRecord && Setting("AP_GetTaxDateFrInv", "1") == "1") {
+        RPT().TaxInvoiceDate = RPT().TrDate;
+        RPT().TaxSubmitDate = RPT().TrDate;
+      }
+      if (RPT().TaxInvoiceDate != core::DATE{}) TakeTaxPeriod();
+    }
+    ApplyLineGate({.project = true}, true);
+  }
+  ProperPeriods();
+  w.Display();
+  return kBenign;
+}
+
+// A typed rate period must be one of the two proper periods; a wrong one goes back
+// silently to the period in effect.
+int PurchaseInvoiceForm::TakeRatePeriod() {
+  runtime::Window& w = Window();
+  if (RPT().XRPeriod == curXRPeriod_) return kBenign;
+  ProperPeriods();
+  core::LONG typed = RPT().XRPeriod;
+  quarn::PXX3() = {};
+  quarn::PXX3().XRPeriod = typed;
+  if (!Found("PXXRPERIOD", "PXX3:KEY1") || (typed != dateXRPeriod_ && typed != taxDateXRPeriod_)) {
+    RPT().XRPeriod = curXRPeriod_;
+    w.Display(Control("?RPT:XRPeriod"));
+    w.Select(Control("?RPT:XRPeriod"));
+    return kNotify;
+  }
+  curXRPeriod_ = typed;
+  ReadCommercialRates(typed);
+  if (!RPT().CurrencyID.IsBlank() && xrCurrRate_ == 0) return CurrencyFailure(typed);
+  if (HasLines()) ShutItems(true);
+  else ApplyLineGate({}, true);
+  return kBenign;
+}
+
+// A manual number another document already has is cleared.
+int PurchaseInvoiceForm::TakeTrNo() {
+  Update();
+  if (!ReadType(RPT().TrType.View()) || quarn::RPT1().Numbering.Clipped() != "1" ||
+      RPT().TrNo.IsBlank()) {
+    return kBenign;
+  }
+  std::string used = quarn::QueryText(
+      "select isnull((select 1 from DBA.RPTransHdr where TRNo='" + Quoted(RPT().TrNo.View()) +
+      "' and not(SiteID='" + Quoted(RPT().SiteID.View()) + "' and Sys=" +
+      std::to_string(RPT().Sys) + ")),0)");
+  if (core::Trim(used) != "1") return kBenign;
+  runtime::Message("Transaction No already exists", "Warning", runtime::icon::kExclamation);
+  RPT().TrNo = "";
+  Window().Display(Control("?RPT:TrNo"));
+  Window().Select(Control("?RPT:TrNo"));
+  return kBenign;
+}
+
+// The entity stays once the invoice has lines.
+int PurchaseInvoiceForm::TakeEntity() {
+  if (RPT().EntityID.Clipped() != oldEntityID_.Clipped()) {
+    if (quarn::QueryCount("Select 1 where exists (Select * from DBA.RPTransDtl  where " +
+                          ThisInvoice() + ")") == 1) {
+      RPT().EntityID = oldEntityID_.View();
+      runtime::Message("Cannot change entity. This transaction has detail(s)", "Warning",
+                       runtime::icon::kExclamation);
+      ReadEntityDescription();
+      Window().Display();
+      return kNotify;
+    }
+    oldEntityID_ = RPT().EntityID.View();
+  }
+  ReadEntityDescription();
+  Window().Display();
+  return kBenign;
+}
+
+void PurchaseInvoiceForm::ReadEntityDescription() {
+  quarn::PXE() = {};
+  quarn::PXE().EntityID = RPT().EntityID.View();
+  entityDesc_ = Found("PXENTITY", "PXE:KEY1") ? quarn::PXE().Description.View() : "";
+}
+
+bool PurchaseInvoiceForm::HasLines() const {
+  return APDETAILSEXIST(RPT().SiteID.View(), RPT().Sys) == 1;
+}
+
+// With the tax invoice demanded and the rate period changeable, the rate period may only
+// be the period of the document date or that of the tax invoice date; otherwise both are
+// the rate period itself.
+void PurchaseInvoiceForm::ProperPeriods() {
+  if (allowApproveWithout_ != 0 || allowChangeRateID_ != 1) {
+    dateXRPeriod_ = taxDateXRPeriod_ = RPT().XRPeriod;
+    return;
+  }
+  quarn::PXXRPeriod shown = quarn::PXX3();
+  bool typed = ReadType(RPT().TrType.View());
+  const quarn::RPTRType& type = quarn::RPT1();
+  taxDateXRPeriod_ = typed && RPT().TaxInvoiceDate != core::DATE{}
+                         ? RatePeriodCovering(RPT().TaxInvoiceDate, type.XRTypeTax.View())
+                         : 0;
+  dateXRPeriod_ = typed && RPT().TrDate != core::DATE{}
+                      ? RatePeriodCovering(RPT().TrDate, type.XRType.View())
+                      : 0;
+  quarn::PXX3() = shown;
+}
+
+void PurchaseInvoiceForm::ReadCommercialRates(core::LONG period) {
+  std::optional<core::REAL> standard = PeriodRate(period, quarn::GLO_CCY2().View());
+  xrStdRate_ = standard.value_or(0);
+  if (!standard) {
+    runtime::Message("Commercial Standard Rate for Exchange Rate Period = " +
+                         std::to_string(period) + " had not been set",
+                     "Warning", runtime::icon::kExclamation);
+  }
+  if (!RPT().CurrencyID.IsBlank()) {
+    xrCurrRate_ = PeriodRate(period, RPT().CurrencyID.View()).value_or(0);
+  }
+}
+
+// The commercial period of the document date, for the type's rate type; its rates are
+// read only when the period changes.
+PurchaseInvoiceForm::PeriodTaken PurchaseInvoiceForm::TakeCommercialPeriod() {
+  if (allowChangeRateID_ == 1) Window()["?RPT:XRPeriod"].Enable();
+  core::LONG found = RatePeriodCovering(RPT().TrDate, quarn::RPT1().XRType.View());
+  if (found == 0) {
+    curXRPeriod_ = RPT().XRPeriod = dateXRPeriod_ = 0;
+    xrStdRate_ = 0;
+    ShutItems(false);
+    runtime::Message("There is no appropriate Exchange Rate ID for this type.", "Warning",
+                     runtime::icon::kExclamation);
+    return PeriodTaken::kNone;
+  }
+  if (found == curXRPeriod_) return PeriodTaken::kSame;
+  curXRPeriod_ = RPT().XRPeriod = dateXRPeriod_ = found;
+  ReadCommercialRates(found);
+  if (!RPT().CurrencyID.IsBlank() && xrCurrRate_ == 0) return PeriodTaken::kCurrencyFailed;
+  return PeriodTaken::kNew;
+}
+
+// The tax period of the tax invoice date, for the type's tax rate type; a missing rate
+// is told and counts as 0.
+void PurchaseInvoiceForm::TakeTaxPeriod() {
+  core::LONG found = RatePeriodCovering(RPT().TaxInvoiceDate, quarn::RPT1().XRTypeTax.View());
+  if (found == 0) {
+    curXRPeriodTax_ = RPT().XRPeriodTax = 0;
+    xrStdRateTax_ = 0;
+    ShutItems(false);
+    runtime::Message("There is no appropriate Exchange Rate Tax ID for this type.", "Warning",
+                     runtime::icon::kExclamation);
+    return;
+  }
+  if (found == curXRPeriodTax_) return;
+  curXRPeriodTax_ = RPT().XRPeriodTax = found;
+  quarn::PTAX() = {};
+  quarn::PTAX().XRPeriod = found;
+  if (!Found("PXXRPERIODTAX", "PTAX:KEY1")) quarn::PTAX() = {};
+  auto read = [&](std::string_view currency, core::REAL& rate, const char* kind) {
+    std::optional<core::REAL> value = PeriodRate(found, currency);
+    rate = value.value_or(0);
+    if (!value) {
+      runtime::Message(std::string("Tax ") + kind + " Rate for Exchange Rate Period = " +
+                           std::to_string(found) + " had not been set",
+                       "Warning", runtime::icon::kExclamation);
+    }
+  };
+  read(quarn::GLO_CCY2().View(), xrStdRateTax_, "Standard");
+  if (!RPT().CurrencyID.IsBlank()) read(RPT().CurrencyID.View(), xrCurrRateTax_, "Currency");
+}
+
+// A currency without a rate in the period is cleared and OK waits for another one.
+int PurchaseInvoiceForm::CurrencyFailure(core::LONG period) {
+  xrCurrRate_ = 0;
+  runtime::Message("Commercial Currency Rate for Exchange Rate Period = " +
+                       std::to_string(period) + " had not been set",
+                   "Warning", runtime::icon::kExclamation);
+  RPT().CurrencyID = "";
+  // The drop shows no currency now, so that the next pass over the fields keeps none.
+  DropList(kCurrencyDrop).ResetQueue();
+  okShut_ = true;
+  ApplyState();
+  Window().Display();
+  return kNotify;
+}
+
+bool PurchaseInvoiceForm::Gate(GateTests tests) const {
+  const quarn::RPTransHdr& h = RPT();
+  return xrStdRate_ != 0 && xrCurrRate_ != 0 && !h.SuppID.IsBlank() &&
+         (!tests.currency || !h.CurrencyID.IsBlank()) && !h.TOP_ID.IsBlank() &&
+         (useOrder_ == 0 || !h.OrderNo.IsBlank()) &&
+         (!tests.project || useProject_ == 0 || !h.ProjectID.IsBlank());
+}
+
+// The gate opens the item list, its buttons and OK when its tests hold and leaves them
+// as they are otherwise; a new invoice that takes its lines from its order keeps its item
+// buttons shut when the rule says so.
+void PurchaseInvoiceForm::ApplyLineGate(GateTests tests, bool orderRestriction) {
+  if (Gate(tests)) {
+    itemsShut_ = okShut_ = false;
+    itemButtonsShut_ = false;
+  }
+  if (orderRestriction && request == runtime::kInsertRecord && useOrder_ == 1) {
+    itemButtonsShut_ = true;
+  }
+  ApplyState();
+}
+
+// The item list and its buttons wait; with lines, the user is told that the changes
+// show when the window is opened again.
+void PurchaseInvoiceForm::ShutItems(bool refreshMessage) {
+  itemsShut_ = true;
+  ApplyState();
+  if (refreshMessage) {
+    runtime::Message("Changes will be refreshed after window is reopened", "Information",
+                     runtime::icon::kAsterisk);
+  }
+}
+
+// A stored invoice's four rates as its periods hold them; a missing one stays as it was.
+void PurchaseInvoiceForm::ReadOpeningRates() {
+  auto read = [](core::LONG period, std::string_view currency, core::REAL& rate) {
+    if (std::optional<core::REAL> value = PeriodRate(period, currency)) rate = *value;
+  };
+  read(RPT().XRPeriod, quarn::GLO_CCY2().View(), xrStdRate_);
+  read(RPT().XRPeriod, RPT().CurrencyID.View(), xrCurrRate_);
+  read(RPT().XRPeriodTax, quarn::GLO_CCY2().View(), xrStdRateTax_);
+  read(RPT().XRPeriodTax, RPT().CurrencyID.View(), xrCurrRateTax_);
 }
 
 }  // namespace torva

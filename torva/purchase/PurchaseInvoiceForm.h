@@ -68,6 +68,28 @@ class PurchaseInvoiceForm : public FormWindow {
 
   int TakeDate();
   int RefuseDate();
+  int TakeType();
+  int TakeRatePeriod();
+  int TakeTrNo();
+  int TakeEntity();
+
+  // The rate periods and their rates, and the gate of the item lines and OK.
+  enum class PeriodTaken { kNone, kSame, kNew, kCurrencyFailed };
+  struct GateTests {
+    bool currency = true;
+    bool project = false;
+  };
+  void ProperPeriods();
+  PeriodTaken TakeCommercialPeriod();
+  void TakeTaxPeriod();
+  void ReadCommercialRates(core::LONG period);
+  int CurrencyFailure(core::LONG period);
+  bool Gate(GateTests tests) const;
+  void ApplyLineGate(GateTests tests, bool orderRestriction);
+  void ShutItems(bool refreshMessage);
+  void ReadOpeningRates();
+  bool HasLines() const;
+  void ReadEntityDescription();
   int TakeTaxInvoiceDate();
   int DrawNumber();
   int CloseRefused();
@@ -107,8 +129,14 @@ class PurchaseInvoiceForm : public FormWindow {
   core::BYTE groupNo_ = 0;
   core::SHORT sequential_ = 0, byGroup_ = 0;
 
-  // Rate periods whose rates were last read, and the last accepted values.
+  // Rate periods whose rates were last read, the proper periods of the two dates, the
+  // rates read, and the last accepted values.
   core::LONG curXRPeriod_ = 0, curXRPeriodTax_ = 0;
+  core::LONG dateXRPeriod_ = 0, taxDateXRPeriod_ = 0;
+  core::REAL xrStdRate_ = 0, xrCurrRate_ = 0, xrStdRateTax_ = 0, xrCurrRateTax_ = 0;
+  // The gate's state: the item list with its buttons shut, OK shut, and the item
+  // buttons of a new invoice that takes its lines from its order shut.
+  bool itemsShut_ = false, okShut_ = false, itemButtonsShut_ = false;
   core::CSTRING<6> oldTrType_;
   core::CSTRING<11> oldEntityID_, oldSuppID_, oldTOP_ID_, oldProjectID_;
   core::CSTRING<4> oldCurrencyID_;
