@@ -97,6 +97,13 @@ const std::vector<Case> kCases = {
     {"a cancelled tax number cannot be changed again", [](HeaderFacts& f) { f.taxCancel = true; }, "?ChangeTaxNo", kDisabled},
     {"a cancelled tax number is told", [](HeaderFacts& f) { f.taxCancel = true; }, "?TaxCancel:Prompt", kShown},
     {"a tax number not cancelled is not told", [](HeaderFacts&) {}, "?TaxCancel:Prompt", kHidden},
+    // The line gate.
+    {"a shut gate disables the item list", [](HeaderFacts& f) { f.itemsShut = true; }, "?List", kDisabled},
+    {"a shut gate disables the line Insert", [](HeaderFacts& f) { f.itemsShut = true; }, "?Insert", kDisabled},
+    {"a shut item list leaves OK", [](HeaderFacts& f) { f.itemsShut = true; }, "?OK", kShown},
+    {"a currency without a rate shuts OK", [](HeaderFacts& f) { f.okShut = true; }, "?OK", kDisabled},
+    {"an invoice taking its order's lines has no line Change", [](HeaderFacts& f) { f.inserting = true; f.useOrder = true; f.itemButtonsShut = true; }, "?Change", kDisabled},
+    {"an invoice taking its order's lines still shows them", [](HeaderFacts& f) { f.inserting = true; f.useOrder = true; f.itemButtonsShut = true; }, "?List", kShown},
     // The focus rule.
     {"the entity follows the setting to clear it", [](HeaderFacts& f) { f.clearEntity = true; }, "?RPT:EntityID", kShown},
     {"the entity is fixed otherwise", [](HeaderFacts&) {}, "?RPT:EntityID", kDisabled},
