@@ -429,6 +429,80 @@ TEST_P(RatePeriodTest, TypeNumberAndEntityRefusals) {
 
 TORVA_FOR_EACH_ENGINE(RatePeriodTest);
 
+// "Delete Tax Adjustment" on a foreign invoice with tax adjustments: a posted debit note,
+// a credit note with an allocation or a return from the invoice keeps them all, named;
+// free ones are deleted with their lines and allocations and the button shuts.
+TEST_P(PurchaseInvoiceFormTest, DeleteTaxAdjustmentRefusesWhileOneIsBound) {
+  const std::string adjustment =
+      "insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, TrManualRef, Remarks, Posted, "
+      "Approved, Void_) values ('JKT', ";
+  const std::string debit = adjustment + "20, 'DN1', 32, 'PI0007', '*TaxAdj*', ";
+  const std::string credit = adjustment + "21, 'CN1', 11, 'PI0007', '*TaxAdj*', 0, 0, 0)";
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::string message;  // empty: deleted
+  };
+  const Case cases[] = {
+      {"an allocated credit note",
+       {debit + "0, 0, 0)", credit,
+        "insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, "
+        "SchSys, SchNo_, Amount, FromMovt) values ('JKT', 0, 0, 1, 'PY1', 'JKT', 21, 1, 10, 0)"},
+       "AP Credit Note no. CN1 has been posted or allocated"},
+      {"a return from the invoice",
+       {debit + "0, 0, 0)",
+        "insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, FromInvoiceNo, Posted, "
+        "Approved, Void_) values ('JKT', 22, 'RT1', 2, 'PI0007', 0, 0, 0)"},
+       "AP Return no. RT1 has been linked to this invoice"},
+      {"free adjustments",
+       {debit + "0, 0, 0)", credit,
+        "insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, QT, Qty) values "
+        "('JKT', 20, 1, 'SRV1', 'T', 1, 1)",
+        "insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, "
+        "SchSys, SchNo_, Amount, FromMovt) values ('JKT', 0, 0, 1, 'DN1', 'JKT', 7, 1, 10, 2)"},
+       ""},
+      // Last: a posted document stays.
+      {"a posted debit note",
+       {debit + "1, 0, 0)", credit,
+        "insert into DBA.GLTRHdr (JournalNo, SourceSiteID, SourceSys, SourceApp, SourceKind) "
+        "values ('DN1', 'JKT', 20, 'AP', 32)"},
+       "AP Debit Note no. DN1 has been posted"},
+  };
+  StoredInvoice(", TaxAdjCreated", ", 1");
+  Sql("update DBA.RPTransHdr set CurrencyID = 'USD' where Sys = 7");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sql("delete from DBA.RPPmtAllocation");
+    Sql("delete from DBA.RPTransDtl");
+    Sql("delete from DBA.RPTransHdr where Sys <> 7");
+    Sql("update DBA.RPTransHdr set TaxAdjCreated = 1");
+    for (const std::string& row : c.rows) Sql(row);
+    Sql("update DBA.RPTransHdr set Posted = 1 where TrNo = 'DN1' and Sys in (select SourceSys "
+        "from DBA.GLTRHdr)");
+    std::string documents = Rows("select count(*) from DBA.RPTransHdr");
+    Load();
+    std::string script = R"(window "PurchaseInvoice - Record Will Be Changed"
+  tab ?Tab:7
+  expect ?TaxAdjString visible
+  press ?DelTaxAdj
+)";
+    script += c.message.empty()
+                  ? "  expect ?DelTaxAdj disabled\n  expect ?TaxAdjString hidden\n"
+                  : "  message \"Delete Tax Adjustment\" \"Error: Cannot delete Tax "
+                    "Adjustment.|" + c.message + "\"\n  expect ?DelTaxAdj enabled\n";
+    script += "  press ?Cancel\n";
+    EXPECT_EQ(Play(script, runtime::kChangeRecord), Strings{});
+    if (c.message.empty()) {
+      EXPECT_EQ(Rows("select TrNo, TaxAdjCreated from DBA.RPTransHdr"), "PI0007|0");
+      EXPECT_EQ(Rows("select count(*) from DBA.RPTransDtl"), "0");
+      EXPECT_EQ(Rows("select count(*) from DBA.RPPmtAllocation"), "0");
+    } else {
+      EXPECT_EQ(Rows("select TaxAdjCreated from DBA.RPTransHdr where Sys = 7"), "1");
+      EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr"), documents);
+    }
+  }
+}
+
 // An invoice with lines from receivings is dated no earlier than the latest of them.
 TEST_P(PurchaseInvoiceFormTest, LinesFromReceivingsKeepTheDateAfterTheLatestReceiving) {
   StoredInvoice(", TrDate", ", '2024-03-20'");

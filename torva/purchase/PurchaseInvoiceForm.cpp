@@ -572,6 +572,8 @@ int PurchaseInvoiceForm::TakeAccepted() {
       TakeTrNo();
     } else if (field == Control("?RPT:EntityID")) {
       if (int result = TakeEntity(); result != kBenign) return result;
+    } else if (field == Control("?DelTaxAdj")) {
+      if (int result = DeleteTaxAdjustments(); result != kBenign) return result;
     }
   }
   if (field == Control("?OK") && !w.AcceptAll()) okPressed_ = true;
@@ -1184,6 +1186,39 @@ void PurchaseInvoiceForm::ReadOpeningRates() {
   read(RPT().XRPeriod, RPT().CurrencyID.View(), xrCurrRate_);
   read(RPT().XRPeriodTax, quarn::GLO_CCY2().View(), xrStdRateTax_);
   read(RPT().XRPeriodTax, RPT().CurrencyID.View(), xrCurrRateTax_);
+}
+
+// "Delete Tax Adjustment": the database deletes the invoice's tax adjustments unless one
+// of them, or a return from the invoice, is bound; then it names that document. An
+// answer nobody could read deletes nothing here either.
+int PurchaseInvoiceForm::DeleteTaxAdjustments() {
+  if (!quarn::DummyTotalsView({quarn::dummy::kCount, quarn::dummy::kText})
+           .Query("call DBA.RP_DelTaxAdj('" + Quoted(RPT().TrNo.View()) + "',1)")) {
+    return kNotify;
+  }
+  std::string number(core::Clip(quarn::DUM().String1.View()));
+  std::string refusal;
+  switch (quarn::DUM().Long1) {
+    case 32:
+      refusal = "AP Debit Note no. " + number + " has been posted";
+      break;
+    case 11:
+      refusal = "AP Credit Note no. " + number + " has been posted or allocated";
+      break;
+    case 2:
+      refusal = "AP Return no. " + number + " has been linked to this invoice";
+      break;
+    case 0:
+      RPT().TaxAdjCreated = 0;
+      ApplyState();
+      Window().Display();
+      return kBenign;
+    default:
+      return kBenign;
+  }
+  runtime::Message("Error: Cannot delete Tax Adjustment.|" + refusal, "Delete Tax Adjustment",
+                   runtime::icon::kHand);
+  return kNotify;
 }
 
 }  // namespace torva

@@ -72,6 +72,7 @@ class PurchaseInvoiceForm : public FormWindow {
   int TakeRatePeriod();
   int TakeTrNo();
   int TakeEntity();
+  int DeleteTaxAdjustments();
 
   // The rate periods and their rates, and the gate of the item lines and OK.
   enum class PeriodTaken { kNone, kSame, kNew, kCurrencyFailed };
