@@ -60,11 +60,13 @@ Status DeleteAdjustments(Connection& db, const SqlValue& invoice) {
   const std::vector<SqlValue> given{invoice};
   static const SqlText kAllocations(
       std::string("DELETE FROM {RPPmtAllocation} WHERE ({SiteID}, {TrNo}) IN (SELECT "
-                  "a.{SiteID}, a.{TrNo} ") + kAdjustments + ")");
+                  "a.{SiteID}, a.{TrNo} ") +
+      kAdjustments + ")");
   if (Status s = db.Execute(kAllocations.For(db), given); !s) return s;
   static const SqlText kDelete(
       std::string("DELETE FROM {RPTransHdr} WHERE ({SiteID}, {Sys}) IN (SELECT a.{SiteID}, "
-                  "a.{Sys} ") + kAdjustments + ")");
+                  "a.{Sys} ") +
+      kAdjustments + ")");
   if (Status s = db.Execute(kDelete.For(db), given); !s) return s;
   static const SqlText kInvoice(
       "UPDATE {RPTransHdr} SET {TaxAdjCreated} = 0 WHERE {TrNo} = ? AND {TransCode} = 1");

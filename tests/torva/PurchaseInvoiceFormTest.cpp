@@ -503,6 +503,40 @@ TEST_P(PurchaseInvoiceFormTest, DeleteTaxAdjustmentRefusesWhileOneIsBound) {
   }
 }
 
+// The tax invoice's supplier under AP_UseParentSupplier: 0 any supplier, 1 one whose
+// parent is the invoice's supplier (the supplier itself when it is its own parent), any
+// other value none; a refused one is cleared with its name.
+TEST_P(PurchaseInvoiceFormTest, TheTaxSupplierFollowsTheParentSetting) {
+  Sql("update DBA.APSupplier set ParentID = 'S1' where SuppID = 'S1'");
+  Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID, ParentID) values ('S2', "
+      "'Daughter', 'IDR', 'S1'), ('S3', 'Stranger', 'IDR', 'S9')");
+  StoredInvoice();
+  struct Case {
+    const char* setting;
+    const char* supplier;
+    const char* kept;  // the code and name the form keeps
+    const char* name;
+  };
+  const Case cases[] = {
+      {"0", "S3", "S3", "Stranger"}, {"1", "S3", "", ""},          {"1", "S2", "S2", "Daughter"},
+      {"1", "S1", "S1", "Supplier one"}, {"2", "S2", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.setting) + " " + c.supplier);
+    quarn::SETCONFIG("AP_UseParentSupplier", "G", "G", c.setting);
+    Load();
+    EXPECT_EQ(Play(std::string(R"(window "PurchaseInvoice - Record Will Be Changed"
+  tab ?Tab:7
+  set ?RPT:SUPPTAXTO ")") + c.supplier + R"("
+  expect ?RPT:SUPPTAXTO ")" + c.kept + R"("
+  expect ?SuppName ")" + c.name + R"("
+  press ?Cancel
+)",
+                   runtime::kChangeRecord),
+              Strings{});
+  }
+}
+
 // An invoice with lines from receivings is dated no earlier than the latest of them.
 TEST_P(PurchaseInvoiceFormTest, LinesFromReceivingsKeepTheDateAfterTheLatestReceiving) {
   StoredInvoice(", TrDate", ", '2024-03-20'");

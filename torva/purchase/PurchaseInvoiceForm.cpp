@@ -50,9 +50,13 @@ constexpr size_t kRemarksList = 2;
 constexpr size_t kCurrencyDrop = 0;
 constexpr core::LONG kSupervisorLevel = 3;
 
-std::string DayMonthYear(core::Date date) { return core::Picture::Of("@d6-").Format(date); }
+std::string DayMonthYear(core::Date date) {
+  return core::Picture::Of("@d6-").Format(date);
+}
 
-std::string Quoted(std::string_view value) { return core::SqlEscape(core::Clip(value)); }
+std::string Quoted(std::string_view value) {
+  return core::SqlEscape(core::Clip(value));
+}
 
 bool Found(std::string_view file, std::string_view key) {
   return ReadByKey(FileManager::ForFile(file), key) == classlib::kNoError;
@@ -151,7 +155,8 @@ void PurchaseInvoiceForm::PrimeFields() {
 // An approved or partly approved invoice is not deleted.
 int PurchaseInvoiceForm::PrimeUpdate() {
   if (request == runtime::kDeleteRecord &&
-      (RPT().Approved == 1 || quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1)) {
+      (RPT().Approved == 1 ||
+       quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1)) {
     runtime::Message("Cannot delete approved record.", "Warning", runtime::icon::kExclamation);
     response = runtime::kRequestCancelled;
     return kNotify;
@@ -233,8 +238,10 @@ void PurchaseInvoiceForm::ShowExtraFields() {
   };
   auto used = [](std::string_view name, std::string_view id) {
     if (core::Clip(name).empty()) return false;
-    return quarn::QueryCount("Select 1 Where Exists (Select * From DBA.PXHeaderTransaction Where "
-                             "ID='" + std::string(id) + "' And Transcode='Purchase Invoice')") == 1;
+    return quarn::QueryCount(
+               "Select 1 Where Exists (Select * From DBA.PXHeaderTransaction Where "
+               "ID='" +
+               std::string(id) + "' And Transcode='Purchase Invoice')") == 1;
   };
   const std::string_view names[] = {s.Hdr1Name.View(), s.Hdr2Name.View(), s.Hdr3Name.View(),
                                     s.Hdr4Name.View()};
@@ -342,9 +349,9 @@ void PurchaseInvoiceForm::OpenStoredInvoice() {
 
 // Lines taken from receivings fix the supplier, currency and tax calculation.
 void PurchaseInvoiceForm::ReadOrderLines() {
-  std::string answer = quarn::QueryText(
-      "select isnull((select first 1 from DBA.RPTransDtl where " + ThisInvoice() +
-      " and ShipmentTRNo<>'' and ShipmentLineNo<>0 order by 1),0)");
+  std::string answer =
+      quarn::QueryText("select isnull((select first 1 from DBA.RPTransDtl where " + ThisInvoice() +
+                       " and ShipmentTRNo<>'' and ShipmentLineNo<>0 order by 1),0)");
   orderLines_ = core::Trim(answer) == "1" ? 1 : 0;
 }
 
@@ -364,8 +371,8 @@ void PurchaseInvoiceForm::ReadApprovalCharacteristics() {
 }
 
 void PurchaseInvoiceForm::ReadDocumentState() {
-  partlyApproved_ = RPT().Approved == 0 &&
-                    quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1;
+  partlyApproved_ =
+      RPT().Approved == 0 && quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1;
 }
 
 // Advance allocations and lines from an order fix the currency.
@@ -373,16 +380,15 @@ void PurchaseInvoiceForm::ReadAdvanceState() {
   advanceAllocated_ = linesWithOrder_ = false;
   if (RPT().Approved == 1 || RPT().Void_ == 1 || readOnly_) return;
   auto untitled = quarn::SqlFailure::Untitled();
-  advanceAllocated_ =
-      quarn::QueryCount("select 1 from DBA.RPAdvAllocation where SiteID = '" +
-                            Quoted(RPT().SiteID.View()) + "' and Sys = " + std::to_string(RPT().Sys),
-                        untitled) >= 1;
+  advanceAllocated_ = quarn::QueryCount("select 1 from DBA.RPAdvAllocation where SiteID = '" +
+                                            Quoted(RPT().SiteID.View()) +
+                                            "' and Sys = " + std::to_string(RPT().Sys),
+                                        untitled) >= 1;
   if (!advanceAllocated_) useOrder_ = quarn::RPT1().UseOrder;
-  linesWithOrder_ =
-      quarn::QueryCount("select 1 from DBA.RPTransDtl where SiteID = '" +
-                            Quoted(RPT().SiteID.View()) + "' and Sys = " +
-                            std::to_string(RPT().Sys) + " and Orderno <>''",
-                        untitled) == 1;
+  linesWithOrder_ = quarn::QueryCount("select 1 from DBA.RPTransDtl where SiteID = '" +
+                                          Quoted(RPT().SiteID.View()) + "' and Sys = " +
+                                          std::to_string(RPT().Sys) + " and Orderno <>''",
+                                      untitled) == 1;
 }
 
 // The current period's A/P status is the one every state rule of the form tests.
@@ -459,8 +465,8 @@ HeaderFacts PurchaseInvoiceForm::Facts() {
   f.useProject = useProject_ == 1;
   f.taxCancel = h.TaxCancel == 1;
   f.taxInvoiceNoSet = !h.TaxInvoiceNo.IsBlank();
-  f.headerComplete = !h.SuppID.IsBlank() && !h.CurrencyID.IsBlank() && !h.TOP_ID.IsBlank() &&
-                     h.XRPeriod != 0;
+  f.headerComplete =
+      !h.SuppID.IsBlank() && !h.CurrencyID.IsBlank() && !h.TOP_ID.IsBlank() && h.XRPeriod != 0;
   f.immediateAllowed = immediateApprove_ == 1 || quarn::GLO_APImmediateApprove() == 1;
   f.itemsShut = itemsShut_;
   f.okShut = okShut_;
@@ -576,6 +582,9 @@ int PurchaseInvoiceForm::TakeAccepted() {
       if (int result = DeleteTaxAdjustments(); result != kBenign) return result;
     }
   }
+  if (field != 0 && field == Control("?RPT:SUPPTAXTO")) {
+    if (int result = TakeTaxSupplier(); result != kBenign) return result;
+  }
   if (field == Control("?OK") && !w.AcceptAll()) okPressed_ = true;
   return FormWindow::TakeAccepted();
 }
@@ -598,15 +607,17 @@ int PurchaseInvoiceForm::TakeDate() {
       // An answer nobody could read refuses: the date is not checked against nothing.
       if (!quarn::DummyTotalsView({quarn::dummy::kDate})
                .Query("select max(b.TRDate) from DBA.RPTransDtl a,DBA.INTransHdr b where "
-                      "b.TRNo=a.ShipmentTRNo and a.SiteID='" + Quoted(RPT().SiteID.View()) +
-                      "' and a.Sys=" + std::to_string(RPT().Sys))) {
+                      "b.TRNo=a.ShipmentTRNo and a.SiteID='" +
+                      Quoted(RPT().SiteID.View()) + "' and a.Sys=" + std::to_string(RPT().Sys))) {
         return RefuseDate();
       }
       core::Date latest = quarn::DUM().Date1;
       if (latest != core::Date() && date < latest) {
-        runtime::Message("Purchase Invoice date must be later than maximum receiving date.|"
-                         "Maximum receiving date = " + DayMonthYear(latest),
-                         "Warning", runtime::icon::kExclamation);
+        runtime::Message(
+            "Purchase Invoice date must be later than maximum receiving date.|"
+            "Maximum receiving date = " +
+                DayMonthYear(latest),
+            "Warning", runtime::icon::kExclamation);
         return RefuseDate();
       }
     }
@@ -798,8 +809,8 @@ quarn::BrowseSetUp PurchaseInvoiceForm::SetUpOf(size_t index) {
       setUp.whereClause = "RPA.\"SITEID\" = '" + site + "' and RPA.\"SYS\" = " + sys;
       break;
     case kRemarksList:
-      setUp.whereClause = "PXAR.\"SITEID\" = '" + site + "' and PXAR.\"SYS\" = " + sys +
-                          " and PXAR.\"APP\" = 'RP'";
+      setUp.whereClause =
+          "PXAR.\"SITEID\" = '" + site + "' and PXAR.\"SYS\" = " + sys + " and PXAR.\"APP\" = 'RP'";
       setUp.form = [this] { RemarksForm(); };
       break;
     default:
@@ -837,9 +848,8 @@ bool PurchaseInvoiceForm::LineRefused(int lineRequest) {
   if (!quarn::DummyTotalsView({quarn::dummy::kCount})
            .Query("select COUNT(*) from DBA.RPAdvAllocation a join DBA.GLTRHDR b on "
                   "a.Journalno = b.JournalNo where a.SiteID = '" +
-                      Quoted(RPT().SiteID.View()) + "' and a.Sys = " +
-                      std::to_string(RPT().Sys) + " AND a.LineNo = " +
-                      std::to_string(line.LineNo) + " and b.posted = 1",
+                      Quoted(RPT().SiteID.View()) + "' and a.Sys = " + std::to_string(RPT().Sys) +
+                      " AND a.LineNo = " + std::to_string(line.LineNo) + " and b.posted = 1",
                   quarn::SqlFailure::Untitled())) {
     return true;
   }
@@ -876,8 +886,10 @@ void PurchaseInvoiceForm::LineForm() {
 void PurchaseInvoiceForm::AfterLineForm(int) {
   FileManager& header = FileManager::ForFile("RPTRANSHDR");
   int edited = header.SaveBuffer();
-  if (ReadByKey(header, "RPT:PK") != classlib::kNoError) header.RestoreBuffer(edited);
-  else header.RestoreBuffer(edited, false);
+  if (ReadByKey(header, "RPT:PK") != classlib::kNoError)
+    header.RestoreBuffer(edited);
+  else
+    header.RestoreBuffer(edited, false);
   RefreshRecords();
   ReadDocumentState();
   if (RPT().Approved == 0 && locRequest_ == runtime::kChangeRecord && !partlyApproved_) {
@@ -909,9 +921,7 @@ void PurchaseInvoiceForm::ApproveNewInvoice() {
   approverNo_ = quarn::RPA().ApproverNo;
   groupNo_ = quarn::RPA().GroupNo;
   ApproveAtOnce({.storeHeader = [this] { StoreHeader(); },
-                 .focus = [this](std::string_view control) {
-                   Window().Select(Control(control));
-                 }});
+                 .focus = [this](std::string_view control) { Window().Select(Control(control)); }});
 }
 
 void PurchaseInvoiceForm::RemarksForm() {
@@ -945,8 +955,8 @@ int PurchaseInvoiceForm::TakeType() {
   const quarn::RPTRType& type = quarn::RPT1();
   typeUsable_ = true;
   if (clearEntity_ != 1) {
-    RPT().EntityID = type.EntityID.IsBlank() ? quarn::GLO_CurrentEntityID().View()
-                                             : type.EntityID.View();
+    RPT().EntityID =
+        type.EntityID.IsBlank() ? quarn::GLO_CurrentEntityID().View() : type.EntityID.View();
     ReadEntityDescription();
   }
   RPT().TaxCalc = type.TaxCalc.Clipped();
@@ -956,8 +966,10 @@ int PurchaseInvoiceForm::TakeType() {
   w["?RPT:TrNo"].SetDisabled(type.Numbering.Clipped() != "1");
   oldTrType_ = RPT().TrType.View();
   ApplyState();
-  if (useOrder_ == 1) w.Select(Control("?RPT:OrderNo"));
-  else if (useProject_ == 1) w.Select(Control("?RPT:ProjectID"));
+  if (useOrder_ == 1)
+    w.Select(Control("?RPT:OrderNo"));
+  else if (useProject_ == 1)
+    w.Select(Control("?RPT:ProjectID"));
   if (RPT().TrDate != core::DATE{} && !HasLines()) {
     PeriodTaken taken = TakeCommercialPeriod();
     if (taken == PeriodTaken::kCurrencyFailed) return CurrencyFailure(RPT().XRPeriod);
@@ -993,8 +1005,10 @@ int PurchaseInvoiceForm::TakeRatePeriod() {
   curXRPeriod_ = typed;
   ReadCommercialRates(typed);
   if (!RPT().CurrencyID.IsBlank() && xrCurrRate_ == 0) return CurrencyFailure(typed);
-  if (HasLines()) ShutItems(true);
-  else ApplyLineGate({}, true);
+  if (HasLines())
+    ShutItems(true);
+  else
+    ApplyLineGate({}, true);
   return kBenign;
 }
 
@@ -1005,10 +1019,10 @@ int PurchaseInvoiceForm::TakeTrNo() {
       RPT().TrNo.IsBlank()) {
     return kBenign;
   }
-  std::string used = quarn::QueryText(
-      "select isnull((select 1 from DBA.RPTransHdr where TRNo='" + Quoted(RPT().TrNo.View()) +
-      "' and not(SiteID='" + Quoted(RPT().SiteID.View()) + "' and Sys=" +
-      std::to_string(RPT().Sys) + ")),0)");
+  std::string used = quarn::QueryText("select isnull((select 1 from DBA.RPTransHdr where TRNo='" +
+                                      Quoted(RPT().TrNo.View()) + "' and not(SiteID='" +
+                                      Quoted(RPT().SiteID.View()) +
+                                      "' and Sys=" + std::to_string(RPT().Sys) + ")),0)");
   if (core::Trim(used) != "1") return kBenign;
   runtime::Message("Transaction No already exists", "Warning", runtime::icon::kExclamation);
   RPT().TrNo = "";
@@ -1132,8 +1146,8 @@ void PurchaseInvoiceForm::TakeTaxPeriod() {
 // A currency without a rate in the period is cleared and OK waits for another one.
 int PurchaseInvoiceForm::CurrencyFailure(core::LONG period) {
   xrCurrRate_ = 0;
-  runtime::Message("Commercial Currency Rate for Exchange Rate Period = " +
-                       std::to_string(period) + " had not been set",
+  runtime::Message("Commercial Currency Rate for Exchange Rate Period = " + std::to_string(period) +
+                       " had not been set",
                    "Warning", runtime::icon::kExclamation);
   RPT().CurrencyID = "";
   // The drop shows no currency now, so that the next pass over the fields keeps none.
@@ -1218,6 +1232,44 @@ int PurchaseInvoiceForm::DeleteTaxAdjustments() {
   }
   runtime::Message("Error: Cannot delete Tax Adjustment.|" + refusal, "Delete Tax Adjustment",
                    runtime::icon::kHand);
+  return kNotify;
+}
+
+// The supplier the tax invoice is made out by: with AP_UseParentSupplier 0 any supplier,
+// with 1 only one whose parent is the invoice's supplier, with another value none. Then,
+// in the pass over the fields too, a code no supplier has opens the supplier lookup.
+int PurchaseInvoiceForm::TakeTaxSupplier() {
+  runtime::Window& w = Window();
+  quarn::APSupplier& supplier = quarn::APS1();
+  if (!w.AcceptAll()) {
+    supplier = {};
+    supplier.SuppID = RPT().SUPPTAXTO.Clipped();
+    bool found = Found("APSUPPLIER2", "APS1:KEY1");
+    bool refused =
+        parentSupplier_ != 0 && (parentSupplier_ != 1 || core::Upper(supplier.ParentID.Clipped()) !=
+                                                             core::Upper(RPT().SuppID.Clipped()));
+    if (!found || refused) {
+      RPT().SUPPTAXTO = "";
+      suppName_ = "";
+    } else {
+      suppName_ = supplier.SuppName.View().substr(0, 50);
+      RPT().SUPPTAXTO = supplier.SuppID.View();
+    }
+  }
+  if (RPT().SUPPTAXTO.IsBlank() && !w["?RPT:SUPPTAXTO"].Required()) {
+    w.Display();
+    return kBenign;
+  }
+  supplier = {};
+  supplier.SuppID = RPT().SUPPTAXTO.Clipped();
+  if (Found("APSUPPLIER2", "APS1:KEY1")) return kBenign;
+  if (Run(5, runtime::kSelectRecord) == runtime::kRequestCompleted) {
+    RPT().SUPPTAXTO = supplier.SuppID.View();
+    suppName_ = supplier.SuppName.View().substr(0, 50);
+    w.Display();
+    return kBenign;
+  }
+  w.Select(Control("?RPT:SUPPTAXTO"));
   return kNotify;
 }
 

@@ -73,6 +73,7 @@ class PurchaseInvoiceForm : public FormWindow {
   int TakeTrNo();
   int TakeEntity();
   int DeleteTaxAdjustments();
+  int TakeTaxSupplier();
 
   // The rate periods and their rates, and the gate of the item lines and OK.
   enum class PeriodTaken { kNone, kSame, kNew, kCurrencyFailed };

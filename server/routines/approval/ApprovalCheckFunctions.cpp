@@ -59,8 +59,7 @@ core::Result<SqlValue> BudgetRemainError(RoutineCall& call) {
     core::Decimal remaining = left->rows[0][0].AsDecimal();
     if (remaining < core::Decimal()) {
       return R(SqlValue::Text("Access denied !|The budget of project " + project + " for item " +
-                              item + " is exceeded.|Remaining budget = " +
-                              remaining.ToString(2)));
+                              item + " is exceeded.|Remaining budget = " + remaining.ToString(2)));
     }
   }
   return R(SqlValue::Text(""));
