@@ -537,6 +537,26 @@ TEST_P(PurchaseInvoiceFormTest, TheTaxSupplierFollowsTheParentSetting) {
   }
 }
 
+// After approval, with the tax invoice demanded, a tax number completed is stored at once
+// and an emptied one comes back.
+TEST_P(PurchaseInvoiceFormTest, AnApprovedInvoiceKeepsItsTaxNumberAsCompleted) {
+  quarn::SETCONFIG("AP_AllowApprovePurchaseWithout", "G", "G", "0");
+  StoredInvoice(", Tax, TaxInvoiceDate", ", 100, '2024-03-05'", true);
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  tab ?Tab:7
+  set ?RPT:TaxInvoiceNo "FP-1"
+  expect ?ChangeTaxNo enabled
+  set ?RPT:TaxInvoiceNo ""
+  message "Warning" "Tax Invoice No cannot be empty."
+  expect ?RPT:TaxInvoiceNo "FP-1"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select TaxInvoiceNo, Approved from DBA.RPTransHdr"), "FP-1|1");
+}
+
 // An invoice with lines from receivings is dated no earlier than the latest of them.
 TEST_P(PurchaseInvoiceFormTest, LinesFromReceivingsKeepTheDateAfterTheLatestReceiving) {
   StoredInvoice(", TrDate", ", '2024-03-20'");

@@ -578,6 +578,8 @@ int PurchaseInvoiceForm::TakeAccepted() {
       TakeTrNo();
     } else if (field == Control("?RPT:EntityID")) {
       if (int result = TakeEntity(); result != kBenign) return result;
+    } else if (field == Control("?RPT:TaxInvoiceNo")) {
+      if (int result = TakeTaxInvoiceNo(); result != kBenign) return result;
     } else if (field == Control("?DelTaxAdj")) {
       if (int result = DeleteTaxAdjustments(); result != kBenign) return result;
     }
@@ -1271,6 +1273,26 @@ int PurchaseInvoiceForm::TakeTaxSupplier() {
   }
   w.Select(Control("?RPT:SUPPTAXTO"));
   return kNotify;
+}
+
+// Once approval has begun on an invoice with tax whose company demands the tax invoice,
+// a number completed is stored at once and an emptied one is refused.
+int PurchaseInvoiceForm::TakeTaxInvoiceNo() {
+  ReadDocumentState();
+  if (RPT().TaxCalc.Clipped() != "N" && (RPT().Approved == 1 || partlyApproved_) &&
+      allowApproveWithout_ != 1) {
+    if (RPT().TaxInvoiceNo.IsBlank()) {
+      runtime::Message("Tax Invoice No cannot be empty.", "Warning", runtime::icon::kExclamation);
+      RPT().TaxInvoiceNo = oldTaxInvoiceNo_.View();
+      Window().Display(Control("?RPT:TaxInvoiceNo"));
+      Window().Select(Control("?RPT:TaxInvoiceNo"));
+      return kNotify;
+    }
+    StoreHeader();
+  }
+  oldTaxInvoiceNo_ = RPT().TaxInvoiceNo.View();
+  ApplyState();
+  return kBenign;
 }
 
 }  // namespace torva

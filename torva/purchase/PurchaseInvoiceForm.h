@@ -74,6 +74,7 @@ class PurchaseInvoiceForm : public FormWindow {
   int TakeEntity();
   int DeleteTaxAdjustments();
   int TakeTaxSupplier();
+  int TakeTaxInvoiceNo();
 
   // The rate periods and their rates, and the gate of the item lines and OK.
   enum class PeriodTaken { kNone, kSame, kNew, kCurrencyFailed };
