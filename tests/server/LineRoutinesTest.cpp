@@ -192,10 +192,11 @@ class ProjectBudgetTest : public LineRoutinesTest {
         "('HQ', 9, 1, 'A', 'P1', '', '', 0.01, 0.02)",   // in USD
         "('HQ', 10, 1, 'A', 'P1', '', '', 999, 999)",    // void
     };
-    for (const char* values : lines) {
-      Sql(std::string("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, ProjectID, "
-                      "OrderNo, ShipmentTRNo, NetAmt, Taxable) values ") + values);
-    }
+    for (const char* values : lines) Line(values);
+  }
+  void Line(const std::string& values) {
+    Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, ProjectID, OrderNo, "
+        "ShipmentTRNo, NetAmt, Taxable) values " + values);
   }
 };
 
@@ -213,11 +214,9 @@ TEST_P(ProjectBudgetTest, AProjectsRemainingBudgetLeavesOutOrderAndReceivingLine
 TEST_P(ProjectBudgetTest, TheApprovalCheckNamesTheFirstOverrunBudget) {
   const char* check = "Select DBA.AP_ApproveCheckBudgetRemainError('HQ',7)";
   EXPECT_EQ(PassThroughRows(check), "");
-  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, ProjectID, OrderNo, "
-      "ShipmentTRNo, NetAmt, Taxable) values ('HQ', 7, 2, 'A', 'P1', 'PO1', '', 999, 999)");
+  Line("('HQ', 7, 2, 'A', 'P1', 'PO1', '', 999, 999)");
   EXPECT_EQ(PassThroughRows(check), "");
-  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, ProjectID, OrderNo, "
-      "ShipmentTRNo, NetAmt, Taxable) values ('HQ', 7, 3, 'A', 'P1', '', '', 300, 300)");
+  Line("('HQ', 7, 3, 'A', 'P1', '', '', 300, 300)");
   EXPECT_EQ(PassThroughRows(check),
             "Access denied !|The budget of project P1 for item A is exceeded.|Remaining budget "
             "= -50.00");
