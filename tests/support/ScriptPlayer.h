@@ -72,6 +72,19 @@ class ScriptPlayer : public runtime::ScriptedDriver {
   std::optional<runtime::DriverScope> scope_;
 };
 
+// A player that answers the boxes titled "File Error" itself and keeps their texts: the
+// database driver's own messages, whose wording differs between the engines.
+class FileErrorWatch : public ScriptPlayer {
+ public:
+  using ScriptPlayer::ScriptPlayer;
+  int Message(const runtime::MessageBox& box) override {
+    if (box.caption != "File Error") return ScriptPlayer::Message(box);
+    fileErrors.push_back(box.text);
+    return runtime::button::kOk;
+  }
+  std::vector<std::string> fileErrors;
+};
+
 // A text as a script writes it between double quotes.
 inline std::string Quoted(const std::string& text) {
   std::string out = "\"";

@@ -282,17 +282,7 @@ TEST_P(PeriodEndTest, AHalfPaidInvoiceIsRevaluedOnWhatIsStillOpen) {
   EXPECT_EQ(Rows("select DBA.AP_CalcUnrealized('2026-02-28','E1','SUP2','IDR')"), "21882.72");
 }
 
-// The driver's own messages, whose texts differ between the engines.
-class FileErrorWatch : public Player {
- public:
-  using Player::Player;
-  int Message(const runtime::MessageBox& box) override {
-    if (box.caption != "File Error") return Player::Message(box);
-    fileErrors.push_back(box.text);
-    return runtime::button::kOk;
-  }
-  std::vector<std::string> fileErrors;
-};
+using testsupport::FileErrorWatch;
 
 // A check the close cannot make shows the driver's message and sends nothing: neither the
 // close nor, for the missing rates, the calculation.
