@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/classlib/PassThroughRecording.h"
@@ -72,17 +73,22 @@ class ScriptPlayer : public runtime::ScriptedDriver {
   std::optional<runtime::DriverScope> scope_;
 };
 
-// A player that answers the boxes titled "File Error" itself and keeps their texts: the
-// database driver's own messages, whose wording differs between the engines.
-class FileErrorWatch : public ScriptPlayer {
+// A player that answers the boxes of one caption itself and keeps their texts: the
+// driver's own messages ("File Error") or the report engine's, whose wording differs
+// between the engines or the printers.
+class MessageWatch : public ScriptPlayer {
  public:
-  using ScriptPlayer::ScriptPlayer;
+  MessageWatch(const std::string& script, std::string caption)
+      : ScriptPlayer(script), caption_(std::move(caption)) {}
   int Message(const runtime::MessageBox& box) override {
-    if (box.caption != "File Error") return ScriptPlayer::Message(box);
-    fileErrors.push_back(box.text);
+    if (box.caption != caption_) return ScriptPlayer::Message(box);
+    texts.push_back(box.text);
     return runtime::button::kOk;
   }
-  std::vector<std::string> fileErrors;
+  std::vector<std::string> texts;
+
+ private:
+  std::string caption_;
 };
 
 // A text as a script writes it between double quotes.

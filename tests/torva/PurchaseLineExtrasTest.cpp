@@ -295,7 +295,17 @@ TEST_P(PurchaseLineExtrasTest, TheRightsAndTheInvoicesStateGovernTheRemarks) {
 // A new line takes remarks under the number it holds while it is entered; a cancel of the
 // line takes them away with it.
 TEST_P(PurchaseLineExtrasTest, ANewLinesRemarksGoWhenTheLineIsCancelled) {
-  EXPECT_EQ(Play(R"(window "Record Will Be Added"
+  struct Case {
+    const char* ending;
+    const char* lines;
+    const char* remarks;
+  } const cases[] = {
+      {"press ?Cancel", "0", ""},
+      {"press ?OK", "1", "SRV1|1|Urgent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending);
+    EXPECT_EQ(Play(std::string(R"(window "Record Will Be Added"
   set ?RPT4:ITEMID "SRV1"
   tab ?TAB4
   press ?INSERT
@@ -304,29 +314,15 @@ window "Record Will Be Added"
   press ?OK
 window "Record Will Be Added"
   expect ?LIST rows 1
-  press ?Cancel
-)",
-                 runtime::kInsertRecord),
-            Strings{});
-  EXPECT_EQ(Lines(), "");
-  EXPECT_EQ(Remarks(), "");
-  EXPECT_EQ(Play(R"(window "Record Will Be Added"
-  set ?RPT4:ITEMID "SRV1"
-  tab ?TAB4
-  press ?INSERT
-window "Record Will Be Added"
-  set ?PXAD:Remarks "Urgent"
-  press ?OK
-window "Record Will Be Added"
-  press ?OK
-)",
-                 runtime::kInsertRecord),
-            Strings{});
-  EXPECT_EQ(Rows("select count(*) from DBA.RPTransDtl"), "1");
-  EXPECT_EQ(Rows("select D.ItemID, R.Number, R.Remarks from DBA.PXAdditionalRemarksDetail R join "
-                 "DBA.RPTransDtl D on D.SiteID = R.SiteID and D.Sys = R.Sys and D.LineNo = "
-                 "R.LineNo"),
-            "SRV1|1|Urgent");
+  )") + c.ending + "\n",
+                   runtime::kInsertRecord),
+              Strings{});
+    EXPECT_EQ(Rows("select count(*) from DBA.RPTransDtl"), c.lines);
+    EXPECT_EQ(Rows("select D.ItemID, R.Number, R.Remarks from DBA.PXAdditionalRemarksDetail R "
+                   "left join DBA.RPTransDtl D on D.SiteID = R.SiteID and D.Sys = R.Sys and "
+                   "D.LineNo = R.LineNo"),
+              c.remarks);
+  }
 }
 
 // With quick entry set, each completed line is followed by a fresh one in the same window
@@ -407,24 +403,25 @@ TEST_P(PurchaseLineExtrasTest, AnAdvanceItemWhoseTaxCannotBeReadIsRefused) {
        }) {
     Sql(sql);
   }
-  testsupport::FileErrorWatch watch(R"(window "Record Will Be Added"
+  testsupport::MessageWatch watch(R"(window "Record Will Be Added"
   set ?RPT4:ITEMID "SRV1"
   set ?RPT4:ITEMID "ADV1"
   expect ?RPT4:ITEMID "SRV1"
   expect ?RPT4:DESCRIPTION "Cleaning"
   expect ?USEORDER2ADV_ hidden
   press ?Cancel
-)");
+)",
+                                  "File Error");
   quarn::RPT().SiteID = "JKT";
   quarn::RPT().Sys = 7;
   ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
   EXPECT_EQ(watch.Play([] { torva::fAPPurchaseDtl(1, 0, 0); }, runtime::kInsertRecord), Strings{});
-  ASSERT_EQ(watch.fileErrors.size(), 1u);
+  ASSERT_EQ(watch.texts.size(), 1u);
   // The driver names the table it could not read, in its own words.
-  std::string text = watch.fileErrors[0];
+  std::string text = watch.texts[0];
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  EXPECT_NE(text.find("intaxdetail"), std::string::npos) << watch.fileErrors[0];
+  EXPECT_NE(text.find("intaxdetail"), std::string::npos) << watch.texts[0];
   EXPECT_EQ(Lines(), "");
 }
 
