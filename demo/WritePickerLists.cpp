@@ -230,7 +230,7 @@ server::Status WriteAnalysisValues(std::string_view label,
 }
 
 // The company's names for its analysis fields and the values of each, one of them
-// blocked; the values of header fields 1 and 2 are the cost centres of the departments
+// blocked; the lines of purchase invoices use line fields 1 and 2 and the numeric one; the values of header fields 1 and 2 are the cost centres of the departments
 // and the offices.
 server::Status WriteAnalysisFields() {
   quarn::PXSetup setup;
@@ -240,7 +240,16 @@ server::Status WriteAnalysisFields() {
   setup.Hdr3Name = "Sales Channel";
   setup.Hdr4Name = "Campaign";
   setup.Dtl1Name = "Colour";
+  setup.Dtl3Name = "Batch note";
+  setup.Dtl2Name = "Hours";
   if (server::Status s = AddRow("PXSETUP", setup); !s) return s;
+  // Purchase invoices' lines use the colour, a note and the hours.
+  for (const char* field : {"DT1", "DT3", "NDT"}) {
+    quarn::PXDetailTransaction use;
+    use.ID = field;
+    use.Transcode = "Purchase Invoice";
+    if (server::Status s = AddRow("PXDETAILTRANSACTION", use); !s) return s;
+  }
   if (server::Status s =
           WriteAnalysisValues<quarn::PXHeader1>("PXHEADER1", {{"PUR", "Purchasing", 0},
                                                               {"OPS", "Operations", 0},

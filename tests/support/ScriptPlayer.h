@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/classlib/PassThroughRecording.h"
@@ -70,6 +71,24 @@ class ScriptPlayer : public runtime::ScriptedDriver {
 
  private:
   std::optional<runtime::DriverScope> scope_;
+};
+
+// A player that answers the boxes of one caption itself and keeps their texts: the
+// driver's own messages ("File Error") or the report engine's, whose wording differs
+// between the engines or the printers.
+class MessageWatch : public ScriptPlayer {
+ public:
+  MessageWatch(const std::string& script, std::string caption)
+      : ScriptPlayer(script), caption_(std::move(caption)) {}
+  int Message(const runtime::MessageBox& box) override {
+    if (box.caption != caption_) return ScriptPlayer::Message(box);
+    texts.push_back(box.text);
+    return runtime::button::kOk;
+  }
+  std::vector<std::string> texts;
+
+ private:
+  std::string caption_;
 };
 
 // A text as a script writes it between double quotes.

@@ -39,17 +39,6 @@ core::Date Day(int month, int day) {
 }
 
 // The report object's own messages, whose texts name files of the output folder.
-class ReportErrorWatch : public Player {
- public:
-  using Player::Player;
-  int Message(const runtime::MessageBox& box) override {
-    if (box.caption != "Report Error") return Player::Message(box);
-    reportErrors.push_back(box.text);
-    return runtime::button::kOk;
-  }
-  Strings reportErrors;
-};
-
 class BatchPrintTest : public torvatest::ModuleWindowTest {
  protected:
   void SetUp() override {
@@ -367,11 +356,11 @@ TEST_P(BatchPrintTest, ADocumentThePrinterRefusesStaysUnmarked) {
   report::ReportOutput::Shared().SetPrinter("Stores");
   report::ReportOutput::Shared().SetSystemPrinter(
       report::SystemPrinter((folder_->Path() / "no-lpstat").string(), refusing.string()));
-  ReportErrorWatch player(std::string(kInvoiceWindow) +
-                          "  set ?LOC:ToTRNo \"DOC-001\"\n  press ?OK\n");
+  testsupport::MessageWatch player(
+      std::string(kInvoiceWindow) + "  set ?LOC:ToTRNo \"DOC-001\"\n  press ?OK\n", "Report Error");
   Play(player);
-  ASSERT_EQ(player.reportErrors.size(), 1u);
-  EXPECT_TRUE(Shows(player.reportErrors[0], "out of paper")) << player.reportErrors[0];
+  ASSERT_EQ(player.texts.size(), 1u);
+  EXPECT_TRUE(Shows(player.texts[0], "out of paper")) << player.texts[0];
   EXPECT_EQ(Printed(), "JKT|1|0;JKT|2|0;JKT|3|0;JKT|4|1;SBY|1|0");
 }
 

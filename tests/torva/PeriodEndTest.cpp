@@ -282,17 +282,7 @@ TEST_P(PeriodEndTest, AHalfPaidInvoiceIsRevaluedOnWhatIsStillOpen) {
   EXPECT_EQ(Rows("select DBA.AP_CalcUnrealized('2026-02-28','E1','SUP2','IDR')"), "21882.72");
 }
 
-// The driver's own messages, whose texts differ between the engines.
-class FileErrorWatch : public Player {
- public:
-  using Player::Player;
-  int Message(const runtime::MessageBox& box) override {
-    if (box.caption != "File Error") return Player::Message(box);
-    fileErrors.push_back(box.text);
-    return runtime::button::kOk;
-  }
-  std::vector<std::string> fileErrors;
-};
+using testsupport::MessageWatch;
 
 // A check the close cannot make shows the driver's message and sends nothing: neither the
 // close nor, for the missing rates, the calculation.
@@ -310,9 +300,9 @@ TEST_P(PeriodEndTest, ACheckThatCannotBeMadeStopsTheClose) {
   for (const Case& c : cases) {
     for (const std::string& table : c.drops)
       ASSERT_TRUE(ledgertest::Execute(*db_, "DROP TABLE {" + table + "}" + cascade));
-    FileErrorWatch watch(std::string(kClose) + "    press ?Close\n" + c.after);
+    MessageWatch watch(std::string(kClose) + "    press ?Close\n" + c.after, "File Error");
     for (const std::string& failure : watch.Play(&torva::CLOSE_PRD_AP)) ADD_FAILURE() << failure;
-    EXPECT_EQ(watch.fileErrors.size(), 1u);
+    EXPECT_EQ(watch.texts.size(), 1u);
     for (const std::string& sent : watch.Sql()) {
       EXPECT_EQ(sent.find("APCreate_ClosePeriod"), std::string::npos) << sent;
       EXPECT_EQ(sent.find("Create_UFXAllEntity"), std::string::npos) << sent;

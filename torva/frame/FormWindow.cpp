@@ -5,6 +5,8 @@
 #include "platform/classlib/FileErrors.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RelationManager.h"
+#include "platform/core/Text.h"
+#include "platform/quarn/Settings.h"
 #include "platform/records/FileDefinition.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
@@ -54,6 +56,8 @@ std::string_view FormWindow::ActionMessage(int request) {
 
 quarn::BrowseSetUp FormWindow::SetUpOf(size_t index) { return browses_.DefaultSetUp(index); }
 
+void FormWindow::SetUpAgain(size_t index) { browses_.SetUp(index, SetUpOf(index)); }
+
 int FormWindow::Init() {
   UseRights(profile_.rights);
   if (int result = BeginWindow(); result != kBenign) return result;
@@ -76,7 +80,7 @@ int FormWindow::Init() {
     deleteAction = classlib::kDeleteNone;
     okControl = 0;
   } else {
-    insertAction = classlib::kInsertCaller;
+    insertAction = QuickEntry() ? classlib::kInsertBatch : classlib::kInsertCaller;
     deleteAction = classlib::kDeleteWarn;
     okControl = okButton_;
     confirmCancel = profile_.confirmCancel;
@@ -96,6 +100,18 @@ int FormWindow::Init() {
   SetAlerts();
   if (!browses_.Empty()) browses_.Show();
   return kBenign;
+}
+
+bool FormWindow::QuickEntry() const {
+  return !profile_.quickEntrySetting.empty() &&
+         core::Trim(quarn::GETCONFIG(profile_.quickEntrySetting, "G", "G", "0")) == "1";
+}
+
+int FormWindow::TakeCompleted() {
+  bool inserting = BatchMode();
+  int result = ModuleWindow::TakeCompleted();
+  if (inserting && result == kBenign && response == runtime::kRequestCompleted) StartNextRow();
+  return result;
 }
 
 void FormWindow::UseHistory() {

@@ -6,7 +6,8 @@
 // ditto key (Ctrl+') restores a field from it also when the form is opened again; lookup
 // fields and their "..." buttons call the form's lookups through Run(n, request), which a
 // viewed row never calls; lists inside the form are browses under the label "SQL10"; drop
-// lists fill from their tables. In view mode nothing is saved and OK closes. Its Init is
+// lists fill from their tables. In view mode nothing is saved and OK closes. A form with
+// a quick-entry setting that is 1 stays open after each completed insert on the next row. Its Init is
 // always, in this order: the opening up to the open window with the row prepared, the
 // lists and drop lists, the window's own set-up (OpenedForm), the alerts, the lists read.
 // One per window, on its thread.
@@ -33,6 +34,7 @@ class FormWindow : public ModuleWindow {
   using WindowManager::Run;
   int Run(int number, int requested) override;
   int TakeAccepted() override;
+  int TakeCompleted() override;
 
   // Whether the form saves nothing (the view request, outside batch mode).
   bool Viewing() const;
@@ -46,9 +48,14 @@ class FormWindow : public ModuleWindow {
   quarn::QRBSQL1& Detail(size_t index = 0) const { return browses_.At(index); }
   // The filters and update form of a list inside the form; the profile's by default.
   virtual quarn::BrowseSetUp SetUpOf(size_t index);
+  // Sets the list up again when what it shows changes (another row of the form's table).
+  void SetUpAgain(size_t index);
   // The window's own set-up, once the window is open with its row and lists. A level
   // other than 0 ends Init.
   virtual int OpenedForm() { return classlib::level::kBenign; }
+  // Quick entry: the next row has been primed after a completed insert, in the same
+  // window; the form makes its screen ready for it.
+  virtual void StartNextRow() {}
 
  private:
   struct FieldLookup {
@@ -60,6 +67,7 @@ class FormWindow : public ModuleWindow {
     std::string file;
     std::string key;
   };
+  bool QuickEntry() const;
   void UseHistory();
   void AddFieldLookups();
   int TakeLookupField(const FieldLookup& lookup);

@@ -139,6 +139,9 @@ struct FormProfile {
   std::vector<DropListProfile> dropLists = {};
   // Cancelling an insert or a change whose row was altered asks the user first.
   bool confirmCancel = false;
+  // The company setting (GETCONFIG with 'G','G', default 0) that, when 1, keeps an insert
+  // form open after each completed insert with the next row primed (quick entry).
+  std::string_view quickEntrySetting = {};
 };
 
 struct DialogProfile {

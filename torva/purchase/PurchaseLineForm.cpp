@@ -28,6 +28,7 @@
 #include "server/lines/LineRoundingLimit.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ReadByKey.h"
+#include "torva/lookups/DocumentWindows.h"
 #include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/PurchaseWindows.h"
 
@@ -52,6 +53,9 @@ constexpr int kAllocationReceivingLookup = 9;
 constexpr int kAllocateSpecificLine = 5;
 constexpr core::SHORT kAdvanceGroup = 1;
 constexpr size_t kRestrictRounding = 13;
+constexpr size_t kEditExtraFieldsRight = 18;
+// The rights to insert, change and delete the line's remarks, by the list's request.
+constexpr size_t kInsertRemarksRight = 15, kChangeRemarksRight = 16, kDeleteRemarksRight = 17;
 constexpr core::LONG kSupervisorLevel = 3;
 const char* const kPercentControls[kPercents] = {"?RPT4:DISCPCT", "?RPT4:DISCPCT2", "?RPT4:DISCPCT3",
                                                  "?RPT4:DISCPCT4", "?RPT4:DISCPCT5"};
@@ -102,6 +106,15 @@ bool AdvanceGroup(std::string_view groupID) {
   quarn::ING() = {};
   quarn::ING().ID = groupID;
   return Found("INGLGROUP", "ING:KEY1") && quarn::ING().X == kAdvanceGroup;
+}
+
+// The current period into its buffer (blank when there is none), which the remarks form
+// also reads; its status for payables.
+core::SHORT ReadCurrentPeriod() {
+  quarn::PXP() = {};
+  quarn::PXP().PeriodID = quarn::GLO_CurrentPeriod();
+  if (!Found("PXPERIOD", "PXP:KEY1")) quarn::PXP() = {};
+  return quarn::PXP().AP_Status;
 }
 
 core::SHORT ProjectBudgetMode(std::string_view projectID) {
@@ -168,11 +181,13 @@ int PurchaseLineForm::OpenedForm() {
   w["?TAXDTL"].SetDisabled(RPT().TaxCalc.Clipped() == "N");
   shippingCostOfPurchase_ = NumberSetting("ShippingCostofPurchase");
   shippingCostMethod_ = NumberSetting("ShippingCostMtd");
+  extraFieldInFront_ = NumberSetting("Extrafield_infront");
   if (request == runtime::kInsertRecord) {
     OpenNewLine();
   } else {
     OpenStoredLine();
   }
+  ShowEditExtraFields(extraFields_.Arrange(extraFieldInFront_ == 1));
   UnitSetChanged();
   ShowDiscountGroups();
   ShowRounding();
@@ -188,6 +203,80 @@ void PurchaseLineForm::ShowRounding() {
   Window()["?RPT4:ROUNDING:Prompt"].SetHidden(restricted);
 }
 
+// The remarks form knows the line through the globals, which follow the line before every
+// event.
+int PurchaseLineForm::TakeEvent() {
+  NameLineForRemarks();
+  return FormWindow::TakeEvent();
+}
+
+void PurchaseLineForm::NameLineForRemarks() {
+  quarn::GLO_SiteID() = RPT4().SiteID.View();
+  quarn::GLO_Sys() = RPT4().Sys;
+  quarn::GLO_LineNo() = RPT4().LineNo;
+  quarn::GLO_APP() = "RP";
+}
+
+quarn::BrowseSetUp PurchaseLineForm::SetUpOf(size_t index) {
+  quarn::BrowseSetUp setUp = FormWindow::SetUpOf(index);
+  NameLineForRemarks();
+  const quarn::RPTransDtl& line = RPT4();
+  setUp.globalFilter = "PXAD.\"SITEID\" = '" + Quoted(line.SiteID.View()) + "' AND PXAD.\"SYS\" = " +
+                       std::to_string(line.Sys) + " AND PXAD.\"LINENO\" = " +
+                       std::to_string(line.LineNo) + " AND PXAD.\"APP\" = '" +
+                       Quoted(quarn::GLO_APP().View()) + "'";
+  setUp.form = [this] {
+    if (!RemarkRequestAllowed(runtime::GlobalRequest())) {
+      runtime::GlobalResponse() = runtime::kRequestCancelled;
+      return;
+    }
+    FAPADDREMARKSDTL();
+  };
+  return setUp;
+}
+
+bool PurchaseLineForm::RemarkRequestAllowed(int remarkRequest) {
+  if (!HasRights()) return true;
+  switch (remarkRequest) {
+    case runtime::kInsertRecord:
+      return Rights().Holds(kInsertRemarksRight);
+    case runtime::kChangeRecord:
+      return Rights().Holds(kChangeRemarksRight);
+    case runtime::kDeleteRecord:
+      return Rights().Holds(kDeleteRemarksRight);
+    default:
+      return true;
+  }
+}
+
+// Quick entry: the next line starts as a new line does, with its own remarks.
+void PurchaseLineForm::StartNextRow() {
+  runtime::Window& w = Window();
+  OpenNewLine();
+  quantityUnit_ = "";
+  locationDescription_ = "";
+  secondUnit_ = "";
+  costAllocation_ = false;
+  advanceItem_ = false;
+  useOrderToAdvance_ = 0;
+  oldUnitPrice_ = defaultPrice_ = core::Decimal();
+  opening_ = reference_ = defaults_ = {};
+  RPT4().LineType = "T";
+  for (const char* control : {"?COSTALLOCATIONTAB", "?TAB:2", "?USEORDER2ADV_", "?ORDER2ADV:GROUP"}) {
+    w[control].Hide();
+  }
+  w["?RPT4:QT"].SetReadOnly(false);
+  w["?RPT4:QT"].SetSkip(false);
+  w["?RPT4:UNITID"].Enable();
+  w["?RPT4:QTY2"].Enable();
+  w["?GROUP1"].Disable();
+  w["?GROUPDISCAMT"].Enable();
+  UnitSetChanged();
+  SetUpAgain(0);
+  Detail(0).ResetQueue();
+  w.Display();
+}
+
 void PurchaseLineForm::OpenNewLine() {
   runtime::Window& w = Window();
   w["?RPT4:LINETYPE"].Disable();
@@ -200,6 +289,7 @@ void PurchaseLineForm::OpenNewLine() {
   availableQty_ = core::Decimal();
   allocSuppID_ = "";
   allocSuppName_ = "";
+  ReadCurrentPeriod();
   for (const char* control :
        {"?RPT4:ORDERNO", "?RPT4:ORDERNO:Prompt", "?RPT4:ORDERLINENO", "?RPT4:ORDERLINENO:Prompt"}) {
     w[control].Hide();
@@ -250,10 +340,21 @@ void PurchaseLineForm::OpenStoredLine() {
   locked_ = LineLocked();
   if (locked_) LockLine();
   // The extra fields of an approved invoice stay editable through their own window.
-  if (RPT().Approved == 1 && RPT().Void_ != 1) {
-    w["?EDITEF"].Unhide();
-    w["?EDITEF"].Enable();
+  if (RPT().Approved == 1 && RPT().Void_ != 1) w["?EDITEF"].Enable();
+  // A posted or void invoice, or one of a period not open for A/P, keeps its lines'
+  // remarks as they are: none is added or removed.
+  if (RPT().Posted == 1 || RPT().Void_ == 1 || quarn::PXP().AP_Status != 0) {
+    w["?INSERT"].Disable();
+    w["?DELETE"].Disable();
   }
+}
+
+// The button shows on an approved invoice's line when the company names any extra field,
+// to a login with the right to edit them ("Edit Extra Fields").
+void PurchaseLineForm::ShowEditExtraFields(bool anyFieldNamed) {
+  bool shown = anyFieldNamed && RPT().Approved == 1 && RPT().Void_ != 1 &&
+               (!HasRights() || Rights().Holds(kEditExtraFieldsRight));
+  Window()["?EDITEF"].SetHidden(!shown);
 }
 
 // The item's units, balance and pricing as the stored line has them.
@@ -448,9 +549,7 @@ bool PurchaseLineForm::DocumentApproved() const {
 
 // Approved, partly approved, void, or in a period closed for A/P.
 bool PurchaseLineForm::LineLocked() const {
-  quarn::PXP() = {};
-  quarn::PXP().PeriodID = quarn::GLO_CurrentPeriod();
-  core::SHORT status = Found("PXPERIOD", "PXP:KEY1") ? quarn::PXP().AP_Status : core::SHORT{0};
+  core::SHORT status = ReadCurrentPeriod();
   return RPT().Approved == 1 || status == 1 || status == 2 || RPT().Void_ == 1 ||
          DocumentApproved();
 }
@@ -468,6 +567,7 @@ void PurchaseLineForm::LockLine() {
     w[control].Disable();
   }
   w["?CHPRICE"].Hide();
+  extraFields_.Lock();
   changeAction = classlib::kChangeNone;
 }
 
@@ -483,7 +583,9 @@ int PurchaseLineForm::TakeAccepted() {
     if (request == runtime::kViewRecord) Window().Post(runtime::event::kCloseWindow);
     return kBenign;
   }
-  if (!Window().AcceptAll()) TakeAfterManager(field);
+  if (Window().AcceptAll()) return kBenign;
+  if (std::optional<int> extraField = extraFields_.TakeAccepted(field, false)) return *extraField;
+  TakeAfterManager(field);
   return kBenign;
 }
 
@@ -937,10 +1039,12 @@ void PurchaseLineForm::TakeEditExtraFields() {
   runtime::GlobalRequest() = runtime::kChangeRecord;
   Edit_EF2();
   Window().Display();
-  if (runtime::GlobalResponse() == runtime::kRequestCancelled) {
+  if (runtime::GlobalResponse() == runtime::kRequestCompleted) {
+    extraFields_.ReadDescriptions();
+  } else {
     ReadByKey(FileManager::ForFile("RPTRANSDTL"), "RPT4:RPTransDtl");
-    Window().Display();
   }
+  Window().Display();
 }
 
 void PurchaseLineForm::TakeTaxDetails() {

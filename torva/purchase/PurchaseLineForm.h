@@ -2,7 +2,8 @@
 // The update form of one item line of the purchase invoice in the RPTransHdr buffer: a new
 // line (a trailer line with the header's project), a change (locked when the invoice is
 // approved, partly approved or void, or the period is closed for A/P), a delete with its
-// confirmation, a view. Its field rules price the line from the item master, convert its
+// confirmation, a view; with quick entry set, each completed new line is followed by the
+// next in the same window. The line keeps its analysis fields and additional remarks. Its field rules price the line from the item master, convert its
 // quantity, keep it within the location's stock and the project's budget, and end in the
 // module's line arithmetic, which writes the line's tax lines as the user edits; OK checks
 // the line, logs a changed price against its order or receiving and stamps the header.
@@ -17,6 +18,7 @@
 #include "torva/frame/FormWindow.h"
 #include "torva/purchase/LineBudget.h"
 #include "torva/purchase/LineCalculation.h"
+#include "torva/purchase/LineFormExtraFields.h"
 
 namespace torva {
 
@@ -35,10 +37,14 @@ class PurchaseLineForm : public FormWindow {
   void PrimeFields() override;
   int PrimeUpdate() override;
   int TakeAccepted() override;
+  int TakeEvent() override;
   int Kill() override;
 
  protected:
   int OpenedForm() override;
+  void StartNextRow() override;
+  // The line's additional remarks.
+  quarn::BrowseSetUp SetUpOf(size_t index) override;
 
  private:
   // The price and discounts the line had when the form opened, and those of the order or
@@ -51,6 +57,9 @@ class PurchaseLineForm : public FormWindow {
   };
 
   void OpenNewLine();
+  void ShowEditExtraFields(bool anyFieldNamed);
+  void NameLineForRemarks();
+  bool RemarkRequestAllowed(int remarkRequest);
   void OpenStoredLine();
   void LockLine();
   void ReadItemState();
@@ -108,6 +117,7 @@ class PurchaseLineForm : public FormWindow {
   LineFormParameters parameters_;
   LineCalculation calculation_;
   LineBudget budget_;
+  LineFormExtraFields extraFields_{*this};
 
   core::CSTRING<31> itemID_;
   core::CSTRING<7> unitSetID_;
@@ -119,6 +129,7 @@ class PurchaseLineForm : public FormWindow {
   core::SHORT useBudget_ = 0;
   core::SHORT shippingCostOfPurchase_ = 0;
   core::SHORT shippingCostMethod_ = 0;
+  core::SHORT extraFieldInFront_ = 0;
   core::CSTRING<11> allocSuppID_;
   core::CSTRING<51> allocSuppName_;
   bool costAllocation_ = false;  // the "Cost Allocation" tab shows: a shipping-cost item
