@@ -56,5 +56,8 @@ server::Status WriteDocumentPrintouts();
 server::Status PostBooks(const BookSizes& sizes);
 // Posts the payments of the posted months and allocates one from the statement.
 server::Status WriteAllocations(const BookSizes& sizes);
+// The exception log's entries with the report of a viewing, and the rounding write-off's
+// settings of the first entity.
+server::Status WriteTaxRuns();
 
 }  // namespace demo
