@@ -68,5 +68,8 @@ server::Status WriteAllocations(const BookSizes& sizes);
 server::Status WritePayments();
 // The document's approval chain for its home amount, by the database's routine.
 server::Status BuildApprovalChain(const quarn::RPTransHdr& header, const core::Decimal& home);
+// The exception log's entries with the report of a viewing, and the rounding write-off's
+// settings of the first entity.
+server::Status WriteTaxRuns();
 
 }  // namespace demo

@@ -53,6 +53,8 @@ constexpr Pair kPairs[] = {
     {"A/P Settings and &Configuration", "Pengaturan dan &Konfigurasi A/P"},
     {"Advance &Rounding Settings", "Pengaturan &Pembulatan Uang Muka"},
     {"AP Journals in the &G/L", "Jurnal AP di &G/L"},
+    {"&Write Off AP Rounding", "&Hapus Pembulatan AP"},
+    {"AP &Rounding Write-off Settings", "Pengaturan Penghapusan &Pembulatan AP"},
 };
 
 }  // namespace

@@ -57,6 +57,8 @@ constexpr MenuEntry kEntries[] = {
     {"APTRANSFERBALANCE", Menu::Process, "&Transfer Balance"},
     {"FAPUFX", Menu::Process, "Calculate &Unrealized Forex Gain/Loss"},
     {"PRE_CREATEAPTAXADJ", Menu::Process, "Create Purchase Tax &Adjustment"},
+    {"PRE_RECREATEAPTAXADJ", Menu::Process, "Reprocess Create AP Purchase Tax Adjustment"},
+    {"AP_FIXDISCREPANCY", Menu::Process, "&Write Off AP Rounding"},
     {"APPRE_BATCHTAXINV", Menu::Process, "Batch &Tax Invoice Numbers"},
     {"AP_WRITEOFFADV", Menu::Process, "&Write Off Advance Rounding"},
     {"APPRE_INVOICETOPROCESS_LAMA", Menu::Process, "Invoicing Process"},
@@ -71,6 +73,7 @@ constexpr MenuEntry kEntries[] = {
     {"APSETDEFAULT", Menu::Setup, "Set &Default"},
     {"APSETDEFAULT_OLD", Menu::Setup, "A/P Settings and &Configuration"},
     {"AP_WRITEOFFADVDEF", Menu::Setup, "Advance &Rounding Settings"},
+    {"APSETFIXDISCREPANCY", Menu::Setup, "AP &Rounding Write-off Settings"},
 };
 
 constexpr std::array kMenus{Menu::Masters, Menu::Transactions, Menu::Process, Menu::Reports,

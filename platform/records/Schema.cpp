@@ -9,6 +9,7 @@
 #include "server/drivers/Transaction.h"
 #include "server/routines/RoutineRegistry.h"
 #include "server/schema/LineTriggers.h"
+#include "server/schema/WorkTableIndexes.h"
 #include "server/schema/ViewScripts.h"
 
 namespace records {
@@ -170,6 +171,11 @@ server::Status CreateObjects(server::Connection& db) {
   for (const std::string& trigger : server::LineTriggerTexts(db.GetEngine())) {
     if (server::Status s = db.ExecuteOnce(trigger); !s) {
       return server::Status::Failure("line triggers: " + s.Message());
+    }
+  }
+  for (const std::string& index : server::WorkTableIndexTexts(db)) {
+    if (server::Status s = db.ExecuteOnce(index); !s) {
+      return server::Status::Failure("work table indexes: " + s.Message());
     }
   }
   // The views are made again, so that each sees the tables as they are now.

@@ -27,8 +27,10 @@ namespace records {
 // balances, project cost sheets, advance allocations and the exception log, and an
 // invoice stored with its order and no lines taking the order's lines; the unrealised
 // exchange detail, the allocation numbers' sequence and the documents' required fields.
-// Version 12: the invoice number a receiving is billed by.
-inline constexpr int kSchemaVersion = 12;
+// Version 12: the invoice number a receiving is billed by. Version 13: the work tables of
+// the tax adjustment runs, the batch tax-invoice numbers and the exception log's viewings,
+// and the table of processes one user runs at a time.
+inline constexpr int kSchemaVersion = 13;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -107,10 +107,59 @@ std::optional<std::string> DateFormat(const Arguments& arguments, Engine engine)
   return pieces.size() == 1 ? joined : "(" + joined + ")";
 }
 
+// date(value): the day of a date, a timestamp or a text of year, month and day (months and
+// days with or without their leading zero). SQLite's own date() needs two-digit months and
+// days, so there the database's torva_date function reads the value.
+std::optional<std::string> DateOf(const Arguments& arguments, Engine engine) {
+  if (arguments.size() != 1) return std::nullopt;
+  if (engine == Engine::SQLite) return "torva_date(" + arguments[0] + ")";
+  return "CAST(" + arguments[0] + " AS date)";
+}
+
+// dateadd(unit, n, value) with the unit day, month or year written as a word: the day n
+// units later, a month or year added landing on the last day of a shorter month.
+std::optional<std::string> DateAdd(const Arguments& arguments, Engine engine) {
+  if (arguments.size() != 3) return std::nullopt;
+  std::string unit = core::Lower(core::Trim(arguments[0]));
+  if (unit.size() > 2 && unit.front() == '\'' && unit.back() == '\'') unit = unit.substr(1, unit.size() - 2);
+  if (unit != "day" && unit != "month" && unit != "year") return std::nullopt;
+  if (engine == Engine::SQLite)
+    return "torva_dateadd('" + unit + "', " + arguments[1] + ", " + arguments[2] + ")";
+  return "CAST(CAST(" + arguments[2] + " AS date) + (" + arguments[1] + ") * interval '1 " + unit +
+         "' AS date)";
+}
+
+// count(): the rows counted, as count(*) (PostgreSQL takes no aggregate without an
+// argument).
+std::optional<std::string> CountRows(const Arguments& arguments, Engine) {
+  if (!arguments.empty() && !(arguments.size() == 1 && core::Trim(arguments[0]).empty()))
+    return std::nullopt;
+  return std::string("count(*)");
+}
+
+// years(value) and month(value): the year and the month of a day, as numbers.
+std::optional<std::string> DatePart(const Arguments& arguments, Engine engine, const char* sqlite,
+                                    const char* postgres) {
+  if (arguments.size() != 1) return std::nullopt;
+  if (engine == Engine::SQLite)
+    return "CAST(strftime('" + std::string(sqlite) + "', torva_date(" + arguments[0] + ")) AS INTEGER)";
+  return "CAST(extract(" + std::string(postgres) + " from CAST(" + arguments[0] + " AS date)) AS integer)";
+}
+
+std::optional<std::string> Years(const Arguments& arguments, Engine engine) {
+  return DatePart(arguments, engine, "%Y", "year");
+}
+
+std::optional<std::string> Month(const Arguments& arguments, Engine engine) {
+  return DatePart(arguments, engine, "%m", "month");
+}
+
 const std::map<std::string, Rewrite>& Rewrites() {
   static const std::map<std::string, Rewrite> rewrites{
       {"dateformat", &DateFormat}, {"getdate", &Now}, {"isnull", &IsNull},
       {"locate", &Locate},         {"now", &Now},     {"today", &Today},
+      {"date", &DateOf},           {"dateadd", &DateAdd}, {"years", &Years},
+      {"month", &Month},           {"count", &CountRows},
   };
   return rewrites;
 }

@@ -259,6 +259,13 @@ class StatementTranslator {
         return NextSolid(count + 1, end);
       }
     }
+    // "delete DBA.T where ...": the table right after the verb, without FROM.
+    if (t.IsWord("delete") && next < end && tokens_[next].kind == Token::Kind::Word &&
+        !tokens_[next].IsWord("from")) {
+      out += t.text;
+      out += " FROM ";
+      return next;
+    }
     if (t.IsWord("current") && next < end) {
       std::string now;
       if (tokens_[next].IsWord("date")) now = CurrentDateText(engine_);

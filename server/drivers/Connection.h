@@ -4,6 +4,7 @@
 // nest as savepoints, and the engine's spelling of identifiers and column types. A
 // connection belongs to one thread (the database hands each thread its own).
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -129,6 +130,9 @@ class Connection {
   // ends (PostgreSQL: FOR UPDATE; SQLite's write transaction holds every row already).
   // With skipLocked, rows another transaction holds are left out instead of waited for.
   virtual std::string RowLockClause(bool skipLocked) const = 0;
+  // How long a statement waits from now on for a lock another connection holds (at
+  // least a millisecond on PostgreSQL, where 0 would wait for ever); the wait before.
+  virtual std::chrono::milliseconds SetLockWait(std::chrono::milliseconds wait) = 0;
 
   // The statements that make the trigger on this engine, dropping an older one of its
   // name first. Refusal messages reach the writer as the statement's error.

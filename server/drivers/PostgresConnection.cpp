@@ -28,7 +28,7 @@ core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
     PQfinish(pg);
     return R::Failure("cannot connect to the PostgreSQL server: " + error.Message());
   }
-  std::unique_ptr<PostgresConnection> connection(new PostgresConnection(pg, schema));
+  std::unique_ptr<PostgresConnection> connection(new PostgresConnection(pg, schema, lockWait));
   PQsetNoticeReceiver(pg, &PostgresConnection::ReceiveNotice, connection.get());
   // Quoted values reach the server as the module quotes them, with only a quote doubled:
   // a backslash is an ordinary character whatever the server, the database or the role
@@ -43,6 +43,15 @@ core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
     if (!status) return R::Failure("cannot set up the PostgreSQL connection: " + status.Message());
   }
   return R(std::unique_ptr<Connection>(std::move(connection)));
+}
+
+std::chrono::milliseconds PostgresConnection::SetLockWait(std::chrono::milliseconds wait) {
+  std::chrono::milliseconds before = lockWait_;
+  // A setting that cannot be changed keeps the wait as it was: the caller waits longer
+  // than it asked, never for ever.
+  if (ExecuteOnce("SET lock_timeout TO " + std::to_string(std::max<long long>(1, wait.count()))))
+    lockWait_ = wait;
+  return before;
 }
 
 void PostgresConnection::ReceiveNotice(void* data, const PGresult* notice) {

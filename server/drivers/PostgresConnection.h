@@ -42,6 +42,7 @@ class PostgresConnection : public Connection {
   std::string RowLockClause(bool skipLocked) const override {
     return skipLocked ? " FOR UPDATE SKIP LOCKED" : " FOR UPDATE";
   }
+  std::chrono::milliseconds SetLockWait(std::chrono::milliseconds wait) override;
   std::vector<std::string> TriggerTexts(const TriggerDefinition& trigger) const override;
   std::vector<std::string> TriggerSupportTexts() const override;
   std::string FollowUpSignal() const override { return "torva_followup_noted()"; }
@@ -51,8 +52,8 @@ class PostgresConnection : public Connection {
   std::string_view BeginText() const override { return "BEGIN"; }
 
  private:
-  PostgresConnection(PGconn* connection, std::string schema)
-      : connection_(connection), schema_(std::move(schema)) {}
+  PostgresConnection(PGconn* connection, std::string schema, std::chrono::milliseconds lockWait)
+      : connection_(connection), schema_(std::move(schema)), lockWait_(lockWait) {}
   // The server's notices: the follow-up signal of a trigger is noted, every other notice
   // goes to the standard error as libpq shows it by default.
   static void ReceiveNotice(void* connection, const PGresult* notice);
@@ -60,6 +61,7 @@ class PostgresConnection : public Connection {
   PGconn* connection_;
   std::string schema_;
   int preparedCount_ = 0;
+  std::chrono::milliseconds lockWait_;
 };
 
 }  // namespace server

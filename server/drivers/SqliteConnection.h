@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/Result.h"
 #include "server/drivers/Connection.h"
@@ -37,6 +38,9 @@ class SqliteConnection : public Connection {
   Status InstallAggregate(const std::string& name, int argumentCount,
                           AggregateFactory factory) override;
   std::string RowLockClause(bool) const override { return ""; }
+  std::chrono::milliseconds SetLockWait(std::chrono::milliseconds wait) override {
+    return std::exchange(lockWait_, wait);
+  }
   std::vector<std::string> TriggerTexts(const TriggerDefinition& trigger) const override;
   std::vector<std::string> TriggerSupportTexts() const override { return {}; }
   std::string FollowUpSignal() const override { return "torva_followup_noted()"; }

@@ -5,6 +5,7 @@
 // SQL text may also call it inside larger statements. Plain value types.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ struct RoutineDefinition {
   // create in the schema (CREATE OR REPLACE FUNCTION ..., parameters as $1 ...).
   bool callableInSql = false;
   std::vector<std::string> postgresFunctions = {};
+  // A routine that never waits for another user's work: while another transaction holds
+  // the database's write lock (SQLite) or a row the routine locks (PostgreSQL), the call
+  // gives this value at once, having changed nothing.
+  std::optional<SqlValue> whenBusy = {};
 };
 
 // An aggregate function of SQL text ("dba_list(x)"): its running state on SQLite, and the

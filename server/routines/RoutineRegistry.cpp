@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/core/Text.h"
+#include "server/drivers/LockWait.h"
 #include "server/drivers/Transaction.h"
 
 namespace server {
@@ -131,11 +132,49 @@ std::vector<const RoutineDefinition*> RoutineRegistry::All() {
   return all;
 }
 
+// A routine that gives its busy value instead of waiting: the lock wait is made as short
+// as the engine allows for the call (the transaction's start on SQLite, each locked row
+// on PostgreSQL) and restored afterwards; a call that ran into another transaction's lock
+// is rolled back and answers the busy value.
+static core::Result<QueryResult> CallWithoutWaiting(const RoutineDefinition& routine,
+                                             Connection& connection,
+                                             std::span<const SqlValue> arguments) {
+  using R = core::Result<QueryResult>;
+  struct WaitRestored {
+    Connection& connection;
+    std::chrono::milliseconds before;
+    ~WaitRestored() { connection.SetLockWait(before); }
+  } restored{connection, connection.SetLockWait(std::chrono::milliseconds(0))};
+  auto busy = [&routine] {
+    QueryResult answer;
+    answer.columns = {routine.name};
+    answer.rows = {{*routine.whenBusy}};
+    return R(std::move(answer));
+  };
+  Transaction transaction(connection);
+  if (!transaction.Started()) {
+    if (transaction.Started().Message() == kLockWaitOver) return busy();
+    return R::Failure(transaction.Started().Message());
+  }
+  R result = CheckedCall(routine, connection, arguments);
+  if (!result) {
+    if (result.Error() == kLockWaitOver) {
+      transaction.Rollback();
+      return busy();
+    }
+    return result;
+  }
+  Status committed = transaction.Commit();
+  if (!committed) return R::Failure(committed.Message());
+  return result;
+}
+
 core::Result<QueryResult> RoutineRegistry::Call(Connection& connection, std::string_view name,
                                                 std::span<const SqlValue> arguments) {
   using R = core::Result<QueryResult>;
   const RoutineDefinition* routine = Find(name);
   if (!routine) return R::Failure("Procedure '" + std::string(name) + "' not found");
+  if (routine->whenBusy) return CallWithoutWaiting(*routine, connection, arguments);
   Transaction transaction(connection);
   if (!transaction.Started()) return R::Failure(transaction.Started().Message());
   R result = CheckedCall(*routine, connection, arguments);

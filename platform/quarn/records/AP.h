@@ -343,6 +343,53 @@ struct APSuppExtFields {
   core::SHORT TORVA_FIELD(ExtFieldsType, InKey("APSuppExtFields"));
 };
 
+// A session's rows of the AP documents a run works on (the tax adjustment runs, the
+// invoicing process): one row per document, told apart between runs and users by the
+// session number, with the user's mark.
+struct APInvoiceToProcess {
+  static constexpr std::string_view kTable = "APInvoiceToProcess";
+  static constexpr std::string_view kPrefix = "API";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("TrNo_"));
+
+  core::LONG TORVA_FIELD(SessionID, InKey("PK"), InKey("TrNo_"));
+  core::CSTRING<16> TORVA_FIELD(TrNo, InKey("TrNo_"));
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(taxable);
+  core::PDECIMAL<19, 4> TORVA_FIELD(tax);
+  core::PDECIMAL<19, 4> TORVA_FIELD(netamt);
+  core::CSTRING<4> TORVA_FIELD(currentyid);
+  core::SHORT TORVA_FIELD(TOP_days);
+  core::CSTRING<2> TORVA_FIELD(Taxcalc);
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(TOP_ID);
+  core::CSTRING<11> TORVA_FIELD(ProjectID);
+  core::SHORT TORVA_FIELD(Transcode);  // 1 invoice, 2 return; 0 on a row added by hand
+  core::SHORT TORVA_FIELD(Selected);   // 1 marked
+};
+
+// A session's purchase invoices that may receive one tax-invoice number, with the user's
+// mark, and one placeholder row (Sys 0) per session that reserves its number.
+struct Temp_APBatchTaxInvNo {
+  static constexpr std::string_view kTable = "Temp_APBatchTaxInvNo";
+  static constexpr std::string_view kPrefix = "TAPB";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::LONG TORVA_FIELD(SessionID, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));  // 0: the session's placeholder
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<16> TORVA_FIELD(TRNo);
+  core::DATE TORVA_FIELD(TRDate);
+  core::CSTRING<26> TORVA_FIELD(TRManualRef);
+  core::CSTRING<26> TORVA_FIELD(TRManualRef2);
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::SHORT TORVA_FIELD(Selected);
+};
+
 // The AP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_AP_FILES(X)                                             \
@@ -368,7 +415,9 @@ struct APSuppExtFields {
   X("VAPBALANCE", vAP, VAPBALANCE)                                    \
   X("APSUPPLIERBANK", APS, APSupplierBank)                            \
   X("APSUPPLIERTAXGROUP", APST, APSupplierTaxGroup)                   \
-  X("APSUPPEXTFIELDS", APS5, APSuppExtFields)
+  X("APSUPPEXTFIELDS", APS5, APSuppExtFields)                         \
+  X("APINVOICETOPROCESS", API, APInvoiceToProcess)                    \
+  X("TEMP_APBATCHTAXINVNO", TAPB, Temp_APBatchTaxInvNo)
 
 QUARN_AP_FILES(TORVA_DECLARE_BUFFER)
 

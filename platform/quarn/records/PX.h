@@ -481,6 +481,39 @@ struct PXExceptionLog {
   core::CSTRING<26> TORVA_FIELD(Submenu);
 };
 
+// A viewing's copy of exception log entries, under the session number the copying
+// function gave it.
+struct PXTempExceptionLog {
+  static constexpr std::string_view kTable = "PXTempExceptionLog";
+  static constexpr std::string_view kPrefix = "PXE2";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::LONG TORVA_FIELD(SessionID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));  // the entry's number in the log
+  // The entry's day and time, apart, so that a list shows and sorts each.
+  core::DATE TORVA_FIELD(EventDate_DATE);
+  core::TIME TORVA_FIELD(EventDate_TIME);
+  core::SHORT TORVA_FIELD(EventStatus);
+  core::CSTRING<256> TORVA_FIELD(EventStr);
+  core::CSTRING<26> TORVA_FIELD(Menu);
+  core::CSTRING<26> TORVA_FIELD(Submenu);
+  core::CSTRING<11> TORVA_FIELD(Module);
+  core::CSTRING<13> TORVA_FIELD(LoginID);  // who asked for the copy
+};
+
+// One row per process that only one user may run at a time: a run holds its row locked
+// for its transaction, so the lock goes with a commit, a rollback or a lost connection.
+struct PXLock {
+  static constexpr std::string_view kTable = "PXLock";
+  static constexpr std::string_view kPrefix = "PXLK";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::CSTRING<41> TORVA_FIELD(Process, InKey("PK"));
+  core::CSTRING<13> TORVA_FIELD(LoginID);  // the last login that ran it
+};
+
 // Which analysis fields each kind of document uses: a field's test code ('DT1' ...
 // 'DT5', 'NDT') with the document kind's name ('Purchase Invoice').
 struct PXDetailTransaction {
@@ -715,7 +748,9 @@ struct PXHeaderTransaction {
   X("PXAPPROVALSETDTL", PXA2, PXApprovalSetDtl)                   \
   X("PXAPPROVALSETUSER", PXA3, PXApprovalSetUser)                 \
   X("PXCALCULATEUFXLOG", PXUL, PXCalculateUFXLog)               \
-  X("PXHEADERTRANSACTION", PXHT, PXHeaderTransaction)
+  X("PXHEADERTRANSACTION", PXHT, PXHeaderTransaction)             \
+  X("PXTEMPEXCEPTIONLOG", PXE2, PXTempExceptionLog)               \
+  X("PXLOCK", PXLK, PXLock)
 
 QUARN_PX_FILES(TORVA_DECLARE_BUFFER)
 

@@ -489,7 +489,10 @@ TEST_P(LedgerPropertyTest, NothingOfAClosedPeriodChanges) {
               "NoresultCall DBA.RPCreate_RPTransHdr_Approval('S1'," + sys + ",'PI   ',1)",
               BatchRun("RP_BatchUnpost", false),
               "insert into DBA.RPTransHdr (SiteID, Sys, PeriodID, EntityID, TrNo, TransCode) "
-              "values ('S1', 99, 2, 'E1', 'LATE', 1)");
+              "values ('S1', 99, 2, 'E1', 'LATE', 1)",
+              "select DBA.RP_FixDiscrepancy(0,2,'E1',1,1000000,0,0,'DN','CN',9015,'CLERK',1)",
+              "select DBA.AP_ProcessBatchTaxInvNo(1,'T','2026-02-20',null,2,'CLERK')",
+              "select DBA.APCreateTaxAdj(1,'DN','CN','CLERK')");
           server::Transaction attempt(*db_);
           RC_ASSERT(attempt.Started().IsOk());
           server::Status status = server::PassThrough::Execute(statement);

@@ -1,0 +1,32 @@
+#pragma once
+// A credit or debit adjustment that a routine of the database creates (the tax
+// adjustments, the rounding write-off): numbered by its type in its period, stored
+// unposted with its contra account, and with its approval rows built as the type's
+// approval set asks. Uses the caller's connection inside its transaction.
+
+#include <string>
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Result.h"
+#include "server/drivers/Connection.h"
+
+namespace server::tax {
+
+struct NewAdjustment {
+  std::string site = {}, entity = {}, supplier = {}, currency = {}, type = {};
+  std::string date = {};  // 'yyyy-mm-dd'
+  long long kind = 0, period = 0, ratePeriod = 0, taxRatePeriod = 0, contraAccount = 0;
+  core::Decimal amount = {};  // the net amount, all of it taxable: the contra account takes it
+  std::string manualRef = {}, manualRef2 = {}, remarks = {}, login = {};
+};
+
+struct AddedAdjustment {
+  long long sys = 0;
+  std::string number;
+};
+
+// Refused when the type is not one of the kind, that numbers itself, or the period is
+// closed.
+core::Result<AddedAdjustment> AddAdjustment(Connection& db, const NewAdjustment& adjustment);
+
+}  // namespace server::tax

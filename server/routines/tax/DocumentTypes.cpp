@@ -1,0 +1,74 @@
+#include "server/routines/tax/DocumentTypes.h"
+
+#include <vector>
+
+#include "server/drivers/Counter.h"
+#include "server/routines/ClippedText.h"
+#include "server/routines/SqlText.h"
+
+namespace server::tax {
+namespace {
+
+using R = core::Result<std::string>;
+
+constexpr size_t kDocumentNumberLength = 15;  // RPTransHdr.TrNo
+
+std::string ZeroFilled(long long value, int digits) {
+  std::string text = std::to_string(value);
+  if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<size_t>(digits) - text.size(), '0');
+  return text;
+}
+
+// '2' continuous: none; '3' periodic: the period in four digits; '4' the period's year in
+// two digits and its month; '5' its year.
+core::Result<std::string> SequenceSet(Connection& db, char method, long long period) {
+  if (method == '2') return R("");
+  if (method == '3') return R(ZeroFilled(period, 4));
+  static const SqlText kPeriod("SELECT {Year}, {Month} FROM {PXPeriod} WHERE {PeriodID} = ?");
+  std::vector<SqlValue> key{SqlValue::Integer(period)};
+  auto row = db.Query(kPeriod.For(db), key);
+  if (!row) return R::Failure(row.Error());
+  if (row->rows.empty()) return R::Failure("Period record:" + std::to_string(period) + " not found");
+  std::string year = ZeroFilled(row->rows[0][0].AsInteger(), 4);
+  if (method == '4') return R(year.substr(year.size() - 2) + ZeroFilled(row->rows[0][1].AsInteger(), 2));
+  return R(year);
+}
+
+}  // namespace
+
+core::Result<std::string> NextDocumentNumber(Connection& db, const std::string& type,
+                                             long long period) {
+  static const SqlText kType("SELECT {Numbering}, {CL} FROM {RPTRType} WHERE {TrType} = ?");
+  std::vector<SqlValue> key{SqlValue::Text(type)};
+  auto row = db.Query(kType.For(db), key);
+  if (!row) return R::Failure(row.Error());
+  if (row->rows.empty()) return R::Failure("Transaction type " + type + " is unknown");
+  std::string method = ClippedText(row->rows[0][0]);
+  int digits = static_cast<int>(row->rows[0][1].AsInteger());
+  if (method.size() != 1 || method[0] < '2' || method[0] > '5')
+    return R::Failure("Transaction type " + type + " is not numbered by the system");
+  auto set = SequenceSet(db, method[0], period);
+  if (!set) return set;
+  if (digits < 1 || type.size() + set->size() + static_cast<size_t>(digits) > kDocumentNumberLength)
+    return R::Failure("The numbers of type " + type + " do not fit a document number");
+  std::vector<SqlValue> counterKey{SqlValue::Text(type), SqlValue::Text(*set)};
+  auto drawn = DrawCounter(db, {"RPNumbering", "NextNo", {"TrType", "SeqSet"}}, counterKey);
+  if (!drawn) return R::Failure(drawn.Error());
+  std::string counter = ZeroFilled(*drawn, digits);
+  if (static_cast<int>(counter.size()) > digits)
+    return R::Failure("The counter of type " + type + " is full");
+  return R(type + *set + counter);
+}
+
+Status RefuseClosedPeriod(Connection& db, long long period) {
+  static const SqlText kStatus("SELECT {AP_Status}, {GL_Status} FROM {PXPeriod} WHERE {PeriodID} = ?");
+  std::vector<SqlValue> key{SqlValue::Integer(period)};
+  auto row = db.Query(kStatus.For(db), key);
+  if (!row) return Status::Failure(row.Error());
+  if (row->rows.empty()) return Status::Failure("Period " + std::to_string(period) + " does not exist");
+  if (row->rows[0][0].AsInteger() != 0 || row->rows[0][1].AsInteger() != 0)
+    return Status::Failure("Period " + std::to_string(period) + " is closed");
+  return Status::Ok();
+}
+
+}  // namespace server::tax

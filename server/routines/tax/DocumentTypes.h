@@ -1,0 +1,24 @@
+#pragma once
+// What the routines that create AP documents need of the transaction types and periods:
+// the next document number of a type in a period, drawn from the type's counter as the
+// module's own numbering draws it (the type, the sequence set of its method, the counter
+// zero-filled to the type's length), and the refusal of a write into a closed period.
+// Stateless; each call uses the caller's connection inside its transaction.
+
+#include <string>
+
+#include "platform/core/Result.h"
+#include "server/drivers/Connection.h"
+
+namespace server::tax {
+
+// The type's next number in the period; a failure when the type is unknown, numbers by
+// hand, or its number would not fit a document.
+core::Result<std::string> NextDocumentNumber(Connection& db, const std::string& type,
+                                             long long period);
+
+// A failure ("Period p is closed") when AP or the ledger has closed the period or it does
+// not exist; nothing otherwise.
+Status RefuseClosedPeriod(Connection& db, long long period);
+
+}  // namespace server::tax

@@ -1,0 +1,42 @@
+#pragma once
+// What the settings form and the run of the rounding write-off share: the settings of an
+// entity shown in their controls (the amount check labelled in the home currency, each
+// limit shown only while its check is ticked, the two type drops showing the stored
+// types' descriptions, the contra account's code), read from the company settings when
+// the window opens. The twins differ in their drops' filters, what is editable and what
+// OK does. One per window, on its thread.
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/FieldTypes.h"
+#include "torva/frame/DialogWindow.h"
+#include "torva/posting/WriteOffSettings.h"
+
+namespace torva {
+
+// The twins' profile: the procedure, its resource and rights key, and the filters of the
+// debit and the credit type drops (constant texts).
+DialogProfile WriteOffProfile(std::string_view procedure, std::string_view resource,
+                              std::string_view rightsKey, std::string_view debitTypes,
+                              std::string_view creditTypes);
+
+class WriteOffDialog : public DialogWindow {
+ public:
+  WriteOffDialog(const DialogProfile& profile, runtime::Window& window);
+
+  int TakeAccepted() override;
+
+ protected:
+  // Reads the entity's settings into the controls.
+  void ShowSettings(std::string_view entity);
+  void ShowLimits();
+
+  WriteOffSettings settings_;
+  core::CSTRING<41> debitDescription_, creditDescription_;
+  core::CSTRING<101> code_;
+  core::SHORT clearEntity_ = 0;
+  core::CSTRING<11> entity_;
+};
+
+}  // namespace torva
