@@ -73,24 +73,6 @@ const std::vector<std::string>& AmountTexts() {
   return texts;
 }
 
-// A front end that shows nothing: the list is filled as the user would see it, without
-// the time a screen takes.
-class QuietDriver : public runtime::UiDriver {
- public:
-  runtime::UserAction NextAction(runtime::Window&) override { return runtime::UserAction::Woken(); }
-  void Wake(runtime::Window&) override {}
-  void ActionRefused(runtime::Window&, const runtime::UserAction&, const std::string&) override {}
-  int Message(const runtime::MessageBox& box) override {
-    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
-    return box.defaultButton;
-  }
-  bool Stop(const std::string& text, runtime::Window*) override {
-    std::fprintf(stderr, "stop: %s\n", text.c_str());
-    return true;
-  }
-  int Popup(const std::vector<std::string>&, runtime::Window*) override { return 0; }
-};
-
 struct DocumentRow {
   core::CSTRING<11> site;
   core::LONG sys = 0;
@@ -270,7 +252,7 @@ class RawPostgresPages : public RawPages {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  QuietDriver driver;
+  bench::QuietDriver driver;
   runtime::DriverScope scope(driver);
   bench::RunOnEachEngine(
       "Through QRBSQL1 / the raw driver's query",

@@ -3,10 +3,13 @@
 -- nothing is allocated twice), what is still open, the part paid by payers not yet
 -- approved, and the orders and receipts behind the invoice. An instalment is open for
 -- payment (PaymentCloseFlag 0) only while the invoice is approved and its own flag is 0.
+-- The invoice's tax is a number of the engine's arithmetic (* 1.0), so that the module's
+-- tax share (tax / netamt * amount) divides as decimals on SQLite too, where two amounts
+-- that are whole numbers would otherwise divide as integers.
 CREATE VIEW vInvoiceToPay AS
 SELECT S.SiteID, S.Sys, S.No_, H.EntityID, H.PeriodID, H.TrDate AS TRDate, H.TrNo AS TRNo,
        S.DueDate AS Duedate, H.TrManualRef AS TRManualRef, H.TrManualRef2 AS TRManualRef2,
-       H.CurrencyID, H.NetAmt, H.Tax, S.Amount, coalesce(P.AmtPaid, 0) AS AmtPaid,
+       H.CurrencyID, H.NetAmt, H.Tax * 1.0 AS Tax, S.Amount, coalesce(P.AmtPaid, 0) AS AmtPaid,
        round(CAST(S.Amount - coalesce(P.AmtPaid, 0) AS NUMERIC), 4) AS Discrepancy,
        O.OrderNo, R.ShipNo, coalesce(P.Unapproved, 0) AS UnapprovePayment, S.Remarks,
        CASE WHEN H.Approved = 1 AND S.PaymentCloseFlag = 0 THEN 0 ELSE 1 END AS PaymentCloseFlag,
