@@ -115,15 +115,19 @@ class InvoiceToPayList {
 };
 
 // The same page read by index: the supplier's invoices in number order, each with its
-// instalments and what is allocated to them.
-const char* kRawPage =
+// instalments and what payers that are not void have allocated to them, the paid ones
+// left out.
+const std::string kPaid =
+    "(SELECT coalesce(sum(A.Amount), 0) FROM RPPmtAllocation A WHERE A.SchSiteID = S.SiteID AND "
+    "A.SchSys = S.Sys AND A.SchNo_ = S.No_ AND NOT EXISTS (SELECT 1 FROM RPTransHdr V WHERE "
+    "V.TrNo = A.TrNo AND V.Void_ = 1))";
+const std::string kRawPage =
     "SELECT H.EntityID, H.TrDate, H.TrNo, S.DueDate, H.TrManualRef, H.CurrencyID, H.NetAmt, "
-    "S.Amount, coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.SchSiteID = "
-    "S.SiteID AND A.SchSys = S.Sys AND A.SchNo_ = S.No_), 0), H.TrManualRef2, S.SiteID, S.Sys, "
-    "S.No_, H.PeriodID FROM RPTransHdr H JOIN RPPmtSch S ON S.SiteID = H.SiteID AND S.Sys = "
-    "H.Sys WHERE H.SuppID = 'SUP7' AND H.CurrencyID = 'IDR' AND H.EntityID = 'E1' AND "
-    "H.TransCode = 1 AND H.Void_ = 0 AND H.Approved = 1 AND S.PaymentCloseFlag = 0 ORDER BY "
-    "H.TrNo, S.SiteID, S.Sys, S.No_ LIMIT 20";
+    "S.Amount, " + kPaid + ", H.TrManualRef2, S.SiteID, S.Sys, S.No_, H.PeriodID FROM RPTransHdr H "
+    "JOIN RPPmtSch S ON S.SiteID = H.SiteID AND S.Sys = H.Sys WHERE H.SuppID = 'SUP7' AND "
+    "H.CurrencyID = 'IDR' AND H.EntityID = 'E1' AND H.TransCode = 1 AND H.Void_ = 0 AND "
+    "H.Approved = 1 AND S.PaymentCloseFlag = 0 AND round(S.Amount - " + kPaid +
+    ", 2) <> 0 ORDER BY H.TrNo, S.SiteID, S.Sys, S.No_ LIMIT 20";
 
 class RawPage {
  public:
@@ -137,7 +141,7 @@ class RawPage {
 class RawSqlitePage : public RawPage {
  public:
   explicit RawSqlitePage(const std::string& path) : db_(bench::OpenRawSqlite(path)) {
-    if (sqlite3_prepare_v2(db_, kRawPage, -1, &page_, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, kRawPage.c_str(), -1, &page_, nullptr) != SQLITE_OK)
       Fail(sqlite3_errmsg(db_));
   }
   ~RawSqlitePage() override {
@@ -160,7 +164,7 @@ class RawPostgresPage : public RawPage {
  public:
   RawPostgresPage(const std::string& conninfo, const std::string& schema)
       : pg_(bench::ConnectRawPostgres(conninfo, schema)) {
-    PGresult* prepared = PQprepare(pg_, "page", kRawPage, 0, nullptr);
+    PGresult* prepared = PQprepare(pg_, "page", kRawPage.c_str(), 0, nullptr);
     if (PQresultStatus(prepared) != PGRES_COMMAND_OK) Fail(PQerrorMessage(pg_));
     PQclear(prepared);
   }
