@@ -187,6 +187,20 @@ void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPair
   reporter.PrintRatios();
 }
 
+runtime::WindowDefinition ListWindowDefinition(std::string resource, std::string caption,
+                                               std::string format) {
+  runtime::WindowDefinition window;
+  window.resource = std::move(resource);
+  window.label = "P1$BROWSEWINDOW";
+  window.caption = std::move(caption);
+  runtime::ControlDefinition list;
+  list.kind = runtime::ControlKind::List;
+  list.equate = "?List";
+  list.format = std::move(format);
+  window.controls.push_back(std::move(list));
+  return window;
+}
+
 runtime::UserAction QuietDriver::NextAction(runtime::Window&) {
   return runtime::UserAction::Woken();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/runtime/UiDriver.h"
+#include "platform/runtime/WindowDefinition.h"
 #include "server/drivers/Engine.h"
 
 namespace bench {
@@ -66,6 +67,11 @@ void RegisterPair(const std::string& name, Operation measured, Operation raw);
 using RegisterPairs = std::function<void(server::Engine engine, const std::string& name,
                                          const std::string& target, const std::string& schema)>;
 void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPairs);
+
+// A browse window of one list control (?List) with the format, for a list the benchmark
+// sets up itself.
+runtime::WindowDefinition ListWindowDefinition(std::string resource, std::string caption,
+                                               std::string format);
 
 // A front end that shows nothing: a list is filled as the user would see it, without the
 // time a screen takes; a message or stop prompt goes to the error output.

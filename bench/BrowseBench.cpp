@@ -84,18 +84,10 @@ struct DocumentRow {
 };
 
 runtime::WindowDefinition ListWindow() {
-  runtime::WindowDefinition window;
-  window.resource = "bench$browse";
-  window.label = "P1$BROWSEWINDOW";
-  window.caption = "AP Purchase Invoice";
-  runtime::ControlDefinition list;
-  list.kind = runtime::ControlKind::List;
-  list.equate = "?List";
-  list.format =
+  return bench::ListWindowDefinition(
+      "bench$browse", "AP Purchase Invoice",
       "30L(2)|M~Site ID~@s10@56R(2)|M~Sys~@n-14@70L(2)|M~No~@s15@45L(2)|M~Date~@d6-@"
-      "50L(2)|M~Supplier~@s10@20L(2)|M~Ccy~@s3@70R(2)|M~Net Amount~@n-25.2@";
-  window.controls.push_back(list);
-  return window;
+      "50L(2)|M~Supplier~@s10@20L(2)|M~Ccy~@s3@70R(2)|M~Net Amount~@n-25.2@");
 }
 
 // A document list as the module declares it: the set-up routine's calls on QRBSQL1,

@@ -72,20 +72,12 @@ void WriteInstalments(server::Engine engine) {
 }
 
 runtime::WindowDefinition LookupWindow() {
-  runtime::WindowDefinition window;
-  window.resource = "bench$invoicetopay";
-  window.label = "P1$BROWSEWINDOW";
-  window.caption = "Browse Invoice to Pay Records...";
-  runtime::ControlDefinition list;
-  list.kind = runtime::ControlKind::List;
-  list.equate = "?List";
-  list.format =
+  return bench::ListWindowDefinition(
+      "bench$invoicetopay", "Browse Invoice to Pay Records...",
       "40L(2)|M~Entity ID~@s10@44L(2)|M~Date~@d6-@64L(2)|M~Invoice No~@s15@44L(2)|M~Duedate~"
       "@d6-@100L(2)|M~Manual Ref.~@s25@20L(2)|M~Ccy~C@s3@80R(2)|M~Invoice Amount~L@n-25.2@"
       "80R(2)|M~Schedule Amount~L@n-25.2@80R(2)|M~Paid~L@n-25.2@80R(2)|M~Discrepancy~L@n-25.2@"
-      "200L(2)|M~Order No~@s255@200L(2)|M~Receipt No~@s255@100L(2)|M~Other Ref.~@s25@";
-  window.controls.push_back(list);
-  return window;
+      "200L(2)|M~Order No~@s255@200L(2)|M~Receipt No~@s255@100L(2)|M~Other Ref.~@s25@");
 }
 
 // The lookup's list as its window sets it up: its profile's columns and where clause.

@@ -4,6 +4,7 @@
 // paid apart, copy mode, a return), the period and closing-rate checks of an instalment,
 // the change of a listed allocation, and the refusals of an approved payment.
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,15 @@ namespace allocationtest {
 namespace {
 
 constexpr const char* kLookup = "window \"Browse Invoice to Pay Records...\"\n";
+
+// The script's steps that choose the instalment of the invoice (or of the lookup's row
+// number) through the lookup, back in the allocation window.
+std::string ChooseInstalment(const std::string& row) {
+  bool number = !row.empty() && std::isdigit(static_cast<unsigned char>(row[0]));
+  return std::string("window \"Invoice to Pay\"\n  press ?LookupInstalment\n") + kLookup +
+         "  choose ?List " + (number ? row : "\"" + row + "\"") +
+         "\n  press ?Select\nwindow \"Invoice to Pay\"\n";
+}
 
 TEST_P(PaymentAllocationTest, OpensWithThePaymentsTotals) {
   Allocation(1, ":JKT10", 2, 1, "30");
@@ -252,13 +262,7 @@ TEST_P(PaymentAllocationTest, AnInstalmentIsTakenOnlyFromOpenPeriodsWithClosingR
     }
     LoadPayment();
     bool refused = !c.messages.empty();
-    Played played = Play(std::string(R"(
-window "Invoice to Pay"
-  press ?LookupInstalment
-)") + kLookup + R"(
-  choose ?List "PI-B"
-  press ?Select
-window "Invoice to Pay"
+    Played played = Play(ChooseInstalment("PI-B") + R"(
 )" + (refused ? c.messages + "\n" : "") + R"(
   expect ?PMA:SchNo_ ")" + (refused ? "0" : "1") + R"("
   expect ?LOC:TRNO ")" + (refused ? "" : "PI-B") + R"("
@@ -280,13 +284,7 @@ TEST_P(PaymentAllocationTest, APaymentInTheHomeCurrenciesNeedsNoClosingRate) {
   quarn::GLO_CCY1() = "USD";
   Sql("update DBA.PXPeriod set ClosingRateID = 0");
   LoadPayment();
-  Played played = Play(std::string(R"(
-window "Invoice to Pay"
-  press ?LookupInstalment
-)") + kLookup + R"(
-  choose ?List "PI-B"
-  press ?Select
-window "Invoice to Pay"
+  Played played = Play(ChooseInstalment("PI-B") + R"(
   expect ?LOC:TAMOUNT3 "100.00"
   press ?Close
 )",
@@ -324,13 +322,7 @@ TEST_P(PaymentAllocationTest, ApprovalMeanwhileRefusesTheSaveAndTheDelete) {
       if (line.find(step) != std::string::npos) TickApproval();
     };
   };
-  Played saved = Play(std::string(R"(
-window "Invoice to Pay"
-  press ?LookupInstalment
-)") + kLookup + R"(
-  choose ?List "PI-A"
-  press ?Select
-window "Invoice to Pay"
+  Played saved = Play(ChooseInstalment("PI-A") + R"(
   press ?Save
   message "" "Cannot insert/update payment to approved transaction"
   expect ?List rows 1
@@ -372,13 +364,7 @@ class FileErrorWatch : public testsupport::ScriptPlayer {
 // is shown and nothing is sent.
 TEST_P(PaymentAllocationTest, AFailedApprovalQueryRefusesTheSave) {
   LoadPayment();
-  FileErrorWatch player(std::string(R"(
-window "Invoice to Pay"
-  press ?LookupInstalment
-)") + kLookup + R"(
-  choose ?List "PI-A"
-  press ?Select
-window "Invoice to Pay"
+  FileErrorWatch player(ChooseInstalment("PI-A") + R"(
   press ?Save
   expect ?List rows 0
   press ?Close
