@@ -27,7 +27,8 @@ namespace records {
 // balances, project cost sheets, advance allocations and the exception log, and an
 // invoice stored with its order and no lines taking the order's lines; the unrealised
 // exchange detail, the allocation numbers' sequence and the documents' required fields.
-inline constexpr int kSchemaVersion = 11;
+// Version 12: the invoice number a receiving is billed by.
+inline constexpr int kSchemaVersion = 12;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

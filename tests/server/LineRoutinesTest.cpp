@@ -159,44 +159,73 @@ TEST_P(LineRoutinesTest, AnAdvanceMayTakeWhatTheOrderLeavesAfterOtherDocumentsAd
   EXPECT_EQ(PassThroughRows("select DBA.RP_CalcAdvAmt('HQ',7,1,'PO2','AP',0)"), "0");
 }
 
-TEST_P(LineRoutinesTest, AProjectsRemainingBudgetLeavesOutOrderAndReceivingLines) {
-  for (const char* sql : {
-           "insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "
-           "('HomeCurrency', 'G', 'G', 'IDR')",
-           "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (3, 'IDR', 'USD', 15000)",
-           "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (3, 'IDR', 'IDR', 1)",
-           "insert into DBA.PXProjects (ProjectID, Use_Budget, Ccy_BudgetRemain) values "
-           "('P1', 2, 'IDR')",
-           "insert into DBA.PRProjectItemCS (ProjectID, LineNo, ItemID, QT, Unit_Price) values "
-           "('P1', 1, 'A', 10, 100)",
-           "insert into DBA.PRProjectItemCS (ProjectID, LineNo, ItemID, QT, Unit_Price) values "
-           "('P1', 2, 'A', 2, 50)",
-       }) {
-    Sql(sql);
+// Project P1's budget of item A (1100) and the invoice lines that use it or not.
+class ProjectBudgetTest : public LineRoutinesTest {
+ protected:
+  void SetUp() override {
+    LineRoutinesTest::SetUp();
+    if (!Ready()) return;
+    for (const char* sql : {
+             "insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "
+             "('HomeCurrency', 'G', 'G', 'IDR')",
+             "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (3, 'IDR', 'USD', 15000)",
+             "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (3, 'IDR', 'IDR', 1)",
+             "insert into DBA.PXProjects (ProjectID, Use_Budget, Ccy_BudgetRemain) values "
+             "('P1', 2, 'IDR')",
+             "insert into DBA.PRProjectItemCS (ProjectID, LineNo, ItemID, QT, Unit_Price) values "
+             "('P1', 1, 'A', 10, 100)",
+             "insert into DBA.PRProjectItemCS (ProjectID, LineNo, ItemID, QT, Unit_Price) values "
+             "('P1', 2, 'A', 2, 50)",
+         }) {
+      Sql(sql);
+    }
+    Header(7, "E", "0");
+    Header(8, "E", "0");
+    Header(9, "E", "0", "'USD', 3, 0, 0");
+    Header(10, "E", "0", "'IDR', 3, 1, 0");
+    const char* lines[] = {
+        "('HQ', 7, 1, 'A', 'P1', '', '', 500, 450)",     // the line asked about
+        "('HQ', 8, 1, 'A', 'P1', '', '', 200, 180)",     // counted
+        "('HQ', 8, 2, 'A', 'P1', 'PO1', '', 999, 999)",  // from an order
+        "('HQ', 8, 3, 'A', 'P1', '', 'RCV1', 999, 999)", // from a receiving
+        "('HQ', 8, 4, 'A', 'P2', '', '', 999, 999)",     // another project
+        "('HQ', 9, 1, 'A', 'P1', '', '', 0.01, 0.02)",   // in USD
+        "('HQ', 10, 1, 'A', 'P1', '', '', 999, 999)",    // void
+    };
+    for (const char* values : lines) Line(values);
   }
-  Header(7, "E", "0");
-  Header(8, "E", "0");
-  Header(9, "E", "0", "'USD', 3, 0, 0");
-  Header(10, "E", "0", "'IDR', 3, 1, 0");
-  const char* lines[] = {
-      "('HQ', 7, 1, 'A', 'P1', '', '', 500, 450)",     // the line asked about
-      "('HQ', 8, 1, 'A', 'P1', '', '', 200, 180)",     // counted
-      "('HQ', 8, 2, 'A', 'P1', 'PO1', '', 999, 999)",  // from an order
-      "('HQ', 8, 3, 'A', 'P1', '', 'RCV1', 999, 999)", // from a receiving
-      "('HQ', 8, 4, 'A', 'P2', '', '', 999, 999)",     // another project
-      "('HQ', 9, 1, 'A', 'P1', '', '', 0.01, 0.02)",   // in USD
-      "('HQ', 10, 1, 'A', 'P1', '', '', 999, 999)",    // void
-  };
-  for (const char* values : lines) {
-    Sql(std::string("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, ProjectID, "
-                    "OrderNo, ShipmentTRNo, NetAmt, Taxable) values ") + values);
+  void Line(const std::string& values) {
+    Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, ProjectID, OrderNo, "
+        "ShipmentTRNo, NetAmt, Taxable) values " + values);
   }
+};
+
+TEST_P(ProjectBudgetTest, AProjectsRemainingBudgetLeavesOutOrderAndReceivingLines) {
   const char* call = "select DBA.APOutstandingProjectAmt( 'HQ',7,1,'P1','A')";
   EXPECT_EQ(PassThroughRows(call), "750");
   Sql("insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "
       "('UseTaxableInPurchaseBudget_', 'G', 'G', '1')");
   EXPECT_EQ(PassThroughRows(call), "620");
 }
+
+// An invoice's own lines of a project and item must leave its budget not overrun; the
+// first pair that overruns it is named with what it has left. Lines from an order or a
+// receiving do not count.
+TEST_P(ProjectBudgetTest, TheApprovalCheckNamesTheFirstOverrunBudget) {
+  const char* check = "Select DBA.AP_ApproveCheckBudgetRemainError('HQ',7)";
+  EXPECT_EQ(PassThroughRows(check), "");
+  Line("('HQ', 7, 2, 'A', 'P1', 'PO1', '', 999, 999)");
+  EXPECT_EQ(PassThroughRows(check), "");
+  Line("('HQ', 7, 3, 'A', 'P1', '', '', 300, 300)");
+  EXPECT_EQ(PassThroughRows(check),
+            "Access denied !|The budget of project P1 for item A is exceeded.|Remaining budget "
+            "= -50.00");
+  EXPECT_EQ(PassThroughRows("Select DBA.AP_ApproveCheckBudgetRemainError('HQ',9)"),
+            "Access denied !|The budget of project P1 for item A is exceeded.|Remaining budget "
+            "= -50.00");
+}
+
+TORVA_FOR_EACH_ENGINE(ProjectBudgetTest);
 
 TEST_P(LineRoutinesTest, TheExceptionLogNumbersItsRowsAndStampsThem) {
   Sql("NoResultCall \"DBA\".PXInsert_PXExceptionLog(0,'User ANN changes RPTransDtl (No=PI1 "

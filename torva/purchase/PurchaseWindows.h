@@ -10,6 +10,10 @@
 
 namespace torva {
 
+// The update form of the purchase invoice header in the RPTransHdr buffer, for the request
+// in GlobalRequest; parameter 1 opens an existing invoice read-only.
+void fAPPurchaseInvoice(core::SHORT parameter);
+
 // The form of one item line of the invoice in the RPTransHdr buffer, with the header
 // form's request, whether its type settles one order, and whether its header is locked.
 void fAPPurchaseDtl(core::SHORT hdrRequest, core::SHORT useOrder, core::SHORT lockedHeader);

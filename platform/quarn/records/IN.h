@@ -129,6 +129,7 @@ struct INTransHdr {
   core::SHORT TORVA_FIELD(Transcode);
   core::SHORT TORVA_FIELD(Approved);
   core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<16> TORVA_FIELD(InvoiceNo);  // the purchase invoice that bills the receiving
 };
 
 // A line of an inventory transaction: the item received, its price and discounts, and

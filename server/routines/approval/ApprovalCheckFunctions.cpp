@@ -4,12 +4,18 @@
 //   RP_ShippingCostAllocation(site, sys, mode): 2 incomplete allocation, 3 no shipping-cost
 //     master, 4 no item weight, 5 no item volume, else 0. This suite keeps no shipping-cost
 //     allocation, so no document has one that is incomplete: 0;
-//   AP_ApproveCheckBudgetRemainError(site, sys): the text of a budget overrun, or ''. This
-//     suite keeps no purchase budgets, so no document overruns one: ''.
+//   AP_ApproveCheckBudgetRemainError(site, sys): '' when every project and item of the
+//     document's own lines (those from no order and no receiving) keeps a budget that is
+//     not overrun once the document's lines are counted (APOutstandingProjectAmt), else
+//     the text naming the first, in line order, and what it has left.
 // Pure reads, so that the approve-all run may ask them per document.
+#include <string>
+#include <vector>
 
+#include "server/routines/ClippedText.h"
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/SqlRoutine.h"
+#include "server/routines/SqlText.h"
 
 namespace server::approval {
 namespace {
@@ -31,13 +37,39 @@ const RoutineRegistration kShippingCost(SqlRoutine({
     .query = "SELECT 0",
 }));
 
-const RoutineRegistration kBudget(SqlRoutine({
+core::Result<SqlValue> BudgetRemainError(RoutineCall& call) {
+  using R = core::Result<SqlValue>;
+  Connection& db = call.connection;
+  SqlValue site = SqlValue::Text(ClippedText(call.Argument(0)));
+  SqlValue sys = SqlValue::Integer(call.Argument(1).AsInteger());
+  static const SqlText kBudgeted(
+      "SELECT {ProjectID}, {ItemID}, min({LineNo}) FROM {RPTransDtl} WHERE {SiteID} = ? AND "
+      "{Sys} = ? AND coalesce({ProjectID}, '') <> '' AND coalesce({OrderNo}, '') = '' AND "
+      "coalesce({ShipmentTRNo}, '') = '' GROUP BY {ProjectID}, {ItemID} ORDER BY 3");
+  auto budgeted = db.Query(kBudgeted.For(db), std::vector<SqlValue>{site, sys});
+  if (!budgeted) return R::Failure(budgeted.Error());
+  for (const SqlRow& row : budgeted->rows) {
+    std::string project = ClippedText(row[0]);
+    std::string item = ClippedText(row[1]);
+    // Line 0 leaves no line out: what is left once all of the document's lines count.
+    std::vector<SqlValue> arguments{site, sys, SqlValue::Integer(0), SqlValue::Text(project),
+                                    SqlValue::Text(item)};
+    auto left = RoutineRegistry::Call(db, "APOutstandingProjectAmt", arguments);
+    if (!left) return R::Failure(left.Error());
+    core::Decimal remaining = left->rows[0][0].AsDecimal();
+    if (remaining < core::Decimal()) {
+      return R(SqlValue::Text("Access denied !|The budget of project " + project + " for item " +
+                              item + " is exceeded.|Remaining budget = " + remaining.ToString(2)));
+    }
+  }
+  return R(SqlValue::Text(""));
+}
+
+const RoutineRegistration kBudget({
     .name = "AP_ApproveCheckBudgetRemainError",
     .parameters = {"SiteID", "Sys"},
-    .postgresTypes = {"text", "integer"},
-    .returns = "text",
-    .query = "SELECT ''",
-}));
+    .body = &BudgetRemainError,
+});
 
 }  // namespace
 }  // namespace server::approval

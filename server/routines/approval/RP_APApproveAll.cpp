@@ -92,8 +92,7 @@ class Checks {
     if (*centres != 0) return B(false);
     if (auto a = AnalysisCentresValid(d); !a || !*a) return a;
     if (settings_.checkBudget && d.budgetException != 1) {
-      auto text =
-          db_.Query(SqlText::Spell(db_, "SELECT AP_ApproveCheckBudgetRemainError(?, ?)"), key);
+      auto text = RoutineRegistry::Call(db_, "AP_ApproveCheckBudgetRemainError", key);
       if (!text) return B::Failure(text.Error());
       if (!text->rows.empty() && !core::Clip(text->rows[0][0].AsText()).empty()) return B(false);
     }

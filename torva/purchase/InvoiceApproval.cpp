@@ -1,0 +1,182 @@
+#include "torva/purchase/InvoiceApproval.h"
+
+#include <string>
+
+#include "platform/access/Access.h"
+#include "platform/access/WindowRights.h"
+#include "platform/classlib/FileManager.h"
+#include "platform/core/SqlText.h"
+#include "platform/core/Text.h"
+#include "platform/quarn/DummyTotalsView.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/Settings.h"
+#include "platform/quarn/SqlFailure.h"
+#include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/records/PX.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/runtime/MessageBox.h"
+#include "torva/frame/ReadByKey.h"
+#include "torva/posting/ApprovalChain.h"
+#include "torva/purchase/InvoiceHeaderState.h"
+
+namespace torva {
+namespace {
+
+using quarn::RPT;
+using Step = InvoiceApprovalStep;
+
+constexpr core::LONG kSupervisorLevel = 3;
+
+bool Refuse(std::string_view text) {
+  runtime::Message(text, "Warning", runtime::icon::kExclamation);
+  return false;
+}
+
+std::string Site() { return core::SqlEscape(core::Clip(RPT().SiteID.View())); }
+std::string Sys() { return std::to_string(RPT().Sys); }
+
+bool Found(std::string_view file, std::string_view key) {
+  return ReadByKey(classlib::FileManager::ForFile(file), key) == classlib::kNoError;
+}
+
+bool Exists(const std::string& sql) { return quarn::QueryCount(sql) == 1; }
+
+std::string Setting(std::string_view key, std::string_view fallback) {
+  return std::string(core::Trim(quarn::GETCONFIG(key, "G", "G", fallback)));
+}
+
+bool HasLines() {
+  quarn::VSUMRP() = {};
+  quarn::VSUMRP().SiteID = RPT().SiteID.View();
+  quarn::VSUMRP().Sys = RPT().Sys;
+  return Found("VSUMRPTRANSDTL", "VSUMRP:PK_");
+}
+
+bool Scheduled() {
+  quarn::RPP() = {};
+  quarn::RPP().SiteID = RPT().SiteID.View();
+  quarn::RPP().Sys = RPT().Sys;
+  return Found("RPPMTSCH", "RPP:TOPK");
+}
+
+bool ScheduleMatches() {
+  core::Decimal total = quarn::QueryNumber("select Sum(amount) from DBA.RPPmtSch where SiteID='" +
+                                           Site() + "' and sys=" + Sys());
+  return RPT().NetAmt.Value().Round(2) == total.Round(2);
+}
+
+bool ShippingCostAllocated() {
+  long long answer = quarn::QueryNumber("select DBA.RP_ShippingCostAllocation('" + Site() +
+                                        "'," + Sys() + ",1)")
+                         .ToInteger();
+  switch (answer) {
+    case 2:
+      return Refuse("Access denied !|Incomplete Cost Allocation in detail transaction.");
+    case 3:
+      return Refuse("Access denied !|Shipping Cost master has not been set.");
+    case 4:
+      return Refuse("Access denied !|Incomplete weight of item master.");
+    case 5:
+      return Refuse("Access denied !|Incomplete volume of item master.");
+    default:
+      return true;
+  }
+}
+
+bool TaxInvoicePresent(const InvoiceApprovalHooks& hooks) {
+  if (RPT().TaxCalc.Clipped() == "N" || Setting("AP_AllowApprovePurchaseWithout", "1") == "1" ||
+      RPT().Tax.Value().IsZero()) {
+    return true;
+  }
+  bool noNumber = RPT().TaxInvoiceNo.IsBlank();
+  if (!noNumber && RPT().TaxInvoiceDate != core::DATE{}) return true;
+  Refuse("Access denied !|Tax Invoice No not found or Tax Invoice Date is null.");
+  hooks.focus(noNumber ? "?RPT:TaxInvoiceNo" : "?RPT:TaxInvoiceDate");
+  return false;
+}
+
+// The remaining budget of the invoice's own lines, when the company checks it. A query
+// nobody could read refuses: an unread budget is not taken for a fitting one.
+bool WithinBudget(const InvoiceApprovalHooks& hooks) {
+  if (Setting("PR_CheckRemainingBudget", "1") != "0") return true;
+  if (!quarn::DummyTotalsView({quarn::dummy::kText})
+           .Query("Select DBA.AP_ApproveCheckBudgetRemainError('" + Site() + "'," + Sys() + ")")) {
+    return false;
+  }
+  std::string text(core::Trim(quarn::DUM().String1.Str()));
+  if (text.empty() || RPT().BUDGETEXCEPTION == 1) return true;
+  Refuse(text);
+  accesslib::WindowRights rights("fAPPurchaseInvoice", "", quarn::AppNumQueue());
+  rights.Read();
+  bool restricted = rights.Holds(header_right::kRestrictBudgetExp) &&
+                    accesslib::ds_CurrentLevel(quarn::AppNumQueue()) != kSupervisorLevel;
+  hooks.budgetRefused(!restricted);
+  return false;
+}
+
+bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
+  std::string invoice = "SiteID='" + Site() + "' and Sys=" + Sys();
+  switch (step) {
+    case Step::Numbered:
+      return !RPT().TrNo.Clipped().starts_with(":") ||
+             Refuse("Cannot approve document with malformed transaction number (:nnn...).");
+    case Step::HasLines:
+      return HasLines() || Refuse("Access denied !|Transaction detail is empty.");
+    case Step::Quantities:
+      return !Exists("select 1 where exists(select * from DBA.RPTransDtl where " + invoice +
+                     " and QT = 0)") ||
+             Refuse("Access denied !|One or more item(s) has no quantity.");
+    case Step::AdvancesAllocated:
+      return !Exists("select 1 where exists(select * from DBA.RPTransDtl a,DBA.INItem b, "
+                     "DBA.INGLGroup c  where a.ItemID = b.ItemId and b.GL_GroupID = c.ID  and "
+                     "a.SiteId = '" + Site() + "' and a.Sys = " + Sys() +
+                     " and c.X = 1 and a.Taxable < 0  and (a.Taxable + isnull((select "
+                     "sum(x.amount) from DBA.RPAdvAllocation x      where x.siteid = a.SiteID "
+                     "and x.sys = a.sys and x.lineno = a.lineno),0)) <> 0)") ||
+             Refuse("Access denied !|One or more advance item is not fully allocated.");
+    case Step::StoreHeader:
+      hooks.storeHeader();
+      return true;
+    case Step::Scheduled:
+      return Scheduled() || Refuse("Access denied !|Amount is not fully scheduled.");
+    case Step::ScheduleTotal:
+      return ScheduleMatches() || Refuse("Access denied !|Amount is not fully scheduled.");
+    case Step::ShippingCost:
+      return ShippingCostAllocated();
+    case Step::TaxInvoice:
+      return TaxInvoicePresent(hooks);
+    case Step::Budget:
+      return WithinBudget(hooks);
+  }
+  return false;
+}
+
+}  // namespace
+
+const InvoiceApprovalProfile& ImmediateApprovalProfile() {
+  static const InvoiceApprovalProfile profile{
+      Step::Numbered,  Step::HasLines,      Step::Quantities,   Step::AdvancesAllocated,
+      Step::StoreHeader, Step::Scheduled,   Step::ScheduleTotal, Step::ShippingCost,
+      Step::TaxInvoice, Step::Budget};
+  return profile;
+}
+
+bool CheckInvoiceApproval(const InvoiceApprovalProfile& profile,
+                          const InvoiceApprovalHooks& hooks) {
+  for (Step step : profile) {
+    if (!Passes(step, hooks)) return false;
+  }
+  return true;
+}
+
+bool ApproveAtOnce(const InvoiceApprovalHooks& hooks) {
+  if (!CheckInvoiceApproval(ImmediateApprovalProfile(), hooks)) return false;
+  // The order of approvers comes from the approval set's governing row as it is now.
+  ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
+  if (!chain.IsApprover() || !chain.MayApprove()) return false;
+  bool ticked = ApprovalChain::Tick(RPT().SiteID.View(), RPT().Sys, chain.ApproverNo());
+  hooks.storeHeader();
+  return ticked;
+}
+
+}  // namespace torva

@@ -1,0 +1,94 @@
+#pragma once
+// The state of the purchase invoice header form's controls, computed in one place from
+// what the login may do (its rights on the key fAPPurchaseInvoice) and what the document
+// is (approved, partly approved, posted, void or read-only, lines from receivings or an
+// order, foreign currency with tax adjustments, period closed for A/P). Plain functions
+// over plain data; thread-safe.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/core/FieldTypes.h"
+
+namespace torva {
+
+// The positions of the form's rights list (bit n of the login's mask).
+namespace header_right {
+inline constexpr size_t kInsert = 1, kChange = 2, kDelete = 3, kTaxCalc = 4, kExtraField = 5,
+                        kEntityID = 6, kImmediate = 7, kTrDate = 8, kDelTaxAdj = 9,
+                        kChangeTaxNo = 10, kInvDisc = 11, kRestrictTOP = 12, kExtraField1 = 13,
+                        kInsertRemarks = 18, kChangeRemarks = 19, kDeleteRemarks = 20,
+                        kAdvanceAllocation = 21, kPaymentSchedule = 22, kRestrictOtherRef = 23,
+                        kRestrictBudgetExp = 24, kExtraField6 = 25, kRemarks = 26;
+}
+
+// What the state of the controls is computed from.
+struct HeaderFacts {
+  // The login: its rights mask on the form's key and whether it is a supervisor.
+  core::LONG rights = 0;
+  bool supervisor = false;
+  // The form: opened to insert; opened from the outstanding history (stores nothing).
+  bool inserting = false;
+  bool readOnly = false;
+  // The document.
+  bool approved = false;
+  bool partlyApproved = false;
+  bool isVoid = false;
+  bool posted = false;
+  core::SHORT periodAPStatus = 0;  // of the current period: 0 open, 1 or 2 closed for A/P
+  bool orderLines = false;         // item lines came from receivings or the order
+  bool useOrder = false;           // the type settles one purchase order
+  bool hasOrderNo = false;
+  // A new invoice has a type the login may use (its own default or one picked).
+  bool typeUsable = true;
+  bool advanceAllocated = false;   // rows in RPAdvAllocation
+  bool linesWithOrder = false;     // lines carrying an order number
+  std::string taxCalc = "N";
+  bool foreignCurrency = false;    // the currency is not GLO:CCY1
+  bool taxAdjCreated = false;
+  bool taxInvoiceDateSet = false;
+  bool budgetException = false;
+  bool lockedHeader = false;
+  bool useProject = false;         // the type keeps a project on the invoice
+  bool taxCancel = false;          // the tax number was cancelled for a replacement
+  bool taxInvoiceNoSet = false;
+  // A new invoice has its supplier, currency, terms and rate period, so it may be stored.
+  bool headerComplete = false;
+  bool immediateAllowed = false;   // GLO:APImmediateApprove
+  // The line gate as the field rules left it: the item list with its buttons, OK, and
+  // the item buttons of a new invoice that takes its lines from its order.
+  bool itemsShut = false;
+  bool okShut = false;
+  bool itemButtonsShut = false;
+  // Settings.
+  core::SHORT allowApproveWithout = 1;  // AP_AllowApprovePurchaseWithout
+  core::SHORT allowChangeRateID = 0;    // AP_AllowChangePurchaseRateID
+  bool extraFieldAsCC = false;          // PR_ExtraFieldAsCC not '0'
+  bool clearEntity = false;             // UseClearEntityOnTRType_
+  bool enforceServerDate = false;       // AP_ENFORCE_SERVER_DATE not 0
+};
+
+struct ControlState {
+  bool hidden = false;
+  bool disabled = false;
+  bool readOnly = false;
+  bool operator==(const ControlState&) const = default;
+};
+
+// Every control the state governs, by equate, with its state.
+using HeaderControls = std::map<std::string, ControlState, std::less<>>;
+
+// The invoice is locked: approved, partly approved, void or read-only, or its period is
+// closed for A/P.
+bool HeaderLocked(const HeaderFacts& facts);
+// The terms of payment may not be changed: "Restrict TOP" held by a non-supervisor.
+bool TermsRestricted(const HeaderFacts& facts);
+
+// The state of the form's controls for the facts: the document's rules (the locked or
+// open state, the order, advance-allocation, tax-field, terms and focus rules) and then
+// the rights, a missing right marking its controls and a "Restrict" right held by a
+// non-supervisor restricting its own.
+HeaderControls HeaderControlState(const HeaderFacts& facts);
+
+}  // namespace torva
