@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/records/Schema.h"
+#include "platform/runtime/MessageBox.h"
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
 #include "server/drivers/SqliteDecimalCollation.h"
@@ -184,6 +185,34 @@ void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPair
     benchmark::ClearRegisteredBenchmarks();
   }
   reporter.PrintRatios();
+}
+
+runtime::WindowDefinition ListWindowDefinition(std::string resource, std::string caption,
+                                               std::string format) {
+  runtime::WindowDefinition window;
+  window.resource = std::move(resource);
+  window.label = "P1$BROWSEWINDOW";
+  window.caption = std::move(caption);
+  runtime::ControlDefinition list;
+  list.kind = runtime::ControlKind::List;
+  list.equate = "?List";
+  list.format = std::move(format);
+  window.controls.push_back(std::move(list));
+  return window;
+}
+
+runtime::UserAction QuietDriver::NextAction(runtime::Window&) {
+  return runtime::UserAction::Woken();
+}
+
+int QuietDriver::Message(const runtime::MessageBox& box) {
+  std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
+  return box.defaultButton;
+}
+
+bool QuietDriver::Stop(const std::string& text, runtime::Window*) {
+  std::fprintf(stderr, "stop: %s\n", text.c_str());
+  return true;
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/UiDriver.h"
+#include "platform/runtime/WindowDefinition.h"
 #include "server/drivers/Engine.h"
 
 namespace bench {
@@ -65,6 +67,23 @@ void RegisterPair(const std::string& name, Operation measured, Operation raw);
 using RegisterPairs = std::function<void(server::Engine engine, const std::string& name,
                                          const std::string& target, const std::string& schema)>;
 void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPairs);
+
+// A browse window of one list control (?List) with the format, for a list the benchmark
+// sets up itself.
+runtime::WindowDefinition ListWindowDefinition(std::string resource, std::string caption,
+                                               std::string format);
+
+// A front end that shows nothing: a list is filled as the user would see it, without the
+// time a screen takes; a message or stop prompt goes to the error output.
+class QuietDriver : public runtime::UiDriver {
+ public:
+  runtime::UserAction NextAction(runtime::Window&) override;
+  void Wake(runtime::Window&) override {}
+  void ActionRefused(runtime::Window&, const runtime::UserAction&, const std::string&) override {}
+  int Message(const runtime::MessageBox& box) override;
+  bool Stop(const std::string& text, runtime::Window*) override;
+  int Popup(const std::vector<std::string>&, runtime::Window*) override { return 0; }
+};
 
 // Keeps the ratio of each pair and prints them at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

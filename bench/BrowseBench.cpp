@@ -73,24 +73,6 @@ const std::vector<std::string>& AmountTexts() {
   return texts;
 }
 
-// A front end that shows nothing: the list is filled as the user would see it, without
-// the time a screen takes.
-class QuietDriver : public runtime::UiDriver {
- public:
-  runtime::UserAction NextAction(runtime::Window&) override { return runtime::UserAction::Woken(); }
-  void Wake(runtime::Window&) override {}
-  void ActionRefused(runtime::Window&, const runtime::UserAction&, const std::string&) override {}
-  int Message(const runtime::MessageBox& box) override {
-    std::fprintf(stderr, "%s: %s\n", box.caption.c_str(), box.text.c_str());
-    return box.defaultButton;
-  }
-  bool Stop(const std::string& text, runtime::Window*) override {
-    std::fprintf(stderr, "stop: %s\n", text.c_str());
-    return true;
-  }
-  int Popup(const std::vector<std::string>&, runtime::Window*) override { return 0; }
-};
-
 struct DocumentRow {
   core::CSTRING<11> site;
   core::LONG sys = 0;
@@ -102,18 +84,10 @@ struct DocumentRow {
 };
 
 runtime::WindowDefinition ListWindow() {
-  runtime::WindowDefinition window;
-  window.resource = "bench$browse";
-  window.label = "P1$BROWSEWINDOW";
-  window.caption = "AP Purchase Invoice";
-  runtime::ControlDefinition list;
-  list.kind = runtime::ControlKind::List;
-  list.equate = "?List";
-  list.format =
+  return bench::ListWindowDefinition(
+      "bench$browse", "AP Purchase Invoice",
       "30L(2)|M~Site ID~@s10@56R(2)|M~Sys~@n-14@70L(2)|M~No~@s15@45L(2)|M~Date~@d6-@"
-      "50L(2)|M~Supplier~@s10@20L(2)|M~Ccy~@s3@70R(2)|M~Net Amount~@n-25.2@";
-  window.controls.push_back(list);
-  return window;
+      "50L(2)|M~Supplier~@s10@20L(2)|M~Ccy~@s3@70R(2)|M~Net Amount~@n-25.2@");
 }
 
 // A document list as the module declares it: the set-up routine's calls on QRBSQL1,
@@ -270,7 +244,7 @@ class RawPostgresPages : public RawPages {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  QuietDriver driver;
+  bench::QuietDriver driver;
   runtime::DriverScope scope(driver);
   bench::RunOnEachEngine(
       "Through QRBSQL1 / the raw driver's query",

@@ -419,6 +419,64 @@ struct vInvoiceToPay_Ccy1 {
   core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy1);
 };
 
+// One instalment of an invoice's or credit adjustment's payment schedule with what is still
+// owed on it (Discrepancy), as the database works it out: the invoice-to-pay lookups and
+// the allocation windows read it. SUPPID, PaymentCloseFlag and the invoice's tax stand in
+// SQL text only.
+struct vInvoiceToPay {
+  static constexpr std::string_view kTable = "vInvoiceToPay";
+  static constexpr std::string_view kPrefix = "vIn3";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("FK_to_ARCollectionDtl"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::LONG TORVA_FIELD(No_, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::LONG TORVA_FIELD(PeriodID);
+  core::DATE TORVA_FIELD(TRDate);
+  core::CSTRING<16> TORVA_FIELD(TRNo, InKey("FK_to_ARCollectionDtl"));
+  core::DATE TORVA_FIELD(Duedate);
+  core::CSTRING<26> TORVA_FIELD(TRManualRef);
+  core::CSTRING<26> TORVA_FIELD(TRManualRef2);
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);    // the invoice's net amount
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);    // the instalment's amount
+  core::PDECIMAL<19, 4> TORVA_FIELD(AmtPaid);   // allocated to it so far
+  core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy);  // still outstanding
+  core::CSTRING<256> TORVA_FIELD(OrderNo);
+  core::CSTRING<256> TORVA_FIELD(ShipNo);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnapprovePayment);
+  core::CSTRING<201> TORVA_FIELD(Remarks);
+};
+
+// One allocation with the instalment it pays (PmtNo: the paying document's number,
+// org_amt: the instalment's amount, amt_in_ccy: what the allocation pays on it) and what
+// the instalment still owes, as the unpaid-invoice lookups read it.
+struct VAP_OUTSTANDING {
+  static constexpr std::string_view kTable = "VAP_OUTSTANDING";
+  static constexpr std::string_view kPrefix = "vAP3";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("pk"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("pk"));
+  core::LONG TORVA_FIELD(Sys, InKey("pk"));
+  core::LONG TORVA_FIELD(No_, InKey("pk"));
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::DATE TORVA_FIELD(TrDate);
+  core::CSTRING<16> TORVA_FIELD(TrNo);
+  core::DATE TORVA_FIELD(duedate);
+  core::CSTRING<4> TORVA_FIELD(ccy1);
+  core::CSTRING<11> TORVA_FIELD(PmtSiteID, InKey("pk"));
+  core::LONG TORVA_FIELD(AllocNo, InKey("pk"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(org_amt);
+  core::PDECIMAL<27, 4> TORVA_FIELD(AmtPaid);
+  core::PDECIMAL<29, 4> TORVA_FIELD(Discrepancy);
+  core::PDECIMAL<19, 4> TORVA_FIELD(amt_in_ccy);
+};
+
 // The approval band a document's chain was last built from (SetDtlPK 0: none applied),
 // the home amount it was built for and when, so that a rebuild for the same band, amount
 // and approvers keeps the approvers' ticks.
@@ -478,6 +536,8 @@ struct RPTRCCDtl {
   X("RPPMTALLOCATION", PMA, RPPmtAllocation)                                     \
   X("RPADVALLOCATION", RPA1, RPAdvAllocation)                                    \
   X("VINVOICETOPAY_CCY1", vIn1, vInvoiceToPay_Ccy1)                              \
+  X("VINVOICETOPAY", vIn3, vInvoiceToPay)                                        \
+  X("VAP_OUTSTANDING", vAP3, VAP_OUTSTANDING)                                    \
   X("RPTRHDRAPPROVALKEY", RPAK, RPTrHdrApprovalKey)                              \
   X("RPTRCCDTL", RPT3, RPTRCCDtl)
 

@@ -3,7 +3,9 @@
 // - no instalment is allocated more than its amount by payers that are not void: the
 //   instalment's row is held while the sum is taken, so that two clerks allocating at
 //   the same moment on PostgreSQL are counted one after the other;
-// - a document's own allocations (FromMovt 0) stay as they are once it is approved;
+// - an allocation pays more than 0;
+// - a document's own allocations (FromMovt 0) stay as they are once it is approved, or
+//   once one of its approvers has approved it;
 // - a booked allocation keeps its amount and instalment;
 // - a booked statement allocation (FromMovt 1) is deleted only while its journal is not
 //   posted and its period is open; its journal then goes at the end of the transaction
@@ -60,10 +62,20 @@ std::string OverAllocatedMessage() {
          "AND h.{Sys} = NEW.{SchSys}), '') || ' exceed its amount'";
 }
 
-// The row is a document's own allocation and that document is approved.
+// The row is a document's own allocation and that document is approved, or partly
+// approved: one of its approvers has ticked it.
 std::string ApprovedPayer(const std::string& row) {
   return row + ".{FromMovt} = 0 AND EXISTS (SELECT 1 FROM {RPTransHdr} h WHERE h.{TrNo} = " + row +
-         ".{TrNo} AND h.{SiteID} = " + row + ".{SiteID} AND h.{Void_} = 0 AND h.{Approved} = 1)";
+         ".{TrNo} AND h.{SiteID} = " + row + ".{SiteID} AND h.{Void_} = 0 AND (h.{Approved} = 1 "
+         "OR EXISTS (SELECT 1 FROM {RPTrHdrApproval} r WHERE r.{SiteID} = h.{SiteID} AND "
+         "r.{Sys} = h.{Sys} AND r.{Approved} = 1)))";
+}
+
+// The new row pays nothing, or less; `also` narrows when that is checked.
+TriggerStep NothingAllocated(const Connection& db, const std::string& also = "") {
+  // As arithmetic, so that SQLite compares the amount's exact text as a number.
+  return Refusal(db, also + "NEW.{Amount} + 0 <= 0",
+                 "'Allocation of document ' || rtrim(NEW.{TrNo}) || ' must pay more than 0'");
 }
 
 std::string ApprovedMessage(const std::string& row) {
@@ -88,7 +100,7 @@ const char* kClosedText = "'Error : Cannot delete because this period is closed.
 const GuardRegistration kBeforeInsert({[](const Connection& db) {
   return TriggerDefinition{"torva_rppmtallocation_before_insert", "RPPmtAllocation", Timing::Before,
                      Event::Insert, {},
-                     {Refusal(db, ApprovedPayer("NEW"), ApprovedMessage("NEW"))}};
+                     {NothingAllocated(db), Refusal(db, ApprovedPayer("NEW"), ApprovedMessage("NEW"))}};
 }});
 
 const GuardRegistration kAfterInsert({[](const Connection& db) {
@@ -108,7 +120,8 @@ const GuardRegistration kBeforeUpdate({[](const Connection& db) {
       Timing::Before,
       Event::Update,
       {"Amount", "SchSiteID", "SchSys", "SchNo_", "FromMovt"},
-      {Refusal(db, ApprovedPayer("OLD") + " AND " + changed, ApprovedMessage("OLD")),
+      {NothingAllocated(db, "NEW.{Amount} <> OLD.{Amount} AND "),
+       Refusal(db, ApprovedPayer("OLD") + " AND " + changed, ApprovedMessage("OLD")),
        Refusal(db, "OLD.{Booked} = 1 AND " + changed,
                "'Allocation ' || CAST(OLD.{No_} AS TEXT) || ' of document ' || rtrim(OLD.{TrNo}) "
                "|| ' is booked: its amount and instalment stay as they are'")}};

@@ -1,0 +1,41 @@
+#pragma once
+// What the allocation windows ask of the document they allocate (the RPTransHdr buffer,
+// as the calling form left it) and of the instalment chosen for it: copy mode, the locks,
+// the module's queries of its allocated total, tax share and stored approval, and the
+// period and closing-rate checks of an instalment. Stateless; on the calling thread with
+// its buffers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Decimal.h"
+#include "platform/core/FieldTypes.h"
+
+namespace torva {
+
+// The amount follows the allocations instead of bounding them: the copy setting is on
+// and the document is no purchase return.
+bool AllocationCopyMode();
+// Approved, void, or ticked by one of its approvers.
+bool AllocationDocumentLocked();
+// The picture of allocation amounts: four decimals when GLO:APPicturePrice is 4.
+std::string_view AllocationAmountPicture();
+
+// The module's queries of the document numbered trNo.
+std::string TotalAllocatedSql(std::string_view trNo);
+std::string TaxShareSql(std::string_view trNo);
+
+// Whether the stored header of the document is approved, as the database holds it now;
+// none when the query failed (its message shown under "File Error").
+std::optional<bool> StoredHeaderApproved();
+// Refuses a save or delete on an approved, partly approved or unreadable header with the
+// message; true when refused.
+bool RefusesApprovedDocument(std::string_view message);
+
+// The checks of an instalment of an invoice of the period: the later of the document's
+// and the invoice's period open for AP, and a closing rate for every period between
+// them. A failed check has shown its warnings; false then.
+bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePeriod);
+
+}  // namespace torva
