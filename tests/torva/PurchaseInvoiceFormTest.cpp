@@ -292,6 +292,46 @@ TEST_P(PurchaseInvoiceFormTest, TheItemListRefusesBeforeTheLineForm) {
   EXPECT_EQ(Rows("select count(*) from DBA.RPTransDtl"), "1");
 }
 
+// "Invoice Discount" opens the discount dialog over the invoice; after it the form shows
+// the header and the lines as the database spread the discount over them. From the
+// outstanding history the dialog stores nothing.
+TEST_P(PurchaseInvoiceFormTest, TheDiscountButtonSpreadsTheHeaderDiscountOverTheLines) {
+  StoredInvoice();
+  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, GrossAmt, DiscAmt) "
+      "values ('JKT', 7, 1, 'SRV1', 'N', 800, 0), ('JKT', 7, 2, 'SRV1', 'N', 300, 100)");
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  expect ?InvDisc enabled
+  press ?InvDisc
+  window "Invoice Discount"
+  set ?RPT:DISCPCT_ on
+  set ?RPT:DISCPCT "10"
+  set ?RPT:DISCPCT2 "5"
+  expect ?RPT:DISCAMT "145.00"
+  press ?Exit
+  window "PurchaseInvoice - Record Will Be Changed"
+  expect ?VSUMRP:DiscRnd "245.00"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select DISCAMT from DBA.RPTransHdr where Sys = 7"), "145");
+  EXPECT_EQ(Rows("select LineNo, INVDISCAMT from DBA.RPTransDtl order by LineNo"), "1|116;2|29");
+
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  press ?InvDisc
+  window "Invoice Discount"
+  expect ?RPT:DISCPCT readonly
+  press ?Exit
+  window "PurchaseInvoice - Record Will Be Changed"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord, 1),
+            Strings{});
+  EXPECT_EQ(Rows("select DISCAMT from DBA.RPTransHdr where Sys = 7"), "145");
+}
+
 // The first and last day of the period are in; a day outside brings the last accepted
 // date back.
 TEST_P(PurchaseInvoiceFormTest, TheDateStaysInTheCurrentPeriod) {

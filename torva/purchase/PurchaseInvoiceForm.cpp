@@ -26,6 +26,7 @@
 #include "torva/lookups/DocumentWindows.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/InvoiceApproval.h"
 #include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/PurchaseWindows.h"
@@ -581,7 +582,8 @@ int PurchaseInvoiceForm::TakeAccepted() {
     } else if (field == Control("?RPT:TaxInvoiceNo")) {
       if (int result = TakeTaxInvoiceNo(); result != kBenign) return result;
     } else if (field == Control("?DelTaxAdj")) {
-      if (int result = DeleteTaxAdjustments(); result != kBenign) return result;
+      if (int result = DeleteTaxAdjustments(); result != kBenign) return result;    } else if (field == Control("?InvDisc")) {
+      InvoiceDiscount();
     }
   }
   if (field != 0 && field == Control("?RPT:SUPPTAXTO")) {
@@ -883,9 +885,9 @@ void PurchaseInvoiceForm::LineForm() {
   runtime::GlobalResponse() = static_cast<uint8_t>(lineResponse);
 }
 
-// After the line form: the header and its totals as the database keeps them, and, on an
-// invoice being changed that nobody has begun to approve, its approval rows rebuilt.
-void PurchaseInvoiceForm::AfterLineForm(int) {
+// The header and its totals as the database keeps them now; a header that cannot be read
+// keeps what the form holds.
+void PurchaseInvoiceForm::ReadHeaderAgain() {
   FileManager& header = FileManager::ForFile("RPTRANSHDR");
   int edited = header.SaveBuffer();
   if (ReadByKey(header, "RPT:PK") != classlib::kNoError)
@@ -893,6 +895,12 @@ void PurchaseInvoiceForm::AfterLineForm(int) {
   else
     header.RestoreBuffer(edited, false);
   RefreshRecords();
+}
+
+// After the line form: the header and its totals as the database keeps them, and, on an
+// invoice being changed that nobody has begun to approve, its approval rows rebuilt.
+void PurchaseInvoiceForm::AfterLineForm(int) {
+  ReadHeaderAgain();
   ReadDocumentState();
   if (RPT().Approved == 0 && locRequest_ == runtime::kChangeRecord && !partlyApproved_) {
     RebuildApprovalRows();
@@ -903,10 +911,7 @@ void PurchaseInvoiceForm::AfterLineForm(int) {
 
 // The database builds the invoice's approval rows for its type and home-currency total.
 void PurchaseInvoiceForm::RebuildApprovalRows() {
-  quarn::SendStatement("NoResultCall \"DBA\".RPCreate_RPTransHdr_Approval('" +
-                       Quoted(RPT().SiteID.View()) + "'," + std::to_string(RPT().Sys) + ",'" +
-                       core::SqlEscape(RPT().TrType.View()) + "','" +
-                       quarn::VSUMRP().NetAmt1.Value().ToString() + "')");
+  RebuildInvoiceApprovals(RPT(), quarn::VSUMRP().NetAmt1.Value());
   Detail(kApprovalList).ResetQueue();
   Detail(kApprovalList).SelectRow(0);
 }
@@ -924,6 +929,18 @@ void PurchaseInvoiceForm::ApproveNewInvoice() {
   groupNo_ = quarn::RPA().GroupNo;
   ApproveAtOnce({.storeHeader = [this] { StoreHeader(); },
                  .focus = [this](std::string_view control) { Window().Select(Control(control)); }});
+}
+
+// The discount dialog may store a new header discount that the database spreads over the
+// lines: the header, its lines and its approval rows are read again after it.
+void PurchaseInvoiceForm::InvoiceDiscount() {
+  Update();
+  runtime::GlobalRequest() = runtime::kChangeRecord;
+  fAPInvDisc(readOnly_ ? 1 : 0);
+  ReadHeaderAgain();
+  Detail(kLineList).ResetQueue();
+  Detail(kApprovalList).ResetQueue();
+  Window().Display();
 }
 
 void PurchaseInvoiceForm::RemarksForm() {

@@ -62,6 +62,8 @@ class PurchaseInvoiceForm : public FormWindow {
   void AfterLineForm(int lineRequest);
   void RebuildApprovalRows();
   void ApproveNewInvoice();
+  void ReadHeaderAgain();
+  void InvoiceDiscount();
   void RemarksForm();
   void TakeApprovalRow();
   void TakeLookup(int number, const char* control);
