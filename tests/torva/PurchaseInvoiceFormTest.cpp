@@ -332,6 +332,45 @@ TEST_P(PurchaseInvoiceFormTest, TheDiscountButtonSpreadsTheHeaderDiscountOverThe
   EXPECT_EQ(Rows("select DISCAMT from DBA.RPTransHdr where Sys = 7"), "145");
 }
 
+// Advance Allocation opens on a line deducting an advance; Approve follows the highlighted
+// approval row: the login's own waits for "Approve", another approver's approved row
+// reads "Unapprove" and is open to the supervisor.
+TEST_P(PurchaseInvoiceFormTest, TheAdvanceAndApproveButtonsFollowTheHighlightedRows) {
+  StoredInvoice();
+  Sql("insert into DBA.INGLGroup (ID, X) values ('ADV', 1)");
+  Sql("insert into DBA.INGLGroup (ID, X) values ('SRV', 0)");
+  // The lines in the order of their numbers and of their items: an advance deducted, an
+  // advance of 0, a service of less than 0.
+  Sql("insert into DBA.INItem (ItemID, Description, GL_GroupID) values ('A1', 'Advance', "
+      "'ADV'), ('A2', 'Advance', 'ADV'), ('S1', 'Service', 'SRV')");
+  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, NetAmt) values "
+      "('JKT', 7, 1, 'A1', 'N', -50), ('JKT', 7, 2, 'A2', 'N', 0), "
+      "('JKT', 7, 3, 'S1', 'N', -50)");
+  Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) values "
+      "('JKT', 7, 2, 'BOB', 1)");
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  choose ?List 1
+  expect ?AdvAlloc enabled
+  choose ?List 2
+  expect ?AdvAlloc disabled
+  choose ?List 3
+  expect ?AdvAlloc disabled
+  choose ?List 1
+  expect ?AdvAlloc enabled
+  tab ?Tab9
+  choose ?List:2 1
+  expect ?Approve text "Approve"
+  expect ?Approve enabled
+  choose ?List:2 2
+  expect ?Approve text "Unapprove"
+  expect ?Approve enabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+}
+
 // The first and last day of the period are in; a day outside brings the last accepted
 // date back.
 TEST_P(PurchaseInvoiceFormTest, TheDateStaysInTheCurrentPeriod) {

@@ -15,6 +15,7 @@
 #include "platform/quarn/SqlFailure.h"
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/records/AP.h"
+#include "platform/quarn/records/IN.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Event.h"
@@ -50,6 +51,8 @@ constexpr size_t kRemarksList = 2;
 // The currency's drop list, the first of the profile's drops.
 constexpr size_t kCurrencyDrop = 0;
 constexpr core::LONG kSupervisorLevel = 3;
+// INGLGroup's X of an advance item.
+constexpr core::SHORT kAdvanceGroup = 1;
 
 std::string DayMonthYear(core::Date date) {
   return core::Picture::Of("@d6-").Format(date);
@@ -477,7 +480,45 @@ HeaderFacts PurchaseInvoiceForm::Facts() {
   f.extraFieldAsCC = extraFieldAsCC_;
   f.clearEntity = clearEntity_ == 1;
   f.enforceServerDate = enforceServerDate_;
+  HighlightedRows(f);
   return f;
+}
+
+// The highlighted item line and approval row, from the lists' own rows.
+void PurchaseInvoiceForm::HighlightedRows(HeaderFacts& f) {
+  if (!Window().IsOpen()) return;
+  quarn::QRBSQL1& lines = Detail(kLineList);
+  if (lines.Selected() != 0 && lines.Selected() <= lines.Records()) {
+    lines.Update();
+    const quarn::RPTransDtl& line = quarn::RPT4();
+    f.advanceDeduction =
+        line.NetAmt.Value() < core::Decimal() && AdvanceItem(line.ItemID.Clipped());
+  }
+  quarn::QRBSQL1& approvals = Detail(kApprovalList);
+  f.approvalsShut = !Window()["?List:2"].IsEnabled();
+  if (approvals.Selected() != 0 && approvals.Selected() <= approvals.Records()) {
+    approvals.Update();
+    const quarn::RPTrHdrApproval& row = quarn::RPA();
+    f.approvalRowOwn = core::Upper(row.ApproverID.Clipped()) ==
+                       core::Upper(quarn::GLO_CurrentLogin().Clipped());
+    f.approvalRowApproved = row.Approved == 1;
+  }
+}
+
+// Whether the item's G/L group is an advance group; the last item asked is remembered,
+// since the state is computed at every event.
+bool PurchaseInvoiceForm::AdvanceItem(std::string_view itemID) {
+  if (itemID == advanceItemID_) return advanceItem_;
+  advanceItemID_ = std::string(itemID);
+  quarn::INI26() = {};
+  quarn::INI26().ItemID = itemID;
+  advanceItem_ = false;
+  if (Found("INITEM", "INI26:KEY1")) {
+    quarn::ING() = {};
+    quarn::ING().ID = quarn::INI26().GL_GroupID.View();
+    advanceItem_ = Found("INGLGROUP", "ING:KEY1") && quarn::ING().X == kAdvanceGroup;
+  }
+  return advanceItem_;
 }
 
 // The controls as the document and the rights have them now.
@@ -492,6 +533,7 @@ void PurchaseInvoiceForm::ApplyState() {
       c.SetSkip(state.readOnly);
     }
   }
+  w["?Approve"].SetText(std::string(ApproveButtonText(quarn::RPA().Approved == 1)));
 }
 
 int PurchaseInvoiceForm::TakeEvent() {
