@@ -80,7 +80,9 @@ class ScriptedDriver : public UiDriver {
   size_t cursor_ = 0;
   const ScriptStep* playing_ = nullptr;
   std::function<void(const std::string&)> log_;
-  std::chrono::milliseconds waitTimeout_{10000};
+  // Long enough for another thread's statement on a loaded machine; a script that works
+  // never waits it out, as the wait ends with the event.
+  std::chrono::milliseconds waitTimeout_{120000};
   std::vector<OpenedWindow> windows_;
   std::map<const Window*, size_t> openIndex_;
   std::map<const Window*, bool> matched_;

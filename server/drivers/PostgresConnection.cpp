@@ -179,13 +179,15 @@ std::string PostgresConnection::DatabaseName() const {
 }
 
 Status PostgresConnection::LockSchema() {
-  // One lock number for every program that creates or changes the schema; held until the
-  // transaction ends.
-  return ExecuteOnce("SELECT pg_advisory_xact_lock(7410253)");
+  // One lock per schema, held until the transaction ends: programs setting up the same
+  // schema wait for each other, those of the database's other schemas (other companies,
+  // tests side by side) do not, so that many of them never queue past the lock wait.
+  std::vector<SqlValue> parameters{SqlValue::Text(schema_)};
+  return Execute("SELECT pg_advisory_xact_lock(2, hashtext(?))", parameters);
 }
 
 Status PostgresConnection::LockNamed(std::string_view name) {
-  // Named locks take the two-number key space, apart from the schema's lock number.
+  // Named locks take the two-number key space's first class, the schemas' locks its second.
   std::vector<SqlValue> parameters{SqlValue::Text(std::string(name))};
   return Execute("SELECT pg_advisory_xact_lock(1, hashtext(?))", parameters);
 }

@@ -17,6 +17,20 @@ using quarntest::ItemListOptions;
 using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
+// On another user's thread: until the test's item list is open, at most two minutes (a
+// loaded machine may take long to open it).
+void WaitForTheItemList() {
+  auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (quarntest::ItemListsOpened() == 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// The other user's change, posted to the open list; a list no longer open is told nothing.
+void Tell(int event) {
+  if (auto list = runtime::FindOpenWindow("Quarn Items")) list->Post(event);
+}
+
 class QRBSQL1Test : public quarntest::QuarnTest {
  protected:
   void SetUp() override {
@@ -216,17 +230,15 @@ TEST_P(QRBSQL1Test, TheRowRefreshShowsTheSelectedRowAsTheTableNowHoldsIt) {
       "window \"Quarn Items\"\n  choose ?List 2\n  wait\n  press ?Refresh\n"
       "  expect ?List row 2 \"B2\" \"Brass bolts\" \"7\"\n  expect ?List selected 2\n"
       "  expect ?List row 3 \"C3\" \"Cables\"\n  close\n");
-  std::thread other([] {
-    for (int i = 0; i < 1000 && quarntest::ItemListsOpened() == 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+  std::jthread other([] {
+    WaitForTheItemList();
     server::Status s = server::PassThrough::Execute(
         "update DBA.QuarnItem set Description = 'Brass bolts', Kind = 7 where Code in ('B2', "
         "'C3')");
     EXPECT_TRUE(s) << s.Message();
     server::Database::CloseThisThread();
     // Tells the list's user that the rows changed meanwhile.
-    runtime::FindOpenWindow("Quarn Items")->Post(runtime::event::kTimer);
+    Tell(runtime::event::kTimer);
   });
   ItemList();
   other.join();
@@ -239,17 +251,15 @@ TEST_P(QRBSQL1Test, EventBrowseRefreshReloadsTheList) {
   Player player("window \"Quarn Items\"\n  choose ?List \"C3\"\n  wait\n" +
                 Rows({"A1", "B2", "C3", "D4", "E5", "F6", "G7", "H8", "J9"}) +
                 "  expect ?List selected 3\n  close\n");
-  std::thread other([&] {
+  std::jthread other([&] {
     // Another user adds a row; the host tells the open list.
-    for (int i = 0; i < 1000 && quarntest::ItemListsOpened() == 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    WaitForTheItemList();
     server::Status s = server::PassThrough::Execute(
         "insert into DBA.QuarnItem (Code, Description, Kind, Amount, GroupID) values ('J9', "
         "'Jars', 1, 2, 0)");
     EXPECT_TRUE(s) << s.Message();
     server::Database::CloseThisThread();
-    runtime::FindOpenWindow("Quarn Items")->Post(runtime::event::kBrowseRefresh);
+    Tell(runtime::event::kBrowseRefresh);
   });
   ItemList();
   other.join();
