@@ -120,6 +120,23 @@ const std::vector<Case> kCases = {
     {"a stored invoice offers no immediate approval", [](HeaderFacts& f) { f.immediateAllowed = true; }, "?LOC:ImmediateApprove", kDisabled},
     {"a stored invoice shows the type it keeps", [](HeaderFacts&) {}, "?LOC:TrType", kHidden},
     {"a stored invoice with a project type shows it", [](HeaderFacts& f) { f.useProject = true; }, "?RPT:ProjectID", ControlState{.disabled = true, .readOnly = true}},
+    // Advance Allocation: a line deducting an advance, with the right.
+    {"a line deducting an advance opens Advance Allocation", [](HeaderFacts& f) { f.advanceDeduction = true; }, "?AdvAlloc", kShown},
+    {"any other line leaves Advance Allocation disabled", [](HeaderFacts&) {}, "?AdvAlloc", kDisabled},
+    {"without Advance Allocation the button is hidden", [](HeaderFacts& f) { f.advanceDeduction = true; f.rights = Without({right::kAdvanceAllocation}, f.rights); }, "?AdvAlloc", kHidden},
+    // Approve: the login's own row, a supervisor's unapproval, and the states that stop both.
+    {"the login's own row may be approved", [](HeaderFacts& f) { f.approvalRowOwn = true; }, "?Approve", kShown},
+    {"another approver's row may not be approved", [](HeaderFacts&) {}, "?Approve", kDisabled},
+    {"a supervisor may not approve in another's place", [](HeaderFacts& f) { f.supervisor = true; }, "?Approve", kDisabled},
+    {"a supervisor may unapprove another's approved row", [](HeaderFacts& f) { f.supervisor = true; f.approvalRowApproved = true; }, "?Approve", kShown},
+    {"a clerk may not unapprove another's approved row", [](HeaderFacts& f) { f.approvalRowApproved = true; }, "?Approve", kDisabled},
+    {"the own approved row may be unapproved", [](HeaderFacts& f) { f.approvalRowOwn = true; f.approvalRowApproved = true; f.approved = true; }, "?Approve", kShown},
+    {"a period closed for A/P stops approval", [](HeaderFacts& f) { f.approvalRowOwn = true; f.periodAPStatus = 1; }, "?Approve", kDisabled},
+    {"a period of another status stops approval too", [](HeaderFacts& f) { f.approvalRowOwn = true; f.periodAPStatus = 3; }, "?Approve", kDisabled},
+    {"a void invoice stops approval", [](HeaderFacts& f) { f.approvalRowOwn = true; f.isVoid = true; }, "?Approve", kDisabled},
+    {"the read-only opening stops approval", [](HeaderFacts& f) { f.approvalRowOwn = true; f.readOnly = true; }, "?Approve", kDisabled},
+    {"a posted invoice stops unapproval", [](HeaderFacts& f) { f.approvalRowOwn = true; f.approvalRowApproved = true; f.posted = true; }, "?Approve", kDisabled},
+    {"a shut approval list stops approval", [](HeaderFacts& f) { f.approvalRowOwn = true; f.approvalsShut = true; }, "?Approve", kDisabled},
 };
 
 class InvoiceHeaderStateTest : public ::testing::TestWithParam<Case> {};
@@ -145,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoiceHeaderStateTest, ::testing::ValuesIn(kCas
                            }
                            return name;
                          });
+
+TEST(InvoiceHeaderApproveTextTest, TheButtonNamesWhatItDoesToTheRow) {
+  EXPECT_EQ(torva::ApproveButtonText(false), "Approve");
+  EXPECT_EQ(torva::ApproveButtonText(true), "Unapprove");
+}
 
 TEST(InvoiceHeaderLockTest, LockedByApprovalPeriodVoidOrReadOnly) {
   struct Row {

@@ -292,6 +292,85 @@ TEST_P(PurchaseInvoiceFormTest, TheItemListRefusesBeforeTheLineForm) {
   EXPECT_EQ(Rows("select count(*) from DBA.RPTransDtl"), "1");
 }
 
+// "Invoice Discount" opens the discount dialog over the invoice; after it the form shows
+// the header and the lines as the database spread the discount over them. From the
+// outstanding history the dialog stores nothing.
+TEST_P(PurchaseInvoiceFormTest, TheDiscountButtonSpreadsTheHeaderDiscountOverTheLines) {
+  StoredInvoice();
+  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, GrossAmt, DiscAmt) "
+      "values ('JKT', 7, 1, 'SRV1', 'N', 800, 0), ('JKT', 7, 2, 'SRV1', 'N', 300, 100)");
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  expect ?InvDisc enabled
+  press ?InvDisc
+  window "Invoice Discount"
+  set ?RPT:DISCPCT_ on
+  set ?RPT:DISCPCT "10"
+  set ?RPT:DISCPCT2 "5"
+  expect ?RPT:DISCAMT "145.00"
+  press ?Exit
+  window "PurchaseInvoice - Record Will Be Changed"
+  expect ?VSUMRP:DiscRnd "245.00"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select DISCAMT from DBA.RPTransHdr where Sys = 7"), "145");
+  EXPECT_EQ(Rows("select LineNo, INVDISCAMT from DBA.RPTransDtl order by LineNo"), "1|116;2|29");
+
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  press ?InvDisc
+  window "Invoice Discount"
+  expect ?RPT:DISCPCT readonly
+  press ?Exit
+  window "PurchaseInvoice - Record Will Be Changed"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord, 1),
+            Strings{});
+  EXPECT_EQ(Rows("select DISCAMT from DBA.RPTransHdr where Sys = 7"), "145");
+}
+
+// Advance Allocation opens on a line deducting an advance; Approve follows the highlighted
+// approval row: the login's own waits for "Approve", another approver's approved row
+// reads "Unapprove" and is open to the supervisor.
+TEST_P(PurchaseInvoiceFormTest, TheAdvanceAndApproveButtonsFollowTheHighlightedRows) {
+  StoredInvoice();
+  Sql("insert into DBA.INGLGroup (ID, X) values ('ADV', 1)");
+  Sql("insert into DBA.INGLGroup (ID, X) values ('SRV', 0)");
+  // The lines in the order of their numbers and of their items: an advance deducted, an
+  // advance of 0, a service of less than 0.
+  Sql("insert into DBA.INItem (ItemID, Description, GL_GroupID) values ('A1', 'Advance', "
+      "'ADV'), ('A2', 'Advance', 'ADV'), ('S1', 'Service', 'SRV')");
+  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, NetAmt) values "
+      "('JKT', 7, 1, 'A1', 'N', -50), ('JKT', 7, 2, 'A2', 'N', 0), "
+      "('JKT', 7, 3, 'S1', 'N', -50)");
+  Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) values "
+      "('JKT', 7, 2, 'BOB', 1)");
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  choose ?List 1
+  expect ?AdvAlloc enabled
+  choose ?List 2
+  expect ?AdvAlloc disabled
+  choose ?List 3
+  expect ?AdvAlloc disabled
+  choose ?List 1
+  expect ?AdvAlloc enabled
+  tab ?Tab9
+  choose ?List:2 1
+  expect ?Approve text "Approve"
+  expect ?Approve enabled
+  choose ?List:2 2
+  expect ?Approve text "Unapprove"
+  expect ?Approve enabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+}
+
 // The first and last day of the period are in; a day outside brings the last accepted
 // date back.
 TEST_P(PurchaseInvoiceFormTest, TheDateStaysInTheCurrentPeriod) {

@@ -22,7 +22,8 @@ constexpr const char* kGoverned[] = {
     "?RPT:STRING4", "?CallLookup:2", "?CallLookup:4", "?CallLookup:5", "?CallLookup:6",
     "?RPT:NUMERIC1", "?RPT:Date1", "?RPT:TaxInvoiceNo", "?RPT:TaxInvoiceDate",
     "?RPT:XRPeriodTax", "?CallLookup:8", "?RPT:TaxSubmitDate", "?RPT:TAXDEDUCTIONSLIP",
-    "?RPT:DEDUCTIONSLIPDATE", "?RPT:Note", "?LOC:TrType", "?LOC:TrType2", "?Group3", "?OK"};
+    "?RPT:DEDUCTIONSLIPDATE", "?RPT:Note", "?LOC:TrType", "?LOC:TrType2", "?Group3", "?OK",
+    "?Approve"};
 
 constexpr const char* kAnalysisControls[] = {"?RPT:STRING1",  "?RPT:STRING2",  "?RPT:STRING3",
                                              "?RPT:STRING4",  "?CallLookup:2", "?CallLookup:4",
@@ -157,6 +158,16 @@ void TermsAndFocus(const HeaderFacts& f, States& s) {
   }
 }
 
+// Advance Allocation works on a line that deducts an advance. The Approve button acts on
+// the login's own row; a supervisor may also unapprove another's approved row; nobody
+// acts once the invoice is void, read-only or posted or its period is not open for A/P.
+void AdvanceAndApprove(const HeaderFacts& f, States& s) {
+  s.Disable({"?AdvAlloc"}, !f.advanceDeduction);
+  bool mayAct = f.approvalRowOwn || (f.supervisor && f.approvalRowApproved);
+  s.Disable({"?Approve"},
+            !mayAct || f.periodAPStatus != 0 || Voided(f) || f.posted || f.approvalsShut);
+}
+
 // The rights: a missing right hides, disables or locks its controls; a "Restrict" right
 // held by a non-supervisor restricts its own.
 void Rights(const HeaderFacts& f, States& s) {
@@ -204,6 +215,10 @@ bool HeaderLocked(const HeaderFacts& f) {
   return f.approved || ClosedForAP(f) || Voided(f) || f.partlyApproved;
 }
 
+std::string_view ApproveButtonText(bool rowApproved) {
+  return rowApproved ? "Unapprove" : "Approve";
+}
+
 bool TermsRestricted(const HeaderFacts& f) { return Restricted(f, right::kRestrictTOP); }
 
 HeaderControls HeaderControlState(const HeaderFacts& f) {
@@ -223,6 +238,7 @@ HeaderControls HeaderControlState(const HeaderFacts& f) {
   OrderAndAdvance(f, s);
   TaxFields(f, s);
   TermsAndFocus(f, s);
+  AdvanceAndApprove(f, s);
   Rights(f, s);
   return s.Take();
 }

@@ -61,6 +61,14 @@ struct HeaderFacts {
   bool itemsShut = false;
   bool okShut = false;
   bool itemButtonsShut = false;
+  // The line highlighted in the item list deducts an advance: its item's G/L group is an
+  // advance group and its net amount is below 0.
+  bool advanceDeduction = false;
+  // The row highlighted in the approval list: the login's own (by approver ID, in upper
+  // case) and approved; and whether the approval list itself is shut.
+  bool approvalRowOwn = false;
+  bool approvalRowApproved = false;
+  bool approvalsShut = false;
   // Settings.
   core::SHORT allowApproveWithout = 1;  // AP_AllowApprovePurchaseWithout
   core::SHORT allowChangeRateID = 0;    // AP_AllowChangePurchaseRateID
@@ -76,6 +84,9 @@ struct ControlState {
   bool operator==(const ControlState&) const = default;
 };
 
+// The Approve button's text for the highlighted approval row.
+std::string_view ApproveButtonText(bool rowApproved);
+
 // Every control the state governs, by equate, with its state.
 using HeaderControls = std::map<std::string, ControlState, std::less<>>;
 
@@ -86,7 +97,8 @@ bool HeaderLocked(const HeaderFacts& facts);
 bool TermsRestricted(const HeaderFacts& facts);
 
 // The state of the form's controls for the facts: the document's rules (the locked or
-// open state, the order, advance-allocation, tax-field, terms and focus rules) and then
+// open state, the order, advance-allocation, tax-field, terms and focus rules, the Advance
+// Allocation and Approve buttons' rules) and then
 // the rights, a missing right marking its controls and a "Restrict" right held by a
 // non-supervisor restricting its own.
 HeaderControls HeaderControlState(const HeaderFacts& facts);

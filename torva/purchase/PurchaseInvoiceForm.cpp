@@ -15,6 +15,7 @@
 #include "platform/quarn/SqlFailure.h"
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/records/AP.h"
+#include "platform/quarn/records/IN.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Event.h"
@@ -26,6 +27,7 @@
 #include "torva/lookups/DocumentWindows.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/InvoiceApproval.h"
 #include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/PurchaseWindows.h"
@@ -49,6 +51,8 @@ constexpr size_t kRemarksList = 2;
 // The currency's drop list, the first of the profile's drops.
 constexpr size_t kCurrencyDrop = 0;
 constexpr core::LONG kSupervisorLevel = 3;
+// INGLGroup's X of an advance item.
+constexpr core::SHORT kAdvanceGroup = 1;
 
 std::string DayMonthYear(core::Date date) {
   return core::Picture::Of("@d6-").Format(date);
@@ -476,7 +480,45 @@ HeaderFacts PurchaseInvoiceForm::Facts() {
   f.extraFieldAsCC = extraFieldAsCC_;
   f.clearEntity = clearEntity_ == 1;
   f.enforceServerDate = enforceServerDate_;
+  HighlightedRows(f);
   return f;
+}
+
+// The highlighted item line and approval row, from the lists' own rows.
+void PurchaseInvoiceForm::HighlightedRows(HeaderFacts& f) {
+  if (!Window().IsOpen()) return;
+  quarn::QRBSQL1& lines = Detail(kLineList);
+  if (lines.Selected() != 0 && lines.Selected() <= lines.Records()) {
+    lines.Update();
+    const quarn::RPTransDtl& line = quarn::RPT4();
+    f.advanceDeduction =
+        line.NetAmt.Value() < core::Decimal() && AdvanceItem(line.ItemID.Clipped());
+  }
+  quarn::QRBSQL1& approvals = Detail(kApprovalList);
+  f.approvalsShut = !Window()["?List:2"].IsEnabled();
+  if (approvals.Selected() != 0 && approvals.Selected() <= approvals.Records()) {
+    approvals.Update();
+    const quarn::RPTrHdrApproval& row = quarn::RPA();
+    f.approvalRowOwn = core::Upper(row.ApproverID.Clipped()) ==
+                       core::Upper(quarn::GLO_CurrentLogin().Clipped());
+    f.approvalRowApproved = row.Approved == 1;
+  }
+}
+
+// Whether the item's G/L group is an advance group; the last item asked is remembered,
+// since the state is computed at every event.
+bool PurchaseInvoiceForm::AdvanceItem(std::string_view itemID) {
+  if (itemID == advanceItemID_) return advanceItem_;
+  advanceItemID_ = std::string(itemID);
+  quarn::INI26() = {};
+  quarn::INI26().ItemID = itemID;
+  advanceItem_ = false;
+  if (Found("INITEM", "INI26:KEY1")) {
+    quarn::ING() = {};
+    quarn::ING().ID = quarn::INI26().GL_GroupID.View();
+    advanceItem_ = Found("INGLGROUP", "ING:KEY1") && quarn::ING().X == kAdvanceGroup;
+  }
+  return advanceItem_;
 }
 
 // The controls as the document and the rights have them now.
@@ -491,6 +533,7 @@ void PurchaseInvoiceForm::ApplyState() {
       c.SetSkip(state.readOnly);
     }
   }
+  w["?Approve"].SetText(std::string(ApproveButtonText(quarn::RPA().Approved == 1)));
 }
 
 int PurchaseInvoiceForm::TakeEvent() {
@@ -581,7 +624,8 @@ int PurchaseInvoiceForm::TakeAccepted() {
     } else if (field == Control("?RPT:TaxInvoiceNo")) {
       if (int result = TakeTaxInvoiceNo(); result != kBenign) return result;
     } else if (field == Control("?DelTaxAdj")) {
-      if (int result = DeleteTaxAdjustments(); result != kBenign) return result;
+      if (int result = DeleteTaxAdjustments(); result != kBenign) return result;    } else if (field == Control("?InvDisc")) {
+      InvoiceDiscount();
     }
   }
   if (field != 0 && field == Control("?RPT:SUPPTAXTO")) {
@@ -883,9 +927,9 @@ void PurchaseInvoiceForm::LineForm() {
   runtime::GlobalResponse() = static_cast<uint8_t>(lineResponse);
 }
 
-// After the line form: the header and its totals as the database keeps them, and, on an
-// invoice being changed that nobody has begun to approve, its approval rows rebuilt.
-void PurchaseInvoiceForm::AfterLineForm(int) {
+// The header and its totals as the database keeps them now; a header that cannot be read
+// keeps what the form holds.
+void PurchaseInvoiceForm::ReadHeaderAgain() {
   FileManager& header = FileManager::ForFile("RPTRANSHDR");
   int edited = header.SaveBuffer();
   if (ReadByKey(header, "RPT:PK") != classlib::kNoError)
@@ -893,6 +937,12 @@ void PurchaseInvoiceForm::AfterLineForm(int) {
   else
     header.RestoreBuffer(edited, false);
   RefreshRecords();
+}
+
+// After the line form: the header and its totals as the database keeps them, and, on an
+// invoice being changed that nobody has begun to approve, its approval rows rebuilt.
+void PurchaseInvoiceForm::AfterLineForm(int) {
+  ReadHeaderAgain();
   ReadDocumentState();
   if (RPT().Approved == 0 && locRequest_ == runtime::kChangeRecord && !partlyApproved_) {
     RebuildApprovalRows();
@@ -903,10 +953,7 @@ void PurchaseInvoiceForm::AfterLineForm(int) {
 
 // The database builds the invoice's approval rows for its type and home-currency total.
 void PurchaseInvoiceForm::RebuildApprovalRows() {
-  quarn::SendStatement("NoResultCall \"DBA\".RPCreate_RPTransHdr_Approval('" +
-                       Quoted(RPT().SiteID.View()) + "'," + std::to_string(RPT().Sys) + ",'" +
-                       core::SqlEscape(RPT().TrType.View()) + "','" +
-                       quarn::VSUMRP().NetAmt1.Value().ToString() + "')");
+  RebuildInvoiceApprovals(RPT(), quarn::VSUMRP().NetAmt1.Value());
   Detail(kApprovalList).ResetQueue();
   Detail(kApprovalList).SelectRow(0);
 }
@@ -924,6 +971,18 @@ void PurchaseInvoiceForm::ApproveNewInvoice() {
   groupNo_ = quarn::RPA().GroupNo;
   ApproveAtOnce({.storeHeader = [this] { StoreHeader(); },
                  .focus = [this](std::string_view control) { Window().Select(Control(control)); }});
+}
+
+// The discount dialog may store a new header discount that the database spreads over the
+// lines: the header, its lines and its approval rows are read again after it.
+void PurchaseInvoiceForm::InvoiceDiscount() {
+  Update();
+  runtime::GlobalRequest() = runtime::kChangeRecord;
+  fAPInvDisc(readOnly_ ? 1 : 0);
+  ReadHeaderAgain();
+  Detail(kLineList).ResetQueue();
+  Detail(kApprovalList).ResetQueue();
+  Window().Display();
 }
 
 void PurchaseInvoiceForm::RemarksForm() {

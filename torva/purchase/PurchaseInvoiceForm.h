@@ -54,6 +54,8 @@ class PurchaseInvoiceForm : public FormWindow {
   void ClearTaxFields();
   void ApplyState();
   HeaderFacts Facts();
+  void HighlightedRows(HeaderFacts& facts);
+  bool AdvanceItem(std::string_view itemID);
 
   // The item lines' update form, with the checks before it and the re-reading after it.
   void LineForm();
@@ -62,6 +64,8 @@ class PurchaseInvoiceForm : public FormWindow {
   void AfterLineForm(int lineRequest);
   void RebuildApprovalRows();
   void ApproveNewInvoice();
+  void ReadHeaderAgain();
+  void InvoiceDiscount();
   void RemarksForm();
   void TakeApprovalRow();
   void TakeLookup(int number, const char* control);
@@ -126,6 +130,8 @@ class PurchaseInvoiceForm : public FormWindow {
   bool advanceAllocated_ = false, linesWithOrder_ = false;
   core::SHORT periodAPStatus_ = 0;
   bool okPressed_ = false;
+  std::string advanceItemID_;
+  bool advanceItem_ = false;
 
   // The login's approval row and the approval set's kind.
   core::SHORT approverNo_ = 0;

@@ -14,6 +14,10 @@ namespace torva {
 // in GlobalRequest; parameter 1 opens an existing invoice read-only.
 void fAPPurchaseInvoice(core::SHORT parameter);
 
+// The header discount dialog of the invoice in the RPTransHdr buffer, for GlobalRequest
+// change; 1 when the header form shows the invoice read-only (the dialog stores nothing).
+void fAPInvDisc(core::SHORT formReadOnly);
+
 // The form of one item line of the invoice in the RPTransHdr buffer, with the header
 // form's request, whether its type settles one order, and whether its header is locked.
 void fAPPurchaseDtl(core::SHORT hdrRequest, core::SHORT useOrder, core::SHORT lockedHeader);
