@@ -1,9 +1,10 @@
 // The payment form played through the scripted driver on each engine over small ledger
 // books: an insert stored with the rate period of its date and its approval rows rebuilt
-// on the home amount, the number drawn at completion, the refusals of each step (a
-// table), the read-only mode that stores nothing, the temporary numbers, a cancelled
-// insert that leaves nothing behind, an approved payment that cannot be deleted, and the
-// Approval tab's ticks, unticks and their refusals.
+// on the home amount, the number drawn at completion, a rate period chosen by hand that
+// decides whether the amount may be typed and has the supplier checked again (a table),
+// the refusals of each step (a table), the read-only mode that stores nothing, the
+// temporary numbers, a cancelled insert that leaves nothing behind, an approved payment
+// that cannot be deleted, and the Approval tab's ticks, unticks and their refusals.
 
 #include <memory>
 #include <string>
@@ -146,6 +147,66 @@ TEST_P(PaymentFormTest, ADateWithoutARatePeriodOfTheTypeLeavesNoRateAndNoOK) {
              "    message \"Warning\" \"There is no appropriate Exchange Rate ID for this type.\"\n"
              "    expect ?RPT:XRPeriod \"0\"\n    expect ?OK disabled\n    press ?Cancel\n",
          runtime::kInsertRecord);
+}
+
+TEST_P(PaymentFormTest, AChosenRatePeriodGovernsTheAmountAndChecksTheSupplierAgain) {
+  if (!Ready()) return;
+  // Period 5 holds the payments' date, but the search by the type's rate type never finds
+  // it; only it has a rate for the yen.
+  Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
+      "(5, '2026-02-01', '2026-02-28', 'BI')");
+  Sql("insert into DBA.PXCurrency (CurrencyID, Description) values ('JPY', 'Yen')");
+  Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (5, 'IDR', 'USD', 16000), "
+      "(5, 'IDR', 'IDR', 1), (5, 'IDR', 'JPY', 105)");
+  Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID, GL_GroupID, BlockAP_, TOP_ID) "
+      "values ('YEN1', 'Yen supplier', 'JPY', 'G1', 0, '30')");
+  const std::string choosePeriod5 =
+      "    press ?LookupXRPeriod\n  window \"Exchange Rate\"\n    choose ?List \"5\"\n"
+      "    press ?Select\n";
+  struct Case {
+    const char* name;
+    int request;
+    int copyAllocation;
+    std::string before, after;
+    const char* stored;  // the payments afterwards: number, supplier, currency, period, term
+  } cases[] = {
+      {"a new payment's amount opens in the chosen period, with no supplier to check",
+       runtime::kInsertRecord, 0, "    expect ?RPT:Taxable disabled\n",
+       "    expect ?RPT:XRPeriod \"5\"\n    expect ?RPT:Taxable enabled\n"
+       "    expect ?RPT:SuppID \"\"\n    press ?Cancel\n",
+       "PY-1|SUP1|IDR|2|0"},
+      {"a supplier whose currency had no rate is taken in the chosen period",
+       runtime::kInsertRecord, 0,
+       "    set ?RPT:SuppID \"YEN1\"\n"
+       "    message \"Warning\" \"Commercial Currency Rate for Exchange Rate Period = 2 had not "
+       "been set\"\n    expect ?RPT:CurrencyID \"\"\n    expect ?RPT:TOP_days \"0\"\n",
+       "    expect ?RPT:CurrencyID \"JPY\"\n    expect ?RPT:TOP_days \"30\"\n"
+       "    expect ?RPT:Taxable enabled\n    set ?RPT:Taxable \"70\"\n"
+       "    set ?RPT:TrNo \"PY-9\"\n    press ?OK\n",
+       "PY-1|SUP1|IDR|2|0;PY-9|YEN1|JPY|5|30"},
+      {"amounts copied from the allocations stay locked in any period", runtime::kInsertRecord, 1,
+       "    set ?RPT:SuppID \"SUP1\"\n    expect ?RPT:Taxable disabled\n",
+       "    expect ?RPT:XRPeriod \"5\"\n    expect ?RPT:Taxable disabled\n    press ?Cancel\n",
+       "PY-1|SUP1|IDR|2|0"},
+      {"a stored payment's amount is locked once it takes another period", runtime::kChangeRecord,
+       0, "    expect ?RPT:Taxable enabled\n",
+       "    expect ?RPT:XRPeriod \"5\"\n    expect ?RPT:Taxable disabled\n"
+       "    expect ?RPT:SuppID \"SUP1\"\n    expect ?RPT:CurrencyID \"IDR\"\n    press ?OK\n",
+       "PY-1|SUP1|IDR|5|0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sql("delete from DBA.RPTransHdr where TransCode = 12");
+    Sql("delete from DBA.RPTrHdrApproval");
+    Payment(1, "PY-1");
+    quarn::GLO_APCACopyAllocation() = static_cast<core::SHORT>(c.copyAllocation);
+    bool inserting = c.request == runtime::kInsertRecord;
+    if (!inserting) Load(1);
+    std::string window = inserting ? kAdded : kChanged;
+    std::string date = inserting ? "    set ?RPT:TrDate \"15-02-2026\"\n" : "";
+    Expect(window + date + c.before + choosePeriod5 + window + c.after, c.request);
+    EXPECT_EQ(Payments("TrNo, SuppID, CurrencyID, XRPeriod, TOP_days"), c.stored);
+  }
 }
 
 TEST_P(PaymentFormTest, AllocationsLockTheSupplierTheCurrencyAndTheEntity) {

@@ -503,21 +503,37 @@ class PaymentForm : public FormWindow {
     RateChecks();
   }
 
-  // The rate period must hold the date, and the currency must have a rate in it.
+  // The rate period must hold the date, and the currency must have a rate in it. The
+  // amount follows the period, and the supplier is checked again against it: one whose
+  // currency had no rate in the former period is taken now.
   void RateChecks() {
-    if (RPT().XRPeriod == 0) return;
     runtime::Window& w = Window();
-    ShowRatePeriod();
-    const quarn::PXXRPeriod& period = quarn::PXX3();
-    if (RPT().TrDate < period.Date1 || RPT().TrDate > period.Date2) {
-      w["?RPT:Taxable"].SetDisabled(true);
-      w["?OK"].SetDisabled(true);
-      RPT().XRPeriod = 0;
-      w.Select(Control("?RPT:XRPeriod"));
-      return;
+    if (RPT().XRPeriod != 0) {
+      ShowRatePeriod();
+      const quarn::PXXRPeriod& period = quarn::PXX3();
+      if (RPT().TrDate < period.Date1 || RPT().TrDate > period.Date2) {
+        w["?RPT:Taxable"].SetDisabled(true);
+        w["?OK"].SetDisabled(true);
+        RPT().XRPeriod = 0;
+        w.Select(Control("?RPT:XRPeriod"));
+        return;
+      }
+      w["?OK"].SetDisabled(false);
     }
-    w["?OK"].SetDisabled(false);
-    TakeCurrencyRate();
+    KeepTaxableToRatePeriod();
+    if (RPT().XRPeriod != 0 && !TakeCurrencyRate()) return;
+    if (!RPT().SuppID.IsBlank()) w.Post(runtime::event::kAccepted, Control("?RPT:SuppID"));
+  }
+
+  // A new payment's amount may be typed whatever its rate period; a stored payment's amount
+  // is locked once a rate period is chosen for it here. The locks of an approved or
+  // allocated payment, and of amounts copied from the allocations, hold either way.
+  void KeepTaxableToRatePeriod() {
+    bool byPeriod = request == runtime::kInsertRecord || RPT().XRPeriod == origXRPeriod_;
+    bool locked =
+        RPT().Approved == 1 || RPT().Void_ == 1 || quarn::GLO_APCACopyAllocation() != 0 ||
+        (!RPT().TrNo.IsBlank() && AllocatedSum(Trimmed(RPT().TrNo.View())) > core::Decimal());
+    Window()["?RPT:Taxable"].SetDisabled(!byPeriod || locked);
   }
 
   void SupplierAccepted() {
