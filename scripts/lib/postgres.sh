@@ -20,8 +20,11 @@ torva_pg_start() {
     user=postgres
   fi
   "${as[@]}" "$bindir/initdb" -D "$TORVA_PG_DIR/data" -U "$user" -A trust -E UTF8 >/dev/null
+  # Each test sets up a schema of its own in one transaction, which holds a lock on every
+  # table, index and view it creates; tests side by side need a larger lock table than the
+  # server's default.
   "${as[@]}" "$bindir/pg_ctl" -D "$TORVA_PG_DIR/data" -l "$TORVA_PG_DIR/log" -w \
-    -o "-p $port -k $TORVA_PG_DIR -c listen_addresses='' -c fsync=off -c max_connections=200" start >/dev/null
+    -o "-p $port -k $TORVA_PG_DIR -c listen_addresses='' -c fsync=off -c max_connections=200 -c max_locks_per_transaction=512" start >/dev/null
   "${as[@]}" "$bindir/createdb" -h "$TORVA_PG_DIR" -p "$port" -U "$user" torva_test
   export TORVA_PG_BIN=$bindir
   export TORVA_TEST_PG="host=$TORVA_PG_DIR port=$port dbname=torva_test user=$user"

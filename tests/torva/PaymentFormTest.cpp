@@ -245,7 +245,8 @@ TEST_P(PaymentFormTest, ReadOnlyStoresNothingAndNeverTheVoidMark) {
   Expect(std::string(kChanged) +
              "    expect ?OK disabled\n    expect ?RPT:TrDate disabled\n"
              "    expect ?RPT:SuppID disabled\n    press ?InvoiceToPay\n"
-             "    message \"Information\" \"This window is not available yet: TAPPMTALLOCATION\"\n"
+             "  window \"Invoice to Pay\"\n    close\n" +
+             kChanged +
              "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n    expect ?APPROVE disabled\n"
              "    press ?Cancel\n",
          runtime::kChangeRecord, 1);
