@@ -132,10 +132,11 @@ std::vector<const RoutineDefinition*> RoutineRegistry::All() {
   return all;
 }
 
-// A routine that gives its busy value instead of waiting: the lock wait is made as short
-// as the engine allows for the call (the transaction's start on SQLite, each locked row
-// on PostgreSQL) and restored afterwards; a call that ran into another transaction's lock
-// is rolled back and answers the busy value.
+// A routine that gives its busy value instead of waiting: the lock wait is made short for
+// the call (the transaction's start on SQLite, each locked row on PostgreSQL) and restored
+// afterwards; a call that ran into another transaction's lock is rolled back and answers
+// the busy value. Short, not none: a lock held for a moment by a transaction that is just
+// ending (a trigger's, a counter's) is waited for rather than taken for another user's run.
 static core::Result<QueryResult> CallWithoutWaiting(const RoutineDefinition& routine,
                                              Connection& connection,
                                              std::span<const SqlValue> arguments) {
@@ -144,7 +145,7 @@ static core::Result<QueryResult> CallWithoutWaiting(const RoutineDefinition& rou
     Connection& connection;
     std::chrono::milliseconds before;
     ~WaitRestored() { connection.SetLockWait(before); }
-  } restored{connection, connection.SetLockWait(std::chrono::milliseconds(0))};
+  } restored{connection, connection.SetLockWait(std::chrono::seconds(2))};
   auto busy = [&routine] {
     QueryResult answer;
     answer.columns = {routine.name};
