@@ -3,7 +3,9 @@
 // connection, inside the transaction that WriteDemoCompany holds. Each returns the
 // first failure.
 
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "demo/DemoCompany.h"
 #include "platform/core/Decimal.h"
@@ -55,8 +57,13 @@ server::Status WriteBooks(const BookSizes& sizes);
 // The payment schedules and additional remarks of some of the invoices, and the credit
 // notes, debit notes and payments that settle and adjust them.
 server::Status WriteScheduledDocuments();
-// The printout forms the document lists batch-print the documents of each kind from.
+// The printout forms the document lists batch-print the documents of each kind from, and
+// the purchase invoice list's own forms.
 server::Status WriteDocumentPrintouts();
+// The forms of a list's print buttons, {report identifier, caption}, all printing the
+// report file with the highlighted document's site and Sys.
+server::Status WriteListPrintouts(std::string_view reportFile,
+                                  std::span<const std::pair<const char*, const char*>> labels);
 // The approvals of the first months' invoices given, and those invoices posted.
 server::Status PostBooks(const BookSizes& sizes);
 // Posts the payments of the posted months and allocates one from the statement.

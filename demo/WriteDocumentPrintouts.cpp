@@ -1,10 +1,14 @@
 // The printout forms the document lists batch-print from: each kind's five forms, under
 // the report identifiers its list uses, print from the kind's report, and the document to
 // print is the one the batch print holds in its work row (PXB:SiteID and PXB:Sys), which
-// the forms' parameter rows hand to the report as expressions.
+// the forms' parameter rows hand to the report as expressions. And the forms a list's
+// own print buttons print the highlighted document on, which name it by the header
+// buffer's RPT:SiteID and RPT:Sys.
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "demo/DemoRows.h"
 #include "demo/DemoWriters.h"
@@ -36,9 +40,34 @@ server::Status AddParameter(const std::string& reportID, const char* name, const
   return AddRow("PX_PRINTBUTTONPARAMETER", parameter);
 }
 
+// The purchase invoice list's five forms, with the captions of its print buttons.
+constexpr std::array<std::pair<const char*, const char*>, 5> kInvoiceForms{{
+    {"1000001", "Print"},
+    {"1000002", "Invoice"},
+    {"1000003", "Receipt"},
+    {"1000004", "Tax Form"},
+    {"1000005", "Copy"},
+}};
+
 }  // namespace
 
+server::Status WriteListPrintouts(std::string_view reportFile,
+                                  std::span<const std::pair<const char*, const char*>> labels) {
+  for (auto [id, label] : labels) {
+    quarn::PX_PrintButtonReportFile report;
+    report.ReportID = id;
+    report.ReportFile = reportFile;
+    report.Label = label;
+    report.Permission = 1;
+    if (server::Status s = AddRow("PX_PRINTBUTTONREPORTFILE", report); !s) return s;
+    if (server::Status s = AddParameter(id, "SiteID", "RPT:SiteID"); !s) return s;
+    if (server::Status s = AddParameter(id, "Sys", "RPT:Sys"); !s) return s;
+  }
+  return server::Status::Ok();
+}
+
 server::Status WriteDocumentPrintouts() {
+  if (server::Status s = WriteListPrintouts("AP_PurchaseInvoice.rpt", kInvoiceForms); !s) return s;
   for (const KindPrintouts& kind : kPrintouts) {
     for (int form = 0; form < kFormsPerList; ++form) {
       quarn::PX_PrintButtonReportFile report;

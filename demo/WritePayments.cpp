@@ -154,24 +154,7 @@ server::Status RegisterPaymentReports() {
       {"1000009", "Cheque"},
       {"1000010", "Transfer"},
   }};
-  for (auto [id, label] : kLabels) {
-    quarn::PX_PrintButtonReportFile report;
-    report.ReportID = id;
-    report.ReportFile = "AP_Payment.rpt";
-    report.Label = label;
-    report.Permission = 1;
-    if (server::Status s = AddRow("PX_PRINTBUTTONREPORTFILE", report); !s) return s;
-    for (auto [name, expression] :
-         {std::pair{"SiteID", "RPT:SiteID"}, std::pair{"Sys", "RPT:Sys"}}) {
-      quarn::PX_PrintButtonParameter parameter;
-      parameter.ReportID = id;
-      parameter.ParameterName = name;
-      parameter.Kind = "E";
-      parameter.Value = expression;
-      if (server::Status s = AddRow("PX_PRINTBUTTONPARAMETER", parameter); !s) return s;
-    }
-  }
-  return server::Status::Ok();
+  return WriteListPrintouts("AP_Payment.rpt", kLabels);
 }
 
 }  // namespace

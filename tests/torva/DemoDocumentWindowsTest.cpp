@@ -14,9 +14,11 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
 #include "tests/support/PassThroughRows.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ScriptPlayer.h"
 #include "tests/torva/DemoBooksTest.h"
 #include "torva/lookups/DocumentWindows.h"
+#include "torva/purchase/PurchaseWindows.h"
 
 namespace {
 
@@ -119,6 +121,24 @@ TEST_P(DemoDocumentWindowsTest, TheMonthsInvoicesPrintInABatch) {
             Strings{});
   EXPECT_EQ(std::to_string(report::ReportOutput::Shared().Records().size()), count);
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransHdr where Printed = 1"), count);
+}
+
+TEST_P(DemoDocumentWindowsTest, TheInvoiceListOpensOnTheMonthsInvoicesAndPrintsOne) {
+  const std::string invoices =
+      " from DBA.RPTransHdr H where SiteID = 'JKT' and EntityID = 'SMJ' and PeriodID = 2 and "
+      "TransCode = 1 and exists (select 1 from DBA.RPTrTypeUsers U where U.TrType = H.TrType "
+      "and U.LoginID = 'ADMIN')";
+  std::string newest = PassThroughRows("select max(Sys)" + invoices);
+  ASSERT_NE(newest, "");
+  std::string number = PassThroughRows("select TrNo" + invoices + " and Sys = " + newest);
+  Play(&torva::TAPPURCHASEINVOICE,
+       "window \"AP Purchase Invoice\"\n"
+       "  choose ?LIST \"" + number + "\"\n  expect ?LIST selected 1\n"
+       "  expect ?PRINT text \"Print\"\n  expect ?PRINT2_ text \"Invoice\"\n"
+       "  press ?PRINT\n  close\n");
+  ASSERT_EQ(report::ReportOutput::Shared().Records().size(), 1u);
+  EXPECT_NE(testsupport::PdfText(report::ReportOutput::Shared().Records()[0].file).find(number),
+            std::string::npos);
 }
 
 TORVA_FOR_EACH_ENGINE(DemoDocumentWindowsTest);

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "torva/frame/ListState.h"
+
 namespace torva {
 
 // The highlighted payment as the list last read it.
@@ -23,12 +25,7 @@ struct PaymentRow {
   bool loginRowApproved = false;  // and has ticked it
 };
 
-// The login's current period.
-struct PaymentPeriod {
-  bool found = true;
-  int apStatus = 0;      // 0 open, 1 closed, 2 closed permanently
-  bool opening = false;  // the opening-balance period
-};
+using PaymentPeriod = ListPeriod;
 
 // The rights of the list's key that shape the buttons, and the access level.
 struct PaymentRights {
@@ -42,13 +39,6 @@ struct PaymentRights {
   bool reprint = true;
   bool supervisor = false;
   bool useFormSet = false;  // GLO:APUseFormSet is 1
-};
-
-// A button's state: shown or hidden, and when shown, usable or not.
-struct ButtonState {
-  bool visible = true;
-  bool enabled = true;
-  bool operator==(const ButtonState&) const = default;
 };
 
 struct PaymentButtons {

@@ -1,30 +1,12 @@
 #pragma once
-// The printouts of one AP payment from its list: Preview and Print on form 1, Print2 to
-// Print5 on forms 2 to 5, each from the supplier's printout form set when there is one
-// (always for forms 2 to 5, for form 1 when GLO:APUseFormSet is 1), else from the report
-// the database names; the batch print of a range of payments from a print button; and
-// the buttons' labels. On the window's thread, with the payment in the RPTransHdr buffer.
+// The printouts of the AP payment list: Preview and Print on form 51 ("1000006"), Print2
+// to Print5 on forms 52 to 55, the reprint label of "1000006R", and the batch prints of
+// "1010039" to "1010043". A constant table; thread-safe.
 
-#include <string>
-
-namespace quarn {
-struct RPTransHdr;
-}
+#include "torva/lookups/DocumentPrint.h"
 
 namespace torva {
 
-// The labels the database gives the payment's reports, cut to what the buttons hold.
-struct PaymentPrintLabels {
-  std::string print;     // "1000006", an unprinted payment's Print
-  std::string reprint;   // "1000006R", a printed payment's Print
-  std::string forms[4];  // "1000007" to "1000010", Print2 to Print5
-
-  static PaymentPrintLabels Read();
-};
-
-// Preview (0), Print (1) or Print2 to Print5 (2 to 5) of the payment.
-void PrintPayment(int form, const quarn::RPTransHdr& payment);
-// The batch print of the list's form 1 to 5, from the payment's number and date.
-void BatchPrintPayments(int form, const quarn::RPTransHdr& payment);
+const DocumentPrintouts& PaymentPrintouts();
 
 }  // namespace torva

@@ -30,7 +30,8 @@
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
-#include "torva/frame/FillNotingBrowse.h"
+#include "torva/frame/DocumentList.h"
+#include "torva/frame/ListState.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
@@ -41,6 +42,7 @@
 #include "torva/payment/PaymentPrint.h"
 #include "torva/payment/PaymentWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/posting/ListPosting.h"
 #include "torva/posting/PostingWindows.h"
 #include "torva/settings/APDefaults.h"
 
@@ -50,20 +52,12 @@ namespace {
 using accesslib::RightEffect;
 using classlib::level::kBenign;
 using classlib::level::kNotify;
-using quarn::ColumnUse;
 using quarn::RPT;
 
 // The positions of the rights the buttons follow beyond what the frame applies.
 constexpr size_t kChange = 2, kPostUnpost = 4, kPrint = 6, kVoid = 8, kPrint2 = 10, kApprove = 14,
                  kPrice = 15, kPreview = 16, kReprint = 17;
 constexpr const char* kUnpostCaption = "Unposting AP Payment";
-
-quarn::BrowseColumn Hidden(std::string_view field) {
-  return {.field = field, .use = ColumnUse::Hidden};
-}
-quarn::BrowseColumn Read(std::string_view field) {
-  return {.field = field, .use = ColumnUse::Read};
-}
 
 const ListProfile kProfile{
     .procedure = "TAPPayment",
@@ -83,58 +77,18 @@ const ListProfile kProfile{
                           {kReprint, "Reprint", {"?GROUPREPRINT"}, RightEffect::Hidden}}},
     .files = {"DUMMYTOTALS", "PXFORM", "PXPERIOD", "PX_PRINTBUTTONPARAMETER", "RPPMTALLOCATION",
               "RPTRHDRAPPROVAL", "PXAPPROVALSETDTL", "GLTRHDR", "PXENTITY", "GLCOA"},
-    .browses = {{.file = "RPTRANSHDR",
-                 .alias = "RPT",
-                 .list = "?LIST",
-                 .columns = {{.field = "RPT:Void_", .icon = true},
-                             {.field = "RPT:Posted", .icon = true},
-                             {.field = "RPT:Printed", .icon = true},
-                             {.field = "RPT:Approved", .icon = true},
-                             {.field = "RPT:EntityID"},
-                             {.field = "RPT:SiteID", .key = "RPT:PK"},
-                             {.field = "RPT:TrDate"},
-                             {.field = "RPT:TrNo", .key = "RPT:No_"},
-                             {.field = "RPT:TrManualRef"},
-                             {.field = "RPT:TrManualRef2"},
-                             {.field = "APS4:SuppName"},
-                             {.field = "RPT:CurrencyID"},
-                             {.field = "RPT:NetAmt"},
-                             Hidden("RPT:TransCode"),
-                             Hidden("RPT1:System_"),
-                             Hidden("RPT:Sys"),
-                             Hidden("RPT:SuppID"),
-                             Hidden("RPT:TrType"),
-                             Read("RPT:PeriodID"),
-                             Read("RPT:Changed_by"),
-                             Read("RPT1:TrType"),
-                             Read("APS4:SuppID"),
-                             Read("APS4:FormSetID")},
-                 .joins = {{.key = "RPT1:PK", .alias = "RPT1", .linkingFields = {"RPT:TrType"}},
-                           {.key = "APS4:KEY1", .alias = "APS4", .linkingFields = {"RPT:SuppID"}}},
-                 .locator = quarn::BrowseLocator{.entry = "?LOCATOR",
-                                                 .prompt = "?SEARCHPROMPT",
-                                                 .clear = "?BUTTONLOCATORCLEAR"},
-                 .buttons = {.insert = "?INSERT",
-                             .change = "?CHANGE",
-                             .remove = "?DELETE",
-                             .select = "?SELECT",
-                             .close = "?EXIT"},
-                 .toolbarTarget = true}},
-    .sortChoices = {{"Entity ID", "RPT:EntityID"},
-                    {"Site ID", "RPT:SiteID"},
-                    {"Date", "RPT:TrDate"},
-                    {"No", "RPT:TrNo"},
-                    {"Manual Ref", "RPT:TrManualRef"},
-                    {"Supplier Name", "APS4:SuppName"},
-                    {"Ccy", "RPT:CurrencyID"},
-                    {"Net Amount", "RPT:NetAmt"}},
+    .browses = {DocumentListBrowse({HiddenColumn("RPT:TransCode"), HiddenColumn("RPT1:System_"),
+                                    HiddenColumn("RPT:Sys"), HiddenColumn("RPT:SuppID"),
+                                    HiddenColumn("RPT:TrType"), ReadColumn("RPT:PeriodID"),
+                                    ReadColumn("RPT:Changed_by"), ReadColumn("RPT1:TrType"),
+                                    ReadColumn("APS4:SuppID"), ReadColumn("APS4:FormSetID")})},
+    .sortChoices = DocumentSortChoices(),
     .sortList = "?SORTLIST",
     .sortButton = "?SORTBUTTON",
 };
 
-// The queue fields of the status flags and their icon numbers.
-constexpr size_t kVoidField = 1, kPostedField = 3, kPrintedField = 5, kApprovedField = 7;
-constexpr int kBlankIcon = 1, kPrintIcon = 2, kVoidIcon = 3, kYesIcon = 4;
+// The icon list's numbers of the status flags.
+constexpr StatusIcons kIcons{.voided = 3, .posted = 4, .printed = 2, .approved = 4};
 
 std::string Quoted(std::string_view value) {
   return "'" + core::SqlEscape(value) + "'";
@@ -171,24 +125,6 @@ core::LONG PaymentsOfTab(core::SHORT tab) {
   return quarn::QueryCount(query, quarn::SqlFailure::Stop());
 }
 
-// The list notes whether its last fill found rows, and gives each row its status icons.
-class PaymentBrowse : public FillNotingBrowse {
- public:
-  using FillNotingBrowse::FillNotingBrowse;
-  void UpdateQueue(size_t position) override {
-    QRBSQL1::UpdateQueue(position);
-    runtime::QueueBase& queue = *Queue();
-    auto icon = [&](size_t field, int shown) {
-      bool set = queue.Field(position, field).IsTrue();
-      queue.SetField(position, field + 1, core::Value(set ? shown : kBlankIcon));
-    };
-    icon(kVoidField, kVoidIcon);
-    icon(kPostedField, kYesIcon);
-    icon(kPrintedField, kPrintIcon);
-    icon(kApprovedField, kYesIcon);
-  }
-};
-
 class PaymentList : public ListWindow {
  public:
   PaymentList(const ListProfile& profile, runtime::Window& window) : ListWindow(profile, window) {
@@ -220,7 +156,7 @@ class PaymentList : public ListWindow {
 
  protected:
   std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t) override {
-    return std::make_unique<PaymentBrowse>(noRows_);
+    return std::make_unique<StatusIconBrowse>(noRows_, kIcons);
   }
 
   quarn::BrowseSetUp SetUpOf(size_t index) override {
@@ -238,7 +174,7 @@ class PaymentList : public ListWindow {
     quarn::GLO_APMustAllocatePmt() = static_cast<core::SHORT>(
         std::atoi(quarn::GETCONFIG("AP_MustAllocate", "G", "G", "0").c_str()));
     ShowColumns();
-    labels_ = PaymentPrintLabels::Read();
+    labels_ = DocumentPrintLabels::Read(PaymentPrintouts());
     runtime::Window& w = Window();
     w["?PRINT"].SetText(labels_.print);
     for (int form = 0; form < 4; ++form)
@@ -303,14 +239,6 @@ class PaymentList : public ListWindow {
     Window().Post(runtime::event::kNewSelection, Control("?LIST"));
   }
 
-  // The current period into its buffer; false when it has no row.
-  static bool ReadPeriod() {
-    quarn::PXPeriod& period = quarn::PXP();
-    records::ClearRecord(period);
-    period.PeriodID = quarn::GLO_CurrentPeriod();
-    return ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") == classlib::kNoError;
-  }
-
   PaymentRights CurrentRights() {
     accesslib::WindowRights& rights = Rights();
     PaymentRights held{.change = rights.Holds(kChange),
@@ -328,9 +256,7 @@ class PaymentList : public ListWindow {
 
   // The buttons follow the highlighted payment, the period and the rights.
   void ShowButtons() {
-    PaymentPeriod period{.found = ReadPeriod()};
-    period.apStatus = quarn::PXP().AP_Status;
-    period.opening = quarn::PXP().BeginningPeriod == 1;
+    PaymentPeriod period = ReadListPeriod();
     PaymentRow row{.none = noRows_};
     if (!noRows_ && period.found && period.apStatus == 0)
       ReadRowState(row);
@@ -390,42 +316,16 @@ class PaymentList : public ListWindow {
     // The header is not written: what another session stored since the list read it stays.
     if (!PaymentMayBeApproved(RPT())) return;
     // The row taken when the payment was highlighted, if it is still the login's.
-    quarn::RPTrHdrApproval& row = quarn::RPA();
-    records::ClearRecord(row);
-    row.SiteID = RPT().SiteID;
-    row.Sys = RPT().Sys;
-    row.ApproverNo = approverNo_;
-    if (ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") !=
-        classlib::kNoError)
-      return;
-    if (core::Upper(core::Clip(row.ApproverID.View())) !=
-        core::Upper(core::Clip(quarn::GLO_CurrentLogin().View()))) {
-      Window()["?APPROVE"].SetDisabled(true);
-      return;
+    switch (ApprovalChain::TickOwnRow(core::Clip(RPT().SiteID.View()), RPT().Sys, approverNo_)) {
+      case ApprovalChain::OwnTick::Missing:
+        return;
+      case ApprovalChain::OwnTick::NotOwn:
+        Window()["?APPROVE"].SetDisabled(true);
+        return;
+      case ApprovalChain::OwnTick::Ticked:
+        break;
     }
-    ApprovalChain::Tick(core::Clip(RPT().SiteID.View()), RPT().Sys, approverNo_);
     Refresh();
-  }
-
-  static bool PostWithoutJournal() {
-    return quarn::GETCONFIG("QEV_AP_PostWithoutJurnal", "G", "G", "0") != "0";
-  }
-
-  // Sets the header's flag with the changing login, read again just before: the file
-  // manager writes only what changed, so nothing else of the header is touched.
-  static void WriteHeader(core::SHORT quarn::RPTransHdr::*flag, int value) {
-    classlib::FileManager& headers = classlib::FileManager::ForFile("RPTRANSHDR");
-    if (ReadByKey(headers, "RPT:PK") != classlib::kNoError) return;
-    RPT().*flag = static_cast<core::SHORT>(value);
-    RPT().Changed_by.AssignCut(core::Clip(quarn::GLO_CurrentLogin().View()));
-    headers.Update();
-  }
-  static void WriteVoid() {
-    classlib::FileManager& headers = classlib::FileManager::ForFile("RPTRANSHDR");
-    if (ReadByKey(headers, "RPT:PK") != classlib::kNoError) return;
-    RPT().Void_ = 1;
-    RPT().Changed_by.AssignCut(core::Clip(quarn::GLO_CurrentLogin().View()));
-    headers.Update();
   }
 
   void PostOrUnpost() {
@@ -435,7 +335,7 @@ class PaymentList : public ListWindow {
       return;
     }
     if (PostWithoutJournal()) {
-      WriteHeader(&quarn::RPTransHdr::Posted, 1);
+      StoreHeaderFlag(HeaderFlag::Posted, 1);
     } else {
       if (!PostingChecksPass()) return;
       POSTBATCH_AP();
@@ -460,7 +360,7 @@ class PaymentList : public ListWindow {
       return;
     }
     if (withoutJournal) {
-      WriteHeader(&quarn::RPTransHdr::Posted, 0);
+      StoreHeaderFlag(HeaderFlag::Posted, 0);
       return;
     }
     quarn::SendStatement(quarn::SqlCall("NoResultCall DBA.RP_BatchUnPost_NO")
@@ -468,15 +368,6 @@ class PaymentList : public ListWindow {
                              .Number(static_cast<long long>(RPT().Sys))
                              .LoginAsHeld()
                              .Str());
-  }
-
-  static bool JournalPosted(std::string_view journalNo) {
-    quarn::GLTRHdr& journal = quarn::GLT6();
-    records::ClearRecord(journal);
-    journal.JournalNo.AssignCut(journalNo);
-    return ReadByKey(classlib::FileManager::ForFile("GLTRHDR"), "GLT6:INDEX_1") ==
-               classlib::kNoError &&
-           journal.Posted == 1;
   }
 
   // The first posted exchange journal of an allocation made from the supplier statement;
@@ -500,34 +391,6 @@ class PaymentList : public ListWindow {
     return false;
   }
 
-  static bool PostingChecksPass() {
-    quarn::PXEntity& entity = quarn::PXE();
-    records::ClearRecord(entity);
-    entity.EntityID = RPT().EntityID;
-    if (ReadByKey(classlib::FileManager::ForFile("PXENTITY"), "PXE:KEY1") == classlib::kNoError) {
-      quarn::GLCOA& account = quarn::GLC7();
-      records::ClearRecord(account);
-      account.COAID = entity.SystemErrorAcc;
-      if (ReadByKey(classlib::FileManager::ForFile("GLCOA"), "GLC7:KEY1") != classlib::kNoError) {
-        runtime::Message("Error : Field System Error Account in Entities has not been set",
-                         "Post Inventory Transaction", runtime::icon::kHand);
-        return false;
-      }
-    }
-    if (ReadPeriod() && quarn::PXP().BeginningPeriod != 1) {
-      core::LONG rate =
-          quarn::QueryCount("select ClosingRateID from DBA.PXPeriod where PeriodID = " +
-                                std::to_string(quarn::GLO_CurrentPeriod() - 1),
-                            quarn::SqlFailure::Untitled("Closing Rate ="));
-      if (rate == 0) {
-        runtime::Message("There is no closing rate in previous period.", "Warning",
-                         runtime::icon::kExclamation);
-        return false;
-      }
-    }
-    return true;
-  }
-
   void Void() {
     if (RPT().Approved != 0 || RPT().Posted != 0) return;
     if (runtime::Message("Are you sure you want to void this record ?|Voided records can not be "
@@ -536,7 +399,7 @@ class PaymentList : public ListWindow {
                          runtime::button::kYes | runtime::button::kNo,
                          runtime::button::kNo) != runtime::button::kYes)
       return;
-    WriteVoid();
+    StoreHeaderFlag(HeaderFlag::Void, 1);
     Refresh();
   }
 
@@ -548,7 +411,7 @@ class PaymentList : public ListWindow {
   // Preview (0), Print (1) and Print2 to Print5 (2 to 5).
   int Print(int form) {
     Update();
-    PrintPayment(form, RPT());
+    PrintDocument(PaymentPrintouts(), form, RPT());
     if (form <= 1) {
       Reset(true);
       Browse().Reset(1);
@@ -561,7 +424,7 @@ class PaymentList : public ListWindow {
                                                 "?PRINT5_"};
     for (int form = 0; form < 5; ++form) {
       if (field != Control(kButtons[form])) continue;
-      BatchPrintPayments(form + 1, RPT());
+      BatchPrintDocuments(PaymentPrintouts(), form + 1, RPT());
       return true;
     }
     return false;
@@ -570,7 +433,7 @@ class PaymentList : public ListWindow {
   core::SHORT tab_ = 0;
   bool noRows_ = true;
   bool otherRefShown_ = false;
-  PaymentPrintLabels labels_;
+  DocumentPrintLabels labels_;
   // The login's place in the highlighted payment's chain, as it was when highlighted.
   core::SHORT approverNo_ = 0;
   core::BYTE groupNo_ = 0;

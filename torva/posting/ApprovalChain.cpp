@@ -162,6 +162,18 @@ bool ApprovalChain::Tick(std::string_view siteID, core::LONG sys, core::SHORT ap
   return WriteMark(siteID, sys, approverNo, true);
 }
 
+ApprovalChain::OwnTick ApprovalChain::TickOwnRow(std::string_view siteID, core::LONG sys,
+                                                 core::SHORT approverNo) {
+  classlib::FileManager& rows = Rows();
+  rows.Open();
+  bool found = ReadApprovalRow(siteID, sys, approverNo);
+  std::string owner = found ? core::Upper(core::Clip(quarn::RPA().ApproverID.View())) : "";
+  rows.Close();
+  if (!found) return OwnTick::Missing;
+  if (owner != core::Upper(core::Clip(quarn::GLO_CurrentLogin().View()))) return OwnTick::NotOwn;
+  return Tick(siteID, sys, approverNo) ? OwnTick::Ticked : OwnTick::Missing;
+}
+
 bool ApprovalChain::Untick(std::string_view siteID, core::LONG sys, core::SHORT approverNo) {
   return WriteMark(siteID, sys, approverNo, false);
 }

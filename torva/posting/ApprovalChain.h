@@ -58,6 +58,12 @@ class ApprovalChain {
   static bool Tick(std::string_view siteID, core::LONG sys, core::SHORT approverNo);
   static bool Untick(std::string_view siteID, core::LONG sys, core::SHORT approverNo);
 
+  // Ticks the row of this approver number only while it is still the login's (its
+  // approver compared in upper case): a list takes the number when it highlights the
+  // document, and the row may have gone or changed hands since; nothing is written then.
+  enum class OwnTick { Ticked, Missing, NotOwn };
+  static OwnTick TickOwnRow(std::string_view siteID, core::LONG sys, core::SHORT approverNo);
+
   // The approval-list check of a window that took the key when it showed the document:
   // true when the key still holds; otherwise "Approval list changed, Please approve
   // again!" has been shown and nothing may be ticked.

@@ -279,4 +279,12 @@ ApprovalCheck CheckBeforeApproval(core::LONG seenKey) {
   return Passed;
 }
 
+bool HeaderAnalysisFieldsSet(std::string_view kind) {
+  return HeaderFields(kind);
+}
+
+bool AnalysisFieldsInCostCentres() {
+  return AnalysisCostCentres();
+}
+
 }  // namespace torva

@@ -6,6 +6,8 @@
 // shows its message; nothing is written. Reads the document in the RPTransHdr buffer;
 // uses the calling thread's buffers and pass-through.
 
+#include <string_view>
+
 #include "platform/core/FieldTypes.h"
 
 namespace torva {
@@ -18,5 +20,15 @@ enum class ApprovalCheck {
 
 // `seenKey` is the approval-set key taken when the document became the highlighted row.
 ApprovalCheck CheckBeforeApproval(core::LONG seenKey);
+
+// Two of the checks, which the document's own windows run in their own order. Each shows
+// its refusal and answers false:
+// - a header analysis field left empty while the company's setup and the kind's
+//   PXHeaderTransaction row demand it ("Access denied !|One or more extra fields has not
+//   been set."); `kind` is the PXHeaderTransaction name of the document kind;
+// - with PR_ExtraFieldAsCC set, an analysis field that is no open cost centre of its
+//   dimension ("Extra Field : <name> must be in Cost Center Details").
+bool HeaderAnalysisFieldsSet(std::string_view kind);
+bool AnalysisFieldsInCostCentres();
 
 }  // namespace torva

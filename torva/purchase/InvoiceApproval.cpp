@@ -17,6 +17,7 @@
 #include "platform/runtime/MessageBox.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/posting/ApprovalChecks.h"
 #include "torva/purchase/InvoiceHeaderState.h"
 
 namespace torva {
@@ -134,6 +135,10 @@ bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
                      "sum(x.amount) from DBA.RPAdvAllocation x      where x.siteid = a.SiteID "
                      "and x.sys = a.sys and x.lineno = a.lineno),0)) <> 0)") ||
              Refuse("Access denied !|One or more advance item is not fully allocated.");
+    case Step::AnalysisFields:
+      return HeaderAnalysisFieldsSet("Purchase Invoice");
+    case Step::AnalysisCostCentres:
+      return AnalysisFieldsInCostCentres();
     case Step::StoreHeader:
       hooks.storeHeader();
       return true;
@@ -161,6 +166,15 @@ const InvoiceApprovalProfile& ImmediateApprovalProfile() {
   return profile;
 }
 
+const InvoiceApprovalProfile& ListApprovalProfile() {
+  static const InvoiceApprovalProfile profile{
+      Step::Numbered,       Step::HasLines,          Step::Quantities,
+      Step::AnalysisFields, Step::AdvancesAllocated, Step::AnalysisCostCentres,
+      Step::Budget,         Step::StoreHeader,       Step::Scheduled,
+      Step::ScheduleTotal,  Step::ShippingCost,      Step::TaxInvoice};
+  return profile;
+}
+
 bool CheckInvoiceApproval(const InvoiceApprovalProfile& profile,
                           const InvoiceApprovalHooks& hooks) {
   for (Step step : profile) {
@@ -177,6 +191,15 @@ bool ApproveAtOnce(const InvoiceApprovalHooks& hooks) {
   bool ticked = ApprovalChain::Tick(RPT().SiteID.View(), RPT().Sys, chain.ApproverNo());
   hooks.storeHeader();
   return ticked;
+}
+
+bool ApproveFromList(core::SHORT approverNo, core::BYTE groupNo,
+                     const InvoiceApprovalHooks& hooks) {
+  ApprovalChain chain =
+      ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys).ForApprover(approverNo, groupNo);
+  if (!CheckInvoiceApproval(ListApprovalProfile(), hooks) || !chain.MayApprove()) return false;
+  return ApprovalChain::TickOwnRow(core::Clip(RPT().SiteID.View()), RPT().Sys, approverNo) ==
+         ApprovalChain::OwnTick::Ticked;
 }
 
 }  // namespace torva

@@ -16,22 +16,27 @@
 namespace torva {
 
 enum class InvoiceApprovalStep {
-  Numbered,           // not a provisional ":" number
-  HasLines,           // a row in the line totals
-  Quantities,         // no line without quantity
-  AdvancesAllocated,  // every advance line matched by its allocations
-  StoreHeader,        // the header stored (the caller's store)
-  Scheduled,          // an instalment exists
-  ScheduleTotal,      // the instalments sum to the net amount, to the cent
-  ShippingCost,       // RP_ShippingCostAllocation
-  TaxInvoice,         // tax invoice number and date when the company demands them
-  Budget,             // AP_ApproveCheckBudgetRemainError, unless excepted
+  Numbered,             // not a provisional ":" number
+  HasLines,             // a row in the line totals
+  Quantities,           // no line without quantity
+  AnalysisFields,       // the header analysis fields the company demands are filled
+  AdvancesAllocated,    // every advance line matched by its allocations
+  AnalysisCostCentres,  // analysis fields kept as cost centres name open ones
+  StoreHeader,          // the header stored (the caller's store)
+  Scheduled,            // an instalment exists
+  ScheduleTotal,        // the instalments sum to the net amount, to the cent
+  ShippingCost,         // RP_ShippingCostAllocation
+  TaxInvoice,           // tax invoice number and date when the company demands them
+  Budget,               // AP_ApproveCheckBudgetRemainError, unless excepted
 };
 
 using InvoiceApprovalProfile = std::vector<InvoiceApprovalStep>;
 
 // The approval made at once when a new invoice is saved.
 const InvoiceApprovalProfile& ImmediateApprovalProfile();
+
+// The invoice list's Approve.
+const InvoiceApprovalProfile& ListApprovalProfile();
 
 // What the caller does at the steps that touch its window.
 struct InvoiceApprovalHooks {
@@ -49,5 +54,11 @@ bool CheckInvoiceApproval(const InvoiceApprovalProfile& profile, const InvoiceAp
 // row of the approval set says now, then the tick of the login's row and the header
 // stored. Returns whether the row was ticked.
 bool ApproveAtOnce(const InvoiceApprovalHooks& hooks);
+
+// The invoice list's Approve of the login's row that the list took when it highlighted
+// the invoice: the list's checks, the order of approvers from that row, then the tick
+// while the row is still the login's (nothing is said when it is not). Returns whether
+// the row was ticked.
+bool ApproveFromList(core::SHORT approverNo, core::BYTE groupNo, const InvoiceApprovalHooks& hooks);
 
 }  // namespace torva

@@ -10,6 +10,9 @@
 
 namespace torva {
 
+// The purchase invoices of the login's sites, entities and current period.
+void TAPPURCHASEINVOICE();
+
 // The update form of the purchase invoice header in the RPTransHdr buffer, for the request
 // in GlobalRequest; parameter 1 opens an existing invoice read-only.
 void fAPPurchaseInvoice(core::SHORT parameter);
@@ -53,7 +56,6 @@ void SelectOrderToAdvance();
 
 // The approved receivings of the supplier in the entity (of every site); the choice stays
 // in the INTransHdr buffer.
-void SelectINReceiving(std::string_view siteID, std::string_view entityID,
-                       std::string_view suppID);
+void SelectINReceiving(std::string_view siteID, std::string_view entityID, std::string_view suppID);
 
 }  // namespace torva

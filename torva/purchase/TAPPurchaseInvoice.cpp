@@ -1,0 +1,493 @@
+// TAPPURCHASEINVOICE: the purchase invoices of the login's sites, entities and current
+// period whose type the login may use. Insert, Change and Delete open the invoice header
+// form; Approve ticks the login's row of the chain after the invoice's checks; Post hands
+// an approved invoice to the posting dialog once its receivings are posted, Unpost has
+// the database unpost it unless its journal is posted in the ledger; Void marks an
+// unapproved invoice; Change No renames it; Create Invoice and Batch Tax Inv start the
+// invoicing process and the batch tax-invoice numbering; five Print buttons print the
+// invoice on its supplier's form set or the default form, and a right click on one
+// prints a range. The list writes only the columns an action sets, so another session's
+// change of the same header survives it.
+
+#include <memory>
+#include <string>
+
+#include "platform/access/Access.h"
+#include "platform/classlib/FileManager.h"
+#include "platform/core/SqlText.h"
+#include "platform/core/Text.h"
+#include "platform/quarn/CRYSTALRPT.h"
+#include "platform/quarn/GETDETAILAPPROVED.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/Settings.h"
+#include "platform/quarn/SqlCall.h"
+#include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/WindowCounts.h"
+#include "platform/quarn/records/AP.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Globals.h"
+#include "platform/runtime/Keys.h"
+#include "platform/runtime/MessageBox.h"
+#include "platform/runtime/Window.h"
+#include "torva/frame/DocumentList.h"
+#include "torva/frame/DocumentListUpdate.h"
+#include "torva/frame/ListWindow.h"
+#include "torva/frame/ModuleExports.h"
+#include "torva/frame/NeighbourWindow.h"
+#include "torva/frame/ReadByKey.h"
+#include "torva/lookups/DocumentPrint.h"
+#include "torva/numbering/NumberingWindows.h"
+#include "torva/posting/ApprovalChain.h"
+#include "torva/posting/ListPosting.h"
+#include "torva/posting/PostingWindows.h"
+#include "torva/posting/TaxWindows.h"
+#include "torva/purchase/InvoiceApproval.h"
+#include "torva/purchase/InvoiceListState.h"
+#include "torva/purchase/PurchaseWindows.h"
+#include "torva/settings/APDefaults.h"
+
+namespace torva {
+namespace {
+
+using classlib::level::kBenign;
+using classlib::level::kNotify;
+using quarn::RPT;
+namespace right = invoice_list_right;
+
+constexpr const char* kProcedure = "TAPPurchaseInvoice";
+
+const ListProfile kProfile{
+    .procedure = kProcedure,
+    .resource = "torva$torva080",
+    .rights = {.key = kProcedure,
+               .rights = {{right::kInsert, "Insert"},
+                          {right::kChange, "Change"},
+                          {right::kDelete, "Delete"},
+                          {right::kPostUnpost, "Post/Unpost"},
+                          {right::kPrint, "Print"},
+                          {right::kRestrictChangeNo, "Restrict ChangeNo"},
+                          {right::kVoid, "Void"},
+                          {right::kPrint2, "Print2"},
+                          {right::kPrint2 + 1, "Print3"},
+                          {right::kPrint2 + 2, "Print4"},
+                          {right::kPrint2 + 3, "Print5"},
+                          {right::kApprove, "Approve"},
+                          {right::kPrice, "Price"},
+                          {right::kPreview, "Preview"},
+                          {right::kCreateInvoice, "Create Invoice"},
+                          {right::kReprint, "Reprint"}}},
+    .files = {"DUMMYTOTALS", "PXFORM", "PXPERIOD", "PX_PRINTBUTTONPARAMETER", "RPTRHDRAPPROVAL",
+              "PXAPPROVALSETDTL", "GLTRHDR", "PXENTITY", "GLCOA", "RPPMTSCH", "VSUMRPTRANSDTL",
+              "PXSETUP", "GLCOSTCENTER"},
+    // The newest invoices first.
+    .browses = {DocumentListBrowse({{.field = "RPT:OrderNo", .key = "RPT:KEY_OrderNo"},
+                                    {.field = "RPT:TaxInvoiceNo"},
+                                    {.field = "RPT:Sys"},
+                                    HiddenColumn("RPT:TransCode"),
+                                    HiddenColumn("RPT:TaxCalc"),
+                                    HiddenColumn("RPT:TaxInvoiceDate"),
+                                    HiddenColumn("RPT:SuppID"),
+                                    HiddenColumn("RPT:TrType"),
+                                    ReadColumn("RPT:PeriodID"),
+                                    ReadColumn("RPT:Changed_by"),
+                                    ReadColumn("RPT1:TrType"),
+                                    ReadColumn("APS4:SuppID")},
+                                   8)},
+    .sortChoices =
+        DocumentSortChoices({{"Order No", "RPT:OrderNo"}, {"Tax Invoice No", "RPT:TaxInvoiceNo"}}),
+    .sortList = "?SORTLIST",
+    .sortButton = "?SORTBUTTON",
+    .reloadWhenResized = true,
+    .resizer = ResizerProfile{.strategy = classlib::WindowResizeClass::kResize},
+};
+
+// The invoice's printouts: Preview and Print on form 31, Print2 to Print5 on 32 to 35;
+// only Preview says that the supplier's form set lacks its form.
+constexpr DocumentPrintouts kPrintouts{
+    .kind = 1,
+    .forms = {{
+        {"1000001", 31, "AP Purchase Invoice", true, 0, true, "1010034"},  // Preview
+        {"1000001", 31, "AP Purchase Invoice", true, 2, false, "1010034"},
+        {"1000002", 32, "AP Purchase Invoice 2", false, 3, false, "1010035"},
+        {"1000003", 33, "AP Purchase Invoice 3", false, 3, false, "1010036"},
+        {"1000004", 34, "AP Purchase Invoice 4", false, 3, false, "1010037"},
+        {"1000005", 35, "AP Purchase Invoice 5", false, 3, false, "1010038"},
+    }},
+    // A printed and an unprinted invoice show the same caption.
+    .reprintLabelID = "1000001",
+};
+
+constexpr const char* kPrintForms[4] = {"?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"};
+constexpr const char* kPrintButtons[5] = {"?PRINT", "?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"};
+
+// The icon list's numbers of the status flags.
+constexpr StatusIcons kIcons{.voided = 2, .posted = 5, .printed = 4, .approved = 3};
+
+std::string Quoted(std::string_view value) {
+  return "'" + core::SqlEscape(value) + "'";
+}
+
+// The list's filter: the login's sites, entities and current period, the invoices, and
+// the types the login may use.
+std::string InvoiceFilter() {
+  return "RPT.\"SiteID\" >= " + Quoted(quarn::GLO_SiteID1().View()) +
+         " AND RPT.\"SiteID\" <= " + Quoted(quarn::GLO_SiteID2().View()) +
+         " AND RPT.\"EntityID\" >= " + Quoted(quarn::GLO_Entity1().View()) +
+         " AND RPT.\"EntityID\" <= " + Quoted(quarn::GLO_Entity2().View()) +
+         " AND RPT.\"PeriodID\" = '" + std::to_string(quarn::GLO_CurrentPeriod()) +
+         "' AND RPT.\"TransCode\" = 1"
+         " AND exists(select * from DBA.RPTrTypeUsers t where t.TrType=RPT.\"TrType\" and "
+         "t.LoginID=" +
+         Quoted(core::Clip(quarn::GLO_CurrentLogin().View())) + ")";
+}
+
+void InvoiceListUpdate() {
+  DocumentListUpdate(1, [] { fAPPurchaseInvoice(0); });
+}
+
+class InvoiceList : public ListWindow {
+ public:
+  InvoiceList(const ListProfile& profile, runtime::Window& window) : ListWindow(profile, window) {
+    // The printouts' parameter rows name the invoice by these.
+    BindName("RPT:TransCode", &RPT().TransCode);
+    BindName("RPT:SiteID", &RPT().SiteID);
+    BindName("RPT:Sys", &RPT().Sys);
+    BindName("RPT:TaxCalc", &RPT().TaxCalc);
+    BindName("RPT:TrManualRef2", &RPT().TrManualRef2);
+    BindName("RPT:TaxInvoiceNo", &RPT().TaxInvoiceNo);
+    BindName("RPT:TaxInvoiceDate", &RPT().TaxInvoiceDate);
+    BindName("RPT:SuppID", &RPT().SuppID);
+    BindName("RPT:TrType", &RPT().TrType);
+  }
+
+  int TakeEvent() override {
+    quarn::GLO_TransCode() = 1;
+    quarn::GLO_RPTRType() = quarn::GLO_APDefaultJournalType();
+    runtime::Window& w = Window();
+    if (w.Event() == runtime::event::kAlertKey && w.Keycode() == runtime::key::kMouseRight &&
+        TakeBatchPrint(w.Field()))
+      return kBenign;
+    // The period rule goes first, so that a button it disables does not act.
+    period_ = ReadListPeriod();
+    InvoiceListButtons before = state_;
+    ApplyInvoicePeriodRule(period_, before);
+    Show(before);
+    int result = ListWindow::TakeEvent();
+    if (!w.IsOpen()) return result;
+    if (afterUpdate_ != 0) TakeUpdateDone();
+    int field = w.Field();
+    if (field == Control("?LIST") || field == 0) ReadRow();
+    ShowButtons();
+    return result;
+  }
+
+  int Kill() override {
+    quarn::CRYSTALREPORT().Reset();
+    quarn::SETCOUNTWINDOW(0);
+    quarn::MYACCESSECURITY(2, kProcedure);
+    return ListWindow::Kill();
+  }
+
+ protected:
+  std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t) override {
+    return std::make_unique<StatusIconBrowse>(noRows_, kIcons);
+  }
+
+  quarn::BrowseSetUp SetUpOf(size_t index) override {
+    quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
+    setUp.globalFilter = InvoiceFilter();
+    setUp.form = [this] {
+      int request = runtime::GlobalRequest();
+      InvoiceListUpdate();
+      afterUpdate_ = request;
+    };
+    return setUp;
+  }
+
+  int OpenedList() override {
+    quarn::SETCOUNTWINDOW(1);
+    quarn::MYACCESSECURITY(1, kProcedure);
+    LoadAPDefaults();
+    otherRefShown_ = quarn::GETCONFIG("OtherRef_AP_PurchaseInvoice", "G", "G", "0") != "0";
+    labels_ = DocumentPrintLabels::Read(kPrintouts);
+    runtime::Window& w = Window();
+    for (int form = 0; form < 4; ++form) w[kPrintForms[form]].SetText(labels_.forms[form]);
+    for (const char* print : kPrintButtons) w[print].Alert(runtime::key::kMouseRight);
+    w["?LIST"].SetIconName(1, "~ ");
+    w["?LIST"].SetIconName(2, "~WizCncl.ico");
+    w["?LIST"].SetIconName(3, "~Yes3.ico");
+    w["?LIST"].SetIconName(4, "~print.ico");
+    w["?LIST"].SetIconName(5, "~yes3.ico");
+    OrderNewestFirst();
+    period_ = ReadListPeriod();
+    ShowButtons();
+    return kBenign;
+  }
+
+  int TakeAcceptedFirst() override {
+    int field = Window().Field();
+    if (field == Control("?APPROVE")) return Done(&InvoiceList::Approve);
+    if (field == Control("?POST")) return Done(&InvoiceList::PostOrUnpost);
+    if (field == Control("?VOID")) return Done(&InvoiceList::Void);
+    if (field == Control("?CHANGETRNO")) return Done(&InvoiceList::ChangeNumber);
+    if (field == Control("?CREATEINV")) return Done(&InvoiceList::CreateInvoices);
+    if (field == Control("?BATCHTAXINV")) return Done(&InvoiceList::BatchTaxInvoices);
+    if (field == Control("?PREVIEW")) return Print(0);
+    if (field == Control("?PRINT")) return Print(1);
+    for (int form = 0; form < 4; ++form)
+      if (field == Control(kPrintForms[form])) return Print(form + 2);
+    return ListWindow::TakeAcceptedFirst();
+  }
+
+ private:
+  int Done(void (InvoiceList::*action)()) {
+    Update();
+    (this->*action)();
+    return kNotify;
+  }
+
+  InvoiceListRights CurrentRights() {
+    accesslib::WindowRights& rights = Rights();
+    InvoiceListRights held{
+        .insert = rights.Holds(right::kInsert),
+        .change = rights.Holds(right::kChange),
+        .remove = rights.Holds(right::kDelete),
+        .postUnpost = rights.Holds(right::kPostUnpost),
+        .print = rights.Holds(right::kPrint),
+        .restrictChangeNo = rights.Holds(right::kRestrictChangeNo),
+        .voiding = rights.Holds(right::kVoid),
+        .approve = rights.Holds(right::kApprove),
+        .price = rights.Holds(right::kPrice),
+        .preview = rights.Holds(right::kPreview),
+        .createInvoice = rights.Holds(right::kCreateInvoice),
+        .reprint = rights.Holds(right::kReprint),
+        .supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3,
+        .changeNoGroup =
+            core::Upper(core::Clip(quarn::GLO_CurrentUserGroup().View())) == "CHANGENO",
+        .useFormSet = quarn::GLO_APUseFormSet() == 1};
+    for (size_t form = 0; form < 4; ++form)
+      held.printForms[form] = rights.Holds(right::kPrint2 + form);
+    return held;
+  }
+
+  // The highlighted invoice's state, read again from the table in an open period.
+  void ReadRow() {
+    row_ = InvoiceListRow{.none = noRows_};
+    if (noRows_) return;
+    row_.voided = RPT().Void_ != 0;
+    row_.printed = RPT().Printed != 0;
+    if (!period_.found || period_.apStatus != 0) return;
+    row_.headerFound =
+        ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") == classlib::kNoError;
+    if (row_.headerFound) {
+      row_.approved = RPT().Approved == 1;
+      row_.posted = RPT().Posted != 0;
+      row_.voided = RPT().Void_ != 0;
+      row_.printed = RPT().Printed != 0;
+      row_.partlyApproved =
+          !row_.approved && quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1;
+    }
+    ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
+    approverNo_ = chain.ApproverNo();
+    groupNo_ = chain.GroupNo();
+    row_.loginApprover = row_.loginOwnsRow = chain.IsApprover();
+    row_.loginRowApproved = chain.LoginApproved();
+  }
+
+  void ShowButtons() {
+    state_ = InvoiceListState(row_, period_, CurrentRights());
+    Show(state_);
+  }
+
+  void Show(const InvoiceListButtons& b) {
+    runtime::Window& w = Window();
+    auto show = [&](const char* control, const ButtonState& state) {
+      w[control].SetHidden(!state.visible);
+      w[control].SetDisabled(!state.enabled);
+    };
+    show("?INSERT", b.insert);
+    show("?CHANGE", b.change);
+    show("?DELETE", b.remove);
+    show("?PREVIEW", b.preview);
+    show("?APPROVE", b.approve);
+    show("?GROUP1", b.printGroup);
+    show("?PRINT", b.print);
+    show("?GROUPREPRINT", b.reprintGroup);
+    show("?POST", b.post);
+    show("?CREATEINV", b.createInvoice);
+    show("?BATCHTAXINV", b.batchTaxInvoice);
+    show("?GROUP3", b.printForms);
+    show("?VOID", b.voiding);
+    show("?CHANGETRNO", b.changeNo);
+    for (int form = 0; form < 4; ++form) w[kPrintForms[form]].SetHidden(!b.printFormShown[form]);
+    w["?POST"].SetText(b.unpost ? "&Unpost" : "&Post");
+    w["?PRINT"].SetText(b.reprintLabel ? labels_.reprint : labels_.print);
+    if (b.netAmountShown != amountShown_ || !columnsShown_) ShowColumns(b.netAmountShown);
+  }
+
+  // The "Other Ref." column only when the setting asks for it, the net amount only with
+  // the Price right, in the picture the settings give.
+  void ShowColumns(bool price) {
+    std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
+    std::string format =
+        "10C|M~V~I@s1@10C|M~P~I@s1@20C|M~Pr~I@s1@10C|M~A~I@s1@"
+        "35L(2)|M~Entity ID~@s10@30L(2)|M~Site ID~@s10@45L(2)|M~Date~@d6-@"
+        "70L(2)|M~No~@s15@70L(2)|M~Manual Ref.~@s25@" +
+        std::to_string(otherRefShown_ ? 70 : 0) +
+        "L(2)|M~Other Ref.~@s25@80L(2)|M~Supplier Name~@s50@20L(2)|M~Ccy~@s3@" +
+        std::to_string(price ? 70 : 0) + "R(2)|M~Net Amount~" + amount +
+        "@70L(2)|M~Order No~@s15@200L(2)|M~TaxInvoiceNo~@s50@56R(2)|M~Sys~@n-14@";
+    Window()["?LIST"].SetFormat(format);
+    amountShown_ = price;
+    columnsShown_ = true;
+  }
+
+  // By Sys, the newest invoices first.
+  void OrderNewestFirst() { Browse().SetSortColumn(16); }
+
+  // The row read again from the table and the buttons made to follow it.
+  void Refresh() { Browse().RefreshSelectedRow(); }
+
+  // After the header form: the row read again; after an insert the list is set up anew,
+  // so that its filter follows the login's context as it is now.
+  void TakeUpdateDone() {
+    int request = afterUpdate_;
+    afterUpdate_ = 0;
+    if (request == runtime::kInsertRecord) {
+      SetUpAgain(0);
+      OrderNewestFirst();
+      Reset(true);
+      Browse().Reset(1);
+    }
+    Refresh();
+  }
+
+  void Approve() {
+    InvoiceApprovalHooks hooks{
+        .storeHeader = [] { classlib::FileManager::ForFile("RPTRANSHDR").Update(); }};
+    ApproveFromList(approverNo_, groupNo_, hooks);
+    Refresh();
+  }
+
+  void PostOrUnpost() {
+    if (RPT().Posted == 1) {
+      if (RPT().Approved == 1 && !Unpost()) return;
+      Refresh();
+      return;
+    }
+    if (PostWithoutJournal()) {
+      StoreHeaderFlag(HeaderFlag::Posted, 1);
+    } else {
+      if (!PostingChecksPass()) return;
+      if (ReceivingUnposted()) {
+        runtime::Message("IN Receiving must be posted first", "Warning", runtime::icon::kHand);
+      } else {
+        POSTBATCH_AP();
+      }
+    }
+    Refresh();
+  }
+
+  // False when refused (then the row is not read again).
+  static bool Unpost() {
+    if (PostWithoutJournal()) {
+      StoreHeaderFlag(HeaderFlag::Posted, 0);
+      return true;
+    }
+    if (JournalPosted(core::Clip(RPT().TrNo.View()))) {
+      runtime::Message(
+          "Error : Cannot unpost because computer generated journal in G/L has been posted.",
+          "Unposting Purchase Invoice", runtime::icon::kHand);
+      return false;
+    }
+    quarn::SendStatement(quarn::SqlCall("NoResultCall DBA.RP_BatchUnPost_NO")
+                             .Text(core::Clip(RPT().SiteID.View()))
+                             .Number(static_cast<long long>(RPT().Sys))
+                             .LoginAsHeld()
+                             .Str());
+    return true;
+  }
+
+  // A receiving one of the invoice's lines was made from is not posted yet.
+  static bool ReceivingUnposted() {
+    std::string query =
+        "select 1 where exists(select * from DBA.INTransHdr a,DBA.RPTransDtl b where "
+        "a.TRNo=b.ShipmentTRNo and b.SiteID=" +
+        Quoted(core::Clip(RPT().SiteID.View())) + " and b.Sys=" + std::to_string(RPT().Sys) +
+        " and Posted=0)";
+    return quarn::QueryCount(query, quarn::SqlFailure::Stop()) == 1;
+  }
+
+  void Void() {
+    if (RPT().Approved != 0 || RPT().Posted != 0 ||
+        quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") != 0)
+      return;
+    if (runtime::Message("Are you sure you want to void this record ?|Voided records can not be "
+                         "restored.",
+                         "Void", runtime::icon::kQuestion,
+                         runtime::button::kYes | runtime::button::kNo,
+                         runtime::button::kNo) != runtime::button::kYes)
+      return;
+    StoreHeaderFlag(HeaderFlag::Void, 1);
+    Refresh();
+  }
+
+  void ChangeNumber() {
+    CHANGETRNO_AP();
+    Reset(false);
+    Refresh();
+    Window().Post(runtime::event::kNewSelection, Control("?LIST"));
+  }
+
+  void CreateInvoices() {
+    OpenNeighbour("APPRE_INVOICETOPROCESS");
+    Reset(false);
+  }
+
+  void BatchTaxInvoices() {
+    APPRE_BATCHTAXINV();
+    Reset(false);
+  }
+
+  // Preview (0), Print (1) and Print2 to Print5 (2 to 5); the printed mark shows after
+  // Preview and Print.
+  int Print(int form) {
+    Update();
+    PrintDocument(kPrintouts, form, RPT());
+    if (form <= 1) Refresh();
+    return kNotify;
+  }
+
+  bool TakeBatchPrint(int field) {
+    for (int form = 0; form < 5; ++form) {
+      if (field != Control(kPrintButtons[form])) continue;
+      BatchPrintDocuments(kPrintouts, form + 1, RPT());
+      return true;
+    }
+    return false;
+  }
+
+  bool noRows_ = true;
+  bool otherRefShown_ = false;
+  bool amountShown_ = true;
+  bool columnsShown_ = false;
+  int afterUpdate_ = 0;  // the request of a header form that just closed
+  DocumentPrintLabels labels_;
+  ListPeriod period_;
+  InvoiceListRow row_{.none = true};
+  InvoiceListButtons state_;
+  // The login's place in the highlighted invoice's chain, as it was when highlighted.
+  core::SHORT approverNo_ = 0;
+  core::BYTE groupNo_ = 0;
+};
+
+const ExportRegistration kExport("TAPPURCHASEINVOICE", "()", &ExportedWindow<&TAPPURCHASEINVOICE>);
+
+}  // namespace
+
+void TAPPURCHASEINVOICE() {
+  classlib::RunWindow<InvoiceList>(kProfile);
+}
+
+}  // namespace torva
