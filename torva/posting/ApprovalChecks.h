@@ -31,4 +31,9 @@ ApprovalCheck CheckBeforeApproval(core::LONG seenKey);
 bool HeaderAnalysisFieldsSet(std::string_view kind);
 bool AnalysisFieldsInCostCentres();
 
+// The refusal that an answer of RP_ShippingCostAllocation(site, sys, 1) stands for, or an
+// empty text when it lets the document be approved (0, 1 and any answer it does not know).
+// Every approve action of an invoice shows the same texts.
+std::string_view ShippingCostRefusal(long long answer);
+
 }  // namespace torva
