@@ -14,6 +14,7 @@
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/records/Record.h"
+#include "platform/report/ReportOutput.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/inquiry/InquiryWindows.h"
 
@@ -29,6 +30,7 @@ class InquiryBookTest : public torvatest::LedgerWindowTest {
   void SetUp() override {
     LedgerWindowTest::SetUp();
     if (!Ready()) return;
+    report::ReportOutput::Shared().SetFolder(folder_->Path());
     quarn::GLO_CCY1() = "IDR";
     quarn::GLO_CCY2() = "USD";
     Sql("update DBA.APGLGroupDtl set AP_Realized = 9016, AP_Unrealized = 9017");
@@ -39,6 +41,11 @@ class InquiryBookTest : public torvatest::LedgerWindowTest {
     Rate(102, "15200");
     Rate(3, "15500");
     Rate(103, "15300");
+  }
+
+  void TearDown() override {
+    report::ReportOutput::Shared().SetFolder({});
+    LedgerWindowTest::TearDown();
   }
 
   void Rate(int ratePeriod, const char* rate) {

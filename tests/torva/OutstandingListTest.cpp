@@ -8,7 +8,10 @@
 #include <string>
 
 #include "InquiryBookTest.h"
+#include "demo/DemoWriters.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/report/ReportOutput.h"
+#include "tests/support/PdfText.h"
 #include "torva/inquiry/OutstandingTotals.h"
 
 namespace {
@@ -17,6 +20,18 @@ using inquirytest::Strings;
 
 class OutstandingListTest : public inquirytest::InquiryBookTest {
  protected:
+  // The text of the last print, when the PDF can be read here; "" otherwise.
+  static std::string LastPrintedText() {
+    auto printed = report::ReportOutput::Shared().LastRecord();
+    EXPECT_TRUE(printed);
+    if (!printed || !testsupport::HasPdfToText()) return "";
+    return testsupport::PdfText(printed->file);
+  }
+  static void ExpectPrinted(const std::string& text, const std::vector<std::string>& shown) {
+    if (text.empty()) return;
+    for (const std::string& s : shown)
+      EXPECT_NE(text.find(s), std::string::npos) << s << " in\n" << text;
+  }
   static std::string Header(long long sys) {
     return Rows(
         "select TrNo, NetAmt, Void_, Posted from DBA.RPTransHdr where SiteID = 'S1' and "
@@ -27,9 +42,11 @@ class OutstandingListTest : public inquirytest::InquiryBookTest {
 
 TEST_P(OutstandingListTest, TheWorkedBooksOpenInstalmentAgreesWithTheStatement) {
   WorkedBook();
+  ASSERT_TRUE(demo::WriteInquiryPrints());
   LoadSupplier("SUP2");
   quarn::GLO_CurrentPeriod() = 3;
   std::string before = Header(1) + "|" + Header(2);
+  report::ReportOutput::Shared().ClearRecords();
   EXPECT_EQ(Play(R"script(
 window "Outstanding Invoices & Payments"
   expect ?TAB1 text "USD"
@@ -47,6 +64,7 @@ window "Outstanding Invoices & Payments"
   expect ?INVOICE_ "7,500,000.00"
   expect ?PAYMENT_ "0.00"
   expect ?TOTAL_ "7,500,000.00"
+  press ?PRINT
   tab ?TAB3
   expect ?TOTAL_ "500.00"
   press ?HISTORY
@@ -76,6 +94,7 @@ window "Outstanding Invoices & Payments"
                  &torva::TAP_OUTSTANDING),
             Strings{});
   EXPECT_EQ(Header(1) + "|" + Header(2), before);
+  ExpectPrinted(LastPrintedText(), {"Supplier two", "Up to period 3", "PI-1", "7,500,000.00"});
 }
 
 TEST_P(OutstandingListTest, APeriodBeforeTheInvoiceListsNothingAndHistoryStaysOff) {
@@ -136,8 +155,10 @@ window "AP Outstanding History"
 
 TEST_P(OutstandingListTest, ThePaidWithListShowsThePaymentsOfTheStatementsInvoice) {
   WorkedBook();
+  ASSERT_TRUE(demo::WriteInquiryPrints());
   LoadSupplier("SUP2");
   quarn::GLO_CurrentPeriod() = 2;
+  report::ReportOutput::Shared().ClearRecords();
   EXPECT_EQ(Play(R"script(
 window "Supplier Statement"
   choose ?LIST "PI-1"
@@ -148,6 +169,7 @@ window "Browse Paid With  Records..."
   expect ?VAP5:TRNO "PI-1"
   expect ?LIST rows 1
   expect ?LIST row 1 "PY-1" "" "" "10/03/2026" "500.00"
+  press ?BUTTON6
   close
 window "Supplier Statement"
   set ?LOC:PERIODSTR "2026-3"
@@ -159,6 +181,7 @@ window "Supplier Statement"
   close
 )script"),
             Strings{});
+  ExpectPrinted(LastPrintedText(), {"Supplier SUP2", "Period 2", "PI-1", "PY-1", "500.00"});
 }
 
 TORVA_FOR_EACH_ENGINE(OutstandingListTest);

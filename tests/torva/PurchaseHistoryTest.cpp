@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "ModuleWindowTest.h"
+#include "demo/DemoWriters.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/records/Record.h"
+#include "platform/report/ReportOutput.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/inquiry/InquiryWindows.h"
 
@@ -25,6 +28,7 @@ class PurchaseHistoryTest : public torvatest::ModuleWindowTest {
   void SetUp() override {
     ModuleWindowTest::SetUp();
     if (!Ready()) return;
+    report::ReportOutput::Shared().SetFolder(folder_->Path());
     Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID, BlockPurchase_) values "
         "('O''NEIL', 'O''Neil Trading', 'IDR', 0), ('BLOCKED', 'Blocked', 'IDR', 1)");
     Sql("insert into DBA.INItem (ItemID, Description, UnitID) values ('BOLT', 'Steel bolt', "
@@ -48,6 +52,11 @@ class PurchaseHistoryTest : public torvatest::ModuleWindowTest {
     OrderLine(1, 2, "NUT", "8", "800");
     OrderLine(2, 1, "BOLT", "3", "333");
     OrderLine(3, 1, "NUT", "2", "200");
+  }
+
+  void TearDown() override {
+    report::ReportOutput::Shared().SetFolder({});
+    ModuleWindowTest::TearDown();
   }
 
   void Receiving(int sys, const std::string& number, const std::string& date, int kind,
@@ -175,6 +184,25 @@ window "Outstanding Purchase Order"
       Play(R"(message "Access Restricted" "Access denied !|You have no access to this window.")",
            &torva::TM_POOUTSTANDING),
       Strings{});
+}
+
+// The print covers the login's period by supplier, since the window hands it nothing.
+TEST_P(PurchaseHistoryTest, ThePrintListsThePeriodsReceivingsBySupplier) {
+  ASSERT_TRUE(demo::WriteInquiryPrints());
+  Sql("insert into DBA.PXPeriod (PeriodID, Description, StartDate, EndDate, Year, Month) values "
+      "(2, 'February', '2026-02-01', '2026-02-28', 2026, 2)");
+  quarn::GLO_CurrentPeriod() = 2;
+  LoadSupplier("O'NEIL");
+  report::ReportOutput::Shared().ClearRecords();
+  EXPECT_EQ(Play("window \"Purchase History\"\n  press ?PRINT\n  close\n", &torva::TM_POHISTORY),
+            Strings{});
+  auto printed = report::ReportOutput::Shared().LastRecord();
+  ASSERT_TRUE(printed);
+  if (!testsupport::HasPdfToText()) return;
+  std::string text = testsupport::PdfText(printed->file);
+  for (const char* shown : {"O'Neil Trading", "RC-1", "RC-2", "RT-1", "Return", "01-02-2026"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+  EXPECT_EQ(text.find("TR-1"), std::string::npos) << text;
 }
 
 TORVA_FOR_EACH_ENGINE(PurchaseHistoryTest);

@@ -40,13 +40,6 @@ using quarn::ColumnUse;
 
 constexpr size_t kPrint = 1, kInvoicesToPay = 2, kPaidWith = 3;
 
-quarn::BrowseColumn Hidden(std::string_view field) {
-  return {.field = field, .use = ColumnUse::Hidden};
-}
-quarn::BrowseColumn Read(std::string_view field) {
-  return {.field = field, .use = ColumnUse::Read};
-}
-
 const ListProfile kProfile{
     .procedure = "TSuppStatement",
     .resource = "torva$torva089",
@@ -92,13 +85,13 @@ const ListProfile kProfile{
                              {.field = "vAP5:allocated"},
                              {.field = "vAP5:CaTrno"},
                              {.field = "vAP5:PmtType"},
-                             Hidden("APS4:CurrencyID"),
-                             Hidden("vAP5:transcode"),
-                             Hidden("vAP5:entityid"),
-                             Hidden("vAP5:PeriodID"),
-                             Hidden("vAP5:suppid"),
-                             Read("vAP5:siteid"),
-                             Read("vAP5:sys")},
+                             {.field = "APS4:CurrencyID", .use = ColumnUse::Hidden},
+                             {.field = "vAP5:transcode", .use = ColumnUse::Hidden},
+                             {.field = "vAP5:entityid", .use = ColumnUse::Hidden},
+                             {.field = "vAP5:PeriodID", .use = ColumnUse::Hidden},
+                             {.field = "vAP5:suppid", .use = ColumnUse::Hidden},
+                             {.field = "vAP5:siteid", .use = ColumnUse::Read},
+                             {.field = "vAP5:sys", .use = ColumnUse::Read}},
                  .joins = {{.key = "APS4:KEY1", .alias = "APS4", .linkingFields = {"vAP5:suppid"}}},
                  .buttons = {.close = "?EXIT"}}},
 };
