@@ -78,5 +78,8 @@ server::Status BuildApprovalChain(const quarn::RPTransHdr& header, const core::D
 // The exception log's entries with the report of a viewing, and the rounding write-off's
 // settings of the first entity.
 server::Status WriteTaxRuns();
+// The supplier inquiries' reports with the parameter rows that hand them what the
+// windows show.
+server::Status WriteInquiryPrints();
 
 }  // namespace demo

@@ -2,12 +2,15 @@
 // payment of those months is posted with the invoice instalment it pays booked in its
 // journal; and a dollar payment of a later month pays part of a posted dollar invoice's
 // open instalment in itself and part from the supplier statement, booked in a realised
-// exchange journal of its own, leaving the invoice partly paid.
+// exchange journal of its own, leaving the invoice partly paid; then the unrealised
+// exchange run at the end of each posted month, so that the supplier statement shows the
+// unrealised differences and their reversals.
 
 #include <string>
 #include <vector>
 
 #include "demo/DemoCompany.h"
+#include "demo/DemoFacts.h"
 #include "demo/DemoLedger.h"
 #include "demo/DemoWriters.h"
 #include "platform/core/Text.h"
@@ -156,6 +159,27 @@ server::Status AllocateFromTheStatement(server::Connection& c, int months) {
               "statement allocation of " + number + " cannot be booked");
 }
 
+// The unrealised exchange run of every entity at the end of each posted month, in the
+// system batch, as the period end makes it.
+server::Status RunUnrealisedExchange(server::Connection& c, int months) {
+  static const server::SqlText kEnd("SELECT {EndDate} FROM {PXPeriod} WHERE {PeriodID} = ?");
+  std::string site(kEntities[0].siteID);
+  for (int month = 1; month <= months; ++month) {
+    auto end =
+        c.Query(kEnd.For(c), std::vector<server::SqlValue>{server::SqlValue::Integer(month)});
+    if (!end) return server::Status::Failure(end.Error());
+    if (end->rows.empty()) continue;
+    if (server::Status s = Call(
+            c, "Create_UFXAllEntity",
+            {server::SqlValue::Text(site), server::SqlValue::Integer(month), end->rows[0][0],
+             server::SqlValue::Text("AP"), server::SqlValue::Text(std::string(kAdministrator))},
+            "unrealised exchange run of month " + std::to_string(month));
+        !s)
+      return s;
+  }
+  return server::Status::Ok();
+}
+
 }  // namespace
 
 server::Status WriteAllocations(const BookSizes& sizes) {
@@ -165,7 +189,8 @@ server::Status WriteAllocations(const BookSizes& sizes) {
   if (server::Status s = WriteRealisedJournalType(c); !s) return s;
   if (sizes.postedMonths <= 0) return server::Status::Ok();
   if (server::Status s = PostPayments(c, sizes.postedMonths); !s) return s;
-  return AllocateFromTheStatement(c, sizes.postedMonths + 1);
+  if (server::Status s = AllocateFromTheStatement(c, sizes.postedMonths + 1); !s) return s;
+  return RunUnrealisedExchange(c, sizes.postedMonths);
 }
 
 }  // namespace demo

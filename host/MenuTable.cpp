@@ -8,6 +8,8 @@ namespace {
 constexpr std::string_view kSegments = "Group Segments";
 // The lists the document forms pick from, to look at on their own.
 constexpr std::string_view kBrowse = "&Browse";
+// The supplier inquiries, on the supplier the supplier list or a lookup left.
+constexpr std::string_view kInquiries = "Supplier &Inquiries";
 
 constexpr MenuEntry kEntries[] = {
     {"TAPSUPPLIER", Menu::Masters, "&Supplier"},
@@ -67,6 +69,10 @@ constexpr MenuEntry kEntries[] = {
 
     {"AP_EXCEPTIONLOG", Menu::Reports, "Exception Log"},
     {"SELECT_POBATCHOUTSTANDING", Menu::Reports, "Outstanding Purchase &Orders"},
+    {"TSUPPSTATEMENT", Menu::Reports, "Supplier &Statement", kInquiries},
+    {"TAP_OUTSTANDING", Menu::Reports, "Outstanding &Invoices and Payments", kInquiries},
+    {"TM_POHISTORY", Menu::Reports, "&Purchase History", kInquiries},
+    {"TM_POOUTSTANDING", Menu::Reports, "Outstanding Purchase O&rder Lines", kInquiries},
 
     {"TAPTRTYPE", Menu::Setup, "Transaction T&ypes"},
     {"TRPTRTYPE_MASTER", Menu::Setup, "AR/AP Transaction T&ypes"},

@@ -30,7 +30,8 @@ namespace records {
 // Version 12: the invoice number a receiving is billed by. Version 13: the work tables of
 // the tax adjustment runs, the batch tax-invoice numbers and the exception log's viewings,
 // and the table of processes one user runs at a time. Version 14: the posted mark of a
-// receiving.
+// receiving, the supplier inquiries' views (the paid-with columns, the receivings' history,
+// the outstanding order lines).
 inline constexpr int kSchemaVersion = 14;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -143,7 +143,10 @@ window "Supplier"
   expect ?PurchaseHistory disabled
   expect ?OutstandingOrder disabled
   press ?SupplierStatement
-  message "Information" "This window is not available yet: TSUPPSTATEMENT"
+window "Supplier Statement"
+  expect ?APS4:SUPPID "S2"
+  close
+window "Supplier"
   close
 )",
                  &torva::TAPSUPPLIER),

@@ -390,6 +390,110 @@ struct Temp_APBatchTaxInvNo {
   core::SHORT TORVA_FIELD(Selected);
 };
 
+// The supplier statement's movements (the database's view): one row per ledger document
+// or statement allocation of a supplier, with its debit, credit, realised difference,
+// reversal of an unrealised difference, paid and advance amounts in three bases: the
+// supplier's currency (no suffix), the home currency (1) and the second currency (2).
+struct vAPMov {
+  static constexpr std::string_view kTable = "vAPMov";
+  static constexpr std::string_view kPrefix = "vAP5";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("Key1"), Key("No_"), Key("Supp"));
+
+  core::CSTRING<11> TORVA_FIELD(siteid, InKey("Key1"));
+  core::LONG TORVA_FIELD(sys, InKey("Key1"));
+  core::DATE TORVA_FIELD(trdate);
+  core::CSTRING<16> TORVA_FIELD(trno, InKey("No_"));
+  core::CSTRING<11> TORVA_FIELD(entityid);
+  core::CSTRING<26> TORVA_FIELD(trmanualref);
+  core::LONG TORVA_FIELD(PeriodID);
+  core::SHORT TORVA_FIELD(transcode);
+  core::CSTRING<11> TORVA_FIELD(suppid, InKey("Supp"));
+  core::CSTRING<26> TORVA_FIELD(desc_eng);
+  core::CSTRING<4> TORVA_FIELD(TransCcy);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(debet);
+  core::PDECIMAL<19, 4> TORVA_FIELD(kredit);
+  core::PDECIMAL<19, 4> TORVA_FIELD(debet_FXGL);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Credit_FXGL);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Debit_UFXGL);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Credit_UFXGL);
+  core::PDECIMAL<19, 4> TORVA_FIELD(amt_paid);
+  core::CSTRING<6> TORVA_FIELD(allocated);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Debet1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Kredit1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(debet_FXGL1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Credit_FXGL1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Debit_UFXGL1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Credit_UFXGL1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(amt_paid1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Debet2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Kredit2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(debet_FXGL2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Credit_FXGL2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Debit_UFXGL2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Credit_UFXGL2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amt_Paid2);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Advance);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Advance1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Advance2);
+  core::CSTRING<16> TORVA_FIELD(CaTrno);
+  core::CSTRING<6> TORVA_FIELD(PmtType);
+};
+
+// The payments of a document (the database's view), as the paid-with list reads them: the
+// paid document (siteid, sys), the paying document's number and date, the cash or bank
+// document behind it and its type, and the amount it paid of the document.
+struct VWITHPAID {
+  static constexpr std::string_view kTable = "VWITHPAID";
+  static constexpr std::string_view kPrefix = "vWP";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("Key1"));
+
+  core::CSTRING<11> TORVA_FIELD(siteid, InKey("Key1"));
+  core::LONG TORVA_FIELD(sys, InKey("Key1"));
+  core::LONG TORVA_FIELD(AllocNo, InKey("Key1"));
+  core::CSTRING<16> TORVA_FIELD(trno_RP);
+  core::DATE TORVA_FIELD(trdate);
+  core::CSTRING<16> TORVA_FIELD(trno_CA);
+  core::CSTRING<6> TORVA_FIELD(PmtType);
+  core::PDECIMAL<27, 4> TORVA_FIELD(amount);
+};
+
+// The open lines of the suppliers (the database's view): each open instalment of a ledger
+// invoice or credit adjustment, and each open ledger document without instalments (No_
+// 0), with what is outstanding and what unapproved payments have allocated of it in the
+// document's currency and in each home currency (suffixes 1 and 2).
+struct VAP_OUTSTANDINGBYSCHEDULE {
+  static constexpr std::string_view kTable = "VAP_OUTSTANDINGBYSCHEDULE";
+  static constexpr std::string_view kPrefix = "vAP6";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::LONG TORVA_FIELD(No_, InKey("KEY1"));
+  core::CSTRING<16> TORVA_FIELD(TrNo);
+  core::DATE TORVA_FIELD(TrDate);
+  core::CSTRING<26> TORVA_FIELD(TrManualRef);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::LONG TORVA_FIELD(PeriodID);
+  core::SHORT TORVA_FIELD(TransCode);
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::DATE TORVA_FIELD(DueDate);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy_);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy1_);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy2_);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnapprovedPymtAlc_);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnapprovedPymtAlc1_);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnapprovedPymtAlc2_);
+  core::CSTRING<256> TORVA_FIELD(PaymentNo);
+};
+
 // The AP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_AP_FILES(X)                                             \
@@ -413,6 +517,9 @@ struct Temp_APBatchTaxInvNo {
   X("APBALANCE", APB, APBalance)                                      \
   X("APUFXDETAIL", APU, APUFXDetail)                                  \
   X("VAPBALANCE", vAP, VAPBALANCE)                                    \
+  X("VAPMOV", vAP5, vAPMov)                                           \
+  X("VWITHPAID", vWP, VWITHPAID)                                      \
+  X("VAP_OUTSTANDINGBYSCHEDULE", vAP6, VAP_OUTSTANDINGBYSCHEDULE)     \
   X("APSUPPLIERBANK", APS, APSupplierBank)                            \
   X("APSUPPLIERTAXGROUP", APST, APSupplierTaxGroup)                   \
   X("APSUPPEXTFIELDS", APS5, APSuppExtFields)                         \

@@ -131,6 +131,11 @@ struct INTransHdr {
   core::CSTRING<11> TORVA_FIELD(SuppID);
   core::CSTRING<16> TORVA_FIELD(InvoiceNo);  // the purchase invoice that bills the receiving
   core::SHORT TORVA_FIELD(Posted);           // 1 = posted by the inventory module
+  core::CSTRING<11> TORVA_FIELD(TOP_ID);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
+  core::CSTRING<16> TORVA_FIELD(OrderNo);  // the purchase order it was received on
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::BYTE TORVA_FIELD(Void_);
 };
 
 // A line of an inventory transaction: the item received, its price and discounts, and
@@ -157,6 +162,13 @@ struct INTransDtl {
   core::PDECIMAL<19, 4> TORVA_FIELD(DISCPCT5);
   core::PDECIMAL<19, 4> TORVA_FIELD(DiscAmt);
   core::CSTRING<11> TORVA_FIELD(Tax_GroupID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(GrossAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(TaxAmt);
+  // The purchase-order line the goods were received on (OrderSys 0: none).
+  core::CSTRING<11> TORVA_FIELD(OrderSiteID);
+  core::LONG TORVA_FIELD(OrderSys);
+  core::LONG TORVA_FIELD(OrderLineNo);
 };
 
 // The quantities of an item at a location in one period, counted in the item's
@@ -287,6 +299,50 @@ struct VINPRICEMASTER : PriceListFields {
   static constexpr bool kView = true;
 };
 
+// The inventory transactions of every kind with their supplier (the database's view): the
+// purchase history's headers, each with the AP document that bills it and its order.
+struct vINTransHdrHistory {
+  static constexpr std::string_view kTable = "vINTransHdrHistory";
+  static constexpr std::string_view kPrefix = "vIN4";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("TrDate_"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::SHORT TORVA_FIELD(TransCode);
+  core::CSTRING<16> TORVA_FIELD(TrNo);
+  core::CSTRING<26> TORVA_FIELD(TrManualRef);
+  core::DATE TORVA_FIELD(TrDate, InKey("TrDate_"));
+  core::CSTRING<11> TORVA_FIELD(TOP_ID);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
+  core::CSTRING<16> TORVA_FIELD(InvoiceNo);
+  core::CSTRING<16> TORVA_FIELD(OrderNo);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::CSTRING<11> TORVA_FIELD(SUPPID);
+};
+
+// The lines of the inventory transactions (the database's view), as the purchase history
+// shows them under their header.
+struct vINTransDtlHistory {
+  static constexpr std::string_view kTable = "vINTransDtlHistory";
+  static constexpr std::string_view kPrefix = "vIN5";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::LONG TORVA_FIELD(LineNo, InKey("KEY1"));
+  core::CSTRING<31> TORVA_FIELD(ItemID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QT);
+  core::STRING<5> TORVA_FIELD(UnitID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnitPrice);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(GrossAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(TaxAmt);
+};
+
 // The IN files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_IN_FILES(X)                   \
@@ -306,7 +362,9 @@ struct VINPRICEMASTER : PriceListFields {
   X("INWAREHOUSE", INW, INWarehouse)        \
   X("INLOCATION", INL, INLocation)          \
   X("INGLGROUPDTL", ING2, INGLGroupDtl)     \
-  X("INRP_CONTRAACCLIST", INRP, INRP_ContraAccList)
+  X("INRP_CONTRAACCLIST", INRP, INRP_ContraAccList) \
+  X("VINTRANSHDRHISTORY", vIN4, vINTransHdrHistory) \
+  X("VINTRANSDTLHISTORY", vIN5, vINTransDtlHistory)
 
 QUARN_IN_FILES(TORVA_DECLARE_BUFFER)
 

@@ -30,6 +30,7 @@ struct PSTransHdr {
   core::CSTRING<11> TORVA_FIELD(SuppID);
   core::CSTRING<11> TORVA_FIELD(ProjectID);
   core::BYTE TORVA_FIELD(Void_);
+  core::CSTRING<26> TORVA_FIELD(TrManualRef2);
 };
 
 // A line of a purchase order: the item ordered in its unit, the price and discounts
@@ -60,11 +61,40 @@ struct PSTransDtl {
   core::PDECIMAL<19, 4> TORVA_FIELD(Taxable);
 };
 
+// The order lines still to be received (the database's view): each line of a non-void
+// order document (TransCode 51 a purchase order) with its quantity in the item's
+// calculation unit, what approved, non-void receivings of it brought, what is still
+// outstanding (only lines with more than 0 appear) and the line's net amount pro rata to
+// what is outstanding.
+struct vSO_Outstanding {
+  static constexpr std::string_view kTable = "vSO_Outstanding";
+  static constexpr std::string_view kPrefix = "vSO";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"), Key("TRDate_"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::LONG TORVA_FIELD(LineNo, InKey("KEY1"));
+  core::CSTRING<16> TORVA_FIELD(TRNo);
+  core::DATE TORVA_FIELD(TRDate, InKey("TRDate_"));
+  core::CSTRING<26> TORVA_FIELD(TRManualRef2);
+  core::SHORT TORVA_FIELD(TransCode);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
+  core::CSTRING<11> TORVA_FIELD(SUPPID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmtOS);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QtyCalc);
+  core::CSTRING<6> TORVA_FIELD(UnitCalc);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QtyShippedCalc);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QtyOutstandingCalc);
+};
+
 // The PS files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_PS_FILES(X)           \
   X("PSTRANSHDR", PST2, PSTransHdr) \
-  X("PSTRANSDTL", PST, PSTransDtl)
+  X("PSTRANSDTL", PST, PSTransDtl)  \
+  X("VSO_OUTSTANDING", vSO, vSO_Outstanding)
 
 QUARN_PS_FILES(TORVA_DECLARE_BUFFER)
 

@@ -516,6 +516,39 @@ struct RPTRCCDtl {
   core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
 };
 
+// The movements behind each open line (the database's view): the line (SiteID, Sys, No_,
+// also as SchSiteID, SchSys, SchNo_) and the document of each movement (RefSiteID, RefSys,
+// its number, date, kind, type name, currency, net amount, references and cash or bank
+// document) with the movement's debit and credit against the line.
+struct vRPOutstandingHistory {
+  static constexpr std::string_view kTable = "vRPOutstandingHistory";
+  static constexpr std::string_view kPrefix = "vRPOH";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(Sys, InKey("KEY1"));
+  core::LONG TORVA_FIELD(No_, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(SchSiteID);
+  core::LONG TORVA_FIELD(SchSys);
+  core::LONG TORVA_FIELD(SchNo_);
+  core::CSTRING<11> TORVA_FIELD(RefSiteID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(RefSys, InKey("KEY1"));
+  core::SHORT TORVA_FIELD(Transcode);
+  core::DATE TORVA_FIELD(RefDate);
+  core::CSTRING<16> TORVA_FIELD(RefNo);
+  core::CSTRING<26> TORVA_FIELD(desc_eng);
+  core::CSTRING<4> TORVA_FIELD(RefCurrencyID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Debit);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Credit);
+  core::CSTRING<26> TORVA_FIELD(TRManualRef);
+  core::CSTRING<26> TORVA_FIELD(TRManualRef2);
+  core::CSTRING<16> TORVA_FIELD(CATRNo);
+  core::CSTRING<6> TORVA_FIELD(PmtType);
+};
+
 // The RP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_RP_FILES(X)                                                        \
@@ -538,6 +571,7 @@ struct RPTRCCDtl {
   X("VINVOICETOPAY_CCY1", vIn1, vInvoiceToPay_Ccy1)                              \
   X("VINVOICETOPAY", vIn3, vInvoiceToPay)                                        \
   X("VAP_OUTSTANDING", vAP3, VAP_OUTSTANDING)                                    \
+  X("VRPOUTSTANDINGHISTORY", vRPOH, vRPOutstandingHistory)                        \
   X("RPTRHDRAPPROVALKEY", RPAK, RPTrHdrApprovalKey)                              \
   X("RPTRCCDTL", RPT3, RPTRCCDtl)
 

@@ -5,9 +5,9 @@
 -- converted, but the last instalment's is the document's converted amount less the
 -- others', so that the instalments add up exactly to the document. Rows with No_ 0: the
 -- ledger's payers (negative: what they have not yet allocated, at their own rate) and the
--- invoices without a schedule. UnapprovedPymtAlc and PaymentNo: allocations of payers that
--- are not void and not yet in the ledger. The documents' rates are joined once per row
--- (MoneyTimesRate, MoneyByRate read nothing).
+-- invoices without a schedule. UnapprovedPymtAlc_ (1_, 2_ in the home currencies) and
+-- PaymentNo: allocations of payers that are not void and not yet in the ledger. The
+-- documents' rates are joined once per row (MoneyTimesRate, MoneyByRate read nothing).
 CREATE VIEW VAP_OUTSTANDINGBYSCHEDULE AS
 SELECT I.SiteID, I.Sys, I.No_, I.TrNo, I.TrDate, I.TrManualRef, I.SuppID, I.EntityID,
        I.PeriodID, I.TransCode, I.CurrencyID, I.DueDate, I.Amount,
@@ -16,15 +16,15 @@ SELECT I.SiteID, I.Sys, I.No_, I.TrNo, I.TrDate, I.TrManualRef, I.SuppID, I.Enti
        round(CAST(I.Home2 - I.Paid2 AS NUMERIC), 4) AS Discrepancy2_,
        coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A JOIN RPTransHdr P ON P.TrNo = A.TrNo
                  AND P.Void_ = 0 AND P.Posted = 0 WHERE A.SchSiteID = I.SiteID AND A.SchSys = I.Sys
-                 AND A.SchNo_ = I.No_), 0) AS UnapprovedPymtAlc,
+                 AND A.SchNo_ = I.No_), 0) AS UnapprovedPymtAlc_,
        coalesce((SELECT sum(MoneyConv1(A.Amount, P.CurrencyID, P.XRPeriod)) FROM RPPmtAllocation A
                  JOIN RPTransHdr P ON P.TrNo = A.TrNo AND P.Void_ = 0 AND P.Posted = 0
                  WHERE A.SchSiteID = I.SiteID AND A.SchSys = I.Sys AND A.SchNo_ = I.No_), 0)
-         AS UnapprovedPymtAlc1,
+         AS UnapprovedPymtAlc1_,
        coalesce((SELECT sum(MoneyConv2(A.Amount, P.CurrencyID, P.XRPeriod)) FROM RPPmtAllocation A
                  JOIN RPTransHdr P ON P.TrNo = A.TrNo AND P.Void_ = 0 AND P.Posted = 0
                  WHERE A.SchSiteID = I.SiteID AND A.SchSys = I.Sys AND A.SchNo_ = I.No_), 0)
-         AS UnapprovedPymtAlc2,
+         AS UnapprovedPymtAlc2_,
        (SELECT dba_list(A.TrNo) FROM RPPmtAllocation A JOIN RPTransHdr P ON P.TrNo = A.TrNo
         AND P.Void_ = 0 AND P.Posted = 0 WHERE A.SchSiteID = I.SiteID AND A.SchSys = I.Sys
         AND A.SchNo_ = I.No_) AS PaymentNo

@@ -12,7 +12,9 @@
 -- currency at the document's rate (its home amount divided by the supplier currency's
 -- rate), without differences. Rates are joined once per row (MoneyTimesRate, MoneyByRate
 -- read nothing). A payment's CaTrno and PmtType are the number and transaction type of
--- the cash or bank document (CATRHdr, not void) its allocations name.
+-- the cash or bank document (CATRHdr, not void) its allocations name. Discrepancy_,
+-- Discrepancy1_ and Discrepancy2_ are the open rest in the document's currency and in
+-- each home currency, as the outstanding list's totals test them.
 CREATE VIEW vAPMov AS
 SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID, M.transcode,
        M.suppid, M.desc_eng, M.TransCcy, M.NetAmt,
@@ -32,6 +34,8 @@ SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID,
             ELSE M.PaidS END AS amt_paid,
        CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Discrepancy1 WHEN M.SuppCcy = M.Ccy2 THEN M.Discrepancy2
             ELSE M.Discrepancy0 END AS Discrepancy,
+       M.Discrepancy0 AS Discrepancy_, M.Discrepancy1 AS Discrepancy1_,
+       M.Discrepancy2 AS Discrepancy2_,
        CASE WHEN M.Paid0 = 0 THEN 'Open' WHEN M.Paid0 < M.NetAmt THEN 'Part' ELSE 'Full' END
          AS allocated,
        M.Debet1, M.Kredit1, M.debet_FXGL1, M.Credit_FXGL1, M.Debit_UFXGL1, M.Credit_UFXGL1,
