@@ -1,5 +1,6 @@
 #include "torva/adjustment/AdjustmentFormProfile.h"
 
+#include "torva/frame/DropLists.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/supplier/SupplierWindows.h"
 
@@ -53,23 +54,11 @@ FormProfile AdjustmentFormProfile(const AdjustmentKind& kind) {
                                {.field = "PXAR:Sys", .use = ColumnUse::Read},
                                {.field = "PXAR:App", .use = ColumnUse::Read}},
                    .buttons = {.insert = "?Insert", .change = "?Change", .remove = "?Delete"}}},
-      .dropLists = {{.control = "?RPT:CurrencyID",
-                     .file = "PXCURRENCY",
-                     .sortKey = "PXC:KEY1",
-                     .fields = {"PXC:CurrencyID"},
-                     .updates = {{"PXC:CurrencyID", "RPT:CurrencyID"}}},
-                    {.control = "?TrTypeStr",
-                     .file = "RPTRTYPEUSERS",
-                     .sortKey = "RPU:PK",
-                     .fields = {"RPT1:Description", "RPU:TrType"},
-                     .updates = {{"RPU:TrType", "RPT:TrType"}},
-                     .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}},
-                    {.control = "?TrTypeStr2",
-                     .file = "RPTRTYPEUSERS",
-                     .sortKey = "RPU:PK",
-                     .fields = {"RPT1:Description", "RPU:TrType"},
-                     .updates = {{"RPU:TrType", "RPT:TrType"}},
-                     .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}},
+      .dropLists = {CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
+                    LoginTypeDropList("?TrTypeStr", {}, {{"RPU:TrType", "RPT:TrType"}},
+                                      TypeShown::Description),
+                    LoginTypeDropList("?TrTypeStr2", {}, {{"RPU:TrType", "RPT:TrType"}},
+                                      TypeShown::Description),
                     {.control = "?RPT:EntityID",
                      .file = "PXENTITY",
                      .sortKey = "PXE:KEY1",
