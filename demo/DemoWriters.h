@@ -71,8 +71,8 @@ server::Status BuildApprovalChain(const quarn::RPTransHdr& header, const core::D
 // The exception log's entries with the report of a viewing, and the rounding write-off's
 // settings of the first entity.
 server::Status WriteTaxRuns();
-// The credit adjustments: a contra account split over cost centres with a template, the
-// credit types, and adjustments waiting, approved and posted.
+// What the credit adjustments are split by: a contra account analysed by cost centres,
+// with a template, and the contra lists' users.
 server::Status WriteCreditAdjustments();
 
 }  // namespace demo
