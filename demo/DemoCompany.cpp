@@ -55,6 +55,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WritePayments(); !s) return s;
   if (server::Status s = WriteTaxRuns(); !s) return s;
   if (server::Status s = WriteInquiryPrints(); !s) return s;
+  if (server::Status s = WriteCreditAdjustments(); !s) return s;
   return transaction.Commit();
 }
 

@@ -81,5 +81,8 @@ server::Status WriteTaxRuns();
 // The supplier inquiries' reports with the parameter rows that hand them what the
 // windows show.
 server::Status WriteInquiryPrints();
+// What the credit adjustments are split by: a contra account analysed by cost centres,
+// with a template, and the contra lists' users.
+server::Status WriteCreditAdjustments();
 
 }  // namespace demo

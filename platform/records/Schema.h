@@ -31,7 +31,9 @@ namespace records {
 // the tax adjustment runs, the batch tax-invoice numbers and the exception log's viewings,
 // and the table of processes one user runs at a time. Version 14: the posted mark of a
 // receiving, the supplier inquiries' views (the paid-with columns, the receivings' history,
-// the outstanding order lines).
+// the outstanding order lines), the accounts' cost-centre numbers and allowed cost centres,
+// the cost-centre templates and work rows, the contra-account lists' users, and the views
+// of an account's numbers and of a document's cost-centre sums.
 inline constexpr int kSchemaVersion = 14;
 
 // Creates what the database lacks, in one transaction, and records the version; a

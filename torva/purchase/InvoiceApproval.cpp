@@ -105,6 +105,25 @@ bool WithinBudget(const InvoiceApprovalHooks& hooks) {
   return false;
 }
 
+// A tax invoice date for a document with tax, when approval demands one.
+bool TaxInvoiceDated(const InvoiceApprovalHooks& hooks) {
+  if (RPT().TaxCalc.Clipped() == "N" || Setting("AP_AllowApprovePurchaseWithout", "1") == "1" ||
+      RPT().TaxInvoiceDate != core::DATE{}) {
+    return true;
+  }
+  Refuse("Access denied !|Tax Invoice Date is null.");
+  hooks.focus("?RPT:TaxInvoiceDate");
+  return false;
+}
+
+// The amount the tax method types: the net amount for tax included, else the taxable.
+bool AmountGiven(const InvoiceApprovalHooks& hooks) {
+  bool included = RPT().TaxCalc.Clipped() == "I";
+  if (!(included ? RPT().NetAmt.Value() : RPT().Taxable.Value()).IsZero()) return true;
+  hooks.focus(included ? "?RPT:NetAmt" : "?RPT:Taxable");
+  return false;
+}
+
 bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
   std::string invoice = "SiteID='" + Site() + "' and Sys=" + Sys();
   switch (step) {
@@ -142,6 +161,31 @@ bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
       return TaxInvoicePresent(hooks);
     case Step::Budget:
       return WithinBudget(hooks);
+    case Step::ContraCode:
+      if (RPT().COAID != 0) return true;
+      hooks.focus("?LOC:Code");
+      return false;
+    case Step::DefaultCostCentre:
+      return quarn::QueryCount("Select 1 where exists(select * from DBA.RPTRCCDtl where SiteID "
+                               "= '" + Site() + "' and Sys=" + Sys() + " and CC_ID='0')",
+                               quarn::SqlFailure::Stop()) != 1 ||
+             Refuse("Cannot approve transaction with default \"0\" cost center number");
+    case Step::CostCentres:
+      return quarn::QueryCount("Select DBA.RPTrHdr_CheckCC('" + Site() + "'," + Sys() + ")",
+                               quarn::SqlFailure::Stop()) == 0 ||
+             Refuse("Cost Center total must be same with taxable");
+    case Step::AmountGiven:
+      return AmountGiven(hooks);
+    case Step::TaxInvoiceDate:
+      return TaxInvoiceDated(hooks);
+    case Step::ChainUnchanged:
+      return hooks.chainUnchanged();
+    case Step::ApproverOrder:
+      return hooks.approverOrder();
+    case Step::RequiredAnalysis:
+      return hooks.requiredAnalysis();
+    case Step::FormAnalysisCostCentres:
+      return hooks.analysisCostCentres();
   }
   return false;
 }
@@ -173,8 +217,8 @@ bool CheckInvoiceApproval(const InvoiceApprovalProfile& profile,
   return true;
 }
 
-bool ApproveAtOnce(const InvoiceApprovalHooks& hooks) {
-  if (!CheckInvoiceApproval(ImmediateApprovalProfile(), hooks)) return false;
+bool ApproveAtOnce(const InvoiceApprovalHooks& hooks, const InvoiceApprovalProfile& profile) {
+  if (!CheckInvoiceApproval(profile, hooks)) return false;
   // The order of approvers comes from the approval set's governing row as it is now.
   ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
   if (!chain.IsApprover() || !chain.MayApprove()) return false;

@@ -163,6 +163,44 @@ struct GLTRDtl {
   core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
 };
 
+// The cost-centre numbers a ledger account is analysed by: one row per number the
+// account carries (a dimension of GLCostCenterNames).
+struct GLCOACCDTL {
+  static constexpr std::string_view kTable = "GLCOACCDTL";
+  static constexpr std::string_view kPrefix = "GLCD";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("COA_ID"));
+
+  core::LONG TORVA_FIELD(COAID, InKey("COA_ID"));
+  core::LONG TORVA_FIELD(CC_No, InKey("COA_ID"));
+};
+
+// The cost centres an account allows within each of its numbers; the ID "0" is the
+// account's default cost centre, which a document must not keep once it is approved.
+struct GLCOACC {
+  static constexpr std::string_view kTable = "GLCOACC";
+  static constexpr std::string_view kPrefix = "GLCC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::LONG TORVA_FIELD(COAID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(CC_No, InKey("KEY1"));
+  core::CSTRING<11> TORVA_FIELD(CC_ID, InKey("KEY1"));
+};
+
+// The cost-centre numbers of each account with their names (the view vCCDtl).
+struct vCCDtl {
+  static constexpr std::string_view kTable = "vCCDtl";
+  static constexpr std::string_view kPrefix = "vCC";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_"), Key("COAID_"));
+
+  core::LONG TORVA_FIELD(coaid, InKey("PK_"), InKey("COAID_"));
+  core::LONG TORVA_FIELD(cc_no, InKey("PK_"));
+  core::CSTRING<26> TORVA_FIELD(description);
+};
+
 // The cost-centre split of a journal line: the document's cost-centre rows on its contra
 // line, in the three currencies.
 struct GLTRDtlCC {
@@ -216,6 +254,9 @@ struct vGLAPJournal {
   X("GLTRHDR", GLT6, GLTRHdr)                                                \
   X("GLTRDTL", GLT7, GLTRDtl)                                                \
   X("GLTRDTLCC", GLT8, GLTRDtlCC)                                            \
+  X("GLCOACCDTL", GLCD, GLCOACCDTL)                                          \
+  X("GLCOACC", GLCC, GLCOACC)                                                \
+  X("VCCDTL", vCC, vCCDtl)                                                   \
   X("VGLAPJOURNAL", vGLJ, vGLAPJournal)
 
 QUARN_GL_FILES(TORVA_DECLARE_BUFFER)

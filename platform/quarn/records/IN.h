@@ -276,6 +276,18 @@ struct INRP_ContraAccList {
   core::CSTRING<51> TORVA_FIELD(Module_);
 };
 
+// A login that may take accounts from a contra-account list, where the company limits
+// the adjustments' contra accounts by user.
+struct INRP_CONTRAACCLISTUSERS {
+  static constexpr std::string_view kTable = "INRP_CONTRAACCLISTUSERS";
+  static constexpr std::string_view kPrefix = "INRU";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(ListID, InKey("KEY1"));
+  core::CSTRING<13> TORVA_FIELD(LoginID, InKey("KEY1"));
+};
+
 // A price list of the inventory module: for purchases (SP "P") or for sales ("S"). The
 // table and the view the database shows the other modules have the same fields.
 struct PriceListFields {
@@ -364,7 +376,8 @@ struct vINTransDtlHistory {
   X("INGLGROUPDTL", ING2, INGLGroupDtl)     \
   X("INRP_CONTRAACCLIST", INRP, INRP_ContraAccList) \
   X("VINTRANSHDRHISTORY", vIN4, vINTransHdrHistory) \
-  X("VINTRANSDTLHISTORY", vIN5, vINTransDtlHistory)
+  X("VINTRANSDTLHISTORY", vIN5, vINTransDtlHistory) \
+  X("INRP_CONTRAACCLISTUSERS", INRU, INRP_CONTRAACCLISTUSERS)
 
 QUARN_IN_FILES(TORVA_DECLARE_BUFFER)
 

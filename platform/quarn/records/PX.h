@@ -502,6 +502,55 @@ struct PXTempExceptionLog {
   core::CSTRING<13> TORVA_FIELD(LoginID);  // who asked for the copy
 };
 
+// A cost-centre template of an account: a stored split of its taxable amount.
+struct PXCCTpl {
+  static constexpr std::string_view kTable = "PXCCTpl";
+  static constexpr std::string_view kPrefix = "PXC5";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK_PXCCTpl"));
+
+  core::CSTRING<11> TORVA_FIELD(TemplateID, InKey("PK_PXCCTpl"));
+  core::CSTRING<26> TORVA_FIELD(Description);
+  core::LONG TORVA_FIELD(COAID, InKey("PK_PXCCTpl"));
+};
+
+// A line of a cost-centre template: a cost-centre number, an ID and its percentage.
+struct PXCCTplDtl {
+  static constexpr std::string_view kTable = "PXCCTplDtl";
+  static constexpr std::string_view kPrefix = "PXC6";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("FK_"));
+
+  core::CSTRING<11> TORVA_FIELD(TemplateID, InKey("PK", 1), InKey("FK_", 1));
+  core::SHORT TORVA_FIELD(LineNo, InKey("PK", 3));
+  core::LONG TORVA_FIELD(CC_No);
+  core::CSTRING<11> TORVA_FIELD(CC_ID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Pct);
+  core::LONG TORVA_FIELD(COAID, InKey("PK", 2), InKey("FK_", 2));
+};
+
+// The work rows of a cost-centre choice: the IDs of one number offered for one document
+// (line 0 is the whole document), the marked ones with their shares. They belong to the
+// document and module, not to a window.
+struct PXTempCCID {
+  static constexpr std::string_view kTable = "PXTempCCID";
+  static constexpr std::string_view kPrefix = "PXTCC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PXTempCCID"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PXTempCCID"));
+  core::LONG TORVA_FIELD(Sys, InKey("PXTempCCID"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PXTempCCID"));
+  core::CSTRING<4> TORVA_FIELD(Module, InKey("PXTempCCID"));
+  core::LONG TORVA_FIELD(CC_No, InKey("PXTempCCID"));
+  core::CSTRING<11> TORVA_FIELD(CC_ID, InKey("PXTempCCID"));
+  core::PDECIMAL<7, 3> TORVA_FIELD(Pct);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount1);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Amount2);
+  core::SHORT TORVA_FIELD(Selected);  // 1 = marked
+};
+
 // One row per process that only one user may run at a time: a run holds its row locked
 // for its transaction, so the lock goes with a commit, a rollback or a lost connection.
 struct PXLock {
@@ -750,7 +799,10 @@ struct PXHeaderTransaction {
   X("PXCALCULATEUFXLOG", PXUL, PXCalculateUFXLog)               \
   X("PXHEADERTRANSACTION", PXHT, PXHeaderTransaction)             \
   X("PXTEMPEXCEPTIONLOG", PXE2, PXTempExceptionLog)               \
-  X("PXLOCK", PXLK, PXLock)
+  X("PXLOCK", PXLK, PXLock)                                       \
+  X("PXCCTPL", PXC5, PXCCTpl)                                     \
+  X("PXCCTPLDTL", PXC6, PXCCTplDtl)                               \
+  X("PXTEMPCCID", PXTCC, PXTempCCID)
 
 QUARN_PX_FILES(TORVA_DECLARE_BUFFER)
 

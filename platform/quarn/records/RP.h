@@ -549,6 +549,22 @@ struct vRPOutstandingHistory {
   core::CSTRING<6> TORVA_FIELD(PmtType);
 };
 
+// Per document and cost-centre number, the sums of its cost-centre rows (the view
+// vSumRPCCDtl); a number without rows has no row here.
+struct vSumRPCCDtl {
+  static constexpr std::string_view kTable = "vSumRPCCDtl";
+  static constexpr std::string_view kPrefix = "VSU5";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK2"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK2"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK2"));
+  core::LONG TORVA_FIELD(CC_No, InKey("PK2"));
+  core::PDECIMAL<15, 3> TORVA_FIELD(Pct);
+  core::PDECIMAL<27, 4> TORVA_FIELD(Amount);
+};
+
 // The RP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_RP_FILES(X)                                                        \
@@ -573,7 +589,8 @@ struct vRPOutstandingHistory {
   X("VAP_OUTSTANDING", vAP3, VAP_OUTSTANDING)                                    \
   X("VRPOUTSTANDINGHISTORY", vRPOH, vRPOutstandingHistory)                        \
   X("RPTRHDRAPPROVALKEY", RPAK, RPTrHdrApprovalKey)                              \
-  X("RPTRCCDTL", RPT3, RPTRCCDtl)
+  X("RPTRCCDTL", RPT3, RPTRCCDtl)                                                \
+  X("VSUMRPCCDTL", VSU5, vSumRPCCDtl)
 
 QUARN_RP_FILES(TORVA_DECLARE_BUFFER)
 

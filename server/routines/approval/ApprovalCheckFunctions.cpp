@@ -1,6 +1,7 @@
 // The check functions the approve actions ask of a document before a tick:
-//   RPTrHdr_CheckCC(site, sys): 0 when the cost-centre rows of the document, per cost-centre
-//     number, add up to its Taxable; 1 when a number's rows do not; 0 without rows;
+//   RPTrHdr_CheckCC(site, sys): 0 when the cost-centre rows of the document add up to its
+//     Taxable for every number of its contra account (a number without rows adds up to
+//     0) and for every other number it has rows of; else 1;
 //   RP_ShippingCostAllocation(site, sys, mode): 2 incomplete allocation, 3 no shipping-cost
 //     master, 4 no item weight, 5 no item volume, else 0. This suite keeps no shipping-cost
 //     allocation, so no document has one that is incomplete: 0;
@@ -24,10 +25,16 @@ const RoutineRegistration kCheckCC(SqlRoutine({
     .name = "RPTrHdr_CheckCC",
     .parameters = {"SiteID", "Sys"},
     .postgresTypes = {"text", "integer"},
+    // A number of the contra account without rows adds up to 0; rows of a number the
+    // account does not carry must add up too.
     .query =
-        "SELECT CASE WHEN EXISTS (SELECT 1 FROM {RPTRCCDtl} c JOIN {RPTransHdr} h ON "
-        "h.{SiteID} = c.{SiteID} AND h.{Sys} = c.{Sys} WHERE c.{SiteID} = $1 AND c.{Sys} = $2 "
-        "GROUP BY c.{CC_No}, h.{Taxable} HAVING sum(c.{Amount}) <> h.{Taxable}) THEN 1 ELSE 0 END",
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM {RPTransHdr} h JOIN {GLCOACCDTL} d ON "
+        "d.{COAID} = h.{COAID} LEFT JOIN {vSumRPCCDtl} s ON s.{SiteID} = h.{SiteID} AND "
+        "s.{Sys} = h.{Sys} AND s.{CC_No} = d.{CC_No} WHERE h.{SiteID} = $1 AND h.{Sys} = $2 "
+        "AND coalesce(s.{Amount}, 0) <> h.{Taxable}) OR EXISTS (SELECT 1 FROM {RPTRCCDtl} c "
+        "JOIN {RPTransHdr} h ON h.{SiteID} = c.{SiteID} AND h.{Sys} = c.{Sys} WHERE "
+        "c.{SiteID} = $1 AND c.{Sys} = $2 GROUP BY c.{CC_No}, h.{Taxable} HAVING "
+        "sum(c.{Amount}) <> h.{Taxable}) THEN 1 ELSE 0 END",
 }));
 
 const RoutineRegistration kShippingCost(SqlRoutine({

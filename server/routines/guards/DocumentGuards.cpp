@@ -13,8 +13,8 @@
 //   name it by number), since allocations find their document by its current number;
 // - a posted document is not deleted, nor one of a closed period, nor one that other
 //   documents are allocated to; a deleted document takes its approval rows and key,
-//   lines, line taxes, cost-centre split, payment schedules, remarks and its own
-//   allocations with it.
+//   lines, line taxes, cost-centre split and its cost-centre work rows, payment
+//   schedules, remarks and its own allocations with it.
 
 #include <array>
 #include <string>
@@ -38,12 +38,13 @@ struct DependentTable {
   const char* table;
   const char* condition;
 };
-constexpr std::array<DependentTable, 9> kDependentTables{{
+constexpr std::array<DependentTable, 10> kDependentTables{{
     {"RPTrHdrApproval", ""},
     {"RPTrHdrApprovalKey", ""},
     {"RPTransDtl", ""},
     {"RPTransTaxDtl", ""},
     {"RPTRCCDtl", ""},
+    {"PXTempCCID", " AND {Module} = 'RP'"},
     {"RPPmtSch", ""},
     {"RPPmtSchTemp", ""},
     {"PXAdditionalRemarks", " AND {App} = 'RP'"},

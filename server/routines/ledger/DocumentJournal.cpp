@@ -82,6 +82,31 @@ core::Result<bool> ItemLines(const LedgerDocument& document, const SupplierAccou
   return B(true);
 }
 
+// The cost-centre split of a converted line: each row keeps its amount in the document
+// currency and takes the line's share of its two home amounts by that amount (four
+// places); the last row of each number takes what is left, so that every number adds up
+// to its line in all three currencies.
+void ShareCostCentres(JournalLine& line) {
+  std::vector<JournalCostCentre>& rows = line.costCentres;
+  for (size_t first = 0; first < rows.size();) {
+    size_t end = first;
+    while (end < rows.size() && rows[end].ccNo == rows[first].ccNo) ++end;
+    Decimal given1, given2;
+    for (size_t k = first; k + 1 < end; ++k) {
+      JournalCostCentre& row = rows[k];
+      row.amount1 = line.amount.IsZero() ? Decimal()
+                                         : (line.amount1 * row.amount / line.amount).Round(4);
+      row.amount2 = line.amount.IsZero() ? Decimal()
+                                         : (line.amount2 * row.amount / line.amount).Round(4);
+      given1 += row.amount1;
+      given2 += row.amount2;
+    }
+    rows[end - 1].amount1 = line.amount1 - given1;
+    rows[end - 1].amount2 = line.amount2 - given2;
+    first = end;
+  }
+}
+
 }  // namespace
 
 std::string MissingRate(const std::string& currency, long long ratePeriod) {
@@ -122,8 +147,7 @@ R DocumentJournal(const LedgerDocument& document, PostingBooks& books, bool chec
       draft.Add(role::kPayable, group->apAcc, supplier, -(sign * n));
       std::vector<JournalCostCentre> costCentres;
       for (const LedgerCostCentre& cc : document.costCentres) {
-        costCentres.push_back(
-            {cc.ccNo, cc.ccID, sign * cc.amount, sign * cc.amount1, sign * cc.amount2});
+        costCentres.push_back({cc.ccNo, cc.ccID, sign * cc.amount, Decimal(), Decimal()});
       }
       draft.Add(role::kContra, document.coaid, supplier, sign * x, std::move(costCentres));
       draft.Add(role::kTax, group->vat, supplier, sign * t);
@@ -153,6 +177,7 @@ R DocumentJournal(const LedgerDocument& document, PostingBooks& books, bool chec
     if (!second) return R::Failure(MissingRate(money.Currencies().second, ratePeriod));
     line.amount1 = *first;
     line.amount2 = *second;
+    ShareCostCentres(line);
     sum1 += line.amount1;
     sum2 += line.amount2;
     lines.push_back(std::move(line));

@@ -1,0 +1,72 @@
+#include "torva/adjustment/AdjustmentFormProfile.h"
+
+#include "torva/frame/DropLists.h"
+#include "torva/lookups/PickerWindows.h"
+#include "torva/supplier/SupplierWindows.h"
+
+namespace torva {
+
+using quarn::ColumnUse;
+
+FormProfile AdjustmentFormProfile(const AdjustmentKind& kind) {
+  RightsProfile rights{.key = kind.rightsKey};
+  for (const auto& [position, name] : kind.rights) rights.rights.push_back({position, name});
+  return FormProfile{
+      .procedure = kind.procedure,
+      .resource = kind.resource,
+      .rights = std::move(rights),
+      .table = "RPTRANSHDR",
+      .files = {"RPTRTYPE", "RPTRTYPEUSERS", "RPTRANSHDR2", "PXENTITY", "PXCURRENCY", "APSUPPLIER",
+                "PXXRPERIOD", "PXXRATE", "RPPMTSCH", "RPPMTALLOCATION", "CATRHDR",
+                "RPTRHDRAPPROVAL", "PXAPPROVALSET", "PXAPPROVALSETDTL", "PXPERIOD", "PXSETUP",
+                "PXHEADER1", "PXHEADER2", "PXHEADER3", "PXHEADER4", "PXADDITIONALREMARKS",
+                "INRP_CONTRAACCLIST", "INRP_CONTRAACCLISTUSERS", "GLCOA", "GLCOSTCENTER",
+                "RPTRANSDTL"},
+      .firstField = "?RPT:TrDate",
+      .history = {{"?RPT:TrDate", 10}, {"?RPT:TrManualRef", 8}, {"?RPT:TrManualRef2", 9}},
+      // The rate period and the contra account take arguments: the form's Run gives them.
+      .lookups = {nullptr, &SELECTXPERIOD_AP, &SELECTSUPPLIER_AP, nullptr, &TPXHEADER1P,
+                  &TPXHEADER2P, &TPXHEADER3P, &TPXHEADER4P},
+      .fieldLookups = {{.control = "?RPT:XRPeriodTax",
+                        .button = "?CallLookup:3",
+                        .lookup = 2,
+                        .file = "PXXRPERIOD",
+                        .keyField = "PXX3:XRPeriod",
+                        .key = "PXX3:KEY1"}},
+      .details = {{.label = "SQL16",
+                   .file = "RPTRHDRAPPROVAL",
+                   .alias = "RPA",
+                   .list = "?List",
+                   .columns = {{.field = "RPA:Approved"},
+                               {.field = "RPA:GroupNo"},
+                               {.field = "RPA:ApproverNo", .key = "RPA:PK"},
+                               {.field = "RPA:ApproverID"},
+                               {.field = "RPA:ApprovedDate"},
+                               {.field = "RPA:SiteID", .use = ColumnUse::Read},
+                               {.field = "RPA:Sys", .use = ColumnUse::Read}}},
+                  {.label = "SQL24",
+                   .file = "PXADDITIONALREMARKS",
+                   .alias = "PXAR",
+                   .list = "?List:2",
+                   .columns = {{.field = "PXAR:Number", .key = "PXAR:PX_AdditionalRemarks"},
+                               {.field = "PXAR:Remarks"},
+                               {.field = "PXAR:SiteID", .use = ColumnUse::Read},
+                               {.field = "PXAR:Sys", .use = ColumnUse::Read},
+                               {.field = "PXAR:App", .use = ColumnUse::Read}},
+                   .buttons = {.insert = "?Insert", .change = "?Change", .remove = "?Delete"}}},
+      .dropLists = {CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
+                    LoginTypeDropList("?TrTypeStr", {}, {{"RPU:TrType", "RPT:TrType"}},
+                                      TypeShown::Description),
+                    LoginTypeDropList("?TrTypeStr2", {}, {{"RPU:TrType", "RPT:TrType"}},
+                                      TypeShown::Description),
+                    {.control = "?RPT:EntityID",
+                     .file = "PXENTITY",
+                     .sortKey = "PXE:KEY1",
+                     .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
+                     .fields = {"PXE:EntityID"},
+                     .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
+      .quickEntrySetting = kind.quickFormKey,
+  };
+}
+
+}  // namespace torva

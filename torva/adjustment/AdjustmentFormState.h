@@ -1,0 +1,70 @@
+#pragma once
+// The state of the adjustment form's controls, computed in one place from what the login
+// may do (the rights its kind lists, by name), how the form was opened (insert, change,
+// view, read-only from the outstanding history) and what the document is (approved by
+// flag or rows, void, posted, its period's A/P status, its tax method, its contra
+// account). Plain functions over plain data; thread-safe.
+
+#include <string>
+
+#include "platform/core/FieldTypes.h"
+#include "torva/purchase/InvoiceHeaderState.h"
+
+namespace torva {
+
+// The rights of the form that govern controls, each true when held.
+struct AdjustmentRights {
+  bool paymentSchedule = true, extraField = true, entityID = true, immediate = true,
+       trDate = true, chgApprove = true, tax = true, chgTaxAdj = true, costCenter = true,
+       insertRemarks = true, changeRemarks = true, deleteRemarks = true, changeAmount = true,
+       taxCalc = true, remarks = true;
+  bool extraFields[6] = {true, true, true, true, true, true};  // ExtraField1 .. ExtraField6
+};
+
+struct AdjustmentFacts {
+  AdjustmentRights rights;
+  bool supervisor = false;
+  // The form: inserting, viewing, or opened read-only from the outstanding history.
+  bool inserting = false;
+  bool viewing = false;
+  bool readOnly = false;
+  // The document.
+  bool approved = false;         // RPT:Approved
+  bool approvedByRows = false;   // GETDETAILAPPROVED
+  bool isVoid = false;
+  bool posted = false;
+  core::SHORT periodAPStatus = 0;  // of the current period: 0 open
+  std::string taxCalc = "N";
+  bool manualNumbering = false;  // the chosen type numbers by hand
+  bool typeChosen = false;       // a type the login may use
+  bool contraSet = false;        // a contra account is on the document
+  bool contraFixedCurrency = false;
+  bool accountHasCostCentres = false;  // GLCOACC rows of the contra account
+  bool taxableZero = true;
+  bool taxAdjustment = false;    // "*TaxAdj*", adjusting a document, in the home currency
+  bool coupleTransaction = false;  // TrManualRef2 "Couple Transaction"
+  bool okShut = false;           // a rate is missing: OK waits for another date or type
+  bool immediateAllowed = false; // Glo:APImmediateApprove
+  // The row highlighted in the approval list.
+  bool approvalRow = false;
+  bool approvalRowOwn = false;
+  bool approvalRowApproved = false;
+  // Settings.
+  core::SHORT allowApproveWithout = 1;  // AP_AllowApprovePurchaseWithout
+  core::SHORT allowChangeRateID = 0;    // AP_AllowChangePurchaseRateID
+  bool extraFieldAsCC = false;          // PR_ExtraFieldAsCC not '0'
+  bool clearEntity = false;             // UseClearEntityOnTRType_
+  bool enforceServerDate = false;       // AP_ENFORCE_SERVER_DATE not 0
+};
+
+// Approved by its flag or by its rows, void, or opened read-only: its fields stay.
+bool AdjustmentLocked(const AdjustmentFacts& facts);
+
+// Whether the contra account may still be entered or replaced (the flag handed to the
+// cost-centre window too).
+bool ContraEditable(const AdjustmentFacts& facts);
+
+// Every control the state governs, by equate, with its state.
+HeaderControls AdjustmentControlState(const AdjustmentFacts& facts);
+
+}  // namespace torva

@@ -1,0 +1,26 @@
+#include "torva/adjustment/AdjustmentTax.h"
+
+namespace torva {
+
+namespace {
+constexpr int kPlaces = 4;
+}
+
+AdjustmentAmounts ApplyAdjustmentTax(std::string_view taxCalc, const AdjustmentAmounts& typed) {
+  static const core::Decimal kRate = *core::Decimal::Parse("0.1");
+  static const core::Decimal kInclusive = *core::Decimal::Parse("1.1");
+  AdjustmentAmounts result = typed;
+  if (taxCalc == "E") {
+    result.tax = (typed.taxable * kRate).Round(kPlaces);
+    result.net = typed.taxable + result.tax;
+  } else if (taxCalc == "I") {
+    result.taxable = (typed.net / kInclusive).Round(kPlaces);
+    result.tax = typed.net - result.taxable;
+  } else {
+    result.tax = core::Decimal();
+    result.net = typed.taxable;
+  }
+  return result;
+}
+
+}  // namespace torva
