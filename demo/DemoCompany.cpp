@@ -54,6 +54,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WriteAllocations(options.books); !s) return s;
   if (server::Status s = WritePayments(); !s) return s;
   if (server::Status s = WriteTaxRuns(); !s) return s;
+  if (server::Status s = WriteAdvanceWriteOff(); !s) return s;
   return transaction.Commit();
 }
 

@@ -71,5 +71,7 @@ server::Status BuildApprovalChain(const quarn::RPTransHdr& header, const core::D
 // The exception log's entries with the report of a viewing, and the rounding write-off's
 // settings of the first entity.
 server::Status WriteTaxRuns();
+// The advance rounding write-off's item and settings.
+server::Status WriteAdvanceWriteOff();
 
 }  // namespace demo

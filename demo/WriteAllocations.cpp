@@ -9,8 +9,11 @@
 
 #include "demo/DemoCompany.h"
 #include "demo/DemoLedger.h"
+#include "demo/DemoReports.h"
+#include "demo/DemoRows.h"
 #include "demo/DemoWriters.h"
 #include "platform/core/Text.h"
+#include "platform/quarn/records/PX.h"
 #include "server/Database.h"
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/SqlText.h"
@@ -156,6 +159,19 @@ server::Status AllocateFromTheStatement(server::Connection& c, int months) {
               "statement allocation of " + number + " cannot be booked");
 }
 
+// The statement allocation list prints the allocations of the highlighted row's document.
+server::Status RegisterStatementAllocationReport() {
+  if (server::Status s = RegisterReports({{"1510091", "AP_StatementAllocations.rpt"}}); !s) {
+    return s;
+  }
+  quarn::PX_PrintButtonParameter number;
+  number.ReportID = "1510091";
+  number.ParameterName = "TrNo";
+  number.Kind = "E";
+  number.Value = "PMA:TrNo";
+  return AddRow("PX_PRINTBUTTONPARAMETER", number);
+}
+
 }  // namespace
 
 server::Status WriteAllocations(const BookSizes& sizes) {
@@ -163,6 +179,7 @@ server::Status WriteAllocations(const BookSizes& sizes) {
   if (!db) return server::Status::Failure(db.Error());
   server::Connection& c = **db;
   if (server::Status s = WriteRealisedJournalType(c); !s) return s;
+  if (server::Status s = RegisterStatementAllocationReport(); !s) return s;
   if (sizes.postedMonths <= 0) return server::Status::Ok();
   if (server::Status s = PostPayments(c, sizes.postedMonths); !s) return s;
   return AllocateFromTheStatement(c, sizes.postedMonths + 1);

@@ -30,7 +30,7 @@ namespace records {
 // Version 12: the invoice number a receiving is billed by. Version 13: the work tables of
 // the tax adjustment runs, the batch tax-invoice numbers and the exception log's viewings,
 // and the table of processes one user runs at a time.
-inline constexpr int kSchemaVersion = 13;
+inline constexpr int kSchemaVersion = 14;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -390,6 +390,32 @@ struct Temp_APBatchTaxInvNo {
   core::SHORT TORVA_FIELD(Selected);
 };
 
+// One movement of a supplier's statement, as the database lists them (the view vAPMov):
+// a ledger document, or a statement allocation's realised differences under the payer's
+// number. The allocation windows of a movement read the columns below; trmanualref2 and
+// CurrencyID are those of the movement's document.
+struct vAPMov {
+  static constexpr std::string_view kTable = "vAPMov";
+  static constexpr std::string_view kPrefix = "vAP5";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Key("No_"));
+
+  core::CSTRING<11> TORVA_FIELD(siteid);
+  core::LONG TORVA_FIELD(sys);
+  core::DATE TORVA_FIELD(trdate);
+  core::CSTRING<16> TORVA_FIELD(trno, InKey("No_"));
+  core::CSTRING<11> TORVA_FIELD(entityid);
+  core::CSTRING<26> TORVA_FIELD(trmanualref);
+  core::LONG TORVA_FIELD(PeriodID);
+  core::SHORT TORVA_FIELD(transcode);
+  core::CSTRING<11> TORVA_FIELD(suppid);
+  core::STRING<3> TORVA_FIELD(TransCcy);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::CSTRING<26> TORVA_FIELD(trmanualref2);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
+};
+
 // The AP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_AP_FILES(X)                                             \
@@ -413,6 +439,7 @@ struct Temp_APBatchTaxInvNo {
   X("APBALANCE", APB, APBalance)                                      \
   X("APUFXDETAIL", APU, APUFXDetail)                                  \
   X("VAPBALANCE", vAP, VAPBALANCE)                                    \
+  X("VAPMOV", vAP5, vAPMov)                                           \
   X("APSUPPLIERBANK", APS, APSupplierBank)                            \
   X("APSUPPLIERTAXGROUP", APST, APSupplierTaxGroup)                   \
   X("APSUPPEXTFIELDS", APS5, APSuppExtFields)                         \

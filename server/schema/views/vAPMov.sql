@@ -12,7 +12,8 @@
 -- currency at the document's rate (its home amount divided by the supplier currency's
 -- rate), without differences. Rates are joined once per row (MoneyTimesRate, MoneyByRate
 -- read nothing). A payment's CaTrno and PmtType are the number and transaction type of
--- the cash or bank document (CATRHdr, not void) its allocations name.
+-- the cash or bank document (CATRHdr, not void) its allocations name; trmanualref2 and
+-- CurrencyID are the second reference and the currency of the movement's document.
 CREATE VIEW vAPMov AS
 SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID, M.transcode,
        M.suppid, M.desc_eng, M.TransCcy, M.NetAmt,
@@ -41,7 +42,10 @@ SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID,
        CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Advance1 WHEN M.SuppCcy = M.Ccy2 THEN M.Advance2
             ELSE M.AdvanceS END AS Advance,
        M.Advance1, M.Advance2, coalesce(M.CaTrnoFound, '') AS CaTrno,
-       coalesce(M.PmtTypeFound, '') AS PmtType, M.RowKind
+       coalesce(M.PmtTypeFound, '') AS PmtType, M.RowKind,
+       (SELECT X.TrManualRef2 FROM RPTransHdr X WHERE X.SiteID = M.siteid AND X.Sys = M.sys)
+         AS trmanualref2,
+       M.TransCcy AS CurrencyID
 FROM (
   SELECT B.*,
          CASE WHEN B.Invoice = 1 THEN 0 ELSE B.HomeS END AS Debet0,
