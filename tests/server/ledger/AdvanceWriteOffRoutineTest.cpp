@@ -55,7 +55,9 @@ class AdvanceWriteOffRoutineTest : public AdvanceTest {
            .trNo = a.number,
            .net = *Decimal::Parse(a.amount),
            .lines = {TestLine{"ADV1", *Decimal::Parse(a.amount)}}});
-      if (a.posted) ASSERT_TRUE(Post(a.sys));
+      if (a.posted) {
+        ASSERT_TRUE(Post(a.sys));
+      }
       // A later invoice that took what was used of it.
       long long user = 10 + a.sys;
       Add({.sys = user,
