@@ -399,7 +399,7 @@ struct vAPMov {
   static constexpr std::string_view kPrefix = "vAP5";
   static constexpr bool kView = true;
   TORVA_RECORD();
-  TORVA_KEYS(Key("No_"));
+  TORVA_KEYS(Primary("No_"));
 
   core::CSTRING<11> TORVA_FIELD(siteid);
   core::LONG TORVA_FIELD(sys);
