@@ -84,5 +84,7 @@ server::Status WriteInquiryPrints();
 // What the credit adjustments are split by: a contra account analysed by cost centres,
 // with a template, and the contra lists' users.
 server::Status WriteCreditAdjustments();
+// The advance rounding write-off's item and settings.
+server::Status WriteAdvanceWriteOff();
 
 }  // namespace demo

@@ -12,8 +12,11 @@
 #include "demo/DemoCompany.h"
 #include "demo/DemoFacts.h"
 #include "demo/DemoLedger.h"
+#include "demo/DemoReports.h"
+#include "demo/DemoRows.h"
 #include "demo/DemoWriters.h"
 #include "platform/core/Text.h"
+#include "platform/quarn/records/PX.h"
 #include "server/Database.h"
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/SqlText.h"
@@ -180,6 +183,19 @@ server::Status RunUnrealisedExchange(server::Connection& c, int months) {
   return server::Status::Ok();
 }
 
+// The statement allocation list prints the allocations of the highlighted row's document.
+server::Status RegisterStatementAllocationReport() {
+  if (server::Status s = RegisterReports({{"1510091", "AP_StatementAllocations.rpt"}}); !s) {
+    return s;
+  }
+  quarn::PX_PrintButtonParameter number;
+  number.ReportID = "1510091";
+  number.ParameterName = "TrNo";
+  number.Kind = "E";
+  number.Value = "PMA:TrNo";
+  return AddRow("PX_PRINTBUTTONPARAMETER", number);
+}
+
 }  // namespace
 
 server::Status WriteAllocations(const BookSizes& sizes) {
@@ -187,6 +203,7 @@ server::Status WriteAllocations(const BookSizes& sizes) {
   if (!db) return server::Status::Failure(db.Error());
   server::Connection& c = **db;
   if (server::Status s = WriteRealisedJournalType(c); !s) return s;
+  if (server::Status s = RegisterStatementAllocationReport(); !s) return s;
   if (sizes.postedMonths <= 0) return server::Status::Ok();
   if (server::Status s = PostPayments(c, sizes.postedMonths); !s) return s;
   if (server::Status s = AllocateFromTheStatement(c, sizes.postedMonths + 1); !s) return s;

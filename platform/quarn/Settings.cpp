@@ -42,9 +42,9 @@ std::string Read(const SettingTable& setting, const std::vector<SqlValue>& key,
 
 // One statement adds the row or replaces its value, so that two writers of one key
 // leave one row with the last value.
-bool Write(const SettingTable& setting, std::vector<SqlValue> row) {
+server::Status Write(const SettingTable& setting, std::vector<SqlValue> row) {
   auto connection = server::Database::Open();
-  if (!connection) return false;
+  if (!connection) return server::Status::Failure(connection.Error());
   server::Connection& db = **connection;
   std::string columns, marks, conflict;
   for (const char* c : setting.key) {
@@ -56,7 +56,7 @@ bool Write(const SettingTable& setting, std::vector<SqlValue> row) {
   std::string sql = "INSERT INTO " + db.QuoteIdentifier(setting.table) + " (" + columns + value +
                     ") VALUES (" + marks + "?) ON CONFLICT (" + conflict + ") DO UPDATE SET " +
                     value + " = excluded." + value;
-  return db.Execute(sql, row).IsOk();
+  return db.Execute(sql, row);
 }
 
 }  // namespace
@@ -68,7 +68,13 @@ std::string GETCONFIG(std::string_view key, std::string_view scope1, std::string
 
 bool SETCONFIG(std::string_view key, std::string_view scope1, std::string_view scope2,
                std::string_view value) {
-  return Write(kConfig, Texts({key, scope1, scope2, value}));
+  return Write(kConfig, Texts({key, scope1, scope2, value})).IsOk();
+}
+
+std::string ConfigWriteFailure(std::string_view key, std::string_view scope1,
+                               std::string_view scope2, std::string_view value) {
+  server::Status written = Write(kConfig, Texts({key, scope1, scope2, value}));
+  return written ? std::string() : written.Message();
 }
 
 std::string GETENTCONFIG(std::string_view entity, std::string_view key, std::string_view fallback) {
@@ -82,7 +88,7 @@ std::string GETPRESERVED(std::string_view module, std::string_view login, std::s
 
 bool SETPRESERVED(std::string_view module, std::string_view login, std::string_view key,
                   std::string_view value, std::string_view section) {
-  return Write(kPreserved, Texts({module, core::Clip(login), section, key, value}));
+  return Write(kPreserved, Texts({module, core::Clip(login), section, key, value})).IsOk();
 }
 
 }  // namespace quarn

@@ -14,6 +14,10 @@ std::string GETCONFIG(std::string_view key, std::string_view scope1, std::string
                       std::string_view fallback);
 bool SETCONFIG(std::string_view key, std::string_view scope1, std::string_view scope2,
                std::string_view value);
+// SETCONFIG that tells why a value was not stored: the driver's message, empty when it was
+// stored.
+std::string ConfigWriteFailure(std::string_view key, std::string_view scope1,
+                               std::string_view scope2, std::string_view value);
 std::string GETENTCONFIG(std::string_view entity, std::string_view key, std::string_view fallback);
 // The login is taken without its trailing blanks.
 std::string GETPRESERVED(std::string_view module, std::string_view login, std::string_view key,

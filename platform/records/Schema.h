@@ -33,7 +33,8 @@ namespace records {
 // receiving, the supplier inquiries' views (the paid-with columns, the receivings' history,
 // the outstanding order lines), the accounts' cost-centre numbers and allowed cost centres,
 // the cost-centre templates and work rows, the contra-account lists' users, and the views
-// of an account's numbers and of a document's cost-centre sums.
+// of an account's numbers and of a document's cost-centre sums, the statement movements'
+// second reference and currency.
 inline constexpr int kSchemaVersion = 14;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -68,7 +68,8 @@ TEST_P(DemoCompanyTest, HoldsTheCompaniesTheirYearCurrenciesAndTax) {
       {"select Code from DBA.GLCOA, DBA.PXEntity where COAID = RoundingAcc and "
        "PXEntity.EntityID = 'CBN' and GLCOA.EntityID = 'CBN'",
        "7-9000"},
-      {"select count(*) from DBA.INItem where ItemType = 3", "3"},
+      // Three services bought and the advance rounding write-off's item.
+      {"select count(*) from DBA.INItem where ItemType = 3", "4"},
       {"select UnitID, Factor from DBA.INUnitSetDtl where UnitSetID = 'BOX12' order by Factor",
        "BOX|1;PCS|12"},
       {"select count(*) from DBA.APSupplier", "12"},

@@ -46,6 +46,10 @@ int DialogWindow::TakeAccepted() {
     Update();
     if (CheckValues() != kBenign) return kNotify;
     DoWork();
+    if (stayOpen_) {
+      stayOpen_ = false;
+      return kNotify;
+    }
     response = runtime::kRequestCompleted;
     return kFatal;
   }

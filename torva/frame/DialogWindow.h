@@ -31,13 +31,16 @@ class DialogWindow : public ModuleWindow {
   // The dialog's checks in its own order: level 0 lets the work run; a refusal (level 5)
   // has shown its message already.
   virtual int CheckValues() { return classlib::level::kBenign; }
-  // The work of OK; the dialog closes after it whatever it reports.
+  // The work of OK; the dialog closes after it whatever it reports, unless the work
+  // called StayOpen (it failed and wrote nothing, the user may try again or cancel).
   virtual void DoWork() = 0;
+  void StayOpen() { stayOpen_ = true; }
 
  private:
   const DialogProfile& profile_;
   int okButton_ = 0, cancelButton_ = 0;
   bool counted_ = false;
+  bool stayOpen_ = false;
 };
 
 }  // namespace torva

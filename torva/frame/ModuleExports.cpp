@@ -12,6 +12,16 @@ ExportRegistration::ExportRegistration(std::string name, std::string signature,
   ModuleExports().Add({std::move(name), std::move(signature), entry});
 }
 
+core::ExportTable& ModuleInternalWindows() {
+  static core::ExportTable table;
+  return table;
+}
+
+InternalRegistration::InternalRegistration(std::string name, std::string signature,
+                                           core::ProcedureEntry entry) {
+  ModuleInternalWindows().Add({std::move(name), std::move(signature), entry});
+}
+
 core::ProcedureValue CallExported(std::string_view name,
                                   std::span<const core::ProcedureValue> arguments) {
   const core::ExportedProcedure* procedure = ModuleExports().Find(name);

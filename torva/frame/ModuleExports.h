@@ -22,6 +22,13 @@ struct ExportRegistration {
   ExportRegistration(std::string name, std::string signature, core::ProcedureEntry entry);
 };
 
+// The module's windows that are not exported but that other subsystems of the module
+// open by name (OpenNeighbour), as the host never sees them.
+core::ExportTable& ModuleInternalWindows();
+struct InternalRegistration {
+  InternalRegistration(std::string name, std::string signature, core::ProcedureEntry entry);
+};
+
 // Entry points of the usual shapes: a window procedure without parameters ("()"), one
 // taking a text ("(STRING)"), and one taking a short ("(SHORT)").
 template <void (*Procedure)()>

@@ -10,6 +10,7 @@ namespace torva {
 
 bool OpenNeighbour(std::string_view name, std::span<const core::ProcedureValue> arguments) {
   const core::ExportedProcedure* procedure = ModuleExports().Find(name);
+  if (procedure == nullptr) procedure = ModuleInternalWindows().Find(name);
   if (procedure == nullptr || procedure->entry == nullptr) {
     runtime::Message(std::string(kWindowNotAvailable) + std::string(name), "Information",
                      runtime::icon::kAsterisk);

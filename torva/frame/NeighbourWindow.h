@@ -1,6 +1,7 @@
 #pragma once
-// Opens a window of another subsystem of the module by its exported name, as a window
-// calls a neighbour that comes with its own subsystem. While the module does not export
+// Opens a window of another subsystem of the module by its exported name (or the name of
+// a window the module keeps to itself), as a window calls a neighbour that comes with its
+// own subsystem. While the module does not export
 // that window yet, the user is told that it is not available and the call ends cancelled
 // (GlobalResponse 2), so that nothing fails silently. Runs on the calling thread.
 

@@ -69,13 +69,18 @@ bool RefusesApprovedDocument(std::string_view message) {
 }
 
 bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePeriod) {
+  return InstalmentPeriodsAllowed(documentPeriod, invoicePeriod,
+                                  quarn::RPT().CurrencyID.Clipped());
+}
+
+bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePeriod,
+                              std::string_view documentCurrency) {
   core::LONG low = std::min(documentPeriod, invoicePeriod);
   core::LONG high = std::max(documentPeriod, invoicePeriod);
-  const quarn::RPTransHdr& document = quarn::RPT();
   core::LONG withoutRate = 0;
   // A document in the one currency that is both home currencies carries no exchange
   // difference to reverse.
-  std::string currency = document.CurrencyID.Clipped();
+  std::string currency(documentCurrency);
   if (low != high &&
       (currency != quarn::GLO_CCY1().Clipped() || currency != quarn::GLO_CCY2().Clipped())) {
     withoutRate = static_cast<core::LONG>(

@@ -37,5 +37,9 @@ bool RefusesApprovedDocument(std::string_view message);
 // and the invoice's period open for AP, and a closing rate for every period between
 // them. A failed check has shown its warnings; false then.
 bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePeriod);
+// The same for a paying document in the currency given (the one in the RPTransHdr buffer
+// above).
+bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePeriod,
+                              std::string_view documentCurrency);
 
 }  // namespace torva

@@ -2,9 +2,10 @@
 
 namespace torva {
 
-quarn::BrowseProfile AllocationListBrowse(quarn::BrowseButtons buttons, void (*form)()) {
+quarn::BrowseProfile AllocationListBrowse(quarn::BrowseButtons buttons, void (*form)(),
+                                          AllocationListColumns columns) {
   using quarn::ColumnUse;
-  return quarn::BrowseProfile{
+  quarn::BrowseProfile profile{
       .file = "RPPMTALLOCATION",
       .alias = "PMA",
       .columns = {{.field = "vIn3:TRNo", .key = "vIn3:FK_to_ARCollectionDtl"},
@@ -23,6 +24,13 @@ quarn::BrowseProfile AllocationListBrowse(quarn::BrowseButtons buttons, void (*f
       .buttons = buttons,
       .form = form,
   };
+  if (columns == AllocationListColumns::WithJournal) {
+    auto amount = profile.columns.begin() + 6;
+    profile.columns.insert(amount, {.field = "PMA:GLJournalNo"});
+    profile.columns.push_back({.field = "PMA:TrNo", .use = ColumnUse::Hidden});
+    profile.columns.push_back({.field = "PMA:FromMovt", .use = ColumnUse::Hidden});
+  }
+  return profile;
 }
 
 }  // namespace torva

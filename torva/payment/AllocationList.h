@@ -7,6 +7,12 @@
 
 namespace torva {
 
-quarn::BrowseProfile AllocationListBrowse(quarn::BrowseButtons buttons, void (*form)() = nullptr);
+// The lists of allocations booked by their own journals add the journal's number as a
+// last column, and carry the paying document's number and the row's origin.
+enum class AllocationListColumns { Plain, WithJournal };
+
+quarn::BrowseProfile AllocationListBrowse(
+    quarn::BrowseButtons buttons, void (*form)() = nullptr,
+    AllocationListColumns columns = AllocationListColumns::Plain);
 
 }  // namespace torva

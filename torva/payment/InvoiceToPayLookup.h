@@ -15,7 +15,13 @@
 
 namespace torva {
 
-ListProfile InvoiceToPayLookupProfile(std::string_view procedure, std::string_view resource);
+// The columns a member shows: the document's (the reference), the movement's with the
+// invoice's remarks after the manual reference (shown when CA_ShowRemarksINPayment is 1),
+// or the movement's of every entity: the date first and no order or receipt numbers.
+enum class InvoiceToPayColumns { Document, MovementWithRemarks, MovementDateFirst };
+
+ListProfile InvoiceToPayLookupProfile(std::string_view procedure, std::string_view resource,
+                                      InvoiceToPayColumns columns = InvoiceToPayColumns::Document);
 
 // The lookup's where clause: the open instalments of the supplier and currency (and the
 // entity, when one is given) whose rest is not 0 under the price picture.
@@ -33,6 +39,11 @@ class InvoiceToPayLookup : public ListWindow {
   int OpenedList() override;
   // The entity whose instalments are offered: the document's, or none for every entity.
   virtual std::optional<std::string_view> Entity() const;
+  // The supplier and currency whose instalments are offered: the document's.
+  virtual std::string Supplier() const;
+  virtual std::string Currency() const;
+  // The supplier the caption line names: the one offered.
+  virtual std::string CaptionSupplier() const { return Supplier(); }
 
  private:
   core::CSTRING<66> supplier_;

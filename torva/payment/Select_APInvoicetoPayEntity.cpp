@@ -2,7 +2,7 @@
 // allocated may pay, in every entity of its supplier.
 
 #include "torva/frame/ModuleExports.h"
-#include "torva/payment/InvoiceToPayLookup.h"
+#include "torva/payment/EveryEntityInvoiceToPayLookup.h"
 #include "torva/payment/PaymentAllocationWindows.h"
 
 namespace torva {
@@ -11,19 +11,13 @@ namespace {
 const ListProfile kProfile =
     InvoiceToPayLookupProfile("Select_APInvoicetoPayEntity", "torva$torva100");
 
-class EveryEntityLookup : public InvoiceToPayLookup {
- public:
-  using InvoiceToPayLookup::InvoiceToPayLookup;
-
- protected:
-  std::optional<std::string_view> Entity() const override { return std::nullopt; }
-};
-
 const ExportRegistration kExport("SELECT_APINVOICETOPAYENTITY", "()",
                                  &ExportedWindow<&SELECT_APINVOICETOPAYENTITY>);
 
 }  // namespace
 
-void SELECT_APINVOICETOPAYENTITY() { classlib::RunWindow<EveryEntityLookup>(kProfile); }
+void SELECT_APINVOICETOPAYENTITY() {
+  classlib::RunWindow<EveryEntityInvoiceToPayLookup>(kProfile);
+}
 
 }  // namespace torva

@@ -73,13 +73,10 @@ class WriteOffSettingsForm : public WriteOffDialog {
       w.Select(w.Equate(control));
       return kNotify;
     };
-    if (!settings_.useAmount && !settings_.usePercent) {
-      runtime::Message("You must choose one or both amount limit and percentage limit to process.",
-                       "Warning", runtime::icon::kExclamation);
-      return refuse("?USEAMOUNT");
-    }
-    if (settings_.useAmount && core::Decimal(settings_.amountLimit).IsZero()) return refuse("?LIMITAMT");
-    if (settings_.usePercent && core::Decimal(settings_.percentLimit).IsZero()) return refuse("?LIMITPCT");
+    if (RefuseWriteOffLimits(w, settings_.useAmount != 0, core::Decimal(settings_.amountLimit),
+                             settings_.usePercent != 0,
+                             core::Decimal(settings_.percentLimit)) != kBenign)
+      return kNotify;
     if (debitDescription_.IsBlank()) return refuse("?DBTYPEDESC");
     if (creditDescription_.IsBlank()) return refuse("?CRTYPEDESC");
     if (settings_.contraAccount == 0) return refuse("?CODE_");

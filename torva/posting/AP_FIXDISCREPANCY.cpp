@@ -47,18 +47,8 @@ class WriteOffRun : public WriteOffDialog {
           kCaption, runtime::icon::kExclamation);
       return kNotify;
     }
-    std::string period = std::to_string(quarn::GLO_CurrentPeriod());
-    quarn::DummyTotalsView view({quarn::dummy::kNumber});
-    view.Query("select isnull((select ClosingRateID from DBA.PXPeriod where PeriodID = " + period +
-               "),0)");
-    closingRate_ = static_cast<core::LONG>(core::Decimal(quarn::DUM().Decimal1).ToInteger());
-    if (closingRate_ == 0) {
-      runtime::Message("Closing rate for period " + period +
-                           " is not available. |This is needed to perform calculations for this "
-                           "process.",
-                       kCaption, runtime::icon::kExclamation);
-      return kNotify;
-    }
+    closingRate_ = CurrentClosingRate(kCaption);
+    if (closingRate_ == 0) return kNotify;
     runtime::Window& w = Window();
     for (const char* control : {"?USEAMOUNT", "?LIMITAMT", "?USEPCT", "?LIMITPCT", "?DBTYPEDESC",
                                 "?CRTYPEDESC", "?CODE_", "?INCUNPAIDINV_"})

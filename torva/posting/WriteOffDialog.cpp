@@ -1,12 +1,17 @@
 #include "torva/posting/WriteOffDialog.h"
 
+#include <string>
+
 #include "platform/classlib/FileManager.h"
 #include "platform/core/Text.h"
+#include "platform/quarn/DummyTotalsView.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/records/GL.h"
+#include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
+#include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/ReadByKey.h"
 
@@ -82,12 +87,46 @@ void WriteOffDialog::ShowSettings(std::string_view entity) {
   ShowLimits();
 }
 
+void ShowWriteOffLimits(runtime::Window& window, bool useAmount, bool usePercent) {
+  window["?LIMITAMT"].SetHidden(!useAmount);
+  window["?LIMITPCT"].SetHidden(!usePercent);
+  window["?PercentSign"].SetHidden(!usePercent);
+  window.Display();
+}
+
+int RefuseWriteOffLimits(runtime::Window& window, bool useAmount, const core::Decimal& amount,
+                         bool usePercent, const core::Decimal& percent) {
+  auto refuse = [&](const char* control) {
+    window.Select(window.Equate(control));
+    return classlib::level::kNotify;
+  };
+  if (!useAmount && !usePercent) {
+    runtime::Message("You must choose one or both amount limit and percentage limit to process.",
+                     "Warning", runtime::icon::kExclamation);
+    return refuse("?USEAMOUNT");
+  }
+  if (useAmount && amount.IsZero()) return refuse("?LIMITAMT");
+  if (usePercent && percent.IsZero()) return refuse("?LIMITPCT");
+  return classlib::level::kBenign;
+}
+
+core::LONG CurrentClosingRate(std::string_view caption) {
+  std::string period = std::to_string(quarn::GLO_CurrentPeriod());
+  quarn::DummyTotalsView view({quarn::dummy::kNumber});
+  view.Query("select isnull((select ClosingRateID from DBA.PXPeriod where PeriodID = " + period +
+             "),0)");
+  auto closingRate = static_cast<core::LONG>(core::Decimal(quarn::DUM().Decimal1).ToInteger());
+  if (closingRate == 0) {
+    runtime::Message("Closing rate for period " + period +
+                         " is not available. |This is needed to perform calculations for this "
+                         "process.",
+                     caption, runtime::icon::kExclamation);
+  }
+  return closingRate;
+}
+
 void WriteOffDialog::ShowLimits() {
-  runtime::Window& w = Window();
-  w["?LIMITAMT"].SetHidden(settings_.useAmount == 0);
-  w["?LIMITPCT"].SetHidden(settings_.usePercent == 0);
-  w["?PercentSign"].SetHidden(settings_.usePercent == 0);
-  w.Display();
+  ShowWriteOffLimits(Window(), settings_.useAmount != 0, settings_.usePercent != 0);
 }
 
 int WriteOffDialog::TakeAccepted() {

@@ -9,11 +9,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/FieldTypes.h"
 #include "torva/frame/DialogWindow.h"
 #include "torva/posting/WriteOffSettings.h"
 
 namespace torva {
+
+// What every write-off window shows and checks alike (the rounding and the advance
+// write-offs): each limit shown only while its check is ticked; the OK checks of the
+// limits (one ticked, a ticked one not 0), a refusal with the focus on its control; and the
+// closing rate of the current period, 0 after the message under the caption when it has
+// none.
+void ShowWriteOffLimits(runtime::Window& window, bool useAmount, bool usePercent);
+int RefuseWriteOffLimits(runtime::Window& window, bool useAmount, const core::Decimal& amount,
+                         bool usePercent, const core::Decimal& percent);
+core::LONG CurrentClosingRate(std::string_view caption);
 
 // The twins' profile: the procedure, its resource and rights key, and the filters of the
 // debit and the credit type drops (constant texts).

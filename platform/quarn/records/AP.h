@@ -394,6 +394,8 @@ struct Temp_APBatchTaxInvNo {
 // or statement allocation of a supplier, with its debit, credit, realised difference,
 // reversal of an unrealised difference, paid and advance amounts in three bases: the
 // supplier's currency (no suffix), the home currency (1) and the second currency (2).
+// trmanualref2 and CurrencyID are those of the movement's document, which the allocation
+// windows of a movement read.
 struct vAPMov {
   static constexpr std::string_view kTable = "vAPMov";
   static constexpr std::string_view kPrefix = "vAP5";
@@ -440,6 +442,8 @@ struct vAPMov {
   core::PDECIMAL<19, 4> TORVA_FIELD(Advance2);
   core::CSTRING<16> TORVA_FIELD(CaTrno);
   core::CSTRING<6> TORVA_FIELD(PmtType);
+  core::CSTRING<26> TORVA_FIELD(trmanualref2);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
 };
 
 // The payments of a document (the database's view), as the paid-with list reads them: the

@@ -263,6 +263,37 @@ struct vOrderToAdvance {
   core::CSTRING<11> TORVA_FIELD(ProjectID);
 };
 
+// One advance line (an item of an advance G/L group) of a document that is not void, as
+// the database lists them (the view vAPAdvance): a positive NetAmt is an advance that
+// later lines use up, a negative one takes advances; Paid is what its advance allocations
+// have used or brought, Discrepancy what is still open. PeriodID, Approved and ItemID stand
+// in SQL text only.
+struct vAPAdvance {
+  static constexpr std::string_view kTable = "vAPAdvance";
+  static constexpr std::string_view kPrefix = "vAPAdv";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY_TrNo_LineNo"), Key("Key_Supp"), Key("Key_OrderNo"),
+             Key("FK_vAPAdvance_REF_RPTransHdr"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("FK_vAPAdvance_REF_RPTransHdr"));
+  core::LONG TORVA_FIELD(Sys, InKey("FK_vAPAdvance_REF_RPTransHdr"));
+  core::CSTRING<16> TORVA_FIELD(TRNo, InKey("KEY_TrNo_LineNo"));
+  core::DATE TORVA_FIELD(TRDate);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("Key_Supp"));
+  core::LONG TORVA_FIELD(LineNo, InKey("KEY_TrNo_LineNo"));
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::CSTRING<101> TORVA_FIELD(Remarks);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Paid);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy);
+  core::CSTRING<26> TORVA_FIELD(TrManualRef);
+  core::STRING<3> TORVA_FIELD(CurrencyID);
+  core::CSTRING<16> TORVA_FIELD(OrderNo, InKey("Key_OrderNo"));
+  core::CSTRING<2> TORVA_FIELD(TaxCalc);
+  core::CSTRING<11> TORVA_FIELD(ProjectID);
+};
+
 // One required approver of a document: its place in the chain, its login, whether it
 // has approved and when. The database builds the rows; windows tick and untick them.
 struct RPTrHdrApproval {
@@ -586,6 +617,7 @@ struct vSumRPCCDtl {
   X("RPADVALLOCATION", RPA1, RPAdvAllocation)                                    \
   X("VINVOICETOPAY_CCY1", vIn1, vInvoiceToPay_Ccy1)                              \
   X("VINVOICETOPAY", vIn3, vInvoiceToPay)                                        \
+  X("VAPADVANCE", vAPAdv, vAPAdvance)                                            \
   X("VAP_OUTSTANDING", vAP3, VAP_OUTSTANDING)                                    \
   X("VRPOUTSTANDINGHISTORY", vRPOH, vRPOutstandingHistory)                        \
   X("RPTRHDRAPPROVALKEY", RPAK, RPTrHdrApprovalKey)                              \

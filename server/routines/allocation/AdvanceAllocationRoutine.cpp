@@ -3,8 +3,8 @@
 // settled line (site, sys, lineNo) on the advance line (advTrNo, advLineNo) in its
 // effective period E = max(period, the advance's period, the settled document's period):
 // the residue of the advance account in the home currencies (AdvanceAllocations) in a
-// journal of its own of the realised exchange journal type, in the given batch and
-// entity, its number in JournalNo (blank when the residue is 0). Refused, with nothing
+// journal of its own of the realised exchange journal type, in the given batch and the
+// settled document's entity (the entity argument is not used), its number in JournalNo (blank when the residue is 0). Refused, with nothing
 // changed: no such allocation, one not made from the advance list, or one booked
 // already; a blank or unknown batch; a realised journal type that is not a system type;
 // a document of the allocation that does not exist; an advance in another currency than
@@ -71,7 +71,9 @@ R BookAdvanceAllocation(RoutineCall& call) {
 
   auto booking = advances.Book(allocation.amount, (*advance)->side, (*settled)->side, effective);
   if (!booking) return R::Failure(booking.Error());
-  std::string entityID = ClippedText(call.Argument(5));
+  // The journal belongs to the settled document's entity, whatever entity the call names:
+  // its accounts and balance are that entity's.
+  std::string entityID = (*settled)->entityID;
   auto lines = advances.Lines((*settled)->suppID, entityID, {{allocation, *booking}});
   if (!lines) return R::Failure(lines.Error());
   StatementJournalOrder order{entityID,           batchID, ClippedText(call.Argument(7)),

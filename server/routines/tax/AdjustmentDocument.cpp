@@ -21,6 +21,9 @@ core::Result<AddedAdjustment> AddAdjustment(Connection& db, const NewAdjustment&
   if (Status open = RefuseClosedPeriod(db, a.period); !open) return R::Failure(open.Message());
   auto number = NextDocumentNumber(db, a.type, a.period);
   if (!number) return R::Failure(number.Error());
+  // A document that is filled first stands under a temporary number until it is: its
+  // final number would approve it at once, before its allocations are written.
+  std::string stored = a.fill ? ":" + number->substr(0, 14) : *number;
   static const SqlText kInsert(
       "INSERT INTO {RPTransHdr} ({SiteID}, {Sys}, {PeriodID}, {EntityID}, {XRPeriod}, "
       "{XRPeriodTax}, {TrNo}, {TrManualRef}, {TrManualRef2}, {TrDate}, {TrType}, {TransCode}, "
@@ -29,7 +32,7 @@ core::Result<AddedAdjustment> AddAdjustment(Connection& db, const NewAdjustment&
       "?, 0, ?, ?, ?, ? FROM {RPTransHdr} WHERE {SiteID} = ?");
   std::vector<SqlValue> values{
       SqlValue::Text(a.site),        SqlValue::Integer(a.period),   SqlValue::Text(a.entity),
-      SqlValue::Integer(a.ratePeriod), SqlValue::Integer(a.taxRatePeriod), SqlValue::Text(*number),
+      SqlValue::Integer(a.ratePeriod), SqlValue::Integer(a.taxRatePeriod), SqlValue::Text(stored),
       SqlValue::Text(a.manualRef),   SqlValue::Text(a.manualRef2),  SqlValue::Text(a.date),
       SqlValue::Text(a.type),        SqlValue::Integer(a.kind),     SqlValue::Text(a.supplier),
       SqlValue::Text(a.currency),    SqlValue::Number(a.amount),    SqlValue::Number(a.amount),
@@ -37,10 +40,17 @@ core::Result<AddedAdjustment> AddAdjustment(Connection& db, const NewAdjustment&
       SqlValue::Text(a.site)};
   if (Status added = db.Execute(kInsert.For(db), values); !added) return R::Failure(added.Message());
   static const SqlText kSys("SELECT {Sys} FROM {RPTransHdr} WHERE {TrNo} = ? AND {SiteID} = ?");
-  std::vector<SqlValue> key{SqlValue::Text(*number), SqlValue::Text(a.site)};
+  std::vector<SqlValue> key{SqlValue::Text(stored), SqlValue::Text(a.site)};
   auto sys = db.Query(kSys.For(db), key);
   if (!sys) return R::Failure(sys.Error());
   if (sys->rows.empty()) return R::Failure("the adjustment " + *number + " was not stored");
+  if (a.fill) {
+    if (Status filled = a.fill(sys->rows[0][0].AsInteger()); !filled)
+      return R::Failure(filled.Message());
+    static const SqlText kNumber("UPDATE {RPTransHdr} SET {TrNo} = ? WHERE {SiteID} = ? AND {Sys} = ?");
+    std::vector<SqlValue> numbered{SqlValue::Text(*number), SqlValue::Text(a.site), sys->rows[0][0]};
+    if (Status s = db.Execute(kNumber.For(db), numbered); !s) return R::Failure(s.Message());
+  }
   std::vector<SqlValue> approval{SqlValue::Text(a.site), sys->rows[0][0], SqlValue::Text(a.type),
                                  SqlValue::Number(a.amount)};
   auto built = RoutineRegistry::Call(db, "RPCreate_RPTransHdr_Approval", approval);

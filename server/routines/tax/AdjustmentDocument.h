@@ -4,6 +4,7 @@
 // unposted with its contra account, and with its approval rows built as the type's
 // approval set asks. Uses the caller's connection inside its transaction.
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Decimal.h"
@@ -18,6 +19,9 @@ struct NewAdjustment {
   long long kind = 0, period = 0, ratePeriod = 0, taxRatePeriod = 0, contraAccount = 0;
   core::Decimal amount = {};  // the net amount, all of it taxable: the contra account takes it
   std::string manualRef = {}, manualRef2 = {}, remarks = {}, login = {};
+  // What the document carries besides its header (lines, allocations), written once the
+  // header stands and before its approval rows are built, which may approve it.
+  std::function<Status(long long sys)> fill = {};
 };
 
 struct AddedAdjustment {

@@ -22,42 +22,13 @@
 #include "server/routines/ledger/Money.h"
 #include "server/routines/tax/AdjustmentDocument.h"
 #include "server/routines/tax/DocumentTypes.h"
+#include "server/routines/tax/WriteOffRules.h"
 
 namespace server {
 namespace {
 
 using R = core::Result<SqlValue>;
 using core::Decimal;
-
-struct Limits {
-  bool byAmount = false, byPercent = false;
-  Decimal amount, percent;
-
-  // The rest (its home amount home) of a document of net amount net is written off.
-  bool Hold(const Decimal& home, const Decimal& rest, const Decimal& net) const {
-    if (!byAmount && !byPercent) return false;
-    if (byAmount && home.Abs() > amount) return false;
-    if (byPercent) {
-      if (net.IsZero()) return false;
-      if ((rest.Abs() * Decimal(100)) > percent * net.Abs()) return false;
-    }
-    return true;
-  }
-};
-
-Status CheckType(Connection& db, const std::string& type, long long kind, const std::string& entity) {
-  static const SqlText kType(
-      "SELECT {EntityID} FROM {RPTRType} WHERE {TrType} = ? AND {TransCode} = ? AND {RP_} = 0 AND "
-      "{System_} = 0 AND {Numbering} IN ('2', '3', '4', '5')");
-  std::vector<SqlValue> key{SqlValue::Text(type), SqlValue::Integer(kind)};
-  auto rows = db.Query(kType.For(db), key);
-  if (!rows) return Status::Failure(rows.Error());
-  std::string owner = rows->rows.empty() ? "" : ClippedText(rows->rows[0][0]);
-  if (rows->rows.empty() || (!owner.empty() && owner != entity))
-    return Status::Failure("The write-off's " + std::string(kind == 32 ? "debit" : "credit") +
-                           " adjustment type '" + type + "' is not valid for entity " + entity);
-  return Status::Ok();
-}
 
 Status CheckContraAccount(Connection& db, long long account, const std::string& entity) {
   static const SqlText kAccount(
@@ -70,22 +41,6 @@ Status CheckContraAccount(Connection& db, long long account, const std::string& 
     return Status::Failure("The write-off's contra account " + std::to_string(account) +
                            " is not valid for entity " + entity);
   return Status::Ok();
-}
-
-struct Period {
-  long long closingRate = 0;
-  std::string end;
-};
-
-core::Result<Period> ReadPeriod(Connection& db, long long period) {
-  using P = core::Result<Period>;
-  static const SqlText kPeriod("SELECT {ClosingRateID}, {EndDate} FROM {PXPeriod} WHERE {PeriodID} = ?");
-  std::vector<SqlValue> key{SqlValue::Integer(period)};
-  auto rows = db.Query(kPeriod.For(db), key);
-  if (!rows) return P::Failure(rows.Error());
-  if (rows->rows.empty() || rows->rows[0][0].AsInteger() == 0)
-    return P::Failure("Closing rate for period " + std::to_string(period) + " is not available.");
-  return P(Period{rows->rows[0][0].AsInteger(), rows->rows[0][1].AsText().substr(0, 10)});
 }
 
 // One open rest: the document that has it (for a rest of an instalment, the instalment).
@@ -116,18 +71,18 @@ R RP_FixDiscrepancy(RoutineCall& call) {
   Connection& db = call.connection;
   long long p = call.Argument(1).AsInteger();
   std::string entity = ClippedText(call.Argument(2));
-  Limits limits{call.Argument(3).AsInteger() == 1, call.Argument(5).AsInteger() == 1,
+  tax::WriteOffLimits limits{call.Argument(3).AsInteger() == 1, call.Argument(5).AsInteger() == 1,
                 call.Argument(4).AsDecimal(), call.Argument(6).AsDecimal()};
   std::string debitType = ClippedText(call.Argument(7));
   std::string creditType = ClippedText(call.Argument(8));
   long long contra = call.Argument(9).AsInteger();
   std::string login = ClippedText(call.Argument(10));
   bool withUnpaid = call.Argument(11).AsInteger() == 1;
-  if (Status s = CheckType(db, debitType, 32, entity); !s) return R::Failure(s.Message());
-  if (Status s = CheckType(db, creditType, 11, entity); !s) return R::Failure(s.Message());
+  if (Status s = tax::CheckWriteOffType(db, debitType, 32, entity); !s) return R::Failure(s.Message());
+  if (Status s = tax::CheckWriteOffType(db, creditType, 11, entity); !s) return R::Failure(s.Message());
   if (Status s = CheckContraAccount(db, contra, entity); !s) return R::Failure(s.Message());
   if (Status s = tax::RefuseClosedPeriod(db, p); !s) return R::Failure(s.Message());
-  auto period = ReadPeriod(db, p);
+  auto period = tax::ReadWriteOffPeriod(db, p);
   if (!period) return R::Failure(period.Error());
   auto currencies = Money::ReadHomeCurrencies(db);
   if (!currencies) return R::Failure(currencies.Error());

@@ -1,13 +1,14 @@
 -- One row per advance line (an item of a G/L group with X 1) of a document that is not
 -- void: a positive line is an advance that later lines use up, a negative one takes
--- advances. Paid is what its advance allocations have used (of an advance) or brought (to
--- a taking line); Discrepancy what is still open: NetAmt - Paid, or NetAmt + Paid.
+-- advances. Its NetAmt is the line's taxable amount, what the advance windows of a line
+-- show alike. Paid is what its advance allocations have used (of an advance) or brought
+-- (to a taking line); Discrepancy what is still open: NetAmt - Paid, or NetAmt + Paid.
 CREATE VIEW vAPAdvance AS
 SELECT H.SiteID, H.Sys, H.TrNo AS TRNo, H.TrDate AS TRDate, H.EntityID, H.SuppID, D.LineNo,
-       D.NetAmt, D.Remarks,
-       CASE WHEN D.NetAmt < 0 THEN coalesce(T.Paid, 0) ELSE coalesce(U.Paid, 0) END AS Paid,
-       round(CAST(CASE WHEN D.NetAmt < 0 THEN D.NetAmt + coalesce(T.Paid, 0)
-                       ELSE D.NetAmt - coalesce(U.Paid, 0) END AS NUMERIC), 4) AS Discrepancy,
+       D.Taxable AS NetAmt, D.Remarks,
+       CASE WHEN D.Taxable < 0 THEN coalesce(T.Paid, 0) ELSE coalesce(U.Paid, 0) END AS Paid,
+       round(CAST(CASE WHEN D.Taxable < 0 THEN D.Taxable + coalesce(T.Paid, 0)
+                       ELSE D.Taxable - coalesce(U.Paid, 0) END AS NUMERIC), 4) AS Discrepancy,
        H.TrManualRef, H.CurrencyID, D.OrderNo, H.TaxCalc, D.ProjectID, H.PeriodID, H.Approved,
        D.ItemID
 FROM RPTransDtl D

@@ -14,7 +14,8 @@
 -- read nothing). A payment's CaTrno and PmtType are the number and transaction type of
 -- the cash or bank document (CATRHdr, not void) its allocations name. Discrepancy_,
 -- Discrepancy1_ and Discrepancy2_ are the open rest in the document's currency and in
--- each home currency, as the outstanding list's totals test them.
+-- each home currency, as the outstanding list's totals test them. trmanualref2
+-- and CurrencyID are the second reference and the currency of the movement's document.
 CREATE VIEW vAPMov AS
 SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID, M.transcode,
        M.suppid, M.desc_eng, M.TransCcy, M.NetAmt,
@@ -45,7 +46,10 @@ SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID,
        CASE WHEN M.SuppCcy = M.Ccy1 THEN M.Advance1 WHEN M.SuppCcy = M.Ccy2 THEN M.Advance2
             ELSE M.AdvanceS END AS Advance,
        M.Advance1, M.Advance2, coalesce(M.CaTrnoFound, '') AS CaTrno,
-       coalesce(M.PmtTypeFound, '') AS PmtType, M.RowKind
+       coalesce(M.PmtTypeFound, '') AS PmtType, M.RowKind,
+       (SELECT X.TrManualRef2 FROM RPTransHdr X WHERE X.SiteID = M.siteid AND X.Sys = M.sys)
+         AS trmanualref2,
+       M.TransCcy AS CurrencyID
 FROM (
   SELECT B.*,
          CASE WHEN B.Invoice = 1 THEN 0 ELSE B.HomeS END AS Debet0,

@@ -111,6 +111,23 @@ TEST_P(AdvanceAllocationTest, OneFromTheAdvanceListIsBookedInAJournalOfItsOwn) {
   EXPECT_EQ(Tables(), before);
 }
 
+// The journal is the settled document's entity's, whichever entity the call names: its
+// accounts and the supplier's balance belong there.
+TEST_P(AdvanceAllocationTest, AnotherEntityNamedInTheCallBooksInTheSettledDocumentsEntity) {
+  Number(3, "PI-3");
+  ASSERT_TRUE(Post(3));
+  ASSERT_TRUE(Use(3, "400", 1));
+  server::Status booked = server::PassThrough::Execute(
+      "NoResultCall DBA.APFXGLAdvAllocation('S1',3,1,2,'PA-1','E2',2,'" + Login() + "','" +
+      kBatch + "')");
+  ASSERT_TRUE(booked) << booked.Message();
+  EXPECT_EQ(testsupport::PassThroughRows("select EntityID from DBA.GLTRHdr where JournalNo = '" +
+                                         JournalOf(3) + "'"),
+            "E1");
+  EXPECT_EQ(JournalLines(JournalOf(3)),
+            "ADV|9004|0.0000|200000.0000|0.0000;ADVFX|9016|0.0000|-200000.0000|0.0000");
+}
+
 TEST_P(AdvanceAllocationTest, RefusalsOfTheAdvanceListsBookingChangeNothing) {
   Number(3, "PI-3");
   ASSERT_TRUE(Post(3));
