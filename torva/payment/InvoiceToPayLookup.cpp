@@ -44,6 +44,7 @@ ListProfile InvoiceToPayLookupProfile(std::string_view procedure, std::string_vi
                                {.field = "vIn3:Sys", .use = ColumnUse::Hidden},
                                {.field = "vIn3:No_", .use = ColumnUse::Hidden},
                                {.field = "vIn3:PeriodID", .use = ColumnUse::Hidden}},
+                   .groups = {{"Amount to Pay", "vIn3:Amount", "vIn3:Discrepancy"}},
                    .locator = quarn::BrowseLocator{},
                    .buttons = {.select = "?Select", .close = "?Close"}}},
       .sortChoices = {{"Entity ID", "vIn3:EntityID"},
