@@ -366,6 +366,14 @@ class SmallTranslator : public runtime::TextTranslator {
                                                          {"Cancel", "Batal"}};
 };
 
+// The fixture window shown through a SmallTranslator.
+struct TranslatedFixture {
+  TranslatedFixture() { fixture.window.SetTranslator(&translator); }
+
+  SmallTranslator translator;
+  FixtureWindow fixture;
+};
+
 TEST(Window, TextsAndMessagesShowThroughTheWindowsTranslator) {
   ScriptedDriver driver = Driver(R"(
 window "Fixture Runtime"
@@ -380,9 +388,9 @@ window "Runtime Fixture"
   close
 )");
   runtime::DriverScope scope(driver);
-  FixtureWindow f;
-  SmallTranslator translator;
-  f.window.SetTranslator(&translator);
+  TranslatedFixture translated;
+  FixtureWindow& f = translated.fixture;
+  SmallTranslator& translator = translated.translator;
   f.Run([&](Window& w) {
     if (w.Event() == runtime::event::kAccepted && w.Field() == w.Equate("?OK")) {
       if (driver.Messages().empty()) {
@@ -418,9 +426,8 @@ window "Fixture Runtime"
   close
 )");
   runtime::DriverScope scope(driver);
-  FixtureWindow f;
-  SmallTranslator translator;
-  f.window.SetTranslator(&translator);
+  TranslatedFixture translated;
+  FixtureWindow& f = translated.fixture;
   runtime::Control& list = f.window["?List"];
   using Groups = std::vector<runtime::ListColumnGroup>;
   for (const Groups& refused : {Groups{{0, 1, "Lines"}}, Groups{{1, 3, "Lines"}},
