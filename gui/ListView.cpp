@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "gui/CellDelegate.h"
+#include "gui/GroupedHeader.h"
 #include "gui/QueueModel.h"
 #include "gui/WindowView.h"
 #include "platform/runtime/Event.h"
@@ -19,6 +20,8 @@ constexpr int kRowsShown = 10;
 ListView::ListView(runtime::Control& control, WindowView& window)
     : ControlView(control, window), view_(new QTreeView) {
   SetWidget(view_);
+  header_ = new GroupedHeader(view_);
+  view_->setHeader(header_);
   model_ = new QueueModel(control, window.Images(), view_);
   view_->setModel(model_);
   view_->setItemDelegate(new CellDelegate(view_));
@@ -88,6 +91,10 @@ void ListView::ShowList() {
   if (format != sizedFormat_) {
     sizedFormat_ = format;
     SizeColumns();
+  }
+  if (GetControl().ColumnGroups() != shownGroups_) {
+    shownGroups_ = GetControl().ColumnGroups();
+    header_->GroupsChanged();
   }
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 // A list control as a table view over the control's queue (through QueueModel), with
-// the format's columns, headers, alignments, colours and icons. Moving to a row sends
-// the row chosen, a double-click sends the double-click. A header click sorts the rows
-// shown, in the view only; the program's next reload shows its own order again. Rows
-// are always sent by their position in the queue. GUI thread only.
+// the format's columns, headers, column groups (GroupedHeader), alignments, colours and
+// icons. Moving to a row sends the row chosen, a double-click sends the double-click. A
+// header click sorts the rows shown, in the view only; the program's next reload shows
+// its own order again. Rows are always sent by their position in the queue. GUI thread
+// only.
 
 #include <QTreeView>
 #include <string>
+#include <vector>
 
 #include "gui/ControlView.h"
 
 namespace gui {
 
+class GroupedHeader;
 class QueueModel;
 
 class ListView : public ControlView {
@@ -31,8 +34,10 @@ class ListView : public ControlView {
   void SizeColumns();
 
   QTreeView* view_;
+  GroupedHeader* header_;
   QueueModel* model_;
   std::string sizedFormat_;  // the format the columns were last sized for
+  std::vector<runtime::ListColumnGroup> shownGroups_;
   size_t chosenRow_ = 0;     // the row last shown or sent as chosen
 };
 

@@ -110,6 +110,12 @@ QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int ro
   if (role == Qt::DisplayRole) {
     return ToQString(control_.ShownHeader(static_cast<size_t>(section) + 1));
   }
+  if (role == kGroupHeaderRole || role == kGroupFirstRole || role == kGroupLastRole) {
+    const runtime::ListColumnGroup* group = control_.GroupOf(static_cast<size_t>(section) + 1);
+    if (group == nullptr) return {};
+    if (role == kGroupHeaderRole) return ToQString(control_.ShownGroupHeader(*group));
+    return static_cast<int>(role == kGroupFirstRole ? group->first : group->last) - 1;
+  }
   if (role == Qt::TextAlignmentRole) {
     char alignment = format.headerAlignment != 0 ? format.headerAlignment : format.alignment;
     return QVariant::fromValue(ColumnAlignment(alignment));

@@ -18,6 +18,11 @@ class QueueModel : public QAbstractTableModel {
   static constexpr int kSelectedForegroundRole = Qt::UserRole + 1;
   static constexpr int kSelectedBackgroundRole = Qt::UserRole + 2;
   static constexpr int kTreeLevelRole = Qt::UserRole + 3;
+  // A section's column group: its header as shown, and its first and last sections. No
+  // value for a column in no group.
+  static constexpr int kGroupHeaderRole = Qt::UserRole + 4;
+  static constexpr int kGroupFirstRole = Qt::UserRole + 5;
+  static constexpr int kGroupLastRole = Qt::UserRole + 6;
 
   QueueModel(const runtime::Control& control, const ImageLibrary& images, QObject* parent);
 

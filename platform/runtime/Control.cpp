@@ -435,6 +435,32 @@ void Control::SetColumnPicture(size_t column, std::string_view picture) {
   Notify(change::kList);
 }
 
+void Control::SetColumnGroups(std::vector<ListColumnGroup> groups) {
+  size_t after = 0;  // the last column of the group before
+  for (const ListColumnGroup& group : groups) {
+    CheckColumn(group.first);
+    CheckColumn(group.last);
+    if (group.first > group.last || group.first <= after) {
+      throw std::invalid_argument(equate_ + ": the column group \"" + group.header +
+                                  "\" runs backwards or into the group before it");
+    }
+    after = group.last;
+  }
+  columnGroups_ = std::move(groups);
+  Notify(change::kList);
+}
+
+const ListColumnGroup* Control::GroupOf(size_t column) const {
+  for (const ListColumnGroup& group : columnGroups_) {
+    if (column >= group.first && column <= group.last) return &group;
+  }
+  return nullptr;
+}
+
+std::string Control::ShownGroupHeader(const ListColumnGroup& group) const {
+  return window_->Translate(group.header);
+}
+
 void Control::SetFrom(QueueBase& queue) {
   from_ = &queue;
   ownEntries_.reset();

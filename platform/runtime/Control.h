@@ -153,6 +153,13 @@ class Control {
   void SetHeader(size_t column, std::string header);
   std::string ShownHeader(size_t column) const;
   void SetColumnPicture(size_t column, std::string_view picture);
+  // The column groups, in column order and apart from each other; a new format keeps them.
+  void SetColumnGroups(std::vector<ListColumnGroup> groups);
+  const std::vector<ListColumnGroup>& ColumnGroups() const { return columnGroups_; }
+  // The group the column (from 1) stands in, or none.
+  const ListColumnGroup* GroupOf(size_t column) const;
+  // The group's header as shown, through the window's translator.
+  std::string ShownGroupHeader(const ListColumnGroup& group) const;
   QueueBase* From() const { return from_; }
   void SetFrom(QueueBase& queue);
   // The queue field whose value a choice gives the use variable (1 unless the entries
@@ -211,6 +218,7 @@ class Control {
 
   ListFormat format_;
   std::vector<std::optional<core::Picture>> columnPictures_;
+  std::vector<ListColumnGroup> columnGroups_;
   QueueBase* from_ = nullptr;
   std::unique_ptr<QueueBase> ownEntries_;
   size_t valueField_ = 1;

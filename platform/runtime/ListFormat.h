@@ -40,6 +40,16 @@ struct ListColumn {
   size_t tipField = 0;
 };
 
+// Columns first to last (from 1) shown under one header above theirs ("Amount to Pay"); a
+// group may have no header, and then only sets its columns apart.
+struct ListColumnGroup {
+  size_t first = 0;
+  size_t last = 0;
+  std::string header;
+
+  bool operator==(const ListColumnGroup&) const = default;
+};
+
 class ListFormat {
  public:
   static core::Result<ListFormat> Parse(std::string_view text);

@@ -205,6 +205,12 @@ class LineReader {
       step_.value = t_[4].text;
       return std::nullopt;
     }
+    if (Is(what, "group") && t_.size() == 5 && Number(t_[3]) && t_[4].quoted) {
+      step_.expect = ScriptStep::ExpectKind::Group;
+      step_.row = static_cast<size_t>(*Number(t_[3]));
+      step_.value = t_[4].text;
+      return std::nullopt;
+    }
     if (Is(what, "width") && t_.size() == 5 && Number(t_[3]) && Number(t_[4])) {
       step_.expect = ScriptStep::ExpectKind::Width;
       step_.row = static_cast<size_t>(*Number(t_[3]));

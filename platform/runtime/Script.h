@@ -37,7 +37,9 @@ struct ScriptStep {
     Stop,         // stop "Text" [-> abort | ignore]
     Popup,        // popup "Entry" | popup none
   };
-  enum class ExpectKind { Value, Text, State, Rows, Row, Selected, Caption, Tab, Header, Width };
+  enum class ExpectKind {
+    Value, Text, State, Rows, Row, Selected, Caption, Tab, Header, Group, Width
+  };
 
   Kind kind = Kind::Close;
   std::string window;  // caption, label or resource; "" before any window line: any

@@ -300,6 +300,19 @@ std::optional<std::string> ScriptedDriver::Check(Window& window, const ScriptSte
         return s.control + " has no column " + std::to_string(s.row);
       }
       return differs("header " + std::to_string(s.row) + " reads ", c->ShownHeader(s.row), s.value);
+    case E::Group: {
+      if (s.row < 1 || s.row > c->Format().Columns().size()) {
+        return s.control + " has no column " + std::to_string(s.row);
+      }
+      const ListColumnGroup* group = c->GroupOf(s.row);
+      if (group == nullptr) {
+        if (s.value.empty()) return std::nullopt;
+        return s.control + " column " + std::to_string(s.row) + " stands in no group, not under " +
+               Quoted(s.value);
+      }
+      return differs("column " + std::to_string(s.row) + " stands under ",
+                     c->ShownGroupHeader(*group), s.value);
+    }
     case E::Width: {
       const auto& columns = c->Format().Columns();
       if (s.row < 1 || s.row > columns.size()) {

@@ -453,6 +453,58 @@ INSTANTIATE_TEST_SUITE_P(Posters, QtDriverWake,
                                                   }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Columns in a group show their headers under one band with the group's header; the
+// header grows to two rows while a group stands, and back when the groups go.
+TEST(QtDriver, AListsColumnGroupsShowAboveTheirColumnsInTheirLanguage) {
+  gui::testing::TestTranslator translator({{"Amounts", "Jumlah"}, {"Type", "Jenis"}});
+  translator.SetIndonesian(true);
+  QtDriver driver;
+  runtime::DriverScope scope(driver);
+  BrowseFixture f;
+  AddTypes(f);
+  f.window.SetTranslator(&translator);
+  f.window["?List"].SetColumnGroups({{2, 3, "Amounts"}});
+  int groupedHeight = 0;
+  UserPlay play(driver);
+  play.Then("grouped",
+            [&](QDialog& d) {
+              auto& view = WidgetOf<QTreeView>(d, "?List");
+              QAbstractItemModel& m = *view.model();
+              EXPECT_FALSE(m.headerData(0, Qt::Horizontal, gui::QueueModel::kGroupHeaderRole).isValid());
+              for (int section : {1, 2}) {
+                EXPECT_EQ(m.headerData(section, Qt::Horizontal, gui::QueueModel::kGroupHeaderRole)
+                              .toString(),
+                          "Jumlah");
+                EXPECT_EQ(m.headerData(section, Qt::Horizontal, gui::QueueModel::kGroupFirstRole),
+                          QVariant(1));
+                EXPECT_EQ(m.headerData(section, Qt::Horizontal, gui::QueueModel::kGroupLastRole),
+                          QVariant(2));
+              }
+              EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), "Description");
+              groupedHeight = view.header()->sizeHint().height();
+              // The header paints its band without fault.
+              EXPECT_FALSE(view.header()->grab().isNull());
+              Click(WidgetOf<QPushButton>(d, "?Close"));
+            })
+      .Then("groups gone", [&](QDialog& d) {
+        auto& view = WidgetOf<QTreeView>(d, "?List");
+        EXPECT_FALSE(
+            view.model()->headerData(1, Qt::Horizontal, gui::QueueModel::kGroupHeaderRole).isValid());
+        EXPECT_LT(view.header()->sizeHint().height(), groupedHeight);
+        EXPECT_GE(groupedHeight, 2 * view.header()->sizeHint().height());
+        Click(WidgetOf<QPushButton>(d, "?Close"));
+      });
+
+  int closes = 0;
+  RunWindow(f.window, [&](Window& w) {
+    if (!Is(w, event::kAccepted, "?Close")) return true;
+    w["?List"].SetColumnGroups({});
+    w.Display();
+    return ++closes < 2;
+  });
+  EXPECT_EQ(closes, 2);
+}
+
 TEST(QtDriver, ASwitchOfLanguageShowsEveryOpenWindowInTheNewLanguage) {
   gui::testing::TestTranslator translator({{"Fixture Types", "Jenis Transaksi"},
                                            {"Fixture Type", "Jenis"},

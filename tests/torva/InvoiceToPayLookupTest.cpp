@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "PaymentAllocationTest.h"
+#include "platform/classlib/INIClass.h"
+#include "platform/quarn/browse/BrowseFilterRecording.h"
 #include "platform/runtime/Globals.h"
 #include "torva/payment/PaymentAllocationWindows.h"
 
@@ -24,6 +26,17 @@ std::string ExpectRows(const std::vector<std::vector<std::string>>& rows) {
     text += "\n";
   }
   return text;
+}
+
+// The unpaid lookups' groups, counted back from the last column: the currency, amount,
+// paid and discrepancy under "Original Amount", the last column apart in a group of its own.
+std::string ExpectGroups(size_t lastColumn) {
+  std::string text;
+  for (size_t column = lastColumn - 4; column < lastColumn; ++column) {
+    text += "  expect ?List group " + std::to_string(column) + " \"Original Amount\"\n";
+  }
+  return text + "  expect ?List group " + std::to_string(lastColumn - 5) + " \"\"\n" +
+         "  expect ?List group " + std::to_string(lastColumn) + " \"\"\n";
 }
 
 TEST_P(PaymentAllocationTest, TheInvoiceToPayLookupsListWhatThePaymentMayPay) {
@@ -87,6 +100,10 @@ TEST_P(PaymentAllocationTest, TheLookupHandsBackTheChosenInstalmentWithItsPeriod
 window "Browse Invoice to Pay Records..."
   expect ?LOC:Supplier )" "\"SUP1 ( Sinar Jaya )\"" R"(
   expect ?List header 6 "Ccy"
+  expect ?List group 7 ""
+  expect ?List group 8 "Amount to Pay"
+  expect ?List group 10 "Amount to Pay"
+  expect ?List group 11 ""
   expect ?List row 3 "E1" "15-02-2026" "PI-B" "12-03-2026" "" "USD" "200.0000" "200.0000" "0.0000" "200.0000"
   choose ?List 3
   press ?Select
@@ -112,6 +129,33 @@ window "Browse Invoice to Pay Records..."
 )",
                        &torva::SELECT_APINVOICETOPAYENTITY, runtime::kSelectRecord);
   EXPECT_EQ(played.failures, Strings{});
+}
+
+// The list is read once when the lookup opens, also when the window comes back at a size
+// the clerk gave it before: the resets that follow the clerk's moves read it no more.
+TEST_P(PaymentAllocationTest, TheLookupReadsItsListOnceWhileTheClerkChooses) {
+  for (bool resized : {false, true}) {
+    SCOPED_TRACE(resized ? "placement of another size" : "as designed");
+    if (resized) {
+      classlib::INIClass ini;
+      ini.Init("torva.INI", 0, 0);
+      ini.Update("Select_APInvoicetoPay", "Width", "900");
+      ini.Update("Select_APInvoicetoPay", "Height", "700");
+    }
+    LoadPayment();
+    quarn::BrowseFilterRecording reads;
+    Played played = Play(R"(
+window "Browse Invoice to Pay Records..."
+  expect ?List rows 3
+  choose ?List 2
+  choose ?List 3
+  expect ?List selected 3
+  press ?Close
+)",
+                         &torva::SELECT_APINVOICETOPAY, runtime::kSelectRecord);
+    EXPECT_EQ(played.failures, Strings{});
+    EXPECT_EQ(reads.Reads().size(), 1u);
+  }
 }
 
 // IC_OR_NO_AP opens the member the inter-entity flag names, with the request given.
@@ -168,7 +212,8 @@ TEST_P(PaymentAllocationTest, TheUnpaidInvoiceLookupsListThePaymentsInstalments)
     Played played = Play(std::string(R"(window "Browse Unpaid Invoice Records...")") + "\n" +
                              c.lines + ExpectRows(c.rows) + "  expect ?List header " +
                              std::to_string(c.lastColumn) +
-                             " \"Amount in payment currency ( USD )\"\n  press ?Close\n",
+                             " \"Amount in payment currency ( USD )\"\n" +
+                             ExpectGroups(c.lastColumn) + "  press ?Close\n",
                          c.lookup, runtime::kSelectRecord);
     EXPECT_EQ(played.failures, Strings{});
   }

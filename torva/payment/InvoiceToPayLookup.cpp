@@ -67,6 +67,7 @@ ListProfile InvoiceToPayLookupProfile(std::string_view procedure, std::string_vi
       .browses = {{.file = "VINVOICETOPAY",
                    .alias = "vIn3",
                    .columns = ColumnsOf(columns),
+                   .groups = {{"Amount to Pay", "vIn3:Amount", "vIn3:Discrepancy"}},
                    .locator = quarn::BrowseLocator{},
                    .buttons = {.select = "?Select", .close = "?Close"}}},
       .sortChoices = {{"Entity ID", "vIn3:EntityID"},

@@ -51,6 +51,8 @@ ListProfile UnpaidInvoiceLookupProfile(std::string_view procedure, std::string_v
       .browses = {{.file = "VAP_OUTSTANDING",
                    .alias = "vAP3",
                    .columns = std::move(columns),
+                   .groups = {{"Original Amount", "vAP3:ccy1", "vAP3:Discrepancy"},
+                              {"", "vAP3:amt_in_ccy", "vAP3:amt_in_ccy"}},
                    .locator = quarn::BrowseLocator{},
                    .buttons = {.select = "?Select", .close = "?Close"}}},
       .sortChoices = std::move(sorts),

@@ -41,6 +41,14 @@ struct BrowseJoin {
   std::vector<std::string> linkingFields;
 };
 
+// Shown columns, from the first field to the last, under one header above theirs; an
+// empty header only sets the columns apart.
+struct BrowseColumnGroup {
+  std::string_view header;  // "Amount to Pay"
+  std::string_view first;   // "vIn3:Amount"
+  std::string_view last;    // "vIn3:Discrepancy"
+};
+
 // The search entry with its prompt and clear button.
 struct BrowseLocator {
   std::string_view entry = "?LOC:Locator";
@@ -66,6 +74,8 @@ struct BrowseProfile {
   std::string_view alias;  // "RPT1": the table's alias in the SELECT and its fields' prefix
   std::string_view list = "?List";
   std::vector<BrowseColumn> columns;
+  // The list's column groups, in column order.
+  std::vector<BrowseColumnGroup> groups = {};
   std::vector<BrowseJoin> joins = {};
   // Module SQL text; a window whose filters depend on what it is opened with gives them
   // when it sets the browse up.

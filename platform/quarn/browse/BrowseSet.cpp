@@ -38,6 +38,26 @@ std::unique_ptr<ColumnQueue> QueueForColumns(const BrowseProfile& profile) {
   return std::make_unique<ColumnQueue>(std::move(fields), true);
 }
 
+// The groups of the profile as the list's column numbers: the place of each group's first
+// and last field among the shown columns.
+std::vector<runtime::ListColumnGroup> ListGroupsOf(const BrowseProfile& profile) {
+  auto listColumn = [&](std::string_view field) {
+    size_t number = 0;
+    for (const BrowseColumn& column : profile.columns) {
+      if (column.use != ColumnUse::Shown) continue;
+      ++number;
+      if (column.field == field) return number;
+    }
+    throw std::invalid_argument("list " + std::string(profile.label) + ": a column group names " +
+                                std::string(field) + ", which is no shown column");
+  };
+  std::vector<runtime::ListColumnGroup> groups;
+  for (const BrowseColumnGroup& group : profile.groups) {
+    groups.push_back({listColumn(group.first), listColumn(group.last), std::string(group.header)});
+  }
+  return groups;
+}
+
 }  // namespace
 
 void BrowseSet::Attach(classlib::WindowManager& manager, runtime::Window& window,
@@ -85,6 +105,9 @@ void BrowseSet::SetUp(size_t index, const BrowseSetUp& setUp) {
     bool shown = column.use == ColumnUse::Shown;
     browse.AddQueueField(shown ? ++listColumn : 0, column.field, ++queueField, shown ? 0 : 1);
     if (column.icon) ++queueField;
+  }
+  if (!profile.groups.empty()) {
+    window_->At(window_->Equate(profile.list)).SetColumnGroups(ListGroupsOf(profile));
   }
   for (const BrowseJoin& join : profile.joins) {
     browse.AddRelation(join.key, join.alias, join.linkingFields);

@@ -366,6 +366,14 @@ class SmallTranslator : public runtime::TextTranslator {
                                                          {"Cancel", "Batal"}};
 };
 
+// The fixture window shown through a SmallTranslator.
+struct TranslatedFixture {
+  TranslatedFixture() { fixture.window.SetTranslator(&translator); }
+
+  SmallTranslator translator;
+  FixtureWindow fixture;
+};
+
 TEST(Window, TextsAndMessagesShowThroughTheWindowsTranslator) {
   ScriptedDriver driver = Driver(R"(
 window "Fixture Runtime"
@@ -380,9 +388,9 @@ window "Runtime Fixture"
   close
 )");
   runtime::DriverScope scope(driver);
-  FixtureWindow f;
-  SmallTranslator translator;
-  f.window.SetTranslator(&translator);
+  TranslatedFixture translated;
+  FixtureWindow& f = translated.fixture;
+  SmallTranslator& translator = translated.translator;
   f.Run([&](Window& w) {
     if (w.Event() == runtime::event::kAccepted && w.Field() == w.Equate("?OK")) {
       if (driver.Messages().empty()) {
@@ -399,6 +407,47 @@ window "Runtime Fixture"
     return true;
   });
   EXPECT_EQ(driver.Finish(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A list's column groups: checked against its columns, found by column, shown through the
+// translator and read by the script.
+TEST(Window, ListColumnGroupsStandOverTheirColumnsAndReadTranslated) {
+  ScriptedDriver driver = Driver(R"(
+window "Fixture Runtime"
+  expect ?List group 2 "Baris"
+  expect ?List group 1 ""
+  expect ?List group 1 "Baris"
+  expect ?List group 2 ""
+  expect ?List group 3 "Baris"
+  close
+)");
+  runtime::DriverScope scope(driver);
+  TranslatedFixture translated;
+  FixtureWindow& f = translated.fixture;
+  runtime::Control& list = f.window["?List"];
+  using Groups = std::vector<runtime::ListColumnGroup>;
+  for (const Groups& refused : {Groups{{0, 1, "Lines"}}, Groups{{1, 3, "Lines"}},
+                                Groups{{2, 1, "Lines"}}, Groups{{1, 1, "A"}, {1, 2, "B"}},
+                                Groups{{2, 2, "B"}, {1, 1, "A"}}}) {
+    EXPECT_ANY_THROW(list.SetColumnGroups(refused)) << refused.front().header;
+  }
+  EXPECT_TRUE(list.ColumnGroups().empty()) << "a refused set leaves the groups as they were";
+  list.SetColumnGroups({{2, 2, "Lines"}});
+  EXPECT_EQ(list.GroupOf(1), nullptr);
+  ASSERT_NE(list.GroupOf(2), nullptr);
+  EXPECT_EQ(list.ShownGroupHeader(*list.GroupOf(2)), "Baris");
+  list.SetFormat("40L(2)|M~Code~@s5@60R(2)|M~Amount~@n-12.2@");
+  EXPECT_EQ(list.ColumnGroups(), (Groups{{2, 2, "Lines"}})) << "a new format keeps the groups";
+  f.Run();
+  EXPECT_EQ(driver.Finish(),
+            (std::vector<std::string>{
+                "line 5: ?List column 1 stands in no group, not under \"Baris\"",
+                "line 6: ?List column 2 stands under \"Baris\", not \"\"",
+                "line 7: ?List has no column 3"}));
 }
 
 }  // namespace
