@@ -29,8 +29,9 @@ namespace records {
 // exchange detail, the allocation numbers' sequence and the documents' required fields.
 // Version 12: the invoice number a receiving is billed by. Version 13: the work tables of
 // the tax adjustment runs, the batch tax-invoice numbers and the exception log's viewings,
-// and the table of processes one user runs at a time.
-inline constexpr int kSchemaVersion = 13;
+// and the table of processes one user runs at a time. Version 14: the cancelled tax invoice
+// numbers of purchase invoices; an inventory transaction's void and posted marks.
+inline constexpr int kSchemaVersion = 14;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -117,6 +117,14 @@ bool WithinBudget(const InvoiceApprovalHooks& hooks) {
 bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
   std::string invoice = "SiteID='" + Site() + "' and Sys=" + Sys();
   switch (step) {
+    case Step::RowCurrent:
+      return hooks.rowCurrent();
+    case Step::AnalysisFields:
+      return hooks.analysisFields();
+    case Step::CostCentres:
+      return hooks.costCentres();
+    case Step::TaxSupplier:
+      return hooks.taxSupplier();
     case Step::Numbered:
       return !RPT().TrNo.Clipped().starts_with(":") ||
              Refuse("Cannot approve document with malformed transaction number (:nnn...).");
@@ -158,6 +166,15 @@ const InvoiceApprovalProfile& ImmediateApprovalProfile() {
       Step::Numbered,  Step::HasLines,      Step::Quantities,   Step::AdvancesAllocated,
       Step::StoreHeader, Step::Scheduled,   Step::ScheduleTotal, Step::ShippingCost,
       Step::TaxInvoice, Step::Budget};
+  return profile;
+}
+
+const InvoiceApprovalProfile& FormApprovalProfile() {
+  static const InvoiceApprovalProfile profile{
+      Step::RowCurrent,  Step::AnalysisFields, Step::CostCentres,    Step::TaxSupplier,
+      Step::Numbered,    Step::HasLines,       Step::Quantities,     Step::AdvancesAllocated,
+      Step::StoreHeader, Step::Scheduled,      Step::ScheduleTotal,  Step::ShippingCost,
+      Step::TaxInvoice,  Step::Budget};
   return profile;
 }
 

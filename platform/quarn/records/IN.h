@@ -130,6 +130,9 @@ struct INTransHdr {
   core::SHORT TORVA_FIELD(Approved);
   core::CSTRING<11> TORVA_FIELD(SuppID);
   core::CSTRING<16> TORVA_FIELD(InvoiceNo);  // the purchase invoice that bills the receiving
+  core::SHORT TORVA_FIELD(Void_);
+  core::SHORT TORVA_FIELD(Posted);
+  core::CSTRING<16> TORVA_FIELD(OrderNo);  // the purchase order a receiving receives
 };
 
 // A line of an inventory transaction: the item received, its price and discounts, and
