@@ -320,13 +320,7 @@ TEST_P(PaymentFormTest, AnotherApproversUnapprovedRowCannotBeTickedEvenByASuperv
 
 TEST_P(PaymentFormTest, TheApprovalTabRefusesOutOfOrderAStatementAllocationAndATemporaryNumber) {
   if (!Ready()) return;
-  Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
-      "Partial, Minimal, ByGroup) values (30, 'AS1', 0, 0, 1, 0, 0, 0)");
-  Payment(1, "PY-1", "100", false);
-  Approver(1, 1, "BOB");
-  Approver(1, 2, ledgertest::kClerk);
-  Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
-      "('S1', 1, 'RP', 30, 100)");
+  PaymentWaitingForBobThenTheClerk();
   Load(1);
   Expect(std::string(kChanged) +
              "    tab ?ApprovalTab\n    choose ?ApprovalList 2\n"

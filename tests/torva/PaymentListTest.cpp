@@ -169,13 +169,7 @@ TEST_P(PaymentListTest, ApproveChecksTheAllocatedAmountToTheCentAndTheNumber) {
 
 TEST_P(PaymentListTest, ASequentialChainWaitsForTheApproverBefore) {
   if (!Ready()) return;
-  Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
-      "Partial, Minimal, ByGroup) values (30, 'AS1', 0, 0, 1, 0, 0, 0)");
-  Payment(1, "PY-1", "100", false);
-  Approver(1, 1, "BOB");
-  Approver(1, 2, ledgertest::kClerk);
-  Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
-      "('S1', 1, 'RP', 30, 100)");
+  PaymentWaitingForBobThenTheClerk();
   Setting("AP_MustAllocate", "0");
   Expect(
       "    press ?APPROVE\n"

@@ -66,6 +66,17 @@ class PaymentWindowTest : public LedgerWindowTest {
         site + "', " + std::to_string(sys) + ", " + std::to_string(number) + ", '" + login + "', " +
         std::to_string(approved) + ", 0)");
   }
+  // Payment 1 (PY-1, approved at its number) under a sequential chain of the set AS1 in
+  // which BOB approves first and the clerk second.
+  void PaymentWaitingForBobThenTheClerk() {
+    Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
+        "Partial, Minimal, ByGroup) values (30, 'AS1', 0, 0, 1, 0, 0, 0)");
+    Payment(1, "PY-1", "100", false);
+    Approver(1, 1, "BOB");
+    Approver(1, 2, ledgertest::kClerk);
+    Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
+        "('S1', 1, 'RP', 30, 100)");
+  }
   // An allocation of the payment to PI-100's instalment.
   static void Allocation(const std::string& number, int no, const std::string& amount,
                          int fromMovt = 0, const std::string& journal = "") {

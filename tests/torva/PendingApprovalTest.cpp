@@ -16,6 +16,7 @@
 #include "platform/quarn/Globals.h"
 #include "server/PassThrough.h"
 #include "tests/support/ScriptPlayer.h"
+#include "torva/posting/ApprovalChecks.h"
 #include "torva/posting/PostingWindows.h"
 
 namespace {
@@ -432,5 +433,25 @@ TEST_P(PendingApprovalTest, ApproveAllTicksOnlyTheRowsTheLocatorNarrowsTheListTo
 }
 
 TORVA_FOR_EACH_ENGINE(PendingApprovalTest);
+
+// The shipping-cost routine's answers as every approve action of an invoice shows them.
+TEST(ShippingCostRefusal, EachAnswerOfTheRoutineHasItsOwnRefusal) {
+  struct Case {
+    long long answer;
+    std::string_view refusal;
+  } const cases[] = {
+      {0, ""},
+      {1, ""},
+      {2, "Access denied !|Incomplete Cost Allocation in detail transaction."},
+      {3, "Access denied !|Shipping Cost master has not been set."},
+      {4, "Access denied !|Incomplete weight of item master."},
+      {5, "Access denied !|Incomplete volume of item master."},
+      {6, ""},
+      {-1, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(torva::ShippingCostRefusal(c.answer), c.refusal) << c.answer;
+  }
+}
 
 }  // namespace

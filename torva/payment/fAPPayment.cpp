@@ -32,6 +32,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/DropLists.h"
 #include "torva/frame/FormWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
@@ -97,21 +98,14 @@ const FormProfile kProfile{
                              Read("RPA:Sys")},
                  .globalFilter = quarn::kNoRows}},
     .dropLists =
-        {{.control = "?RPT:CurrencyID",
-          .file = "PXCURRENCY",
-          .sortKey = "PXC:KEY1",
-          .fields = {"PXC:CurrencyID"},
-          .updates = {{"PXC:CurrencyID", "RPT:CurrencyID"}}},
-         {.control = "?TrTypeStr",
-          .file = "RPTRTYPEUSERS",
-          .sortKey = "RPU:PK",
-          .filter = "RPT1:TransCode=12 and RPU:LoginID=Glo:CurrentLogin and "
-                    "RPT1:SiteID=Glo:CurrentSiteID and RPT1:System_=0 and "
-                    "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
-                    "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
-          .fields = {"RPT1:Description", "RPU:TrType"},
-          .updates = {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
-          .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}},
+        {CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
+         LoginTypeDropList("?TrTypeStr",
+                           "RPT1:TransCode=12 and RPU:LoginID=Glo:CurrentLogin and "
+                           "RPT1:SiteID=Glo:CurrentSiteID and RPT1:System_=0 and "
+                           "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
+                           "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
+                           {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
+                           TypeShown::Description),
          {.control = "?RPT:EntityID",
           .file = "PXENTITY",
           .sortKey = "PXE:KEY1",

@@ -135,18 +135,8 @@ bool ShippingCost() {
                           .Text(core::Clip(RPT().SiteID.View()))
                           .Number(static_cast<long long>(RPT().Sys))
                           .Number(1LL);
-  switch (Ask(query)) {
-    case 2:
-      return Refuse("Access denied !|Incomplete Cost Allocation in detail transaction.");
-    case 3:
-      return Refuse("Access denied !|Shipping Cost master has not been set.");
-    case 4:
-      return Refuse("Access denied !|Incomplete weight of item master.");
-    case 5:
-      return Refuse("Access denied !|Incomplete volume of item master.");
-    default:
-      return true;
-  }
+  std::string_view refusal = ShippingCostRefusal(Ask(query));
+  return refusal.empty() || Refuse(refusal);
 }
 
 bool TaxInvoice() {
@@ -252,6 +242,21 @@ bool ZeroAmount() {
 }
 
 }  // namespace
+
+std::string_view ShippingCostRefusal(long long answer) {
+  switch (answer) {
+    case 2:
+      return "Access denied !|Incomplete Cost Allocation in detail transaction.";
+    case 3:
+      return "Access denied !|Shipping Cost master has not been set.";
+    case 4:
+      return "Access denied !|Incomplete weight of item master.";
+    case 5:
+      return "Access denied !|Incomplete volume of item master.";
+    default:
+      return {};
+  }
+}
 
 ApprovalCheck CheckBeforeApproval(core::LONG seenKey) {
   using enum ApprovalCheck;

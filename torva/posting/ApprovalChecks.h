@@ -6,6 +6,8 @@
 // shows its message; nothing is written. Reads the document in the RPTransHdr buffer;
 // uses the calling thread's buffers and pass-through.
 
+#include <string_view>
+
 #include "platform/core/FieldTypes.h"
 
 namespace torva {
@@ -18,5 +20,10 @@ enum class ApprovalCheck {
 
 // `seenKey` is the approval-set key taken when the document became the highlighted row.
 ApprovalCheck CheckBeforeApproval(core::LONG seenKey);
+
+// The refusal that an answer of RP_ShippingCostAllocation(site, sys, 1) stands for, or an
+// empty text when it lets the document be approved (0, 1 and any answer it does not know).
+// Every approve action of an invoice shows the same texts.
+std::string_view ShippingCostRefusal(long long answer);
 
 }  // namespace torva

@@ -12,6 +12,7 @@
 #include "platform/records/Record.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/DropLists.h"
 #include "torva/frame/ReadByKey.h"
 
 namespace torva {
@@ -37,13 +38,9 @@ std::string TypeQuery(std::string_view bound) {
 }
 
 DropListProfile TypeList(std::string_view control, std::string_view target) {
-  return {.control = control,
-          .file = "RPTRTYPEUSERS",
-          .sortKey = "RPU:PK",
-          .filter = "RPU:LoginID = GLO:CurrentLogin and RPT1:RP_ = 0 and RPT1:System_ = 0",
-          .fields = {"RPU:TrType"},
-          .updates = {{"RPU:TrType", target}},
-          .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}};
+  return LoginTypeDropList(control,
+                           "RPU:LoginID = GLO:CurrentLogin and RPT1:RP_ = 0 and RPT1:System_ = 0",
+                           {{"RPU:TrType", target}});
 }
 
 DropListProfile EntityList(std::string_view control, std::string_view target) {

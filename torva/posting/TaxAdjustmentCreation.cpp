@@ -7,6 +7,7 @@
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/DropLists.h"
 
 namespace torva {
 namespace {
@@ -26,13 +27,7 @@ constexpr const char* kCreditTypes =
 
 DropListProfile AdjustmentTypes(std::string_view control, std::string_view target,
                                 std::string_view filter) {
-  return {.control = control,
-          .file = "RPTRTYPEUSERS",
-          .sortKey = "RPU:PK",
-          .filter = filter,
-          .fields = {"RPU:TrType"},
-          .updates = {{"RPU:TrType", target}},
-          .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}};
+  return LoginTypeDropList(control, filter, {{"RPU:TrType", target}});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/DropLists.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/settings/SupplierGroups.h"
 #include "torva/supplier/SupplierWindows.h"
@@ -28,15 +29,12 @@ using classlib::level::kNotify;
 constexpr const char* kWorkTable = "APInvoiceToProcess";
 
 DropListProfile TypeList(std::string_view control, std::string_view target) {
-  return {.control = control,
-          .file = "RPTRTYPEUSERS",
-          .sortKey = "RPU:PK",
-          .filter = "(RPT1:Transcode=1 or RPT1:Transcode=2) and RPT1:SiteID=Glo:CurrentSiteID and "
-                    "RPU:LoginID = Glo:CurrentLogin and (RPT1:EntityID=Glo:CurrentEntityID or "
-                    "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
-          .fields = {"RPU:TrType"},
-          .updates = {{"RPU:TrType", target}},
-          .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}};
+  return LoginTypeDropList(
+      control,
+      "(RPT1:Transcode=1 or RPT1:Transcode=2) and RPT1:SiteID=Glo:CurrentSiteID and "
+      "RPU:LoginID = Glo:CurrentLogin and (RPT1:EntityID=Glo:CurrentEntityID or "
+      "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
+      {{"RPU:TrType", target}});
 }
 
 std::string Shown(core::Date date) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/MessageBox.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/posting/ApprovalChecks.h"
 #include "torva/purchase/InvoiceHeaderState.h"
 
 namespace torva {
@@ -69,18 +70,8 @@ bool ShippingCostAllocated() {
   long long answer = quarn::QueryNumber("select DBA.RP_ShippingCostAllocation('" + Site() +
                                         "'," + Sys() + ",1)")
                          .ToInteger();
-  switch (answer) {
-    case 2:
-      return Refuse("Access denied !|Incomplete Cost Allocation in detail transaction.");
-    case 3:
-      return Refuse("Access denied !|Shipping Cost master has not been set.");
-    case 4:
-      return Refuse("Access denied !|Incomplete weight of item master.");
-    case 5:
-      return Refuse("Access denied !|Incomplete volume of item master.");
-    default:
-      return true;
-  }
+  std::string_view refusal = ShippingCostRefusal(answer);
+  return refusal.empty() || Refuse(refusal);
 }
 
 bool TaxInvoicePresent(const InvoiceApprovalHooks& hooks) {

@@ -2,6 +2,7 @@
 // the invoice list (0) with GlobalRequest insert, change, delete or view, or by the
 // supplier's outstanding history (1) to show an invoice read-only.
 
+#include "torva/frame/DropLists.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/purchase/PurchaseInvoiceForm.h"
@@ -103,28 +104,17 @@ const FormProfile kProfile{
                              Read("PXAR:Sys"),
                              Read("PXAR:App")},
                  .buttons = {.insert = "?Insert:2", .change = "?Change:2", .remove = "?Delete:2"}}},
-    .dropLists = {{.control = "?RPT:CurrencyID",
-                   .file = "PXCURRENCY",
-                   .sortKey = "PXC:KEY1",
-                   .fields = {"PXC:CurrencyID"},
-                   .updates = {{"PXC:CurrencyID", "RPT:CurrencyID"}}},
-                  {.control = "?LOC:TrType",
-                   .file = "RPTRTYPEUSERS",
-                   .sortKey = "RPU:PK",
-                   .filter = "RPT1:TransCode=1 and RPU:LoginID = Glo:CurrentLogin and "
-                             "RPT1:System_=0 and RPT1:SiteID=Glo:CurrentSiteID and "
-                             "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
-                             "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
-                   .fields = {"RPT1:Description", "RPU:TrType"},
-                   .updates = {{"RPU:TrType", "RPT:TrType"}},
-                   .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}},
-                  {.control = "?LOC:TrType2",
-                   .file = "RPTRTYPEUSERS",
-                   .sortKey = "RPU:PK",
-                   .filter = "RPT1:TransCode=1 and RPU:LoginID = Glo:CurrentLogin",
-                   .fields = {"RPT1:Description", "RPU:TrType"},
-                   .updates = {{"RPU:TrType", "RPT:TrType"}},
-                   .joins = {{.file = "RPTRTYPE", .key = "RPT1:PK", .linkingFields = {"RPU:TrType"}}}},
+    .dropLists = {CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
+                  LoginTypeDropList(
+                      "?LOC:TrType",
+                      "RPT1:TransCode=1 and RPU:LoginID = Glo:CurrentLogin and "
+                      "RPT1:System_=0 and RPT1:SiteID=Glo:CurrentSiteID and "
+                      "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
+                      "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
+                      {{"RPU:TrType", "RPT:TrType"}}, TypeShown::Description),
+                  LoginTypeDropList("?LOC:TrType2",
+                                    "RPT1:TransCode=1 and RPU:LoginID = Glo:CurrentLogin",
+                                    {{"RPU:TrType", "RPT:TrType"}}, TypeShown::Description),
                   {.control = "?RPT:TOP_ID",
                    .file = "PXTOPID",
                    .sortKey = "PXTP:KEY1",

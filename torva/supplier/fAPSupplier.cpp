@@ -26,6 +26,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/DropLists.h"
 #include "torva/frame/FormWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/hierarchy/HierarchyNames.h"
@@ -180,11 +181,7 @@ const FormProfile kProfile{
                    .sortKey = "PXC2:KEY1",
                    .fields = {"PXC2:Name_", "PXC2:CountryID"},
                    .updates = {{"PXC2:CountryID", "APS4:CountryID"}}},
-                  {.control = "?APS4:CurrencyID",
-                   .file = "PXCURRENCY",
-                   .sortKey = "PXC:KEY1",
-                   .fields = {"PXC:CurrencyID"},
-                   .updates = {{"PXC:CurrencyID", "APS4:CurrencyID"}}},
+                  CurrencyDropList("?APS4:CurrencyID", "APS4:CurrencyID"),
                   {.control = "?LOC:GroupAName",
                    .file = "APSUPPLIERGROUPA",
                    .sortKey = "APS2:KEY1",
