@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/classlib/FileManager.h"
+#include "platform/classlib/Level.h"
 #include "platform/core/Date.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/FieldTypes.h"
@@ -20,6 +21,10 @@
 #include "torva/frame/ReadByKey.h"
 
 namespace torva::invoice_form {
+
+using classlib::level::kBenign;
+using classlib::level::kNotify;
+using quarn::RPT;
 
 // The lists inside the form, in the order of its profile.
 inline constexpr size_t kLineList = 0;

@@ -39,9 +39,6 @@
 namespace torva {
 
 using classlib::FileManager;
-using classlib::level::kBenign;
-using classlib::level::kNotify;
-using quarn::RPT;
 using namespace invoice_form;
 
 namespace {

@@ -22,9 +22,6 @@
 
 namespace torva {
 
-using classlib::level::kBenign;
-using classlib::level::kNotify;
-using quarn::RPT;
 using namespace invoice_form;
 
 int PurchaseInvoiceForm::TakeOrderNo() {

@@ -26,9 +26,6 @@
 
 namespace torva {
 
-using classlib::level::kBenign;
-using classlib::level::kNotify;
-using quarn::RPT;
 using namespace invoice_form;
 
 // "Delete Tax Adjustment": the database deletes the invoice's tax adjustments unless one
