@@ -34,7 +34,8 @@ namespace records {
 // the outstanding order lines), the accounts' cost-centre numbers and allowed cost centres,
 // the cost-centre templates and work rows, the contra-account lists' users, and the views
 // of an account's numbers and of a document's cost-centre sums, the statement movements'
-// second reference and currency.
+// second reference and currency, the cancelled tax invoice numbers of purchase invoices,
+// the purchase orders' batch views.
 inline constexpr int kSchemaVersion = 14;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -137,6 +137,14 @@ const std::vector<Case> kCases = {
     {"the read-only opening stops approval", [](HeaderFacts& f) { f.approvalRowOwn = true; f.readOnly = true; }, "?Approve", kDisabled},
     {"a posted invoice stops unapproval", [](HeaderFacts& f) { f.approvalRowOwn = true; f.approvalRowApproved = true; f.posted = true; }, "?Approve", kDisabled},
     {"a shut approval list stops approval", [](HeaderFacts& f) { f.approvalRowOwn = true; f.approvalsShut = true; }, "?Approve", kDisabled},
+    {"a shut approval list is disabled with its labels", [](HeaderFacts& f) { f.approvalsShut = true; }, "?Group3", kDisabled},
+    {"an approval row gone stops the button", [](HeaderFacts& f) { f.approvalRowOwn = true; f.approveGone = true; }, "?Approve", kDisabled},
+    {"a budget refusal to a restricted login hides the exception", [](HeaderFacts& f) { f.budgetBoxHidden = true; f.supervisor = true; }, "?GroupBudExc", kHidden},
+    // A refused tax calculation on a partly approved invoice shuts all but Cancel.
+    {"a frozen form cannot be stored", [](HeaderFacts& f) { f.frozen = true; }, "?OK", kDisabled},
+    {"a frozen form takes no line", [](HeaderFacts& f) { f.frozen = true; }, "?List", kDisabled},
+    {"a frozen form's tax supplier is shut", [](HeaderFacts& f) { f.frozen = true; }, "?RPT:SUPPTAXTO:CL", kDisabled},
+    {"a frozen form approves nothing", [](HeaderFacts& f) { f.frozen = true; f.approvalRowOwn = true; }, "?Approve", kDisabled},
 };
 
 class InvoiceHeaderStateTest : public ::testing::TestWithParam<Case> {};

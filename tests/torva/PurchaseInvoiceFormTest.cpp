@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ModuleWindowTest.h"
+#include "PurchaseInvoiceFormTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
@@ -19,98 +19,9 @@
 
 namespace {
 
+using purchasetest::PurchaseInvoiceFormTest;
 using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
-
-class PurchaseInvoiceFormTest : public torvatest::ModuleWindowTest {
- protected:
-  void SetUp() override {
-    ModuleWindowTest::SetUp();
-    if (!Ready()) return;
-    quarn::GLO_CCY1() = "IDR";
-    quarn::GLO_CCY2() = "USD";
-    quarn::GLO_CurrentSiteID() = "JKT";
-    quarn::GLO_CurrentPeriod() = 3;
-    quarn::GLO_CurrentEntityID() = "E1";
-    quarn::GLO_Entity1() = "A";
-    quarn::GLO_Entity2() = "ZZ";
-    quarn::GLO_APDefaultJournalType() = "PI";
-    quarn::GLO_APImmediateApprove() = 0;
-    for (const char* sql : {
-             "insert into DBA.PXPeriod (PeriodID, AP_Status, Year, Month, StartDate, EndDate) values (3, "
-             "0, 2024, 3, '2024-03-01', '2024-03-31')",
-             "insert into DBA.PXEntity (EntityID, Description) values ('E1', 'Head office')",
-             "insert into DBA.PXEntity (EntityID, Description) values ('E2', 'Branch')",
-             "insert into DBA.PXCurrency (CurrencyID, Description) values ('IDR', 'Rupiah')",
-             "insert into DBA.PXTopid (TOP_ID, Description, TOP_days) values ('N30', 'Net 30', 30)",
-             "insert into DBA.APSupplier (SuppID, SuppName, CurrencyID) values ('S1', 'Supplier "
-             "one', 'IDR')",
-             "insert into DBA.RPTRType (TrType, SiteID, Description, Numbering, TransCode, RP_, "
-             "System_, CL, TaxCalc, UseOrder, UseProject, EntityID) values ('PI', 'JKT', "
-             "'Purchase', '2', 1, 0, 0, 4, 'E', 0, 0, 'E2')",
-             "insert into DBA.RPTRType (TrType, SiteID, Description, Numbering, TransCode, RP_, "
-             "System_, CL, TaxCalc, UseOrder, UseProject, EntityID) values ('PM', 'JKT', "
-             "'Manual purchase', '1', 1, 0, 0, 0, 'N', 0, 0, 'E1')",
-             "insert into DBA.RPTRType (TrType, SiteID, Description, Numbering, TransCode, RP_, "
-             "System_, CL, TaxCalc, UseOrder, UseProject, EntityID) values ('PZ', 'JKT', "
-             "'No counter', '2', 1, 0, 0, 0, 'N', 0, 0, 'E1')",
-             "insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PI', 'ANN')",
-             "insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PM', 'ANN')",
-             "insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PZ', 'ANN')",
-             // The types' rate type '' has one period, with the rates of both currencies.
-             "insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values (3, "
-             "'2020-01-01', '2030-12-31', '')",
-             "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (3, 'IDR', 'USD', "
-             "15000)",
-             "insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (3, 'IDR', 'IDR', 1)",
-         }) {
-      Sql(sql);
-    }
-  }
-
-  // A stored invoice JKT 7 of type PI, in the header buffer as the list hands it over.
-  // It waits for its approver ANN unless `approved`.
-  void StoredInvoice(const std::string& extra = "", const std::string& values = "",
-                     bool approved = false) {
-    Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) values "
-        "('JKT', 7, 1, 'ANN', " + std::string(approved ? "1" : "0") + ")");
-    Sql("insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, TrType, EntityID, PeriodID, "
-        "TaxCalc, CurrencyID, SuppID, TOP_ID, XRPeriod, Approved, Void_, Posted" + extra +
-        ") values ('JKT', 7, 'PI0007', 1, 'PI', 'E2', 3, 'E', 'IDR', 'S1', 'N30', 3, 0, 0, 0" +
-        values + ")");
-  }
-
-  static void Load() {
-    quarn::RPT() = {};
-    quarn::RPT().SiteID = "JKT";
-    quarn::RPT().Sys = 7;
-    ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
-  }
-
-  static Strings Play(const std::string& script, int request, core::SHORT parameter = 0,
-                      Strings* sent = nullptr) {
-    Player player(script);
-    Strings failures =
-        player.Play([&] { torva::fAPPurchaseInvoice(parameter); }, request);
-    if (sent) *sent = player.Sql();
-    return failures;
-  }
-
-  static std::string Headers() {
-    return Rows("select TrNo, rtrim(TrType), EntityID, SuppID, CurrencyID, TOP_ID, XRPeriod, "
-                "TaxCalc, TransCode, rtrim(Added_by) from DBA.RPTransHdr order by Sys");
-  }
-
-  // The user completes a primed invoice and presses OK.
-  static constexpr const char* kComplete = R"(
-  set ?RPT:SuppID "S1"
-  set ?RPT:CurrencyID "IDR"
-  set ?RPT:TOP_ID "N30"
-  set ?RPT:XRPeriod "3"
-  expect ?OK enabled
-  press ?OK
-)";
-};
 
 TEST_P(PurchaseInvoiceFormTest, ANewInvoiceIsPrimedFromTheDefaultTypeAndNumberedOnCompletion) {
   EXPECT_EQ(Play(std::string(R"(window "PurchaseInvoice - Record Will Be Added"
@@ -229,10 +140,11 @@ TEST_P(PurchaseInvoiceFormTest, AnInvoiceNobodyApprovedIsDeletedOnConfirmation) 
   EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr"), "0");
 }
 
-// Closing an approved invoice with tax but no tax invoice number: refused while the
-// company demands the tax invoice, allowed when it does not.
+// Closing an approved invoice with tax but no tax invoice number: refused, by Cancel, the
+// close box and OK, while the company demands the tax invoice, allowed when it does not.
 TEST_P(PurchaseInvoiceFormTest, ClosingAnApprovedTaxedInvoiceWantsItsTaxInvoice) {
-  StoredInvoice(", Tax, TaxInvoiceNo", ", 10, ''", true);
+  StoredInvoice(", Tax, TaxInvoiceNo, TaxInvoiceDate, XRPeriodTax", ", 10, '', '2024-03-05', 3",
+                true);
   struct Case {
     const char* setting;
     const char* script;
@@ -244,6 +156,10 @@ TEST_P(PurchaseInvoiceFormTest, ClosingAnApprovedTaxedInvoiceWantsItsTaxInvoice)
   expect ?RPT:TaxInvoiceNo focused
   close
   message "Warning" "Tax Invoice No cannot be empty."
+  press ?OK
+  message "Warning" "Tax Invoice No cannot be empty."
+  expect ?RPT:TaxInvoiceNo focused
+  set ?RPT:TaxInvoiceNo "FP-9"
   press ?OK
 )"},
       {"1", R"(window "PurchaseInvoice - Record Will Be Changed"
@@ -374,6 +290,7 @@ TEST_P(PurchaseInvoiceFormTest, TheAdvanceAndApproveButtonsFollowTheHighlightedR
 // The first and last day of the period are in; a day outside brings the last accepted
 // date back.
 TEST_P(PurchaseInvoiceFormTest, TheDateStaysInTheCurrentPeriod) {
+  Sql("update DBA.PXPeriod set StartDate = '2024-03-01', EndDate = '2024-03-31'");
   StoredInvoice(", TrDate", ", '2024-03-10'");
   Load();
   EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
@@ -716,15 +633,18 @@ class ImmediateApprovalTest : public PurchaseInvoiceFormTest {
         "('JKT', 1, 1, 'SRV1', 'T', 1, 1)");
     Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, Amount) values ('JKT', 1, 1, 0)");
   }
-  // The lines stand before the rate period is typed, so the form tells that the lines
-  // show the change when the window is opened again.
+  // The lines stand before the rate period of the date is taken, so the form tells that
+  // the lines show it when the window is opened again; with lines the supplier brings no
+  // terms and no tax supplier, and the terms chosen are told not to change the lines'
+  // prices.
   static constexpr const char* kCompleteWithLines = R"(
+  message "Information" "Changes will be refreshed after window is reopened"
   set ?RPT:SuppID "S1"
   set ?RPT:CurrencyID "IDR"
   set ?RPT:TOP_ID "N30"
-  set ?RPT:XRPeriod "3"
-  message "Information" "Changes will be refreshed after window is reopened"
-  expect ?List disabled
+  message "Information" "Changing TOP will not affect items' prices."
+  tab ?Tab:7
+  set ?RPT:SUPPTAXTO "S1"
   expect ?OK enabled
   press ?OK
 )";

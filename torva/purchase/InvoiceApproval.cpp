@@ -127,6 +127,10 @@ bool AmountGiven(const InvoiceApprovalHooks& hooks) {
 bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
   std::string invoice = "SiteID='" + Site() + "' and Sys=" + Sys();
   switch (step) {
+    case Step::RowCurrent:
+      return hooks.rowCurrent();
+    case Step::TaxSupplier:
+      return hooks.taxSupplier();
     case Step::Numbered:
       return !RPT().TrNo.Clipped().starts_with(":") ||
              Refuse("Cannot approve document with malformed transaction number (:nnn...).");
@@ -197,6 +201,16 @@ const InvoiceApprovalProfile& ImmediateApprovalProfile() {
       Step::Numbered,  Step::HasLines,      Step::Quantities,   Step::AdvancesAllocated,
       Step::StoreHeader, Step::Scheduled,   Step::ScheduleTotal, Step::ShippingCost,
       Step::TaxInvoice, Step::Budget};
+  return profile;
+}
+
+const InvoiceApprovalProfile& FormApprovalProfile() {
+  static const InvoiceApprovalProfile profile{
+      Step::RowCurrent,  Step::RequiredAnalysis, Step::FormAnalysisCostCentres,
+      Step::TaxSupplier, Step::Numbered,         Step::HasLines,
+      Step::Quantities,  Step::AdvancesAllocated, Step::StoreHeader,
+      Step::Scheduled,   Step::ScheduleTotal,    Step::ShippingCost,
+      Step::TaxInvoice,  Step::Budget};
   return profile;
 }
 

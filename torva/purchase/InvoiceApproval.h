@@ -16,6 +16,8 @@
 namespace torva {
 
 enum class InvoiceApprovalStep {
+  RowCurrent,               // the highlighted approval row is still the login's (its hook)
+  TaxSupplier,              // the supplier of the tax invoice is given (its hook)
   Numbered,                 // not a provisional ":" number
   HasLines,                 // a row in the line totals
   Quantities,               // no line without quantity
@@ -44,6 +46,8 @@ using InvoiceApprovalProfile = std::vector<InvoiceApprovalStep>;
 
 // The approval made at once when a new invoice is saved.
 const InvoiceApprovalProfile& ImmediateApprovalProfile();
+// The header form's Approve button.
+const InvoiceApprovalProfile& FormApprovalProfile();
 
 // The invoice list's Approve.
 const InvoiceApprovalProfile& ListApprovalProfile();
@@ -51,6 +55,9 @@ const InvoiceApprovalProfile& ListApprovalProfile();
 // What the caller does at the steps that touch its window.
 struct InvoiceApprovalHooks {
   std::function<void()> storeHeader;
+  // The steps the caller's window answers for; each shows its own refusal.
+  std::function<bool()> rowCurrent = [] { return true; };
+  std::function<bool()> taxSupplier = [] { return true; };
   // The control to select after a refusal that names one ("?RPT:TaxInvoiceNo").
   std::function<void(std::string_view control)> focus = [](std::string_view) {};
   // A budget refusal: whether the budget-exception box may be offered.

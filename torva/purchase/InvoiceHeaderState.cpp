@@ -23,7 +23,7 @@ constexpr const char* kGoverned[] = {
     "?RPT:NUMERIC1", "?RPT:Date1", "?RPT:TaxInvoiceNo", "?RPT:TaxInvoiceDate",
     "?RPT:XRPeriodTax", "?CallLookup:8", "?RPT:TaxSubmitDate", "?RPT:TAXDEDUCTIONSLIP",
     "?RPT:DEDUCTIONSLIPDATE", "?RPT:Note", "?LOC:TrType", "?LOC:TrType2", "?Group3", "?OK",
-    "?Approve"};
+    "?Approve", "?List:2"};
 
 constexpr const char* kAnalysisControls[] = {"?RPT:STRING1",  "?RPT:STRING2",  "?RPT:STRING3",
                                              "?RPT:STRING4",  "?CallLookup:2", "?CallLookup:4",
@@ -166,6 +166,19 @@ void AdvanceAndApprove(const HeaderFacts& f, States& s) {
   bool mayAct = f.approvalRowOwn || (f.supervisor && f.approvalRowApproved);
   s.Disable({"?Approve"},
             !mayAct || f.periodAPStatus != 0 || Voided(f) || f.posted || f.approvalsShut);
+  s.Disable({"?List:2", "?Group3", "?GroupBudExc", "?RPT:BUDGETEXCEPTION"}, f.approvalsShut);
+  s.Disable({"?Approve"}, f.approveGone);
+  s.Hide({"?GroupBudExc"}, f.budgetBoxHidden);
+}
+
+// The whole form but Cancel, after a refused change on a partly approved invoice.
+void Frozen(const HeaderFacts& f, States& s) {
+  if (!f.frozen) return;
+  s.Disable({"?RPT:EntityID", "?RPT:TrDate", "?RPT:TrManualRef", "?RPT:TrManualRef2",
+             "?RPT:CurrencyID", "?RPT:SuppID", "?CallLookup", "?RPT:SUPPTAXTO",
+             "?RPT:SUPPTAXTO:CL", "?RPT:TOP_ID", "?RPT:TaxCalc", "?List", "?Insert", "?Change",
+             "?Delete", "?List:2", "?Group3", "?GroupBudExc", "?RPT:BUDGETEXCEPTION",
+             "?Approve", "?OK"});
 }
 
 // The rights: a missing right hides, disables or locks its controls; a "Restrict" right
@@ -239,6 +252,7 @@ HeaderControls HeaderControlState(const HeaderFacts& f) {
   TaxFields(f, s);
   TermsAndFocus(f, s);
   AdvanceAndApprove(f, s);
+  Frozen(f, s);
   Rights(f, s);
   return s.Take();
 }

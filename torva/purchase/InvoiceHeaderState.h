@@ -69,6 +69,12 @@ struct HeaderFacts {
   bool approvalRowOwn = false;
   bool approvalRowApproved = false;
   bool approvalsShut = false;
+  // A change refused on a partly approved invoice shut the whole form but Cancel.
+  bool frozen = false;
+  // The budget-exception box withheld after a budget refusal or an unapproval; the
+  // highlighted approval row gone when the Approve button acted on it.
+  bool budgetBoxHidden = false;
+  bool approveGone = false;
   // Settings.
   core::SHORT allowApproveWithout = 1;  // AP_AllowApprovePurchaseWithout
   core::SHORT allowChangeRateID = 0;    // AP_AllowChangePurchaseRateID

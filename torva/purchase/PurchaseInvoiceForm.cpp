@@ -29,6 +29,7 @@
 #include "torva/posting/ApprovalChain.h"
 #include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/InvoiceApproval.h"
+#include "torva/purchase/InvoiceFormSupport.h"
 #include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/PurchaseWindows.h"
 #include "torva/purchase/RatePeriods.h"
@@ -38,54 +39,9 @@
 namespace torva {
 
 using classlib::FileManager;
-using classlib::level::kBenign;
-using classlib::level::kNotify;
-using quarn::RPT;
+using namespace invoice_form;
 
 namespace {
-
-// The lists inside the form, in the order of its profile.
-constexpr size_t kLineList = 0;
-constexpr size_t kApprovalList = 1;
-constexpr size_t kRemarksList = 2;
-// The currency's drop list, the first of the profile's drops.
-constexpr size_t kCurrencyDrop = 0;
-constexpr core::LONG kSupervisorLevel = 3;
-// INGLGroup's X of an advance item.
-constexpr core::SHORT kAdvanceGroup = 1;
-
-std::string DayMonthYear(core::Date date) {
-  return core::Picture::Of("@d6-").Format(date);
-}
-
-std::string Quoted(std::string_view value) {
-  return core::SqlEscape(core::Clip(value));
-}
-
-bool Found(std::string_view file, std::string_view key) {
-  return ReadByKey(FileManager::ForFile(file), key) == classlib::kNoError;
-}
-
-std::string Setting(std::string_view key, std::string_view fallback) {
-  return std::string(core::Trim(quarn::GETCONFIG(key, "G", "G", fallback)));
-}
-
-core::SHORT SettingNumber(std::string_view key, std::string_view fallback) {
-  std::string text = Setting(key, fallback);
-  std::optional<core::Decimal> number = core::Decimal::Parse(text);
-  return number ? static_cast<core::SHORT>(number->ToInteger()) : core::SHORT{0};
-}
-
-// "SiteID='JKT' and Sys=7": the invoice in the header buffer.
-std::string ThisInvoice() {
-  return "SiteID='" + Quoted(RPT().SiteID.View()) + "' and Sys=" + std::to_string(RPT().Sys);
-}
-
-bool ReadType(std::string_view trType) {
-  quarn::RPT1() = {};
-  quarn::RPT1().TrType = core::Clip(trType);
-  return Found("RPTRTYPE", "RPT1:PK");
-}
 
 // Whether the login may use the type in the RPTRType buffer for a purchase invoice.
 bool TypeUsable() {
@@ -287,13 +243,15 @@ void PurchaseInvoiceForm::ShowDescriptions() {
 void PurchaseInvoiceForm::OpenNewInvoice() {
   orderLines_ = 0;
   oldProjectID_ = oldCurrencyID_ = oldSuppID_ = oldEntityID_ = "";
+  oldOrderNo_ = "";
   oldTrDate_ = {};
   oldTOP_ID_ = "0";
   curXRPeriod_ = curXRPeriodTax_ = 0;
   RPT().PriceID = "";
   ReadDefaultType();
-  // The date is the server's.
+  // The date is the server's; its rule then takes the rate periods of the date.
   RPT().TrDate = quarn::QueryDate("select current date");
+  Window().Post(runtime::event::kAccepted, Control("?RPT:TrDate"));
 }
 
 // The default type sets the tax calculation; a type the login may use also the entity,
@@ -325,6 +283,7 @@ void PurchaseInvoiceForm::OpenStoredInvoice() {
   immediateApprove_ = 0;
   Window()["?RPT:TrNo"].Disable();
   oldProjectID_ = RPT().ProjectID.View();
+  oldOrderNo_ = RPT().OrderNo.View();
   oldTrType_ = RPT().TrType.View();
   oldTOP_ID_ = RPT().TOP_ID.View();
   oldSuppID_ = RPT().SuppID.View();
@@ -480,6 +439,9 @@ HeaderFacts PurchaseInvoiceForm::Facts() {
   f.extraFieldAsCC = extraFieldAsCC_;
   f.clearEntity = clearEntity_ == 1;
   f.enforceServerDate = enforceServerDate_;
+  f.frozen = frozen_;
+  f.budgetBoxHidden = budgetBoxHidden_;
+  f.approveGone = approveGone_;
   HighlightedRows(f);
   return f;
 }
@@ -495,7 +457,7 @@ void PurchaseInvoiceForm::HighlightedRows(HeaderFacts& f) {
         line.NetAmt.Value() < core::Decimal() && AdvanceItem(line.ItemID.Clipped());
   }
   quarn::QRBSQL1& approvals = Detail(kApprovalList);
-  f.approvalsShut = !Window()["?List:2"].IsEnabled();
+  f.approvalsShut = approvalsShut_;
   if (approvals.Selected() != 0 && approvals.Selected() <= approvals.Records()) {
     approvals.Update();
     const quarn::RPTrHdrApproval& row = quarn::RPA();
@@ -560,7 +522,7 @@ int PurchaseInvoiceForm::Run(int number, int requested) {
   switch (number) {
     case 1:
       runtime::GlobalRequest() = static_cast<uint8_t>(requested);
-      CHOOSE_XRRATE(RPT().XRPeriod, RPT().XRPeriodTax);
+      CHOOSE_XRRATE(dateXRPeriod_, taxDateXRPeriod_);
       return runtime::GlobalResponse();
     case 3:
       runtime::GlobalRequest() = static_cast<uint8_t>(requested);
@@ -585,6 +547,15 @@ void PurchaseInvoiceForm::TakeLookup(int number, const char* control) {
     case 5:
       RPT().SUPPTAXTO = quarn::APS1().SuppID.View();
       suppName_ = quarn::APS1().SuppName.View();
+      break;
+    case 1:
+      RPT().XRPeriod = quarn::PXX3().XRPeriod;
+      break;
+    case 2:
+      RPT().OrderNo = quarn::vSO3().TRNo.View();
+      break;
+    case 6:
+      RPT().XRPeriodTax = quarn::PTAX().XRPeriod;
       break;
     default:
       return;
@@ -617,6 +588,7 @@ int PurchaseInvoiceForm::TakeAccepted() {
       if (int result = TakeRatePeriod(); result != kBenign) return result;
     } else if (field == Control("?CallLookup:7")) {
       ProperPeriods();
+      TakeLookup(1, "?RPT:XRPeriod");
     } else if (field == Control("?RPT:TrNo")) {
       TakeTrNo();
     } else if (field == Control("?RPT:EntityID")) {
@@ -624,14 +596,49 @@ int PurchaseInvoiceForm::TakeAccepted() {
     } else if (field == Control("?RPT:TaxInvoiceNo")) {
       if (int result = TakeTaxInvoiceNo(); result != kBenign) return result;
     } else if (field == Control("?DelTaxAdj")) {
-      if (int result = DeleteTaxAdjustments(); result != kBenign) return result;    } else if (field == Control("?InvDisc")) {
+      if (int result = DeleteTaxAdjustments(); result != kBenign) return result;
+    } else if (field == Control("?InvDisc")) {
       InvoiceDiscount();
+    } else if (field == Control("?RPT:TaxCalc")) {
+      if (int result = TakeTaxCalc(); result != kBenign) return result;
+    } else if (field == Control("?ChangeTaxNo")) {
+      if (int result = ChangeTaxNumber(); result != kBenign) return result;
+    } else if (field == Control("?RPT:XRPeriodTax")) {
+      if (int result = TakeTaxRatePeriod(); result != kBenign) return result;
+    } else if (field == Control("?CallLookup:8")) {
+      TakeLookup(6, "?RPT:XRPeriodTax");
+    } else if (field == Control("?RPT:OrderNo")) {
+      if (int result = TakeOrderNo(); result != kBenign) return result;
+    } else if (field == Control("?CallLookup:3")) {
+      TakeLookup(2, "?RPT:OrderNo");
+    } else if (field == Control("?RPT:ProjectID")) {
+      if (int result = TakeProject(); result != kBenign) return result;
+    } else if (field == Control("?RPT:SuppID")) {
+      if (int result = TakeSupplier(); result != kBenign) return result;
+    } else if (field == Control("?RPT:CurrencyID")) {
+      if (int result = TakeCurrency(); result != kBenign) return result;
+    } else if (field == Control("?RPT:TOP_ID")) {
+      if (int result = TakeTerms(); result != kBenign) return result;
+    } else if (field == Control("?Approve")) {
+      if (int result = PressApprove(); result != kBenign) return result;
+    } else if (field == Control("?RPT:BUDGETEXCEPTION")) {
+      if (RPT().BUDGETEXCEPTION == 1) w.Post(runtime::event::kAccepted, Control("?Approve"));
+    } else if (int index = AnalysisFieldIndex(field); index >= 0) {
+      if (int result = TakeAnalysisField(static_cast<size_t>(index)); result != kBenign) {
+        return result;
+      }
+    } else if (int lookup = AnalysisLookupIndex(field); lookup >= 0) {
+      if (int result = AnalysisLookup(static_cast<size_t>(lookup)); result != kBenign) {
+        return result;
+      }
     }
   }
   if (field != 0 && field == Control("?RPT:SUPPTAXTO")) {
     if (int result = TakeTaxSupplier(); result != kBenign) return result;
   }
-  if (field == Control("?OK") && !w.AcceptAll()) okPressed_ = true;
+  if (field == Control("?OK") && !w.AcceptAll()) {
+    if (int result = OkRefused(); result != kBenign) return result;
+  }
   return FormWindow::TakeAccepted();
 }
 
@@ -702,39 +709,6 @@ int PurchaseInvoiceForm::RefuseDate() {
   Window().Display(Control("?RPT:TrDate"));
   Window().Select(Control("?RPT:TrDate"));
   return kNotify;
-}
-
-// The tax invoice date lies no later than the month-end after the month of the earliest
-// receiving that names the invoice (else of the invoice's own date); once approved, a
-// demanded tax invoice date is not emptied.
-int PurchaseInvoiceForm::TakeTaxInvoiceDate() {
-  runtime::Window& w = Window();
-  auto refuse = [&] {
-    RPT().TaxInvoiceDate = oldTaxInvoiceDate_;
-    w.Display(Control("?RPT:TaxInvoiceDate"));
-    w.Select(Control("?RPT:TaxInvoiceDate"));
-    return kNotify;
-  };
-  ReadDocumentState();
-  if (RPT().TaxCalc.Clipped() != "N" && (RPT().Approved == 1 || partlyApproved_) &&
-      allowApproveWithout_ != 1 && RPT().TaxInvoiceDate == core::DATE{}) {
-    runtime::Message("Tax Invoice Date cannot be empty.", "Warning", runtime::icon::kExclamation);
-    return refuse();
-  }
-  core::Date base;
-  if (!RPT().TrNo.IsBlank()) {
-    base = quarn::QueryDate("select min(trdate) from DBA.INTransHdr where InvoiceNo = '" +
-                            Quoted(RPT().TrNo.View()) + "'");
-  }
-  if (base == core::Date()) base = RPT().TrDate;
-  core::Date limit = TaxDateLimit(base);
-  if (limit != core::Date() && core::Date(RPT().TaxInvoiceDate) > limit) {
-    runtime::Message("Tax Invoice Date must be lower than or equal with " + DayMonthYear(limit),
-                     "Warning", runtime::icon::kExclamation);
-    return refuse();
-  }
-  oldTaxInvoiceDate_ = RPT().TaxInvoiceDate;
-  return kBenign;
 }
 
 // Completing an insert draws the type's number first; an empty number keeps the form
@@ -1174,36 +1148,6 @@ PurchaseInvoiceForm::PeriodTaken PurchaseInvoiceForm::TakeCommercialPeriod() {
   return PeriodTaken::kNew;
 }
 
-// The tax period of the tax invoice date, for the type's tax rate type; a missing rate
-// is told and counts as 0.
-void PurchaseInvoiceForm::TakeTaxPeriod() {
-  core::LONG found = RatePeriodCovering(RPT().TaxInvoiceDate, quarn::RPT1().XRTypeTax.View());
-  if (found == 0) {
-    curXRPeriodTax_ = RPT().XRPeriodTax = 0;
-    xrStdRateTax_ = 0;
-    ShutItems(false);
-    runtime::Message("There is no appropriate Exchange Rate Tax ID for this type.", "Warning",
-                     runtime::icon::kExclamation);
-    return;
-  }
-  if (found == curXRPeriodTax_) return;
-  curXRPeriodTax_ = RPT().XRPeriodTax = found;
-  quarn::PTAX() = {};
-  quarn::PTAX().XRPeriod = found;
-  if (!Found("PXXRPERIODTAX", "PTAX:KEY1")) quarn::PTAX() = {};
-  auto read = [&](std::string_view currency, core::REAL& rate, const char* kind) {
-    std::optional<core::REAL> value = PeriodRate(found, currency);
-    rate = value.value_or(0);
-    if (!value) {
-      runtime::Message(std::string("Tax ") + kind + " Rate for Exchange Rate Period = " +
-                           std::to_string(found) + " had not been set",
-                       "Warning", runtime::icon::kExclamation);
-    }
-  };
-  read(quarn::GLO_CCY2().View(), xrStdRateTax_, "Standard");
-  if (!RPT().CurrencyID.IsBlank()) read(RPT().CurrencyID.View(), xrCurrRateTax_, "Currency");
-}
-
 // A currency without a rate in the period is cleared and OK waits for another one.
 int PurchaseInvoiceForm::CurrencyFailure(core::LONG period) {
   xrCurrRate_ = 0;
@@ -1261,97 +1205,6 @@ void PurchaseInvoiceForm::ReadOpeningRates() {
   read(RPT().XRPeriod, RPT().CurrencyID.View(), xrCurrRate_);
   read(RPT().XRPeriodTax, quarn::GLO_CCY2().View(), xrStdRateTax_);
   read(RPT().XRPeriodTax, RPT().CurrencyID.View(), xrCurrRateTax_);
-}
-
-// "Delete Tax Adjustment": the database deletes the invoice's tax adjustments unless one
-// of them, or a return from the invoice, is bound; then it names that document. An
-// answer nobody could read deletes nothing here either.
-int PurchaseInvoiceForm::DeleteTaxAdjustments() {
-  if (!quarn::DummyTotalsView({quarn::dummy::kCount, quarn::dummy::kText})
-           .Query("call DBA.RP_DelTaxAdj('" + Quoted(RPT().TrNo.View()) + "',1)")) {
-    return kNotify;
-  }
-  std::string number(core::Clip(quarn::DUM().String1.View()));
-  std::string refusal;
-  switch (quarn::DUM().Long1) {
-    case 32:
-      refusal = "AP Debit Note no. " + number + " has been posted";
-      break;
-    case 11:
-      refusal = "AP Credit Note no. " + number + " has been posted or allocated";
-      break;
-    case 2:
-      refusal = "AP Return no. " + number + " has been linked to this invoice";
-      break;
-    case 0:
-      RPT().TaxAdjCreated = 0;
-      ApplyState();
-      Window().Display();
-      return kBenign;
-    default:
-      return kBenign;
-  }
-  runtime::Message("Error: Cannot delete Tax Adjustment.|" + refusal, "Delete Tax Adjustment",
-                   runtime::icon::kHand);
-  return kNotify;
-}
-
-// The supplier the tax invoice is made out by: with AP_UseParentSupplier 0 any supplier,
-// with 1 only one whose parent is the invoice's supplier, with another value none. Then,
-// in the pass over the fields too, a code no supplier has opens the supplier lookup.
-int PurchaseInvoiceForm::TakeTaxSupplier() {
-  runtime::Window& w = Window();
-  quarn::APSupplier& supplier = quarn::APS1();
-  if (!w.AcceptAll()) {
-    supplier = {};
-    supplier.SuppID = RPT().SUPPTAXTO.Clipped();
-    bool found = Found("APSUPPLIER2", "APS1:KEY1");
-    bool refused =
-        parentSupplier_ != 0 && (parentSupplier_ != 1 || core::Upper(supplier.ParentID.Clipped()) !=
-                                                             core::Upper(RPT().SuppID.Clipped()));
-    if (!found || refused) {
-      RPT().SUPPTAXTO = "";
-      suppName_ = "";
-    } else {
-      suppName_ = supplier.SuppName.View().substr(0, 50);
-      RPT().SUPPTAXTO = supplier.SuppID.View();
-    }
-  }
-  if (RPT().SUPPTAXTO.IsBlank() && !w["?RPT:SUPPTAXTO"].Required()) {
-    w.Display();
-    return kBenign;
-  }
-  supplier = {};
-  supplier.SuppID = RPT().SUPPTAXTO.Clipped();
-  if (Found("APSUPPLIER2", "APS1:KEY1")) return kBenign;
-  if (Run(5, runtime::kSelectRecord) == runtime::kRequestCompleted) {
-    RPT().SUPPTAXTO = supplier.SuppID.View();
-    suppName_ = supplier.SuppName.View().substr(0, 50);
-    w.Display();
-    return kBenign;
-  }
-  w.Select(Control("?RPT:SUPPTAXTO"));
-  return kNotify;
-}
-
-// Once approval has begun on an invoice with tax whose company demands the tax invoice,
-// a number completed is stored at once and an emptied one is refused.
-int PurchaseInvoiceForm::TakeTaxInvoiceNo() {
-  ReadDocumentState();
-  if (RPT().TaxCalc.Clipped() != "N" && (RPT().Approved == 1 || partlyApproved_) &&
-      allowApproveWithout_ != 1) {
-    if (RPT().TaxInvoiceNo.IsBlank()) {
-      runtime::Message("Tax Invoice No cannot be empty.", "Warning", runtime::icon::kExclamation);
-      RPT().TaxInvoiceNo = oldTaxInvoiceNo_.View();
-      Window().Display(Control("?RPT:TaxInvoiceNo"));
-      Window().Select(Control("?RPT:TaxInvoiceNo"));
-      return kNotify;
-    }
-    StoreHeader();
-  }
-  oldTaxInvoiceNo_ = RPT().TaxInvoiceNo.View();
-  ApplyState();
-  return kBenign;
 }
 
 }  // namespace torva

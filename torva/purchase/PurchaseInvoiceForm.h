@@ -12,6 +12,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/core/FieldTypes.h"
+#include "platform/quarn/records/PS.h"
 #include "torva/frame/FormWindow.h"
 #include "torva/purchase/InvoiceHeaderState.h"
 
@@ -79,6 +80,34 @@ class PurchaseInvoiceForm : public FormWindow {
   int DeleteTaxAdjustments();
   int TakeTaxSupplier();
   int TakeTaxInvoiceNo();
+  int TakeOrderNo();
+  void TakeOrderHeader(const quarn::PSTransHdr& order);
+  int TakeOrderLines();
+  int TakeProject();
+  int TakeSupplier();
+  int TakeCurrency();
+  int TakeTerms();
+  int TakeTaxCalc();
+  int ChangeTaxNumber();
+  int TakeTaxRatePeriod();
+  void TaxPeriodFromTaxDate();
+  void ClearShownTaxPeriod();
+
+  // The analysis fields and the checks of OK.
+  int AnalysisFieldIndex(int field);
+  int AnalysisLookupIndex(int field);
+  int TakeAnalysisField(size_t index);
+  int AnalysisLookup(size_t index);
+  int ShowAnalysisValue(size_t index, bool refuseBlocked);
+  bool RequiredAnalysisFieldEmpty();
+  bool CostCentresOpen();
+  int OkRefused();
+
+  // The Approve button.
+  int PressApprove();
+  bool UnapprovalRefused();
+  bool ApprovalRowCurrent();
+  void TickHighlightedRow(bool approving);
 
   // The rate periods and their rates, and the gate of the item lines and OK.
   enum class PeriodTaken { kNone, kSame, kNew, kCurrencyFailed };
@@ -146,11 +175,20 @@ class PurchaseInvoiceForm : public FormWindow {
   // The gate's state: the item list with its buttons shut, OK shut, and the item
   // buttons of a new invoice that takes its lines from its order shut.
   bool itemsShut_ = false, okShut_ = false, itemButtonsShut_ = false;
+  // The approval list with its labels and the Approve button wait for the window to be
+  // opened again; the whole form but Cancel is shut.
+  bool approvalsShut_ = false, frozen_ = false;
+  // The budget-exception box withheld from the login after a budget refusal or an
+  // unapproval; the highlighted approval row gone when the button acted on it.
+  bool budgetBoxHidden_ = false, approveGone_ = false;
+  // The outcome of the last check of the analysis fields as cost centres.
+  bool extraFieldError_ = false;
   core::CSTRING<6> oldTrType_;
   core::CSTRING<11> oldEntityID_, oldSuppID_, oldTOP_ID_, oldProjectID_;
   core::CSTRING<4> oldCurrencyID_;
   core::CSTRING<2> oldTaxCalc_;
   core::CSTRING<51> oldTaxInvoiceNo_;
+  core::CSTRING<16> oldOrderNo_;
   core::DATE oldTrDate_, oldTaxInvoiceDate_;
 };
 

@@ -58,4 +58,15 @@ void SelectOrderToAdvance();
 // in the INTransHdr buffer.
 void SelectINReceiving(std::string_view siteID, std::string_view entityID, std::string_view suppID);
 
+// The invoice header's order-number lookup: the received purchase orders with a project
+// for a type in the RPTRType buffer that works with projects, else those without; each
+// list limited to the invoice's entity, its date and, with the site limit, the login's
+// site. The choice stays in the VSO_BATCH_SHIPPEDCOMPLETED buffer.
+void SELECTPROJECT_AP();
+void Select_POBatchShip();
+void Select_POBatchShipProject();
+// Every purchase order with items still to receive; the choice stays in the
+// VSO_BATCH_OUTSTANDING buffer.
+void Select_POBatchOutStanding();
+
 }  // namespace torva

@@ -4,7 +4,6 @@
 
 #include "torva/frame/DropLists.h"
 #include "torva/frame/ModuleExports.h"
-#include "torva/frame/NeighbourWindow.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/purchase/PurchaseInvoiceForm.h"
 #include "torva/purchase/PurchaseWindows.h"
@@ -14,9 +13,6 @@ namespace torva {
 namespace {
 
 using quarn::ColumnUse;
-
-// The purchase orders of the invoice's supplier, picked by the order number.
-void OrderBatchLookup() { OpenNeighbour("SELECTPROJECT_AP"); }
 
 quarn::BrowseColumn Read(std::string_view field) { return {.field = field, .use = ColumnUse::Read}; }
 quarn::BrowseColumn Hidden(std::string_view field) {
@@ -58,11 +54,12 @@ const FormProfile kProfile{
               "APSUPPLIER2", "PXXRPERIOD", "PXXRPERIODTAX", "PXXRATE", "VSUMRPTRANSDTL",
               "RPPMTSCH", "RPPMTALLOCATION", "RPTRANSDTL", "RPTRHDRAPPROVAL", "PXAPPROVALSET",
               "PXAPPROVALSETDTL", "PXPERIOD", "PXSETUP", "PXHEADER1", "PXHEADER2", "PXHEADER3",
-              "PXHEADER4", "PXADDITIONALREMARKS", "INITEM", "INGLGROUP", "PXPROJECTS"},
+              "PXHEADER4", "PXADDITIONALREMARKS", "INITEM", "INGLGROUP", "PXPROJECTS",
+              "RPTRANSHDR2", "CATRHDR", "GLCOSTCENTER", "VSO_BATCH_SHIPPEDCOMPLETED", "PSTRANSHDR"},
     .firstField = "?RPT:TrDate",
     .history = {{"?RPT:TrDate", 10}, {"?RPT:TrManualRef", 8}, {"?RPT:TrManualRef2", 9}},
     // Rate periods and projects take arguments: the form's Run gives them (1 and 3).
-    .lookups = {nullptr, &OrderBatchLookup, nullptr, &SELECTSUPPLIER_AP, &SELECTSUPPLIERTAXTO,
+    .lookups = {nullptr, &SELECTPROJECT_AP, nullptr, &SELECTSUPPLIER_AP, &SELECTSUPPLIERTAXTO,
                 &SELECTRPXRPERIODTAX_AP, &TPXHEADER1P, &TPXHEADER2P, &TPXHEADER3P,
                 &TPXHEADER4P},
     .details = {{.label = "SQL6",

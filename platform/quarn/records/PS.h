@@ -31,6 +31,17 @@ struct PSTransHdr {
   core::CSTRING<11> TORVA_FIELD(ProjectID);
   core::BYTE TORVA_FIELD(Void_);
   core::CSTRING<26> TORVA_FIELD(TrManualRef2);
+  // What an invoice of the order takes from it: its tax calculation, analysis fields and
+  // the notes above and below its lines.
+  core::CSTRING<2> TORVA_FIELD(TaxCalc);
+  core::CSTRING<81> TORVA_FIELD(STRING1);
+  core::CSTRING<81> TORVA_FIELD(STRING2);
+  core::CSTRING<81> TORVA_FIELD(STRING3);
+  core::CSTRING<81> TORVA_FIELD(STRING4);
+  core::REAL TORVA_FIELD(NUMERIC1);
+  core::DATE TORVA_FIELD(Date1);
+  core::CSTRING<201> TORVA_FIELD(Note);
+  core::CSTRING<201> TORVA_FIELD(FooterNote);
 };
 
 // A line of a purchase order: the item ordered in its unit, the price and discounts
@@ -89,12 +100,47 @@ struct vSO_Outstanding {
   core::PDECIMAL<19, 4> TORVA_FIELD(QtyOutstandingCalc);
 };
 
+// A purchase order (TransCode 51, not void) whose every item is received in full by the
+// approved receivings that name it, one row per order.
+struct VSO_BATCH_SHIPPEDCOMPLETED {
+  static constexpr std::string_view kTable = "VSO_BATCH_SHIPPEDCOMPLETED";
+  static constexpr std::string_view kPrefix = "vSO3";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("Key_"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID);
+  core::LONG TORVA_FIELD(Sys);
+  core::CSTRING<16> TORVA_FIELD(TRNo, InKey("Key_"));
+  core::DATE TORVA_FIELD(TRDate);
+  core::SHORT TORVA_FIELD(TransCode, InKey("Key_"));
+  core::CSTRING<10> TORVA_FIELD(ProjectID, Nullable);
+};
+
+// A purchase order (TransCode 51, not void) with items still to receive, one row per
+// order; NetAmt is the taxable amount of what is still to receive.
+struct VSO_BATCH_OUTSTANDING {
+  static constexpr std::string_view kTable = "VSO_BATCH_OUTSTANDING";
+  static constexpr std::string_view kPrefix = "vSOB";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID);
+  core::LONG TORVA_FIELD(Sys);
+  core::CSTRING<16> TORVA_FIELD(TRNo, InKey("KEY1"));
+  core::SHORT TORVA_FIELD(TransCode);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+};
+
 // The PS files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_PS_FILES(X)           \
   X("PSTRANSHDR", PST2, PSTransHdr) \
   X("PSTRANSDTL", PST, PSTransDtl)  \
-  X("VSO_OUTSTANDING", vSO, vSO_Outstanding)
+  X("VSO_OUTSTANDING", vSO, vSO_Outstanding) \
+  X("VSO_BATCH_SHIPPEDCOMPLETED", vSO3, VSO_BATCH_SHIPPEDCOMPLETED) \
+  X("VSO_BATCH_OUTSTANDING", vSOB, VSO_BATCH_OUTSTANDING)
 
 QUARN_PS_FILES(TORVA_DECLARE_BUFFER)
 

@@ -596,6 +596,26 @@ struct vSumRPCCDtl {
   core::PDECIMAL<27, 4> TORVA_FIELD(Amount);
 };
 
+// A purchase invoice's tax invoice number once cancelled for a replacement: the number
+// and date it had, the cancelled copy's number (the company's prefix before the
+// invoice's number), who cancelled it and when.
+struct RPTaxNoHistory {
+  static constexpr std::string_view kTable = "RPTaxNoHistory";
+  static constexpr std::string_view kPrefix = "RPTH";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK").AutoNumbered());
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::LONG TORVA_FIELD(No_, InKey("PK"));  // 1, 2 ... per invoice
+  core::CSTRING<26> TORVA_FIELD(PrevTrNo);
+  core::CSTRING<51> TORVA_FIELD(TaxInvoiceNo);
+  core::DATE TORVA_FIELD(TaxInvoiceDate);
+  core::CSTRING<13> TORVA_FIELD(LoginID);
+  core::DATE TORVA_FIELD(CancelledAt_DATE, InTimestamp("CancelledAt"));
+  core::TIME TORVA_FIELD(CancelledAt_TIME, InTimestamp("CancelledAt"));
+};
+
 // The RP files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_RP_FILES(X)                                                        \
@@ -622,7 +642,8 @@ struct vSumRPCCDtl {
   X("VRPOUTSTANDINGHISTORY", vRPOH, vRPOutstandingHistory)                        \
   X("RPTRHDRAPPROVALKEY", RPAK, RPTrHdrApprovalKey)                              \
   X("RPTRCCDTL", RPT3, RPTRCCDtl)                                                \
-  X("VSUMRPCCDTL", VSU5, vSumRPCCDtl)
+  X("VSUMRPCCDTL", VSU5, vSumRPCCDtl)                                            \
+  X("RPTAXNOHISTORY", RPTH, RPTaxNoHistory)
 
 QUARN_RP_FILES(TORVA_DECLARE_BUFFER)
 

@@ -5,6 +5,9 @@
 //   RP_ShippingCostAllocation(site, sys, mode): 2 incomplete allocation, 3 no shipping-cost
 //     master, 4 no item weight, 5 no item volume, else 0. This suite keeps no shipping-cost
 //     allocation, so no document has one that is incomplete: 0;
+//   RP_CheckUnapprove(site, sys): 1 when inventory adjustments-in that carry the invoice's
+//     shipping cost (Transcode 5, TRManualRef '*RP Shipping Cost', TRManualRef2 the
+//     invoice's number) exist and are not void, else 0;
 //   AP_ApproveCheckBudgetRemainError(site, sys): '' when every project and item of the
 //     document's own lines (those from no order and no receiving) keeps a budget that is
 //     not overrun once the document's lines are counted (APOutstandingProjectAmt), else
@@ -42,6 +45,17 @@ const RoutineRegistration kShippingCost(SqlRoutine({
     .parameters = {"SiteID", "Sys", "Mode"},
     .postgresTypes = {"text", "integer", "integer"},
     .query = "SELECT 0",
+}));
+
+const RoutineRegistration kCheckUnapprove(SqlRoutine({
+    .name = "RP_CheckUnapprove",
+    .parameters = {"SiteID", "Sys"},
+    .postgresTypes = {"text", "integer"},
+    .query =
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM {INTransHdr} i JOIN {RPTransHdr} h ON "
+        "h.{TrNo} = i.{TrManualRef2} WHERE h.{SiteID} = $1 AND h.{Sys} = $2 AND i.{Transcode} = 5 "
+        "AND i.{TrManualRef} = '*RP Shipping Cost' AND coalesce(i.{Void_}, 0) = 0) THEN 1 ELSE 0 "
+        "END",
 }));
 
 core::Result<SqlValue> BudgetRemainError(RoutineCall& call) {
