@@ -177,7 +177,9 @@ window "Supplier Statement"
   expect ?BUTTON7 disabled
   expect ?BUTTON6 enabled
   press ?BUTTON6
-  message "Information" "This window is not available yet: TAP_ALLOCATED"
+window "Invoice to pay"
+  close
+window "Supplier Statement"
   close
 )script"),
             Strings{});

@@ -159,7 +159,11 @@ TEST_P(PurchaseInvoiceListTest, InsertChangeAndDeleteOpenTheHeaderForm) {
       std::string(kList) + "    choose ?LIST \"PI-100\"\n    close\n");
   Expect(
       "    press ?INSERT\n"
-      "  window \"PurchaseInvoice - Record Will Be Added\"\n    press ?Cancel\n" +
+      // A new invoice is dated today, which lies outside the login's period.
+      "  window \"PurchaseInvoice - Record Will Be Added\"\n"
+      "    message \"Warning\" \"Transaction Date must be between 01-02-2026 and 28-02-2026 for "
+      "this period\"\n"
+      "    press ?Cancel\n" +
       std::string(kList) + "    expect ?LIST rows 1\n    close\n");
   EXPECT_EQ(quarn::GLO_TransCode(), 1);
   EXPECT_EQ(quarn::GLO_RPTRType(), "PI");

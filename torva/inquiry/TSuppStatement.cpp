@@ -267,7 +267,12 @@ class SupplierStatement : public ListWindow {
     period.PeriodID = periodID_;
     if (ReadByKey(periods, "PXP:KEY1") == classlib::kNoError) {
       closingRateID_ = period.ClosingRateID;
-      endDate_ = period.EndDate;
+      // A period whose end is not filled in has no end either.
+      if (period.EndDate.IsEmpty()) {
+        endDate_.reset();
+      } else {
+        endDate_ = period.EndDate;
+      }
     } else {
       closingRateID_ = 0;
       endDate_.reset();
