@@ -42,6 +42,7 @@ TEST_P(CRYSTALRPTTest, OpensAReportFileWhoseDefinitionIsThereAndReads) {
         "\\\\server\\share\\PX_PrintFixture.rpt   "}) {
     EXPECT_TRUE(report.Open(file)) << file;
   }
+  ASSERT_TRUE(report.IsOpen());
   EXPECT_EQ(report.Opened()->Definition().title, "Print Button Fixture");
 
   WriteReport("Broken.json", "{ \"title\": \"Broken\", ");

@@ -11,6 +11,7 @@
 #include "platform/records/Schema.h"
 #include "platform/report/ReportOutput.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/SourceFolder.h"
 #include "tests/support/ScriptPlayer.h"
 
 namespace quarn::testing {
@@ -24,9 +25,7 @@ void Insert(std::string_view label) {
 }  // namespace
 
 std::filesystem::path FixtureFolder() {
-  const char* source = std::getenv("TORVA_SOURCE_DIR");
-  std::filesystem::path top = source != nullptr ? source : ".";
-  return top / "tests" / "platform" / "quarn" / "fixtures";
+  return testsupport::SourceFolder() / "tests" / "platform" / "quarn" / "fixtures";
 }
 
 server::Database::Initializer PrintTest::Initializer() const {

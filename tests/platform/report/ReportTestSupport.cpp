@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/support/PdfText.h"
+#include "tests/support/SourceFolder.h"
 
 namespace report::test {
 
@@ -36,9 +37,7 @@ TempFolder::~TempFolder() {
 }
 
 std::filesystem::path FixtureFolder() {
-  const char* source = std::getenv("TORVA_SOURCE_DIR");
-  std::filesystem::path top = source != nullptr ? source : ".";
-  return top / "tests" / "platform" / "report" / "fixtures";
+  return testsupport::SourceFolder() / "tests" / "platform" / "report" / "fixtures";
 }
 
 ReportDefinition Definition(const std::string& json, const std::string& fileName) {
