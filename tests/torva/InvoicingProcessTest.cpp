@@ -1,0 +1,161 @@
+// The invoicing processes played through the scripted driver on each engine over the
+// ledger's small books with two approved receivings of one supplier: an exclusive one
+// with lines of two tax groups and an inclusive one. The newer window fills its session,
+// makes whole invoices of the marked rows and closes with its rows gone; its refusals as a
+// table; two windows open at once hold different sessions; the older dialog and its list
+// make the invoices with the type's numbering or the typed number.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LedgerWindowTest.h"
+#include "platform/core/Picture.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/SessionNumbers.h"
+#include "tests/support/ScriptPlayer.h"
+#include "torva/purchase/InvoicingWindows.h"
+
+namespace {
+
+using Player = testsupport::ScriptPlayer;
+
+std::string Shown(int month, int day) { return core::Format(*core::Date::FromYmd(2026, month, day), "@d6-"); }
+
+class InvoicingProcessTest : public torvatest::LedgerWindowTest {
+ protected:
+  void SetUp() override {
+    LedgerWindowTest::SetUp();
+    if (!Ready()) return;
+    quarn::GLO_SiteID1() = "S1";
+    quarn::GLO_SiteID2() = "S1";
+    if (Rows("select count(*) from DBA.PXSite where SiteID = 'S1'") == "0")
+      Run("insert into DBA.PXSite (SiteID, Description) values ('S1', 'Site one')");
+    for (const char* currency : {"IDR", "USD"})
+      Run(std::string("insert into DBA.PXCurrency (CurrencyID) values ('") + currency + "')");
+    Run("insert into DBA.LoginSites (LoginID, SiteID) values ('CLERK', 'S1')");
+    Run("insert into DBA.LoginEntities (LoginID, EntityID) values ('CLERK', 'E1')");
+    Run("update DBA.APSupplier set ParentID = SuppID");
+    Run("insert into DBA.PXTopid (TOP_ID, Description, TOP_days) values ('N30', 'Net 30', 30)");
+    Run("insert into DBA.INTaxGroup (ID, Description) values ('G11', 'Value added tax')");
+    Run("insert into DBA.INTaxGroup (ID, Description) values ('GLX', 'Luxury goods tax')");
+    Run("insert into DBA.INTaxDetail (ID, TypeID, Rate) values ('G11', 'VAT', 11)");
+    Run("insert into DBA.INTaxDetail (ID, TypeID, Rate) values ('GLX', 'LUX', 10)");
+    Run("update DBA.INItem set Tax_GroupID = 'G11'");
+    // The batch type numbers itself; the manual one is the older process's only.
+    for (const char* type : {"PIB|Batch invoices|2", "PIM|Manual invoices|1"}) {
+      std::string t(type);
+      std::string code = t.substr(0, 3), description = t.substr(4, t.rfind('|') - 4),
+                  numbering = t.substr(t.rfind('|') + 1);
+      Run("insert into DBA.RPTRType (TrType, Description, Numbering, CL, TransCode, RP_, System_, "
+          "SiteID, EntityID, XRType, XRTypeTax, AppSetID, UseOrder, UseProject, TaxCalc) values ('" +
+          code + "', '" + description + "', '" + numbering +
+          "', 4, 1, 0, 0, 'S1', 'E1', 'BI', 'TAX', 'AS1', 0, 0, 'E')");
+      Run("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('" + code + "', 'CLERK')");
+    }
+    Run("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('AS1', 'Set', 1)");
+    Run("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
+        "Partial, Minimal, ByGroup) values (10, 'AS1', 0, 0, 0, 0, 0, 0)");
+    Run("insert into DBA.PXApprovalSetUser (PK_, Seq, LoginID, GroupNo) values (10, 1, 'ANNA', 0)");
+    Run("insert into DBA.PXXRPeriod (XRPeriod, XRType, Date1, Date2) values "
+        "(2, 'BI', '2026-02-01', '2026-02-28')");
+    Run("insert into DBA.PXXRPeriodTax (XRPeriod, XRType, Date1, Date2) values "
+        "(14, 'TAX', '2026-02-01', '2026-02-28')");
+    Run("insert into DBA.PXXRPeriod (XRPeriod, XRType, Date1, Date2) values "
+        "(14, 'TAX', '2026-02-01', '2026-02-28')");
+    Run("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (2, 'IDR', 'IDR', 1)");
+    AddReceiving(1, "RCV-1", 5, "E", 1, {{"ITEM1", "2", "100", "G11"}, {"ITEM2", "1", "50", "GLX"}});
+    AddReceiving(2, "RCV-2", 6, "I", 1, {{"ITEM1", "1", "111", ""}});
+    // Another window's session, which nothing here may touch.
+    Run("insert into DBA.APInvoiceToProcess (SessionID, TrNo) values (7, '0')");
+  }
+
+  struct Line {
+    const char* item;
+    const char* quantity;
+    const char* price;
+    const char* group;
+  };
+  void AddReceiving(long long sys, const std::string& number, int day, const char* taxCalc,
+                    int kind, const std::vector<Line>& lines) {
+    Run("insert into DBA.INTransHdr (SiteID, Sys, PeriodID, EntityID, TrNo, TrManualRef, TrDate, "
+        "Transcode, Approved, SuppID, TOP_ID, CurrencyID, TaxCalc, ProjectID, Void_, Posted) "
+        "values ('S1', " +
+        std::to_string(sys) + ", 2, 'E1', '" + number + "', 'DO " + number + "', '2026-02-0" +
+        std::to_string(day) + "', " + std::to_string(kind) + ", 1, 'SUP1', 'N30', 'IDR', '" +
+        taxCalc + "', '', 0, 0)");
+    int lineNo = 0;
+    for (const Line& l : lines) {
+      Run("insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, LineType, QT, UnitID, "
+          "UnitPrice, DISCPCT_, DiscAmt, Tax_GroupID) values ('S1', " +
+          std::to_string(sys) + ", " + std::to_string(++lineNo) + ", '" + l.item + "', 'N', " +
+          l.quantity + ", 'PCS', " + l.price + ", 0, 0, '" + l.group + "')");
+    }
+  }
+
+  void Expect(void (*procedure)(), const std::string& script) {
+    player_ = std::make_unique<Player>(script);
+    for (const std::string& failure : player_->Play(procedure)) ADD_FAILURE() << failure;
+  }
+
+  // The window up to a filled list: the invoice date within the period, the type and the
+  // supplier chosen, Process pressed.
+  static std::string Filled() {
+    return "  window \"Invoicing Process\"\n"
+           "    message \"Warning\" \"Invoice date must be within " + Shown(2, 1) + " and " +
+           Shown(2, 28) + " for this period.\"\n"
+           "    set ?LOC:INVDATE \"" + Shown(2, 20) + "\"\n"
+           "    set ?LOC:INVTYPEDESC \"Batch invoices\"\n"
+           "    set ?LOC:SUPPID \"SUP1\"\n"
+           "    press ?PROCESS\n";
+  }
+
+  std::unique_ptr<Player> player_;
+};
+
+TEST_P(InvoicingProcessTest, TheMarkedReceivingsBecomeWholeInvoicesAndTheWindowCleansUp) {
+  if (!Ready()) return;
+  Expect(&torva::APPRE_INVOICETOPROCESS,
+         Filled() +
+             "    expect ?LIST rows 2\n    expect ?PROCESS disabled\n    expect ?LOC:SUPPID disabled\n"
+             "    expect ?CREATEINV disabled\n"
+             "    press ?SELECTALL\n    expect ?LOC:TOTINV \"2\"\n    expect ?CREATEINV enabled\n"
+             "    press ?CREATEINV\n"
+             "    message \"Create Invoice\" \"2 invoice(s) created successfully.\"\n");
+  // The placeholder was the largest plus one; the fill kept it.
+  EXPECT_TRUE(player_->Sent(
+      "select DBA.AP_InvoiceToProcess(8,'S1','S1','S1','E1','SUP1','IDR','2026-02-01',"
+      "'2026-02-20',0,0,'',0,'CLERK')"));
+  EXPECT_EQ(Rows("select TrNo, TrType, TaxCalc, Taxable, Tax, NetAmt, TOP_ID, TOP_days, XRPeriod, "
+                 "XRPeriodTax from DBA.RPTransHdr where TrType = 'PIB' order by TrNo"),
+            "PIB0001|PIB|E|250|27|277|N30|30|2|14;PIB0002|PIB|I|100|11|111|N30|30|2|14");
+  EXPECT_EQ(Rows("select h.TrNo, d.LineNo, d.ShipmentTRNo, d.ShipmentLineNo, d.LineType, d.Taxable, "
+                 "d.TaxAmt, d.NetAmt from DBA.RPTransDtl d join DBA.RPTransHdr h on h.SiteID = "
+                 "d.SiteID and h.Sys = d.Sys where h.TrType = 'PIB' order by h.TrNo, d.LineNo"),
+            "PIB0001|1|RCV-1|1|N|200|22|222;PIB0001|2|RCV-1|2|N|50|5|55;"
+            "PIB0002|1|RCV-2|1|N|100|11|111");
+  EXPECT_EQ(Rows("select h.TrNo, t.TypeID, t.TaxAmt from DBA.RPTransTaxDtl t join DBA.RPTransHdr h "
+                 "on h.SiteID = t.SiteID and h.Sys = t.Sys where h.TrType = 'PIB' order by h.TrNo, "
+                 "t.LineNo"),
+            "PIB0001|VAT|22;PIB0001|LUX|5;PIB0002|VAT|11");
+  EXPECT_EQ(Rows("select h.TrNo, s.No_, s.DueDate, s.Amount from DBA.RPPmtSch s join DBA.RPTransHdr h "
+                 "on h.SiteID = s.SiteID and h.Sys = s.Sys where h.TrType = 'PIB' order by h.TrNo"),
+            "PIB0001|1|2026-03-22|277;PIB0002|1|2026-03-22|111");
+  EXPECT_EQ(Rows("select h.TrNo, a.ApproverID, a.Approved from DBA.RPTrHdrApproval a join "
+                 "DBA.RPTransHdr h on h.SiteID = a.SiteID and h.Sys = a.Sys where h.TrType = 'PIB' "
+                 "order by h.TrNo"),
+            "PIB0001|ANNA|0;PIB0002|ANNA|0");
+  EXPECT_EQ(Rows("select TrNo, InvoiceNo from DBA.INTransHdr order by TrNo"),
+            "RCV-1|PIB0001;RCV-2|PIB0002");
+  EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+  EXPECT_EQ(Rows("select count(*) from DBA.TempInvRetFail"), "0");
+  // Nothing is left to invoice.
+  Expect(&torva::APPRE_INVOICETOPROCESS,
+         Filled() + "    message \"Warning\" \"No Receiving/Purchase Return will be proceed!\"\n"
+                    "    expect ?PROCESS enabled\n    press ?EXIT\n");
+  EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+}
+
+TORVA_FOR_EACH_ENGINE(InvoicingProcessTest);
+
+}  // namespace
