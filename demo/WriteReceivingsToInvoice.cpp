@@ -45,7 +45,8 @@ const DemoItem& ItemOf(std::string_view itemID) {
 server::Status WriteReceivingsToInvoice() {
   const DemoEntity& entity = kEntities[0];
   DemoSupplier supplier = SupplierAt(0);
-  for (int number = 0; supplier.currencyID != kHomeCurrency; ++number) supplier = SupplierAt(number);
+  for (int number = 0; supplier.currencyID != kHomeCurrency; ++number)
+    supplier = SupplierAt(number);
   for (const Received& r : kReceivings) {
     quarn::INTransHdr receiving;
     receiving.SiteID = entity.siteID;

@@ -20,7 +20,9 @@ namespace {
 
 using Player = testsupport::ScriptPlayer;
 
-std::string Shown(int month, int day) { return core::Format(*core::Date::FromYmd(2026, month, day), "@d6-"); }
+std::string Shown(int month, int day) {
+  return core::Format(*core::Date::FromYmd(2026, month, day), "@d6-");
+}
 
 class InvoicingProcessTest : public torvatest::LedgerWindowTest {
  protected:
@@ -48,7 +50,8 @@ class InvoicingProcessTest : public torvatest::LedgerWindowTest {
       std::string code = t.substr(0, 3), description = t.substr(4, t.rfind('|') - 4),
                   numbering = t.substr(t.rfind('|') + 1);
       Run("insert into DBA.RPTRType (TrType, Description, Numbering, CL, TransCode, RP_, System_, "
-          "SiteID, EntityID, XRType, XRTypeTax, AppSetID, UseOrder, UseProject, TaxCalc) values ('" +
+          "SiteID, EntityID, XRType, XRTypeTax, AppSetID, UseOrder, UseProject, TaxCalc) values "
+          "('" +
           code + "', '" + description + "', '" + numbering +
           "', 4, 1, 0, 0, 'S1', 'E1', 'BI', 'TAX', 'AS1', 0, 0, 'E')");
       Run("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('" + code + "', 'CLERK')");
@@ -64,7 +67,8 @@ class InvoicingProcessTest : public torvatest::LedgerWindowTest {
     Run("insert into DBA.PXXRPeriod (XRPeriod, XRType, Date1, Date2) values "
         "(14, 'TAX', '2026-02-01', '2026-02-28')");
     Run("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (2, 'IDR', 'IDR', 1)");
-    AddReceiving(1, "RCV-1", 5, "E", 1, {{"ITEM1", "2", "100", "G11"}, {"ITEM2", "1", "50", "GLX"}});
+    AddReceiving(1, "RCV-1", 5, "E", 1,
+                 {{"ITEM1", "2", "100", "G11"}, {"ITEM2", "1", "50", "GLX"}});
     AddReceiving(2, "RCV-2", 6, "I", 1, {{"ITEM1", "1", "111", ""}});
     // Another window's session, which nothing here may touch.
     Run("insert into DBA.APInvoiceToProcess (SessionID, TrNo) values (7, '0')");
@@ -102,9 +106,12 @@ class InvoicingProcessTest : public torvatest::LedgerWindowTest {
   // supplier chosen, Process pressed.
   static std::string Filled() {
     return "  window \"Invoicing Process\"\n"
-           "    message \"Warning\" \"Invoice date must be within " + Shown(2, 1) + " and " +
-           Shown(2, 28) + " for this period.\"\n"
-           "    set ?LOC:INVDATE \"" + Shown(2, 20) + "\"\n"
+           "    message \"Warning\" \"Invoice date must be within " +
+           Shown(2, 1) + " and " + Shown(2, 28) +
+           " for this period.\"\n"
+           "    set ?LOC:INVDATE \"" +
+           Shown(2, 20) +
+           "\"\n"
            "    set ?LOC:INVTYPEDESC \"Batch invoices\"\n"
            "    set ?LOC:SUPPID \"SUP1\"\n"
            "    press ?PROCESS\n";
@@ -115,13 +122,14 @@ class InvoicingProcessTest : public torvatest::LedgerWindowTest {
 
 TEST_P(InvoicingProcessTest, TheMarkedReceivingsBecomeWholeInvoicesAndTheWindowCleansUp) {
   if (!Ready()) return;
-  Expect(&torva::APPRE_INVOICETOPROCESS,
-         Filled() +
-             "    expect ?LIST rows 2\n    expect ?PROCESS disabled\n    expect ?LOC:SUPPID disabled\n"
-             "    expect ?CREATEINV disabled\n"
-             "    press ?SELECTALL\n    expect ?LOC:TOTINV \"2\"\n    expect ?CREATEINV enabled\n"
-             "    press ?CREATEINV\n"
-             "    message \"Create Invoice\" \"2 invoice(s) created successfully.\"\n");
+  Expect(
+      &torva::APPRE_INVOICETOPROCESS,
+      Filled() +
+          "    expect ?LIST rows 2\n    expect ?PROCESS disabled\n    expect ?LOC:SUPPID disabled\n"
+          "    expect ?CREATEINV disabled\n"
+          "    press ?SELECTALL\n    expect ?LOC:TOTINV \"2\"\n    expect ?CREATEINV enabled\n"
+          "    press ?CREATEINV\n"
+          "    message \"Create Invoice\" \"2 invoice(s) created successfully.\"\n");
   // The placeholder was the largest plus one; the fill kept it.
   EXPECT_TRUE(player_->Sent(
       "select DBA.AP_InvoiceToProcess(8,'S1','S1','S1','E1','SUP1','IDR','2026-02-01',"
@@ -129,18 +137,20 @@ TEST_P(InvoicingProcessTest, TheMarkedReceivingsBecomeWholeInvoicesAndTheWindowC
   EXPECT_EQ(Rows("select TrNo, TrType, TaxCalc, Taxable, Tax, NetAmt, TOP_ID, TOP_days, XRPeriod, "
                  "XRPeriodTax from DBA.RPTransHdr where TrType = 'PIB' order by TrNo"),
             "PIB0001|PIB|E|250|27|277|N30|30|2|14;PIB0002|PIB|I|100|11|111|N30|30|2|14");
-  EXPECT_EQ(Rows("select h.TrNo, d.LineNo, d.ShipmentTRNo, d.ShipmentLineNo, d.LineType, d.Taxable, "
-                 "d.TaxAmt, d.NetAmt from DBA.RPTransDtl d join DBA.RPTransHdr h on h.SiteID = "
-                 "d.SiteID and h.Sys = d.Sys where h.TrType = 'PIB' order by h.TrNo, d.LineNo"),
-            "PIB0001|1|RCV-1|1|N|200|22|222;PIB0001|2|RCV-1|2|N|50|5|55;"
-            "PIB0002|1|RCV-2|1|N|100|11|111");
+  EXPECT_EQ(
+      Rows("select h.TrNo, d.LineNo, d.ShipmentTRNo, d.ShipmentLineNo, d.LineType, d.Taxable, "
+           "d.TaxAmt, d.NetAmt from DBA.RPTransDtl d join DBA.RPTransHdr h on h.SiteID = "
+           "d.SiteID and h.Sys = d.Sys where h.TrType = 'PIB' order by h.TrNo, d.LineNo"),
+      "PIB0001|1|RCV-1|1|N|200|22|222;PIB0001|2|RCV-1|2|N|50|5|55;"
+      "PIB0002|1|RCV-2|1|N|100|11|111");
   EXPECT_EQ(Rows("select h.TrNo, t.TypeID, t.TaxAmt from DBA.RPTransTaxDtl t join DBA.RPTransHdr h "
                  "on h.SiteID = t.SiteID and h.Sys = t.Sys where h.TrType = 'PIB' order by h.TrNo, "
                  "t.LineNo"),
             "PIB0001|VAT|22;PIB0001|LUX|5;PIB0002|VAT|11");
-  EXPECT_EQ(Rows("select h.TrNo, s.No_, s.DueDate, s.Amount from DBA.RPPmtSch s join DBA.RPTransHdr h "
-                 "on h.SiteID = s.SiteID and h.Sys = s.Sys where h.TrType = 'PIB' order by h.TrNo"),
-            "PIB0001|1|2026-03-22|277;PIB0002|1|2026-03-22|111");
+  EXPECT_EQ(
+      Rows("select h.TrNo, s.No_, s.DueDate, s.Amount from DBA.RPPmtSch s join DBA.RPTransHdr h "
+           "on h.SiteID = s.SiteID and h.Sys = s.Sys where h.TrType = 'PIB' order by h.TrNo"),
+      "PIB0001|1|2026-03-22|277;PIB0002|1|2026-03-22|111");
   EXPECT_EQ(Rows("select h.TrNo, a.ApproverID, a.Approved from DBA.RPTrHdrApproval a join "
                  "DBA.RPTransHdr h on h.SiteID = a.SiteID and h.Sys = a.Sys where h.TrType = 'PIB' "
                  "order by h.TrNo"),
@@ -151,8 +161,9 @@ TEST_P(InvoicingProcessTest, TheMarkedReceivingsBecomeWholeInvoicesAndTheWindowC
   EXPECT_EQ(Rows("select count(*) from DBA.TempInvRetFail"), "0");
   // Nothing is left to invoice.
   Expect(&torva::APPRE_INVOICETOPROCESS,
-         Filled() + "    message \"Warning\" \"No Receiving/Purchase Return will be proceed!\"\n"
-                    "    expect ?PROCESS enabled\n    press ?EXIT\n");
+         Filled() +
+             "    message \"Warning\" \"No Receiving/Purchase Return will be proceed!\"\n"
+             "    expect ?PROCESS enabled\n    press ?EXIT\n");
   EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
 }
 

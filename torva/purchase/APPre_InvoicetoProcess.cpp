@@ -30,6 +30,7 @@
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/DropLists.h"
+#include "torva/frame/ListState.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ReadByKey.h"
@@ -57,14 +58,16 @@ constexpr size_t kFromSite = 1, kToSite = 2, kInvoiceDate = 3, kIncludeAdvance =
                  kIncludePurchase = 5, kUseProject = 6, kFillTaxInvoiceNo = 7;
 
 DropListProfile SiteList(std::string_view control, std::string_view target) {
-  return {.control = control,
-          .file = "PXSITE",
-          .sortKey = "PXS1:KEY1",
-          .filter = "(PXS1:SiteID >= Glo:SiteID1 and PXS1:SiteID <= Glo:SiteID2) and "
-                    "LGS:LoginID=Glo:CurrentLogin",
-          .fields = {"PXS1:Description", "PXS1:SiteID"},
-          .updates = {{"PXS1:Description", control.substr(1)}, {"PXS1:SiteID", target}},
-          .joins = {{.file = "LOGINSITES", .key = "LGS:SiteID_", .linkingFields = {"PXS1:SiteID"}}}};
+  return {
+      .control = control,
+      .file = "PXSITE",
+      .sortKey = "PXS1:KEY1",
+      .filter =
+          "(PXS1:SiteID >= Glo:SiteID1 and PXS1:SiteID <= Glo:SiteID2) and "
+          "LGS:LoginID=Glo:CurrentLogin",
+      .fields = {"PXS1:Description", "PXS1:SiteID"},
+      .updates = {{"PXS1:Description", control.substr(1)}, {"PXS1:SiteID", target}},
+      .joins = {{.file = "LOGINSITES", .key = "LGS:SiteID_", .linkingFields = {"PXS1:SiteID"}}}};
 }
 
 const ListProfile kProfile{
@@ -73,7 +76,9 @@ const ListProfile kProfile{
     .rights = {.key = "APInvoiceToProcess",
                .rights = {{kFromSite, "FromSiteID", {"?SITEID1DESC"}},
                           {kToSite, "ToSiteID", {"?SITEID2DESC"}},
-                          {kInvoiceDate, "Invoice_Date", {"?LOC:INVDATE"},
+                          {kInvoiceDate,
+                           "Invoice_Date",
+                           {"?LOC:INVDATE"},
                            accesslib::RightEffect::ReadOnly},
                           {kIncludeAdvance, "IncludeAdvance", {"?GROUPADVANCE"}},
                           {kIncludePurchase, "IncludePurchase", {"?LOC:INCLUDERETURN"}},
@@ -99,20 +104,23 @@ const ListProfile kProfile{
                              {.field = "API:SessionID", .use = ColumnUse::Hidden},
                              {.field = "API:SiteID", .use = ColumnUse::Read},
                              {.field = "API:Sys", .use = ColumnUse::Read}},
-                 .joins = {{.key = "INT4:KEY1", .alias = "INT4",
+                 .joins = {{.key = "INT4:KEY1",
+                            .alias = "INT4",
                             .linkingFields = {"API:SiteID", "API:Sys"}}},
                  .globalFilter = quarn::kNoRows,
                  .buttons = {.close = "?EXIT"}}},
 };
 
-std::string Shown(core::Date date) { return core::Format(date, "@d6-"); }
+std::string Shown(core::Date date) {
+  return core::Format(date, "@d6-");
+}
 
 // The criteria a fill locks, for the rest of the window's life.
 constexpr const char* kCriteria[] = {
-    "?LOC:INVDATE",  "?LOC:INVTYPEDESC",    "?LOC:SUPPID",       "?CALLLOOKUP",
-    "?LOC:CCY",      "?LOC:RCPDATE1",       "?LOC:RCPDATE2",     "?LOC:INCLUDERETURN",
-    "?LOC:INCLUDEADV", "?LOC:ORDERNO",      "?CALLLOOKUP:3",     "?LOC:USEPROJECT",
-    "?CALLLOOKUP:2", "?PROCESS",            "?SITEID1DESC",      "?SITEID2DESC"};
+    "?LOC:INVDATE",    "?LOC:INVTYPEDESC", "?LOC:SUPPID",   "?CALLLOOKUP",
+    "?LOC:CCY",        "?LOC:RCPDATE1",    "?LOC:RCPDATE2", "?LOC:INCLUDERETURN",
+    "?LOC:INCLUDEADV", "?LOC:ORDERNO",     "?CALLLOOKUP:3", "?LOC:USEPROJECT",
+    "?CALLLOOKUP:2",   "?PROCESS",         "?SITEID1DESC",  "?SITEID2DESC"};
 
 // The tax-invoice controls that follow the tax invoice number.
 constexpr const char* kTaxInvoiceDetails[] = {"?LOC:TAXINVOICEDATE", "?LOC:TAXSUBMITDATE",
@@ -126,8 +134,7 @@ const std::vector<DropListProfile> kDropLists{
         "RPT1:EntityID='')) and RPT1:UseProject=Loc:UseProject and RPT1:Numbering<>'1'",
         {{"RPT1:Description", "LOC:INVTYPEDESC"}, {"RPU:TrType", "LOC:INVTYPE"}},
         TypeShown::Description),
-    CurrencyDropList("?LOC:CCY", "LOC:CCY"),
-    SiteList("?SITEID1DESC", "LOC:SITEID1"),
+    CurrencyDropList("?LOC:CCY", "LOC:CCY"), SiteList("?SITEID1DESC", "LOC:SITEID1"),
     SiteList("?SITEID2DESC", "LOC:SITEID2")};
 
 class InvoicingProcessWindow : public ListWindow {
@@ -180,12 +187,7 @@ class InvoicingProcessWindow : public ListWindow {
     runtime::Window& w = Window();
     if (w.Event() == runtime::event::kAlertKey && w.Field() == Control(kList) &&
         w.Keycode() == runtime::key::kMouseLeft2) {
-      if (size_t row = Browse().Selected(); row != 0) {
-        session_.Flip(Browse().Queue()->Field(row, kNumberField).AsText());
-        Browse().ResetQueue();
-        Browse().SelectRow(row);
-        Totals();
-      }
+      if (session_.FlipHighlighted(Browse(), kNumberField)) Totals();
       return kBenign;
     }
     int result = ListWindow::TakeEvent();
@@ -220,8 +222,8 @@ class InvoicingProcessWindow : public ListWindow {
 
   quarn::BrowseSetUp SetUpOf(size_t index) override {
     quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
-    setUp.globalFilter = "API.\"SessionID\"=" + std::to_string(session_.Number()) +
-                         " and API.\"TrNo\" <> '0'";
+    setUp.globalFilter =
+        "API.\"SessionID\"=" + std::to_string(session_.Number()) + " and API.\"TrNo\" <> '0'";
     return setUp;
   }
 
@@ -293,18 +295,30 @@ class InvoicingProcessWindow : public ListWindow {
     int result = ListWindow::TakeAccepted();
     if (result != kBenign || w.AcceptAll() || !w.IsOpen()) return result;
     int taken = kBenign;
-    if (field == Control("?LOC:INVDATE")) taken = TakeInvoiceDate();
-    else if (field == Control("?LOC:INVTYPEDESC") || field == Control("?LOC:CCY")) taken = TakeType();
-    else if (field == Control("?LOC:SUPPID")) taken = TakeSupplier(true);
-    else if (field == Control("?LOC:RCPDATE1")) taken = TakeReceivingDate(receivedFrom_, "?LOC:RCPDATE1");
-    else if (field == Control("?LOC:RCPDATE2")) taken = TakeReceivingDate(receivedTo_, "?LOC:RCPDATE2");
-    else if (field == Control("?LOC:INCLUDEADV")) taken = TakeIncludeAdvance();
-    else if (field == Control("?LOC:ORDERNO")) taken = TakeOrder();
-    else if (field == Control("?LOC:USEPROJECT")) taken = TakeUseProject();
-    else if (field == Control("?LOC:SUPPTAXTO")) taken = TakeTaxAddressee();
-    else if (field == Control("?LOC:TAXINVOICENO")) taken = TakeTaxInvoiceNo();
-    else if (field == Control("?LOC:TAXINVOICEDATE")) taken = TakeTaxInvoiceDate();
-    else if (field == Control("?LOC:XRPERIODTAX")) taken = TakeTaxRatePeriod();
+    if (field == Control("?LOC:INVDATE"))
+      taken = TakeInvoiceDate();
+    else if (field == Control("?LOC:INVTYPEDESC") || field == Control("?LOC:CCY"))
+      taken = TakeType();
+    else if (field == Control("?LOC:SUPPID"))
+      taken = TakeSupplier(true);
+    else if (field == Control("?LOC:RCPDATE1"))
+      taken = TakeReceivingDate(receivedFrom_, "?LOC:RCPDATE1");
+    else if (field == Control("?LOC:RCPDATE2"))
+      taken = TakeReceivingDate(receivedTo_, "?LOC:RCPDATE2");
+    else if (field == Control("?LOC:INCLUDEADV"))
+      taken = TakeIncludeAdvance();
+    else if (field == Control("?LOC:ORDERNO"))
+      taken = TakeOrder();
+    else if (field == Control("?LOC:USEPROJECT"))
+      taken = TakeUseProject();
+    else if (field == Control("?LOC:SUPPTAXTO"))
+      taken = TakeTaxAddressee();
+    else if (field == Control("?LOC:TAXINVOICENO"))
+      taken = TakeTaxInvoiceNo();
+    else if (field == Control("?LOC:TAXINVOICEDATE"))
+      taken = TakeTaxInvoiceDate();
+    else if (field == Control("?LOC:XRPERIODTAX"))
+      taken = TakeTaxRatePeriod();
     ApplyState();
     w.Display();
     return taken;
@@ -351,13 +365,6 @@ class InvoicingProcessWindow : public ListWindow {
     return kNotify;
   }
 
-  bool ReadPeriod() {
-    quarn::PXPeriod& period = quarn::PXP();
-    records::ClearRecord(period);
-    period.PeriodID = quarn::GLO_CurrentPeriod();
-    return ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") == classlib::kNoError;
-  }
-
   bool ReadType() {
     quarn::RPT1().TrType = type_.View();
     return ReadByKey(classlib::FileManager::ForFile("RPTRTYPE"), "RPT1:PK") == classlib::kNoError;
@@ -386,7 +393,7 @@ class InvoicingProcessWindow : public ListWindow {
   }
 
   int TakeInvoiceDate() {
-    if (!ReadPeriod()) return kBenign;
+    if (!ReadListPeriod().found) return kBenign;
     const quarn::PXPeriod& period = quarn::PXP();
     auto refuse = [&](const std::string& message) {
       runtime::Message(message, "Warning", runtime::icon::kHand);
@@ -410,7 +417,8 @@ class InvoicingProcessWindow : public ListWindow {
   int TakeType() {
     if (type_.IsBlank()) return kBenign;
     if (invoiceDate_.IsEmpty()) {
-      runtime::Message("Please fill Invoice Date field first!", "Warning", runtime::icon::kAsterisk);
+      runtime::Message("Please fill Invoice Date field first!", "Warning",
+                       runtime::icon::kAsterisk);
       ClearType();
       return Refuse("?LOC:INVDATE");
     }
@@ -420,33 +428,31 @@ class InvoicingProcessWindow : public ListWindow {
     }
     const quarn::RPTRType& type = quarn::RPT1();
     if (clearEntity_ != 1) {
-      std::string entity = type.EntityID.IsBlank() ? std::string(quarn::GLO_CurrentEntityID().View())
-                                                   : std::string(type.EntityID.View());
+      std::string entity = type.EntityID.IsBlank()
+                               ? std::string(quarn::GLO_CurrentEntityID().View())
+                               : std::string(type.EntityID.View());
       if (core::Clip(entity) != core::Clip(entity_.View())) orderNo_ = "";
       TakeEntity(entity);
     }
     std::string rateType(core::Clip(type.XRType.View()));
     std::string taxRateType(core::Clip(type.XRTypeTax.View()));
     bool usesOrder = type.UseOrder == 1;
-    ratePeriod_ = static_cast<core::LONG>(
-        quarn::QueryNumber("select XRPeriod from DBA.PXXRPeriod where XRType = '" +
-                           core::SqlEscape(rateType) + "' and '" + invoiceDate_.ToIso() +
-                           "' between Date1 and Date2")
-            .ToInteger());
+    ratePeriod_ = RatePeriodHolding("PXXRPeriod", rateType, invoiceDate_);
     taxRateType_ = taxRateType;
     if (ratePeriod_ == 0) {
-      runtime::Message("There is no appropriate Exchange Rate ID for this type. Please change "
-                       "Transaction Type.",
-                       "Warning", runtime::icon::kAsterisk);
+      runtime::Message(
+          "There is no appropriate Exchange Rate ID for this type. Please change "
+          "Transaction Type.",
+          "Warning", runtime::icon::kAsterisk);
       ClearRates();
       return Refuse("?LOC:INVTYPEDESC");
     }
     rateType_ = rateType;
     rateCurrency_ = quarn::GLO_CCY1().View();
-    rate_ = quarn::QueryNumber("select Rate from DBA.PXXRate where XRPeriod = " +
-                               std::to_string(ratePeriod_) + " and Ccy1 = '" +
-                               core::SqlEscape(rateCurrency_.View()) + "' and Ccy2 = '" +
-                               core::SqlEscape(currency_.View()) + "'");
+    rate_ = quarn::QueryNumber(
+        "select Rate from DBA.PXXRate where XRPeriod = " + std::to_string(ratePeriod_) +
+        " and Ccy1 = '" + core::SqlEscape(rateCurrency_.View()) + "' and Ccy2 = '" +
+        core::SqlEscape(currency_.View()) + "'");
     if (rate_.Value().IsZero()) {
       runtime::Message("Currency Rate for Exchange Rate Period = " + std::to_string(ratePeriod_) +
                            " had not been set",
@@ -579,9 +585,10 @@ class InvoicingProcessWindow : public ListWindow {
     if (receivedTo_.IsEmpty()) return void(Refuse("?LOC:RCPDATE2"));
     if (includeAdvance_ == 1 && orderNo_.IsBlank()) return void(Refuse("?LOC:ORDERNO"));
     if (ratePeriod_ == 0) {
-      runtime::Message("There is no appropriate Exchange Rate ID for this type. Please change "
-                       "Transaction Type",
-                       "Warning", runtime::icon::kAsterisk);
+      runtime::Message(
+          "There is no appropriate Exchange Rate ID for this type. Please change "
+          "Transaction Type",
+          "Warning", runtime::icon::kAsterisk);
       return void(Refuse("?LOC:INVTYPEDESC"));
     }
     if (rate_.Value().IsZero()) {
@@ -628,9 +635,9 @@ class InvoicingProcessWindow : public ListWindow {
     taxInvoices_ = quarn::QueryCount(
         "select count() from (select TaxCalc,ProjectID from DBA.APInvoiceToProcess where "
         "SessionID =" +
-        std::to_string(session_.Number()) +
-        " and Selected = 1 and TRNo <> '0' and TaxCalc <> 'N' group by "
-        "SuppID,TaxCalc,CurrentyID,ProjectID) as Z",
+            std::to_string(session_.Number()) +
+            " and Selected = 1 and TRNo <> '0' and TaxCalc <> 'N' group by "
+            "SuppID,TaxCalc,CurrentyID,ProjectID) as Z",
         quarn::SqlFailure::Stop());
     bool taxGroup = HasRights() && Rights().Holds(kFillTaxInvoiceNo) && taxInvoices_ != 0;
     w["?GROUPTAX"].SetHidden(!taxGroup);
@@ -661,11 +668,11 @@ class InvoicingProcessWindow : public ListWindow {
   // batch's supplier.
   int TakeTaxAddressee() {
     quarn::APS1().SuppID = taxAddressee_.View();
-    bool found = ReadByKey(classlib::FileManager::ForFile("APSUPPLIER2"), "APS1:KEY1") ==
-                 classlib::kNoError;
+    bool found =
+        ReadByKey(classlib::FileManager::ForFile("APSUPPLIER2"), "APS1:KEY1") == classlib::kNoError;
     bool allowed = found && (useParent_ == 0 ||
-                             (useParent_ == 1 &&
-                              core::Clip(quarn::APS1().ParentID.View()) == core::Clip(supplier_.View())));
+                             (useParent_ == 1 && core::Clip(quarn::APS1().ParentID.View()) ==
+                                                     core::Clip(supplier_.View())));
     if (allowed) return kBenign;
     taxAddressee_ = "";
     return Refuse("?LOC:SUPPTAXTO");
@@ -728,11 +735,7 @@ class InvoicingProcessWindow : public ListWindow {
   // The first period of the type's tax rate type that holds the date.
   core::LONG TaxRatePeriodOn(core::Date date) {
     if (!ReadType()) return 0;
-    return static_cast<core::LONG>(
-        quarn::QueryNumber("select min(XRPeriod) from DBA.PXXRPeriodTax where XRType = '" +
-                           core::SqlEscape(core::Clip(quarn::RPT1().XRTypeTax.View())) + "' and '" +
-                           date.ToIso() + "' between Date1 and Date2")
-            .ToInteger());
+    return RatePeriodHolding("PXXRPeriodTax", quarn::RPT1().XRTypeTax.View(), date);
   }
 
   int TakeTaxRatePeriod() {
@@ -775,11 +778,7 @@ class InvoicingProcessWindow : public ListWindow {
         return;
       }
     } else if (taxRatePeriod_ == 0) {
-      taxRatePeriod_ = static_cast<core::LONG>(
-          quarn::QueryNumber("select XRPeriod from DBA.PXXRPeriod where XRType = '" +
-                             core::SqlEscape(taxRateType_) + "' and '" + invoiceDate_.ToIso() +
-                             "' between Date1 and Date2")
-              .ToInteger());
+      taxRatePeriod_ = RatePeriodHolding("PXXRPeriod", taxRateType_, invoiceDate_);
       if (taxRatePeriod_ == 0) taxRatePeriod_ = ratePeriod_;
     }
     call.Number(static_cast<long long>(session_.Number()))

@@ -25,8 +25,10 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/DialogWindow.h"
 #include "torva/frame/DropLists.h"
+#include "torva/frame/ListState.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ReadByKey.h"
+#include "torva/purchase/InvoicingSession.h"
 #include "torva/purchase/InvoicingWindows.h"
 #include "torva/supplier/SupplierWindows.h"
 
@@ -43,7 +45,9 @@ const DialogProfile kProfile{
     .procedure = "APPre_InvoicetoProcess_Lama",
     .resource = "torva$torva086",
     .rights = {.key = "APPre_InvoicetoProcess",
-               .rights = {{kInvoiceDate, "Invoice_Date", {"?GLO:DATE"},
+               .rights = {{kInvoiceDate,
+                           "Invoice_Date",
+                           {"?GLO:DATE"},
                            accesslib::RightEffect::ReadOnly}}},
     .files = {"DUMMYTOTALS", "APINVOICETOPROCESS", "APSUPPLIER", "PXPERIOD", "PXXRPERIOD",
               "RPTRTYPE", "RPTRANSHDR"},
@@ -51,10 +55,10 @@ const DialogProfile kProfile{
     .okButton = "?OKBUTTON",
     .cancelButton = "?CANCELBUTTON",
     .dropLists = {CurrencyDropList("?LOC:CURRENCYID", "LOC:CURRENCYID"),
-                  LoginTypeDropList("?LOC:RPTRTYPESTR", "",
-                                    {{"RPT1:Description", "LOC:RPTRTYPESTR"},
-                                     {"RPU:TrType", "LOC:RPTRTYPE"}},
-                                    TypeShown::Description),
+                  LoginTypeDropList(
+                      "?LOC:RPTRTYPESTR", "",
+                      {{"RPT1:Description", "LOC:RPTRTYPESTR"}, {"RPU:TrType", "LOC:RPTRTYPE"}},
+                      TypeShown::Description),
                   {.control = "?LOC:ENTITYID",
                    .file = "LOGINENTITIES",
                    .sortKey = "LGE:PK",
@@ -63,7 +67,9 @@ const DialogProfile kProfile{
                    .updates = {{"LGE:EntityID", "LOC:ENTITYID"}}}},
     .countsWindow = true};
 
-std::string Shown(core::Date date) { return core::Format(date, "@d6-"); }
+std::string Shown(core::Date date) {
+  return core::Format(date, "@d6-");
+}
 
 class OlderInvoicingCriteria : public DialogWindow {
  public:
@@ -123,13 +129,20 @@ class OlderInvoicingCriteria : public DialogWindow {
     }
     int result = DialogWindow::TakeAccepted();
     if (result != kBenign || w.AcceptAll() || !w.IsOpen()) return result;
-    if (field == w.Equate("?LOC:CURRENCYID")) TakeCurrency();
-    else if (field == w.Equate("?LOC:RPTRTYPESTR")) TakeType();
-    else if (field == w.Equate("?LOC:TAXCALC")) TakeTaxCalculation();
-    else if (field == w.Equate("?LOC:DATE")) result = TakeFromDate();
-    else if (field == w.Equate("?LOC:DATE2")) result = TakeToDate();
-    else if (field == w.Equate("?LOC:USEPROJECT")) ApplyTypeFilter();
-    else if (field == w.Equate("?LOC:TRNO")) TakeInvoiceNo();
+    if (field == w.Equate("?LOC:CURRENCYID"))
+      TakeCurrency();
+    else if (field == w.Equate("?LOC:RPTRTYPESTR"))
+      TakeType();
+    else if (field == w.Equate("?LOC:TAXCALC"))
+      TakeTaxCalculation();
+    else if (field == w.Equate("?LOC:DATE"))
+      result = TakeFromDate();
+    else if (field == w.Equate("?LOC:DATE2"))
+      result = TakeToDate();
+    else if (field == w.Equate("?LOC:USEPROJECT"))
+      ApplyTypeFilter();
+    else if (field == w.Equate("?LOC:TRNO"))
+      TakeInvoiceNo();
     w.Display();
     return result;
   }
@@ -139,8 +152,9 @@ class OlderInvoicingCriteria : public DialogWindow {
     taxCalc_ = "E";
     invoiceNo_ = "";
     clearEntity_ = static_cast<core::SHORT>(std::atoi(
-        std::string(core::Trim(quarn::GETCONFIG("UseClearEntityOnTRType_", "G", "G", "0"))).c_str()));
-    if (ReadPeriod()) {
+        std::string(core::Trim(quarn::GETCONFIG("UseClearEntityOnTRType_", "G", "G", "0")))
+            .c_str()));
+    if (ReadListPeriod().found) {
       const quarn::PXPeriod& period = quarn::PXP();
       core::Date today = core::Date::Today();
       date2_ = today < period.StartDate ? period.StartDate
@@ -167,9 +181,9 @@ class OlderInvoicingCriteria : public DialogWindow {
     if (taxRatePeriod_ == 0 && core::Clip(taxCalc_.View()) != "N") taxRatePeriod_ = ratePeriod_;
     core::Date invoiceDate = quarn::GLO_Date();
     if (invoiceDate < date2_) {
-      runtime::Message("Invoice Date must be greater than or equal with To Receiving Date : " +
-                           Shown(date2_),
-                       "Warning", runtime::icon::kHand);
+      runtime::Message(
+          "Invoice Date must be greater than or equal with To Receiving Date : " + Shown(date2_),
+          "Warning", runtime::icon::kHand);
       return Refuse("?GLO:DATE");
     }
     if (ManualNumbering()) {
@@ -209,13 +223,6 @@ class OlderInvoicingCriteria : public DialogWindow {
     return kNotify;
   }
 
-  bool ReadPeriod() {
-    quarn::PXPeriod& period = quarn::PXP();
-    records::ClearRecord(period);
-    period.PeriodID = quarn::GLO_CurrentPeriod();
-    return ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") == classlib::kNoError;
-  }
-
   bool ReadType() {
     quarn::RPT1().TrType = type_.View();
     return ReadByKey(classlib::FileManager::ForFile("RPTRTYPE"), "RPT1:PK") == classlib::kNoError;
@@ -246,15 +253,15 @@ class OlderInvoicingCriteria : public DialogWindow {
 
   int TakeInvoiceDate() {
     core::Date date = quarn::GLO_Date();
-    if (ReadPeriod()) {
+    if (ReadListPeriod().found) {
       const quarn::PXPeriod& period = quarn::PXP();
       std::string refusal;
       if (date < period.StartDate || date > period.EndDate)
         refusal = "Date must be within " + Shown(period.StartDate) + " and " +
                   Shown(period.EndDate) + " for this period.";
       else if (date < date2_)
-        refusal = "Invoice Date must be greater than or equal with To Receiving Date : " +
-                  Shown(date2_);
+        refusal =
+            "Invoice Date must be greater than or equal with To Receiving Date : " + Shown(date2_);
       if (!refusal.empty()) {
         runtime::Message(refusal, "Warning", runtime::icon::kHand);
         quarn::GLO_Date() = lastGoodDate_;
@@ -278,7 +285,8 @@ class OlderInvoicingCriteria : public DialogWindow {
   int TakeSupplier() {
     runtime::Window& w = Window();
     quarn::APS4().SuppID = supplier_.View();
-    if (ReadByKey(classlib::FileManager::ForFile("APSUPPLIER"), "APS4:KEY1") != classlib::kNoError) {
+    if (ReadByKey(classlib::FileManager::ForFile("APSUPPLIER"), "APS4:KEY1") !=
+        classlib::kNoError) {
       supplier_ = "";
       supplierName_ = "";
       w["?LOC:RPTRTYPESTR"].SetDisabled(true);
@@ -318,34 +326,27 @@ class OlderInvoicingCriteria : public DialogWindow {
     if (!type_.IsBlank() && !quarn::GLO_Date().IsEmpty() && TypeUsable()) FindTaxRatePeriod();
   }
 
-  // The first period of the rate type that holds the invoice date; 0 when none does.
-  static core::LONG PeriodHolding(std::string_view rateType, core::Date date) {
-    return static_cast<core::LONG>(
-        quarn::QueryNumber("select min(XRPeriod) from DBA.PXXRPeriod where XRType = '" +
-                           core::SqlEscape(core::Clip(rateType)) + "' and '" + date.ToIso() +
-                           "' between Date1 and Date2")
-            .ToInteger());
-  }
-
   void FindTaxRatePeriod() {
     if (core::Clip(taxCalc_.View()) == "N") {
       taxRatePeriod_ = 0;
       return;
     }
-    taxRatePeriod_ = PeriodHolding(quarn::RPT1().XRTypeTax.View(), quarn::GLO_Date());
+    taxRatePeriod_ =
+        RatePeriodHolding("PXXRPeriod", quarn::RPT1().XRTypeTax.View(), quarn::GLO_Date());
     if (taxRatePeriod_ == 0) taxRatePeriod_ = ratePeriod_;
   }
 
   // The rate of the currency against the home currency in the period; 0 with the warning
   // when the period has no rate for it.
   static core::Decimal RateOf(core::LONG period, std::string_view currency, const char* which) {
-    std::string rate = quarn::QueryText("select Rate from DBA.PXXRate where XRPeriod = " +
-                                        std::to_string(period) + " and Ccy1 = '" +
-                                        core::SqlEscape(quarn::GLO_CCY1().View()) +
-                                        "' and Ccy2 = '" + core::SqlEscape(currency) + "'");
+    std::string rate =
+        quarn::QueryText("select Rate from DBA.PXXRate where XRPeriod = " + std::to_string(period) +
+                         " and Ccy1 = '" + core::SqlEscape(quarn::GLO_CCY1().View()) +
+                         "' and Ccy2 = '" + core::SqlEscape(currency) + "'");
     if (core::Trim(rate).empty()) {
-      runtime::Message(std::string("WARNING: ") + which + "Currency Rate for Exchange Rate Period = " +
-                           std::to_string(period) + " had not been set",
+      runtime::Message(std::string("WARNING: ") + which +
+                           "Currency Rate for Exchange Rate Period = " + std::to_string(period) +
+                           " had not been set",
                        "Warning", runtime::icon::kAsterisk);
       return {};
     }
@@ -359,7 +360,7 @@ class OlderInvoicingCriteria : public DialogWindow {
 
   void LookUpRates(bool told) {
     if (!ReadType()) return;
-    ratePeriod_ = PeriodHolding(quarn::RPT1().XRType.View(), quarn::GLO_Date());
+    ratePeriod_ = RatePeriodHolding("PXXRPeriod", quarn::RPT1().XRType.View(), quarn::GLO_Date());
     if (ratePeriod_ == 0) {
       if (told)
         runtime::Message("There is no appropriate Exchange Rate ID for this type.", "Warning",
@@ -374,8 +375,8 @@ class OlderInvoicingCriteria : public DialogWindow {
 
   void TakeRatePeriod() {
     quarn::PXX3().XRPeriod = ratePeriod_;
-    bool found = ReadByKey(classlib::FileManager::ForFile("PXXRPERIOD"), "PXX3:KEY1") ==
-                 classlib::kNoError;
+    bool found =
+        ReadByKey(classlib::FileManager::ForFile("PXXRPERIOD"), "PXX3:KEY1") == classlib::kNoError;
     core::Date date = quarn::GLO_Date();
     if (found && date >= quarn::PXX3().Date1 && date <= quarn::PXX3().Date2) {
       ReadRates();
@@ -389,9 +390,9 @@ class OlderInvoicingCriteria : public DialogWindow {
 
   int TakeFromDate() {
     std::string refusal;
-    if (ReadPeriod() && date1_ > quarn::PXP().EndDate) {
-      refusal = "From Receiving Date must be less than or equal with " + Shown(quarn::PXP().EndDate) +
-                " for this period";
+    if (ReadListPeriod().found && date1_ > quarn::PXP().EndDate) {
+      refusal = "From Receiving Date must be less than or equal with " +
+                Shown(quarn::PXP().EndDate) + " for this period";
       date1_ = quarn::GLO_Date();
     } else if (!date2_.IsEmpty() && date1_ > date2_) {
       refusal = "From Receiving Date must be less than or equal with To Receiving Date : " +
@@ -404,7 +405,7 @@ class OlderInvoicingCriteria : public DialogWindow {
   }
 
   int TakeToDate() {
-    if (ReadPeriod() && date2_ > quarn::PXP().EndDate) {
+    if (ReadListPeriod().found && date2_ > quarn::PXP().EndDate) {
       runtime::Message("Date must be less than or equal with " + Shown(quarn::PXP().EndDate) +
                            " for this period",
                        "Warning", runtime::icon::kHand);
@@ -412,9 +413,10 @@ class OlderInvoicingCriteria : public DialogWindow {
       return Refuse("?LOC:DATE2");
     }
     if (!date1_.IsEmpty() && date2_ < date1_) {
-      runtime::Message("To Receiving Date must be greater than or equal with From Receiving Date : " +
-                           Shown(date1_),
-                       "Warning", runtime::icon::kHand);
+      runtime::Message(
+          "To Receiving Date must be greater than or equal with From Receiving Date : " +
+              Shown(date1_),
+          "Warning", runtime::icon::kHand);
       date2_ = quarn::GLO_Date();
       return Refuse("?LOC:DATE");
     }

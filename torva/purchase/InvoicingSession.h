@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Date.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/browse/QRBSQL1.h"
@@ -27,6 +28,9 @@ class InvoicingSession {
 
   // Each statement shows the driver's message ("File Error") when it fails.
   void Flip(std::string_view trNo) const;
+  // The double click on the list's highlighted row: its number (queue field numberField)
+  // flipped, the rows read again and the same position highlighted; false when no row is.
+  bool FlipHighlighted(quarn::QRBSQL1& browse, size_t numberField) const;
   void MarkAll(bool marked) const;
 
   // The marked rows and their net total; a failure stops the program.
@@ -40,6 +44,11 @@ class InvoicingSession {
   core::LONG number_;
   Placeholder placeholder_;
 };
+
+// The exchange-rate period of the rate type (of "PXXRPeriod", or "PXXRPeriodTax"
+// for the tax rate periods) that holds the date, the first the database gives; 0 when
+// none does.
+core::LONG RatePeriodHolding(std::string_view table, std::string_view rateType, core::Date date);
 
 // A session's list, whose marked rows show the tick: the mark is queue field 1 and its
 // icon number the field after it.

@@ -53,7 +53,8 @@ const ListProfile kProfile{
                              {.field = "API:SessionID", .use = ColumnUse::Hidden},
                              {.field = "API:SiteID", .use = ColumnUse::Read},
                              {.field = "API:Sys", .use = ColumnUse::Read}},
-                 .joins = {{.key = "INT4:KEY1", .alias = "INT4",
+                 .joins = {{.key = "INT4:KEY1",
+                            .alias = "INT4",
                             .linkingFields = {"API:SiteID", "API:Sys"}}},
                  .globalFilter = quarn::kNoRows,
                  .locator = quarn::BrowseLocator{},
@@ -95,12 +96,7 @@ class OlderInvoicingList : public ListWindow {
     runtime::Window& w = Window();
     if (w.Event() == runtime::event::kAlertKey && w.Field() == Control(kList) &&
         w.Keycode() == runtime::key::kMouseLeft2) {
-      if (size_t row = Browse().Selected(); row != 0) {
-        session_.Flip(Browse().Queue()->Field(row, kNumberField).AsText());
-        Browse().ResetQueue();
-        Browse().SelectRow(row);
-        Totals();
-      }
+      if (session_.FlipHighlighted(Browse(), kNumberField)) Totals();
       return kBenign;
     }
     return ListWindow::TakeEvent();
@@ -194,18 +190,16 @@ class OlderInvoicingList : public ListWindow {
                        "Warning", runtime::icon::kHand);
       return false;
     }
-    std::string call = "select DBA.APCreateInvoiceToProcess(" + session + ",'" +
-                       SlashedDate(batch_.invoiceDate) + "','" +
-                       core::SqlEscape(batch_.type) + "'," + std::to_string(batch_.ratePeriod) +
-                       "," + std::to_string(batch_.taxRatePeriod) + ",'" +
-                       core::SqlEscape(batch_.entity) + "'," +
-                       std::to_string(quarn::GLO_CurrentPeriod()) + ",'" +
-                       core::SqlEscape(quarn::GLO_CurrentSiteID().View()) + "','" +
-                       core::SqlEscape(quarn::GLO_CurrentLogin().View()) + "','" +
-                       core::SqlEscape(core::Clip(batch_.invoiceNo)) + "')";
+    std::string call =
+        "select DBA.APCreateInvoiceToProcess(" + session + ",'" + SlashedDate(batch_.invoiceDate) +
+        "','" + core::SqlEscape(batch_.type) + "'," + std::to_string(batch_.ratePeriod) + "," +
+        std::to_string(batch_.taxRatePeriod) + ",'" + core::SqlEscape(batch_.entity) + "'," +
+        std::to_string(quarn::GLO_CurrentPeriod()) + ",'" +
+        core::SqlEscape(quarn::GLO_CurrentSiteID().View()) + "','" +
+        core::SqlEscape(quarn::GLO_CurrentLogin().View()) + "','" +
+        core::SqlEscape(core::Clip(batch_.invoiceNo)) + "')";
     if (auto created = Ask(call)) {
-      runtime::Message(std::to_string(*created) +
-                           " Purchase Invoice(s) created successfully",
+      runtime::Message(std::to_string(*created) + " Purchase Invoice(s) created successfully",
                        "Information", runtime::icon::kAsterisk);
     }
     Reset(true);

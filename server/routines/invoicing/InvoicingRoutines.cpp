@@ -33,9 +33,13 @@ namespace {
 
 using R = core::Result<SqlValue>;
 
-std::string Text(const SqlValue& value) { return value.IsNull() ? std::string() : ClippedText(value); }
+std::string Text(const SqlValue& value) {
+  return value.IsNull() ? std::string() : ClippedText(value);
+}
 
-long long Flag(const SqlValue& value) { return value.IsNull() ? 0 : value.AsInteger(); }
+long long Flag(const SqlValue& value) {
+  return value.IsNull() ? 0 : value.AsInteger();
+}
 
 // A date argument as the database stores it: 'yyyy-mm-dd' (the older process sends
 // 'yyyy/mm/dd').
@@ -139,9 +143,8 @@ R CreateOlderBatch(RoutineCall& call) {
 
 const RoutineRegistration kFill({
     .name = "AP_InvoiceToProcess",
-    .parameters = {"SessionID", "SiteID", "SiteID1", "SiteID2", "EntityID", "SuppID",
-                   "CurrencyID", "Date1", "Date2", "IncReturn", "IncAdvance", "OrderNo",
-                   "UseProject", "LoginID"},
+    .parameters = {"SessionID", "SiteID", "SiteID1", "SiteID2", "EntityID", "SuppID", "CurrencyID",
+                   "Date1", "Date2", "IncReturn", "IncAdvance", "OrderNo", "UseProject", "LoginID"},
     .body = &FillBatch,
 });
 

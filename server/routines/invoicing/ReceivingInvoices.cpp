@@ -25,8 +25,12 @@ constexpr long long kPurchaseReturn = 2;
 constexpr long long kInvoiceKind = 1;
 constexpr size_t kDocumentNumberLength = 15;  // RPTransHdr.TrNo
 
-long long Number(const SqlValue& value) { return value.IsNull() ? 0 : value.AsInteger(); }
-std::string Clipped(const SqlValue& value) { return linetables::Clipped(value); }
+long long Number(const SqlValue& value) {
+  return value.IsNull() ? 0 : value.AsInteger();
+}
+std::string Clipped(const SqlValue& value) {
+  return linetables::Clipped(value);
+}
 
 // A receiving or purchase return with its lines as the invoice will carry them: the lines
 // of a return with their quantities (and so their amounts) turned negative.
@@ -48,7 +52,8 @@ core::Result<std::optional<Document>> ReadDocument(Connection& db, const std::st
       "h.{Transcode}, coalesce(h.{InvoiceNo}, ''), h.{Void_} FROM {INTransHdr} h WHERE "
       "h.{SiteID} = ? AND h.{Sys} = ?");
   std::vector<SqlValue> key{SqlValue::Text(site), SqlValue::Integer(sys)};
-  auto header = db.Query(kHeader.For(db) + (locking ? db.RowLockClause(false) : std::string()), key);
+  auto header =
+      db.Query(kHeader.For(db) + (locking ? db.RowLockClause(false) : std::string()), key);
   if (!header) return R::Failure(header.Error());
   if (header->rows.empty()) return R(std::nullopt);
   const SqlRow& h = header->rows[0];
@@ -149,14 +154,21 @@ core::Result<long long> FillSession(Connection& db, const FillCriteria& c) {
       "coalesce(h.{ProjectID}, '') = '')) AND (? = 0 OR h.{OrderNo} = ?) AND (? = 0 OR "
       "h.{TaxCalc} = ?) ORDER BY h.{TrNo}, h.{SiteID}, h.{Sys}");
   long long project = c.useProject ? 1 : 0;
-  std::vector<SqlValue> criteria{
-      SqlValue::Text(c.supplier),  SqlValue::Text(c.currency), SqlValue::Text(c.entity),
-      SqlValue::Text(c.site1),     SqlValue::Text(c.site2),    SqlValue::Text(c.date1),
-      SqlValue::Text(c.date2),     SqlValue::Integer(kReceiving),
-      SqlValue::Integer(c.withReturns ? kPurchaseReturn : kReceiving),
-      SqlValue::Integer(project),  SqlValue::Integer(project),
-      SqlValue::Integer(c.orderNo ? 1 : 0), SqlValue::Text(c.orderNo.value_or("")),
-      SqlValue::Integer(c.taxCalc ? 1 : 0), SqlValue::Text(c.taxCalc.value_or(""))};
+  std::vector<SqlValue> criteria{SqlValue::Text(c.supplier),
+                                 SqlValue::Text(c.currency),
+                                 SqlValue::Text(c.entity),
+                                 SqlValue::Text(c.site1),
+                                 SqlValue::Text(c.site2),
+                                 SqlValue::Text(c.date1),
+                                 SqlValue::Text(c.date2),
+                                 SqlValue::Integer(kReceiving),
+                                 SqlValue::Integer(c.withReturns ? kPurchaseReturn : kReceiving),
+                                 SqlValue::Integer(project),
+                                 SqlValue::Integer(project),
+                                 SqlValue::Integer(c.orderNo ? 1 : 0),
+                                 SqlValue::Text(c.orderNo.value_or("")),
+                                 SqlValue::Integer(c.taxCalc ? 1 : 0),
+                                 SqlValue::Text(c.taxCalc.value_or(""))};
   auto offered = db.Query(kOffered.For(db), criteria);
   if (!offered) return R::Failure(offered.Error());
   static const SqlText kInsert(
@@ -188,15 +200,21 @@ struct Group {
   std::vector<Document> receivings, returns;
 };
 
-using GroupKey = std::tuple<std::string, std::string, std::string, std::string, std::string,
-                            long long>;
+using GroupKey =
+    std::tuple<std::string, std::string, std::string, std::string, std::string, long long>;
 
 GroupKey KeyOf(const Document& d, bool byTerms) {
-  return {d.supplier, d.taxCalc, d.currency, d.projectID, byTerms ? d.topID : std::string(),
+  return {d.supplier,
+          d.taxCalc,
+          d.currency,
+          d.projectID,
+          byTerms ? d.topID : std::string(),
           byTerms ? d.topDays : 0};
 }
 
-bool BearsTax(const Document& d) { return d.taxCalc != "N"; }
+bool BearsTax(const Document& d) {
+  return d.taxCalc != "N";
+}
 
 Status FailReturn(Connection& db, const Creation& c, const Document& d, const std::string& why) {
   static const SqlText kFailed(
@@ -217,7 +235,8 @@ core::Result<std::string> InvoiceNumber(Connection& db, const Creation& c) {
   std::vector<SqlValue> number{SqlValue::Text(c.manualNumber)};
   auto used = db.Query(kUsed.For(db), number);
   if (!used) return R::Failure(used.Error());
-  if (!used->rows.empty()) return R::Failure("Transaction No " + c.manualNumber + " already exists");
+  if (!used->rows.empty())
+    return R::Failure("Transaction No " + c.manualNumber + " already exists");
   if (c.manualNumber.size() > kDocumentNumberLength)
     return R::Failure("Transaction No " + c.manualNumber + " is too long");
   return R(c.manualNumber);
@@ -246,30 +265,29 @@ Status WriteInvoice(Connection& db, const Creation& c, const Group& group, bool 
       "{DEDUCTIONSLIPDATE}, {SUPPTAXTO}) SELECT ?, coalesce(max({Sys}), 0) + 1, ?, ?, ?, ?, ?, ?, "
       "?, ?, 1, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM {RPTransHdr} WHERE "
       "{SiteID} = ?");
-  std::vector<SqlValue> header{
-      SqlValue::Text(c.site),
-      SqlValue::Integer(c.period),
-      SqlValue::Text(c.entity),
-      SqlValue::Integer(c.ratePeriod),
-      SqlValue::Integer(c.taxRatePeriod),
-      SqlValue::Text(stored),
-      SqlValue::Text(first.trNo),
-      SqlValue::Text(c.date),
-      SqlValue::Text(c.type),
-      SqlValue::Text(first.supplier),
-      SqlValue::Integer(first.topDays),
-      SqlValue::Text(first.taxCalc),
-      SqlValue::Text(first.currency),
-      SqlValue::Text(c.login),
-      SqlValue::Text(first.topID),
-      SqlValue::Text(first.projectID),
-      SqlValue::Text(t.number),
-      t.date.empty() ? SqlValue::Null() : SqlValue::Text(t.date),
-      optionalDate(t.submitDate),
-      SqlValue::Text(t.deductionSlip),
-      optionalDate(t.slipDate),
-      SqlValue::Text(taxed ? c.taxAddressee : std::string()),
-      SqlValue::Text(c.site)};
+  std::vector<SqlValue> header{SqlValue::Text(c.site),
+                               SqlValue::Integer(c.period),
+                               SqlValue::Text(c.entity),
+                               SqlValue::Integer(c.ratePeriod),
+                               SqlValue::Integer(c.taxRatePeriod),
+                               SqlValue::Text(stored),
+                               SqlValue::Text(first.trNo),
+                               SqlValue::Text(c.date),
+                               SqlValue::Text(c.type),
+                               SqlValue::Text(first.supplier),
+                               SqlValue::Integer(first.topDays),
+                               SqlValue::Text(first.taxCalc),
+                               SqlValue::Text(first.currency),
+                               SqlValue::Text(c.login),
+                               SqlValue::Text(first.topID),
+                               SqlValue::Text(first.projectID),
+                               SqlValue::Text(t.number),
+                               t.date.empty() ? SqlValue::Null() : SqlValue::Text(t.date),
+                               optionalDate(t.submitDate),
+                               SqlValue::Text(t.deductionSlip),
+                               optionalDate(t.slipDate),
+                               SqlValue::Text(taxed ? c.taxAddressee : std::string()),
+                               SqlValue::Text(c.site)};
   if (Status s = db.Execute(kHeader.For(db), header); !s) return s;
   static const SqlText kSys("SELECT {Sys} FROM {RPTransHdr} WHERE {SiteID} = ? AND {TrNo} = ?");
   std::vector<SqlValue> temporary{SqlValue::Text(c.site), SqlValue::Text(stored)};
@@ -302,7 +320,8 @@ Status WriteInvoice(Connection& db, const Creation& c, const Group& group, bool 
   auto invoiceDate = core::Date::FromIso(c.date);
   if (!invoiceDate) return Status::Failure("'" + c.date + "' is not an invoice date");
   static const SqlText kInstalment(
-      "INSERT INTO {RPPmtSch} ({SiteID}, {Sys}, {No_}, {DueDate}, {Amount}) VALUES (?, ?, 1, ?, ?)");
+      "INSERT INTO {RPPmtSch} ({SiteID}, {Sys}, {No_}, {DueDate}, {Amount}) VALUES (?, ?, 1, ?, "
+      "?)");
   std::vector<SqlValue> instalment{
       SqlValue::Text(c.site), sys->rows[0][0],
       SqlValue::Text((*invoiceDate + static_cast<int>(first.topDays)).ToIso()),
@@ -312,7 +331,8 @@ Status WriteInvoice(Connection& db, const Creation& c, const Group& group, bool 
                                  SqlValue::Number(net)};
   auto built = RoutineRegistry::Call(db, "RPCreate_RPTransHdr_Approval", approval);
   if (!built) return Status::Failure(built.Error());
-  static const SqlText kNumber("UPDATE {RPTransHdr} SET {TrNo} = ? WHERE {SiteID} = ? AND {Sys} = ?");
+  static const SqlText kNumber(
+      "UPDATE {RPTransHdr} SET {TrNo} = ? WHERE {SiteID} = ? AND {Sys} = ?");
   std::vector<SqlValue> numbered{SqlValue::Text(*number), SqlValue::Text(c.site), sys->rows[0][0]};
   if (Status s = db.Execute(kNumber.For(db), numbered); !s) return s;
 
@@ -391,9 +411,10 @@ core::Result<long long> CreateInvoices(Connection& db, const Creation& c) {
   if (invoices.size() > 1 && !c.manualNumber.empty())
     return R::Failure("Cannot create " + std::to_string(invoices.size()) +
                       " manual numbering invoices");
-  size_t taxBearing = static_cast<size_t>(std::count_if(
-      invoices.begin(), invoices.end(),
-      [](const auto& invoice) { return BearsTax(invoice.second->receivings.front()); }));
+  size_t taxBearing =
+      static_cast<size_t>(std::count_if(invoices.begin(), invoices.end(), [](const auto& invoice) {
+        return BearsTax(invoice.second->receivings.front());
+      }));
   if (c.taxInvoice && taxBearing > 1)
     return R::Failure("Cannot use Tax Invoice No for more than one tax Purchase Invoice!");
   for (const auto& invoice : invoices) {

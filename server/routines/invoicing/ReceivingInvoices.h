@@ -22,7 +22,7 @@ struct FillCriteria {
   std::string entity = {}, supplier = {}, currency = {};
   std::string date1 = {}, date2 = {};  // 'yyyy-mm-dd', the receiving date in the range
   bool withReturns = false;
-  bool useProject = false;               // project receivings only, else none of them
+  bool useProject = false;                  // project receivings only, else none of them
   std::optional<std::string> orderNo = {};  // only the order's receivings
   std::optional<std::string> taxCalc = {};  // only receivings of the tax calculation
 };
