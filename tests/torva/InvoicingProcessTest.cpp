@@ -15,6 +15,7 @@
 #include "platform/quarn/SessionNumbers.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/purchase/InvoicingWindows.h"
+#include "torva/purchase/PurchaseWindows.h"
 
 namespace {
 
@@ -167,6 +168,190 @@ TEST_P(InvoicingProcessTest, TheMarkedReceivingsBecomeWholeInvoicesAndTheWindowC
   EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
 }
 
+TEST_P(InvoicingProcessTest, ProcessRefusesInItsOrderAndSaysWhatIsMissing) {
+  if (!Ready()) return;
+  const std::string noPeriod =
+      "    message \"Warning\" \"There is no appropriate Exchange Rate ID for this type. Please "
+      "change Transaction Type.\"\n";
+  const std::string noRate =
+      "    message \"Warning\" \"Currency Rate for Exchange Rate Period = 2 had not been set\"\n";
+  struct Case {
+    const char* name;
+    const char* setUp;     // run before the window opens
+    const char* tearDown;  // puts the books back after it
+    std::string steps;     // after the period message of the opening
+  };
+  const std::string date = "    set ?LOC:INVDATE \"" + Shown(2, 20) + "\"\n";
+  const std::string type = "    set ?LOC:INVTYPEDESC \"Batch invoices\"\n";
+  const Case cases[] = {
+      {"no invoice date", "", "", "    press ?PROCESS\n    expect ?LOC:INVDATE focused\n"},
+      {"no type", "", "", date + "    press ?PROCESS\n    expect ?LOC:INVTYPEDESC focused\n"},
+      {"no supplier", "", "", date + type + "    press ?PROCESS\n    expect ?LOC:SUPPID focused\n"},
+      {"no rate period", "update DBA.PXXRPeriod set XRType = 'OLD' where XRPeriod = 2",
+       "update DBA.PXXRPeriod set XRType = 'BI' where XRPeriod = 2",
+       date + type + noPeriod + "    set ?LOC:SUPPID \"SUP1\"\n" + noPeriod +
+           "    press ?PROCESS\n"
+           "    message \"Warning\" \"There is no appropriate Exchange Rate ID for this type. "
+           "Please change Transaction Type\"\n"
+           "    expect ?LOC:INVTYPEDESC focused\n"},
+      {"no rate", "update DBA.PXXRate set Ccy2 = 'XXX' where Ccy2 = 'IDR'",
+       "update DBA.PXXRate set Ccy2 = 'IDR' where Ccy2 = 'XXX'",
+       date + type + noRate + "    set ?LOC:SUPPID \"SUP1\"\n" + noRate + "    press ?PROCESS\n" +
+           noRate + "    expect ?LOC:INVTYPEDESC focused\n"},
+      {"a receiving date after the invoice date", "", "",
+       date + "    set ?LOC:RCPDATE2 \"" + Shown(2, 21) + "\"\n" +
+           "    message \"Warning\" \"Invoice Date must be greater than or equal with Receiving "
+           "Date!\"\n    expect ?LOC:RCPDATE2 \"\"\n    set ?LOC:INVTYPEDESC \"Batch invoices\"\n"
+           "    set ?LOC:SUPPID \"SUP1\"\n    press ?PROCESS\n    expect ?LOC:RCPDATE2 focused\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.setUp) Run(c.setUp);
+    Expect(&torva::APPRE_INVOICETOPROCESS,
+           "  window \"Invoicing Process\"\n"
+           "    message \"Warning\" \"Invoice date must be within " + Shown(2, 1) + " and " +
+               Shown(2, 28) + " for this period.\"\n" + c.steps + "    expect ?LIST rows 0\n"
+               "    press ?EXIT\n");
+    EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+    if (*c.tearDown) Run(c.tearDown);
+  }
+}
+
+TEST_P(InvoicingProcessTest, CreateInvoiceRefusalsAndAReturnThatFailsStaysMarked) {
+  if (!Ready()) return;
+  // A return of the exclusive group, whose receiving is left unmarked.
+  AddReceiving(3, "RTN-1", 7, "E", 2, {{"ITEM1", "1", "10", "G11"}});
+  const std::string taxDate = "    set ?LOC:TAXINVOICENO \"010.000-26.1\"\n"
+                              "    expect ?LOC:TAXINVOICEDATE enabled\n";
+  Expect(&torva::APPRE_INVOICETOPROCESS,
+         Filled().substr(0, Filled().rfind("    press ?PROCESS")) +
+             "    set ?LOC:INCLUDERETURN on\n    press ?PROCESS\n    expect ?LIST rows 3\n"
+             // The return alone is a negative total.
+             "    doubleclick ?LIST \"RTN-1\"\n    expect ?LOC:TOTINV \"1\"\n"
+             "    press ?CREATEINV\n"
+             "    message \"Warning\" \"Cannot create invoice from negative amount\"\n"
+             // Both tax-bearing groups and one tax invoice number.
+             "    press ?SELECTALL\n    expect ?GROUPTAX visible\n" + taxDate +
+             "    set ?LOC:TAXINVOICEDATE \"" + Shown(4, 1) + "\"\n"
+             "    message \"Warning\" \"Tax Invoice Date must be lower than or equal with " +
+             Shown(3, 31) + "\"\n"
+             "    expect ?LOC:TAXINVOICEDATE \"\"\n"
+             "    set ?LOC:TAXINVOICEDATE \"" + Shown(2, 25) + "\"\n"
+             "    expect ?LOC:XRPERIODTAX \"14\"\n"
+             "    press ?CREATEINV\n"
+             "    message \"Create Invoice\" \"Cannot use Tax Invoice No for more than one tax "
+             "Purchase Invoice!\"\n"
+             // The inclusive receiving and the return: the return finds no receiving.
+             "    set ?LOC:TAXINVOICENO \"\"\n    press ?DESELECTALL\n"
+             "    doubleclick ?LIST \"RCV-2\"\n    doubleclick ?LIST \"RTN-1\"\n"
+             "    press ?CREATEINV\n"
+             "    message \"Create Invoice\" \"1 invoice(s) created successfully.\"\n"
+             "    message \"Warning\" \"Some Purchase Return are failed to be proceed.\"\n"
+             "    expect ?LIST rows 2\n    expect ?LOC:TOTINV \"1\"\n    press ?EXIT\n");
+  EXPECT_EQ(Rows("select TrNo, TaxCalc, NetAmt from DBA.RPTransHdr where TrType = 'PIB'"),
+            "PIB0001|I|111");
+  EXPECT_EQ(Rows("select TrNo, InvoiceNo from DBA.INTransHdr order by TrNo"),
+            "RCV-1|;RCV-2|PIB0001;RTN-1|");
+  // The window's rows and failure rows went with it.
+  EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+  EXPECT_EQ(Rows("select count(*) from DBA.TempInvRetFail"), "0");
+}
+
+TEST_P(InvoicingProcessTest, TheTaxInvoiceGoesToTheOneTaxBearingInvoice) {
+  if (!Ready()) return;
+  Expect(&torva::APPRE_INVOICETOPROCESS,
+         Filled() + "    doubleclick ?LIST \"RCV-1\"\n"
+                    "    set ?LOC:TAXINVOICENO \"010.000-26.7\"\n"
+                    "    set ?LOC:TAXINVOICEDATE \"" + Shown(2, 25) + "\"\n"
+                    "    set ?LOC:TAXDEDUCTIONDATE \"" + Shown(3, 2) + "\"\n"
+                    "    press ?CREATEINV\n"
+                    "    message \"Create Invoice\" \"1 invoice(s) created successfully.\"\n");
+  EXPECT_TRUE(player_->Sent(
+      "select DBA.AP_CreateInvoiceToProcess(8,'S1','S1','S1','E1',2,'2026-02-20','PIB',0,'',2,14,"
+      "'CLERK','SUP1','010.000-26.7','2026-02-25',null,'','2026-03-02')"));
+  EXPECT_EQ(Rows("select TrNo, TaxInvoiceNo, TaxInvoiceDate, TaxSubmitDate, DEDUCTIONSLIPDATE, "
+                 "SUPPTAXTO from DBA.RPTransHdr where TrType = 'PIB'"),
+            "PIB0001|010.000-26.7|2026-02-25||2026-03-02|SUP1");
+}
+
+TEST_P(InvoicingProcessTest, AWindowNeverTakesTheSessionAnotherOneDrewAtTheSameMoment) {
+  if (!Ready()) return;
+  // Another window has drawn the next number and not yet written its placeholder.
+  core::LONG other = quarn::SessionNumbers::DrawNext("APInvoiceToProcess");
+  ASSERT_EQ(other, 8);
+  Expect(&torva::APPRE_INVOICETOPROCESS, Filled() + "    expect ?LIST rows 2\n    press ?EXIT\n");
+  EXPECT_TRUE(player_->Sent(
+      "select DBA.AP_InvoiceToProcess(9,'S1','S1','S1','E1','SUP1','IDR','2026-02-01',"
+      "'2026-02-20',0,0,'',0,'CLERK')"));
+  EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+  quarn::SessionNumbers::Release("APInvoiceToProcess", other);
+}
+
+TEST_P(InvoicingProcessTest, TheInvoiceListsCreateInvoiceOpensTheProcess) {
+  if (!Ready()) return;
+  Run("update DBA.RPTRType set SiteID = 'S1', EntityID = 'E1'");
+  player_ = std::make_unique<Player>(
+      "  window \"AP Purchase Invoice\"\n    press ?CREATEINV\n"
+      "  window \"Invoicing Process\"\n"
+      "    message \"Warning\" \"Invoice date must be within " + Shown(2, 1) + " and " +
+      Shown(2, 28) + " for this period.\"\n    press ?EXIT\n"
+      "  window \"AP Purchase Invoice\"\n    close\n");
+  for (const std::string& failure : player_->Play(&torva::TAPPURCHASEINVOICE)) ADD_FAILURE() << failure;
+}
+
+class OlderInvoicingProcessTest : public InvoicingProcessTest {
+ protected:
+  void SetUp() override {
+    InvoicingProcessTest::SetUp();
+    if (!Ready()) return;
+    quarn::GLO_CCY2() = "USD";
+    // A second exclusive receiving on other terms: a group of its own.
+    Run("insert into DBA.PXTopid (TOP_ID, Description, TOP_days) values ('N14', 'Net 14', 14)");
+    AddReceiving(4, "RCV-3", 8, "E", 1, {{"ITEM2", "3", "20", "GLX"}});
+    Run("update DBA.INTransHdr set TOP_ID = 'N14' where TrNo = 'RCV-3'");
+  }
+  static std::string Criteria(const char* type) {
+    return "  window \"Invoicing Process\"\n"
+           "    expect ?LOC:DATE2 \"" + Shown(2, 28) + "\"\n"
+           "    set ?LOC:SUPPID \"SUP1\"\n    expect ?LOC:CURRENCYID \"IDR\"\n"
+           "    set ?LOC:RPTRTYPESTR \"" + type + "\"\n    expect ?LOC:XRPERIOD \"2\"\n";
+  }
+};
+
+TEST_P(OlderInvoicingProcessTest, AManualNumberMakesOneInvoiceAndIsRefusedForTwo) {
+  if (!Ready()) return;
+  Expect(&torva::APPRE_INVOICETOPROCESS_LAMA,
+         Criteria("Manual invoices") +
+             "    expect ?LOC:TRNO visible\n    press ?OKBUTTON\n    expect ?LOC:TRNO focused\n"
+             "    set ?LOC:TRNO \"INV-77\"\n    press ?OKBUTTON\n"
+             "  window \"Invoice to Process\"\n    expect ?List rows 2\n"
+             "    press ?SELECTALL\n    expect ?LOC:TOT_INV \"2\"\n    press ?CREATEINVOICE\n"
+             "    message \"Warning\" \"Cannot create 2 manual numbering invoices.|Must use the "
+             "same TOP ID, TOP days and ProjectID!\"\n"
+             "    press ?DESELECTALL\n    doubleclick ?List \"RCV-1\"\n    press ?CREATEINVOICE\n"
+             "    message \"Information\" \"1 Purchase Invoice(s) created successfully\"\n");
+  EXPECT_EQ(Rows("select TrNo, TrType, TaxCalc, NetAmt, TOP_days from DBA.RPTransHdr where "
+                 "TrType = 'PIM'"),
+            "INV-77|PIM|E|277|30");
+  EXPECT_EQ(Rows("select TrNo, InvoiceNo from DBA.INTransHdr order by TrNo"),
+            "RCV-1|INV-77;RCV-2|;RCV-3|");
+  // The list's session went when it closed; the other window's stayed.
+  EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+}
+
+TEST_P(OlderInvoicingProcessTest, TheTypesNumberingMakesAnInvoicePerTerms) {
+  if (!Ready()) return;
+  Expect(&torva::APPRE_INVOICETOPROCESS_LAMA,
+         Criteria("Batch invoices") +
+             "    expect ?LOC:TRNO hidden\n    press ?OKBUTTON\n"
+             "  window \"Invoice to Process\"\n    press ?SELECTALL\n    press ?CREATEINVOICE\n"
+             "    message \"Information\" \"2 Purchase Invoice(s) created successfully\"\n");
+  EXPECT_EQ(Rows("select TrNo, TOP_ID, NetAmt from DBA.RPTransHdr where TrType = 'PIB' order by TrNo"),
+            "PIB0001|N30|277;PIB0002|N14|66");
+  EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+}
+
 TORVA_FOR_EACH_ENGINE(InvoicingProcessTest);
+TORVA_FOR_EACH_ENGINE(OlderInvoicingProcessTest);
 
 }  // namespace

@@ -180,7 +180,7 @@ class OlderInvoicingList : public ListWindow {
         "select count(*) from (select a.TOP_ID from DBA.APInvoicetoProcess as a,DBA.PXTopid as b "
         "where a.TOP_ID = b.TOP_ID and a.SessionID = " +
         session +
-        " and a.Selected=1 group by a.suppid,taxcalc,currentyid,a.TOP_ID,top_days,a.ProjectID) "
+        " and a.Selected=1 group by a.suppid,taxcalc,currentyid,a.TOP_ID,b.top_days,a.ProjectID) "
         "as ZZZ");
     if (!groups) return true;
     if (!batch_.invoiceNo.empty() && *groups >= 2) {
