@@ -26,25 +26,30 @@ TEST_P(DemoInvoicingProcessTest, TheProcessOpensOnTheReceivingsWaitingForTheirIn
   core::Date first = *core::Date::FromYmd(2026, 12, 1), last = *core::Date::FromYmd(2026, 12, 31);
   core::Date today = core::Date::Today();
   // The window opens on today, which lies in the month only when the test runs in it.
-  std::string opening =
-      today < first || today > last
-          ? "    message \"Warning\" \"Invoice date must be within " + core::Format(first, "@d6-") +
-                " and " + core::Format(last, "@d6-") + " for this period.\"\n"
-          : "";
+  std::string opening = today < first || today > last
+                            ? "    message \"Warning\" \"Invoice date must be within " +
+                                  core::Format(first, "@d6-") + " and " +
+                                  core::Format(last, "@d6-") + " for this period.\"\n"
+                            : "";
   testsupport::ScriptPlayer player(
       "  window \"Invoicing Process\"\n" + opening + "    set ?LOC:INVDATE \"" +
-      core::Format(last, "@d6-") + "\"\n    set ?LOC:INVTYPEDESC \"Purchase invoice\"\n"
-      "    set ?LOC:SUPPID \"" + supplier + "\"\n    press ?PROCESS\n    expect ?LIST rows 2\n"
+      core::Format(last, "@d6-") +
+      "\"\n    set ?LOC:INVTYPEDESC \"Purchase invoice\"\n"
+      "    set ?LOC:SUPPID \"" +
+      supplier +
+      "\"\n    press ?PROCESS\n    expect ?LIST rows 2\n"
       "    press ?SELECTALL\n    press ?CREATEINV\n"
       "    message \"Create Invoice\" \"2 invoice(s) created successfully.\"\n");
-  for (const std::string& failure : player.Play(&torva::APPRE_INVOICETOPROCESS)) ADD_FAILURE() << failure;
+  for (const std::string& failure : player.Play(&torva::APPRE_INVOICETOPROCESS))
+    ADD_FAILURE() << failure;
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.INTransHdr where TrNo in ('RCV/JKT/0101', "
                             "'RCV/JKT/0102') and InvoiceNo <> ''"),
             "2");
-  EXPECT_EQ(PassThroughRows("select h.TaxCalc, count(*) from DBA.RPTransHdr h join DBA.RPTransDtl d on "
-                            "d.SiteID = h.SiteID and d.Sys = h.Sys where d.ShipmentTRNo in "
-                            "('RCV/JKT/0101', 'RCV/JKT/0102') group by h.TaxCalc order by h.TaxCalc"),
-            "E|2;I|1");
+  EXPECT_EQ(
+      PassThroughRows("select h.TaxCalc, count(*) from DBA.RPTransHdr h join DBA.RPTransDtl d on "
+                      "d.SiteID = h.SiteID and d.Sys = h.Sys where d.ShipmentTRNo in "
+                      "('RCV/JKT/0101', 'RCV/JKT/0102') group by h.TaxCalc order by h.TaxCalc"),
+      "E|2;I|1");
 }
 
 TORVA_FOR_EACH_ENGINE(DemoInvoicingProcessTest);

@@ -209,8 +209,9 @@ TEST_P(InvoicingProcessTest, ProcessRefusesInItsOrderAndSaysWhatIsMissing) {
     if (*c.setUp) Run(c.setUp);
     Expect(&torva::APPRE_INVOICETOPROCESS,
            "  window \"Invoicing Process\"\n"
-           "    message \"Warning\" \"Invoice date must be within " + Shown(2, 1) + " and " +
-               Shown(2, 28) + " for this period.\"\n" + c.steps + "    expect ?LIST rows 0\n"
+           "    message \"Warning\" \"Invoice date must be within " +
+               Shown(2, 1) + " and " + Shown(2, 28) + " for this period.\"\n" + c.steps +
+               "    expect ?LIST rows 0\n"
                "    press ?EXIT\n");
     EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
     if (*c.tearDown) Run(c.tearDown);
@@ -221,8 +222,9 @@ TEST_P(InvoicingProcessTest, CreateInvoiceRefusalsAndAReturnThatFailsStaysMarked
   if (!Ready()) return;
   // A return of the exclusive group, whose receiving is left unmarked.
   AddReceiving(3, "RTN-1", 7, "E", 2, {{"ITEM1", "1", "10", "G11"}});
-  const std::string taxDate = "    set ?LOC:TAXINVOICENO \"010.000-26.1\"\n"
-                              "    expect ?LOC:TAXINVOICEDATE enabled\n";
+  const std::string taxDate =
+      "    set ?LOC:TAXINVOICENO \"010.000-26.1\"\n"
+      "    expect ?LOC:TAXINVOICEDATE enabled\n";
   Expect(&torva::APPRE_INVOICETOPROCESS,
          Filled().substr(0, Filled().rfind("    press ?PROCESS")) +
              "    set ?LOC:INCLUDERETURN on\n    press ?PROCESS\n    expect ?LIST rows 3\n"
@@ -231,12 +233,16 @@ TEST_P(InvoicingProcessTest, CreateInvoiceRefusalsAndAReturnThatFailsStaysMarked
              "    press ?CREATEINV\n"
              "    message \"Warning\" \"Cannot create invoice from negative amount\"\n"
              // Both tax-bearing groups and one tax invoice number.
-             "    press ?SELECTALL\n    expect ?GROUPTAX visible\n" + taxDate +
-             "    set ?LOC:TAXINVOICEDATE \"" + Shown(4, 1) + "\"\n"
+             "    press ?SELECTALL\n    expect ?GROUPTAX visible\n" +
+             taxDate + "    set ?LOC:TAXINVOICEDATE \"" + Shown(4, 1) +
+             "\"\n"
              "    message \"Warning\" \"Tax Invoice Date must be lower than or equal with " +
-             Shown(3, 31) + "\"\n"
+             Shown(3, 31) +
+             "\"\n"
              "    expect ?LOC:TAXINVOICEDATE \"\"\n"
-             "    set ?LOC:TAXINVOICEDATE \"" + Shown(2, 25) + "\"\n"
+             "    set ?LOC:TAXINVOICEDATE \"" +
+             Shown(2, 25) +
+             "\"\n"
              "    expect ?LOC:XRPERIODTAX \"14\"\n"
              "    press ?CREATEINV\n"
              "    message \"Create Invoice\" \"Cannot use Tax Invoice No for more than one tax "
@@ -260,12 +266,17 @@ TEST_P(InvoicingProcessTest, CreateInvoiceRefusalsAndAReturnThatFailsStaysMarked
 TEST_P(InvoicingProcessTest, TheTaxInvoiceGoesToTheOneTaxBearingInvoice) {
   if (!Ready()) return;
   Expect(&torva::APPRE_INVOICETOPROCESS,
-         Filled() + "    doubleclick ?LIST \"RCV-1\"\n"
-                    "    set ?LOC:TAXINVOICENO \"010.000-26.7\"\n"
-                    "    set ?LOC:TAXINVOICEDATE \"" + Shown(2, 25) + "\"\n"
-                    "    set ?LOC:TAXDEDUCTIONDATE \"" + Shown(3, 2) + "\"\n"
-                    "    press ?CREATEINV\n"
-                    "    message \"Create Invoice\" \"1 invoice(s) created successfully.\"\n");
+         Filled() +
+             "    doubleclick ?LIST \"RCV-1\"\n"
+             "    set ?LOC:TAXINVOICENO \"010.000-26.7\"\n"
+             "    set ?LOC:TAXINVOICEDATE \"" +
+             Shown(2, 25) +
+             "\"\n"
+             "    set ?LOC:TAXDEDUCTIONDATE \"" +
+             Shown(3, 2) +
+             "\"\n"
+             "    press ?CREATEINV\n"
+             "    message \"Create Invoice\" \"1 invoice(s) created successfully.\"\n");
   EXPECT_TRUE(player_->Sent(
       "select DBA.AP_CreateInvoiceToProcess(8,'S1','S1','S1','E1',2,'2026-02-20','PIB',0,'',2,14,"
       "'CLERK','SUP1','010.000-26.7','2026-02-25',null,'','2026-03-02')"));
@@ -293,10 +304,54 @@ TEST_P(InvoicingProcessTest, TheInvoiceListsCreateInvoiceOpensTheProcess) {
   player_ = std::make_unique<Player>(
       "  window \"AP Purchase Invoice\"\n    press ?CREATEINV\n"
       "  window \"Invoicing Process\"\n"
-      "    message \"Warning\" \"Invoice date must be within " + Shown(2, 1) + " and " +
-      Shown(2, 28) + " for this period.\"\n    press ?EXIT\n"
+      "    message \"Warning\" \"Invoice date must be within " +
+      Shown(2, 1) + " and " + Shown(2, 28) +
+      " for this period.\"\n    press ?EXIT\n"
       "  window \"AP Purchase Invoice\"\n    close\n");
-  for (const std::string& failure : player_->Play(&torva::TAPPURCHASEINVOICE)) ADD_FAILURE() << failure;
+  for (const std::string& failure : player_->Play(&torva::TAPPURCHASEINVOICE))
+    ADD_FAILURE() << failure;
+}
+
+TEST_P(InvoicingProcessTest, AnOrdersOpenAdvanceIsTakenUpToTheInvoice) {
+  if (!Ready()) return;
+  Run("insert into DBA.RPTRType (TrType, Description, Numbering, CL, TransCode, RP_, System_, "
+      "SiteID, EntityID, XRType, XRTypeTax, AppSetID, UseOrder, UseProject, TaxCalc) values "
+      "('PIO', 'Order invoices', '2', 4, 1, 0, 0, 'S1', 'E1', 'BI', 'TAX', '', 1, 0, 'E')");
+  Run("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PIO', 'CLERK')");
+  // An approved advance of 100 on the order, and more than the invoice can take on another.
+  using torvatest::D;
+  Add({.sys = 50, .trNo = "ADV-1", .net = D("100"), .lines = {{.item = "ADV1", .net = D("100")}}});
+  Add({.sys = 51, .trNo = "ADV-2", .net = D("500"), .lines = {{.item = "ADV1", .net = D("500")}}});
+  // The down payments bear no tax of their own here.
+  Run("update DBA.INItem set Tax_GroupID = '' where ItemID = 'ADV1'");
+  Run("update DBA.RPTransDtl set OrderNo = 'PO-1' where Sys in (50, 51)");
+  Run("update DBA.RPTransHdr set Approved = 1 where Sys in (50, 51)");
+  Run("update DBA.INTransHdr set OrderNo = 'PO-1' where TrNo = 'RCV-1'");
+  Expect(&torva::APPRE_INVOICETOPROCESS,
+         "  window \"Invoicing Process\"\n"
+         "    message \"Warning\" \"Invoice date must be within " +
+             Shown(2, 1) + " and " + Shown(2, 28) +
+             " for this period.\"\n"
+             "    set ?LOC:INVDATE \"" +
+             Shown(2, 20) +
+             "\"\n"
+             "    set ?LOC:INVTYPEDESC \"Order invoices\"\n    expect ?LOC:INCLUDEADV \"on\"\n"
+             "    expect ?LOC:ORDERNO visible\n    set ?LOC:SUPPID \"SUP1\"\n    press ?PROCESS\n"
+             "    expect ?LOC:ORDERNO focused\n    set ?LOC:ORDERNO \"PO-1\"\n"
+             "    press ?PROCESS\n    expect ?LIST rows 1\n    press ?SELECTALL\n"
+             "    press ?CREATEINV\n"
+             "    message \"Create Invoice\" \"1 invoice(s) created successfully.\"\n");
+  EXPECT_EQ(Rows("select d.LineNo, d.ItemID, d.OrderNo, d.Taxable from DBA.RPTransDtl d join "
+                 "DBA.RPTransHdr h on h.SiteID = d.SiteID and h.Sys = d.Sys where h.TrNo = "
+                 "'PIO0001' order by d.LineNo"),
+            "1|ITEM1||200;2|ITEM2||50;3|ADV1|PO-1|-250");
+  EXPECT_EQ(Rows("select Taxable, NetAmt, OrderNo from DBA.RPTransHdr where TrNo = 'PIO0001'"),
+            "0|27|PO-1");
+  // The older advance first, then what the invoice still takes of the next.
+  EXPECT_EQ(Rows("select a.LineNo, a.AdvTrNo, a.AdvLineNo, a.Amount from DBA.RPAdvAllocation a "
+                 "join DBA.RPTransHdr h on h.SiteID = a.SiteID and h.Sys = a.Sys where h.TrNo = "
+                 "'PIO0001' order by a.AdvTrNo"),
+            "3|ADV-1|1|100;3|ADV-2|1|150");
 }
 
 class OlderInvoicingProcessTest : public InvoicingProcessTest {
@@ -312,9 +367,12 @@ class OlderInvoicingProcessTest : public InvoicingProcessTest {
   }
   static std::string Criteria(const char* type) {
     return "  window \"Invoicing Process\"\n"
-           "    expect ?LOC:DATE2 \"" + Shown(2, 28) + "\"\n"
+           "    expect ?LOC:DATE2 \"" +
+           Shown(2, 28) +
+           "\"\n"
            "    set ?LOC:SUPPID \"SUP1\"\n    expect ?LOC:CURRENCYID \"IDR\"\n"
-           "    set ?LOC:RPTRTYPESTR \"" + type + "\"\n    expect ?LOC:XRPERIOD \"2\"\n";
+           "    set ?LOC:RPTRTYPESTR \"" +
+           type + "\"\n    expect ?LOC:XRPERIOD \"2\"\n";
   }
 };
 
@@ -346,8 +404,9 @@ TEST_P(OlderInvoicingProcessTest, TheTypesNumberingMakesAnInvoicePerTerms) {
              "    expect ?LOC:TRNO hidden\n    press ?OKBUTTON\n"
              "  window \"Invoice to Process\"\n    press ?SELECTALL\n    press ?CREATEINVOICE\n"
              "    message \"Information\" \"2 Purchase Invoice(s) created successfully\"\n");
-  EXPECT_EQ(Rows("select TrNo, TOP_ID, NetAmt from DBA.RPTransHdr where TrType = 'PIB' order by TrNo"),
-            "PIB0001|N30|277;PIB0002|N14|66");
+  EXPECT_EQ(
+      Rows("select TrNo, TOP_ID, NetAmt from DBA.RPTransHdr where TrType = 'PIB' order by TrNo"),
+      "PIB0001|N30|277;PIB0002|N14|66");
   EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
 }
 

@@ -10,8 +10,9 @@
 //     advance, order, ratePeriod, taxRatePeriod, login, taxTo [, taxInvoiceNo,
 //     taxInvoiceDate, submitDate, deductionSlip, slipDate]): one invoice per supplier,
 //     tax calculation, currency and project of the marked rows, the returns as negative
-//     lines of their group's invoice, the tax-invoice data on the one tax-bearing invoice.
-//     Gives the invoices made;
+//     lines of their group's invoice, the tax-invoice data on the one tax-bearing invoice,
+//     with advance = 1 an advance-deduction line taking the order's open advances up to
+//     each invoice's taxable amount. Gives the invoices made;
 //   APInvoiceToProcess(session, site, d1, d2, supplier, taxCalc, currency, project,
 //     entity, return): the older process's fill, of one supplier and tax calculation at
 //     the login's site;
@@ -80,8 +81,6 @@ R FillBatch(RoutineCall& call) {
 }
 
 R CreateBatch(RoutineCall& call) {
-  if (Flag(call.Argument(8)) == 1)
-    return R::Failure("Advance allocation of an order is not available in the invoicing process");
   invoicing::Creation creation{.session = call.Argument(0).AsInteger(),
                                .site = Text(call.Argument(1)),
                                .entity = Text(call.Argument(4)),
@@ -93,8 +92,10 @@ R CreateBatch(RoutineCall& call) {
                                .taxRatePeriod = Flag(call.Argument(11)),
                                .taxAddressee = Text(call.Argument(13)),
                                .taxInvoice = std::nullopt,
+                               .advanceOrder = std::nullopt,
                                .manualNumber = {},
                                .byTerms = false};
+  if (Flag(call.Argument(8)) == 1) creation.advanceOrder = Text(call.Argument(9));
   if (call.Given(14) && !Text(call.Argument(14)).empty()) {
     creation.taxInvoice = invoicing::TaxInvoice{.number = Text(call.Argument(14)),
                                                 .date = DateText(call.Argument(15)),
@@ -136,6 +137,7 @@ R CreateOlderBatch(RoutineCall& call) {
                                .taxRatePeriod = Flag(call.Argument(4)),
                                .taxAddressee = {},
                                .taxInvoice = std::nullopt,
+                               .advanceOrder = std::nullopt,
                                .manualNumber = Text(call.Argument(9)),
                                .byTerms = true};
   return Answer(invoicing::CreateInvoices(call.connection, creation));

@@ -242,6 +242,90 @@ core::Result<std::string> InvoiceNumber(Connection& db, const Creation& c) {
   return R(c.manualNumber);
 }
 
+// The order's open advances of the supplier, oldest first: the approved advance lines
+// (TrNo, LineNo) with what they still hold, and the advance item of the first.
+struct OpenAdvance {
+  std::string trNo;
+  long long lineNo = 0;
+  Decimal open;
+  std::string itemID;
+};
+
+core::Result<std::vector<OpenAdvance>> OpenAdvances(Connection& db, const std::string& orderNo,
+                                                    const std::string& supplier) {
+  using R = core::Result<std::vector<OpenAdvance>>;
+  static const SqlText kOpen(
+      "SELECT {TRNo}, {LineNo}, {Discrepancy}, {ItemID} FROM {vAPAdvance} WHERE {OrderNo} = ? AND "
+      "{SuppID} = ? AND {NetAmt} > 0 AND {Discrepancy} > 0 AND {Approved} = 1 ORDER BY {TRDate}, "
+      "{TRNo}, {LineNo}");
+  std::vector<SqlValue> key{SqlValue::Text(orderNo), SqlValue::Text(supplier)};
+  auto found = db.Query(kOpen.For(db), key);
+  if (!found) return R::Failure(found.Error());
+  std::vector<OpenAdvance> advances;
+  for (const SqlRow& row : found->rows) {
+    advances.push_back(
+        {Clipped(row[0]), Number(row[1]), linetables::Amount(row[2]), Clipped(row[3])});
+  }
+  return R(std::move(advances));
+}
+
+// The line that takes the order's open advances, up to the invoice's taxable amount, with
+// the advance allocations of what it takes; nothing when no advance is open.
+Status DeductAdvances(Connection& db, const Creation& c, const linetables::DocumentHeader& invoice,
+                      const Group& group, long long lineNo) {
+  auto advances = OpenAdvances(db, *c.advanceOrder, group.receivings.front().supplier);
+  if (!advances) return Status::Failure(advances.Error());
+  Decimal open, taxable;
+  for (const OpenAdvance& a : *advances) open += a.open;
+  for (const auto* part : {&group.receivings, &group.returns}) {
+    for (const Document& d : *part) taxable += d.taxable;
+  }
+  Decimal deducted = std::min(open, taxable);
+  if (deducted <= Decimal()) return Status::Ok();
+  linetables::NewLine line{.lineNo = lineNo,
+                           .transCode = kInvoiceKind,
+                           .periodID = c.period,
+                           .itemID = advances->front().itemID,
+                           .projectID = group.receivings.front().projectID,
+                           .unitID = {},
+                           .description = "Advance of order " + *c.advanceOrder,
+                           .orderNo = *c.advanceOrder,
+                           .orderLineNo = 0,
+                           .shipmentTrNo = {},
+                           .shipmentLineNo = 0,
+                           .amounts = {}};
+  line.amounts.qt = Decimal(-1);
+  line.amounts.qty = Decimal(-1);
+  line.amounts.unitPrice = deducted;
+  linetables::StoredLine stored{.lineNo = lineNo,
+                                .itemID = line.itemID,
+                                .shipmentTrNo = {},
+                                .shipmentLineNo = 0,
+                                .amounts = {}};
+  auto context = linetables::TaxContextOf(db, invoice, stored);
+  if (!context) return Status::Failure(context.Error());
+  lines::LineOutcome outcome = lines::ComputeByAmount(line.amounts, {}, *context);
+  if (Status s = linetables::InsertLine(db, invoice, line); !s) return s;
+  if (Status s = linetables::WriteTaxPlan(db, invoice, lineNo, outcome.plan); !s) return s;
+  // The allocations take what the line takes of the advances' taxable amounts.
+  Decimal left = -line.amounts.taxable;
+  static const SqlText kAllocation(
+      "INSERT INTO {RPAdvAllocation} ({SiteID}, {Sys}, {LineNo}, {AdvTrNo}, {AdvLineNo}, {Amount}, "
+      "{JournalNo}, {DateAllocated}, {FromMovt}, {Booked}, {BookedPeriodID}, {AdvHome1}, "
+      "{InvHome1}, {AdvHome2}, {InvHome2}) VALUES (?, ?, ?, ?, ?, ?, '', ?, 0, 0, 0, 0, 0, 0, 0)");
+  for (const OpenAdvance& a : *advances) {
+    if (left <= Decimal()) break;
+    Decimal taken = std::min(a.open, left);
+    std::vector<SqlValue> values{SqlValue::Text(invoice.siteID), SqlValue::Integer(invoice.sys),
+                                 SqlValue::Integer(lineNo),      SqlValue::Text(a.trNo),
+                                 SqlValue::Integer(a.lineNo),    SqlValue::Number(taken),
+                                 SqlValue::Text(c.date)};
+    if (Status s = db.Execute(kAllocation.For(db), values); !s) return s;
+    left -= taken;
+  }
+  return Status::Ok();
+}
+
 // One invoice of the group: header, lines with their tax lines (the header's totals
 // follow them), one instalment, the number, the approval rows, the documents billed.
 Status WriteInvoice(Connection& db, const Creation& c, const Group& group, bool takesTaxInvoice) {
@@ -262,9 +346,9 @@ Status WriteInvoice(Connection& db, const Creation& c, const Group& group, bool 
       "{XRPeriodTax}, {TrNo}, {TrManualRef}, {TrDate}, {TrType}, {TransCode}, {SuppID}, "
       "{TOP_days}, {TaxCalc}, {CurrencyID}, {Taxable}, {Tax}, {NetAmt}, {Added_by}, {TOP_ID}, "
       "{ProjectID}, {TaxInvoiceNo}, {TaxInvoiceDate}, {TaxSubmitDate}, {TAXDEDUCTIONSLIP}, "
-      "{DEDUCTIONSLIPDATE}, {SUPPTAXTO}) SELECT ?, coalesce(max({Sys}), 0) + 1, ?, ?, ?, ?, ?, ?, "
-      "?, ?, 1, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM {RPTransHdr} WHERE "
-      "{SiteID} = ?");
+      "{DEDUCTIONSLIPDATE}, {SUPPTAXTO}, {OrderNo}) SELECT ?, coalesce(max({Sys}), 0) + 1, ?, ?, "
+      "?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM {RPTransHdr} "
+      "WHERE {SiteID} = ?");
   std::vector<SqlValue> header{SqlValue::Text(c.site),
                                SqlValue::Integer(c.period),
                                SqlValue::Text(c.entity),
@@ -287,6 +371,7 @@ Status WriteInvoice(Connection& db, const Creation& c, const Group& group, bool 
                                SqlValue::Text(t.deductionSlip),
                                optionalDate(t.slipDate),
                                SqlValue::Text(taxed ? c.taxAddressee : std::string()),
+                               SqlValue::Text(c.advanceOrder.value_or("")),
                                SqlValue::Text(c.site)};
   if (Status s = db.Execute(kHeader.For(db), header); !s) return s;
   static const SqlText kSys("SELECT {Sys} FROM {RPTransHdr} WHERE {SiteID} = ? AND {TrNo} = ?");
@@ -311,6 +396,9 @@ Status WriteInvoice(Connection& db, const Creation& c, const Group& group, bool 
           return s;
       }
     }
+  }
+  if (c.advanceOrder) {
+    if (Status s = DeductAdvances(db, c, *document, group, lineNo + 1); !s) return s;
   }
   static const SqlText kTotal("SELECT {NetAmt} FROM {RPTransHdr} WHERE {SiteID} = ? AND {Sys} = ?");
   std::vector<SqlValue> key{SqlValue::Text(c.site), sys->rows[0][0]};

@@ -46,6 +46,9 @@ struct Creation {
   long long period = 0, ratePeriod = 0, taxRatePeriod = 0;
   std::string taxAddressee = {};
   std::optional<TaxInvoice> taxInvoice = {};
+  // The order whose open advances the invoices take, as far as each invoice's taxable
+  // amount allows: an advance-deduction line with its advance allocations.
+  std::optional<std::string> advanceOrder = {};
   // The number of the one invoice of a type numbered by hand.
   std::string manualNumber = {};
   // The older process makes one invoice per terms of payment (and their days) too.
