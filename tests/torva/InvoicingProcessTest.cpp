@@ -354,6 +354,54 @@ TEST_P(InvoicingProcessTest, AnOrdersOpenAdvanceIsTakenUpToTheInvoice) {
             "3|ADV-1|1|100;3|ADV-2|1|150");
 }
 
+// The routines straight through the pass-through: each call is one transaction, so a
+// creation that fails on its second invoice leaves nothing of the first, and a refusal
+// before any write changes nothing either.
+TEST_P(InvoicingProcessTest, ACreationThatFailsLeavesNothingOfIt) {
+  if (!Ready()) return;
+  const std::string fill =
+      "select DBA.AP_InvoiceToProcess(20,'S1','S1','S1','E1','SUP1','IDR','2026-02-01',"
+      "'2026-02-28',0,0,'',0,'CLERK')";
+  const std::string create =
+      "select DBA.AP_CreateInvoiceToProcess(20,'S1','S1','S1','E1',2,'2026-02-20','PIB',0,'',2,14,"
+      "'CLERK','SUP1')";
+  EXPECT_EQ(Rows(fill), "2");
+  // A second fill replaces the session's rows.
+  EXPECT_EQ(Rows(fill), "2");
+  Run("update DBA.APInvoiceToProcess set Selected = 1 where SessionID = 20");
+  struct Case {
+    const char* name;
+    const char* setUp;
+    const char* tearDown;
+  };
+  const Case cases[] = {
+      // One digit: the first invoice takes 9, the second finds the counter full.
+      {"the counter runs out on the second invoice",
+       "insert into DBA.RPNumbering (TrType, SeqSet, NextNo) values ('PIB', '', 9)",
+       "delete from DBA.RPNumbering"},
+      {"the period is closed", "update DBA.PXPeriod set AP_Status = 1 where PeriodID = 2",
+       "update DBA.PXPeriod set AP_Status = 0 where PeriodID = 2"},
+  };
+  Run("update DBA.RPTRType set CL = 1 where TrType = 'PIB'");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run(c.setUp);
+    EXPECT_FALSE(server::PassThrough::Query(create));
+    EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TrType = 'PIB'"), "0");
+    EXPECT_EQ(Rows("select count(*) from DBA.RPTransDtl d where not exists (select 1 from "
+                   "DBA.RPTransHdr h where h.SiteID = d.SiteID and h.Sys = d.Sys)"),
+              "0");
+    EXPECT_EQ(Rows("select count(*) from DBA.INTransHdr where InvoiceNo <> ''"), "0");
+    EXPECT_EQ(Rows("select count(*) from DBA.APInvoiceToProcess where SessionID = 20 and "
+                   "Selected = 1"),
+              "2");
+    Run(c.tearDown);
+  }
+  Run("update DBA.RPTRType set CL = 4 where TrType = 'PIB'");
+  EXPECT_EQ(Rows(create), "2");
+  EXPECT_EQ(Rows("select count(*) from DBA.APInvoiceToProcess where SessionID = 20"), "0");
+}
+
 class OlderInvoicingProcessTest : public InvoicingProcessTest {
  protected:
   void SetUp() override {
