@@ -86,29 +86,19 @@ const ListProfile kProfile{
                           {kFillTaxInvoiceNo, "Fill_TaxInvoiceNo", {}}}},
     .files = {"DUMMYTOTALS", "APSUPPLIER", "APSUPPLIER2", "PXPERIOD", "PXENTITY", "PXSITE",
               "RPTRTYPE", "VAPADVANCE", "PXXRPERIODTAX", "RPTRANSHDR"},
-    .browses = {{.file = "APINVOICETOPROCESS",
-                 .alias = "API",
-                 .list = kList,
-                 .columns = {{.field = "API:Selected", .icon = true},
-                             {.field = "INT4:TrDate"},
-                             {.field = "API:TrNo", .key = "API:TrNo_"},
-                             {.field = "INT4:TrManualRef"},
-                             {.field = "API:SuppID"},
-                             {.field = "API:TOP_ID"},
-                             {.field = "API:Taxcalc"},
-                             {.field = "API:currentyid"},
-                             {.field = "API:netamt"},
-                             {.field = "API:tax"},
-                             {.field = "API:taxable"},
-                             {.field = "API:ProjectID"},
-                             {.field = "API:SessionID", .use = ColumnUse::Hidden},
-                             {.field = "API:SiteID", .use = ColumnUse::Read},
-                             {.field = "API:Sys", .use = ColumnUse::Read}},
-                 .joins = {{.key = "INT4:KEY1",
-                            .alias = "INT4",
-                            .linkingFields = {"API:SiteID", "API:Sys"}}},
-                 .globalFilter = quarn::kNoRows,
-                 .buttons = {.close = "?EXIT"}}},
+    .browses = {SessionRowsBrowse(kList,
+                                  {{.field = "INT4:TrDate"},
+                                   {.field = "API:TrNo", .key = "API:TrNo_"},
+                                   {.field = "INT4:TrManualRef"},
+                                   {.field = "API:SuppID"},
+                                   {.field = "API:TOP_ID"},
+                                   {.field = "API:Taxcalc"},
+                                   {.field = "API:currentyid"},
+                                   {.field = "API:netamt"},
+                                   {.field = "API:tax"},
+                                   {.field = "API:taxable"},
+                                   {.field = "API:ProjectID"}},
+                                  std::nullopt, "?EXIT")},
 };
 
 std::string Shown(core::Date date) {
@@ -484,7 +474,7 @@ class InvoicingProcessWindow : public ListWindow {
       return ReadByKey(suppliers, "APS4:KEY1") == classlib::kNoError;
     };
     if (typed && !supplier_.IsBlank() && !read()) {
-      if (!LookUpSupplier()) return Refuse("?LOC:SUPPID");
+      if (!LookUpSupplier(supplier_)) return Refuse("?LOC:SUPPID");
     }
     const quarn::APSupplier& found = quarn::APS4();
     if (!read() || found.BlockAP_ != 0 || found.GroupA_ID < Glo_FromSuppGroup() ||
@@ -500,17 +490,8 @@ class InvoicingProcessWindow : public ListWindow {
     return TakeType();
   }
 
-  bool LookUpSupplier() {
-    quarn::APS4().SuppID = supplier_.View();
-    runtime::GlobalRequest() = runtime::kSelectRecord;
-    SELECTSUPPLIER_AP();
-    if (runtime::GlobalResponse() != runtime::kRequestCompleted) return false;
-    supplier_ = quarn::APS4().SuppID.View();
-    return true;
-  }
-
   void ChooseSupplier() {
-    if (LookUpSupplier()) TakeSupplier(false);
+    if (LookUpSupplier(supplier_)) TakeSupplier(false);
   }
 
   int TakeReceivingDate(core::DATE& date, const char* control) {

@@ -100,7 +100,7 @@ class OlderInvoicingCriteria : public DialogWindow {
     if (!w.AcceptAll()) {
       if (field == w.Equate("?CALLLOOKUP")) {
         Update();
-        if (LookUpSupplier()) TakeSupplier();
+        if (LookUpSupplier(supplier_)) TakeSupplier();
         w.Display();
         return kBenign;
       }
@@ -271,15 +271,6 @@ class OlderInvoicingCriteria : public DialogWindow {
     lastGoodDate_ = date;
     if (!type_.IsBlank()) LookUpRates(true);
     return kBenign;
-  }
-
-  bool LookUpSupplier() {
-    quarn::APS4().SuppID = supplier_.View();
-    runtime::GlobalRequest() = runtime::kSelectRecord;
-    SELECTSUPPLIER_AP();
-    if (runtime::GlobalResponse() != runtime::kRequestCompleted) return false;
-    supplier_ = quarn::APS4().SuppID.View();
-    return true;
   }
 
   int TakeSupplier() {

@@ -4,6 +4,9 @@
 #include "platform/core/Text.h"
 #include "platform/quarn/SqlFailure.h"
 #include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/records/AP.h"
+#include "platform/runtime/Globals.h"
+#include "torva/supplier/SupplierWindows.h"
 
 namespace torva {
 
@@ -52,6 +55,35 @@ core::LONG RatePeriodHolding(std::string_view table, std::string_view rateType, 
                          core::SqlEscape(core::Clip(rateType)) + "' and '" + date.ToIso() +
                          "' between Date1 and Date2")
           .ToInteger());
+}
+
+quarn::BrowseProfile SessionRowsBrowse(std::string_view list,
+                                       std::vector<quarn::BrowseColumn> shown,
+                                       std::optional<quarn::BrowseLocator> locator,
+                                       std::string_view closeButton) {
+  std::vector<quarn::BrowseColumn> columns{{.field = "API:Selected", .icon = true}};
+  columns.insert(columns.end(), shown.begin(), shown.end());
+  columns.push_back({.field = "API:SessionID", .use = quarn::ColumnUse::Hidden});
+  columns.push_back({.field = "API:SiteID", .use = quarn::ColumnUse::Read});
+  columns.push_back({.field = "API:Sys", .use = quarn::ColumnUse::Read});
+  return {
+      .file = "APINVOICETOPROCESS",
+      .alias = "API",
+      .list = list,
+      .columns = std::move(columns),
+      .joins = {{.key = "INT4:KEY1", .alias = "INT4", .linkingFields = {"API:SiteID", "API:Sys"}}},
+      .globalFilter = quarn::kNoRows,
+      .locator = std::move(locator),
+      .buttons = {.close = closeButton}};
+}
+
+bool LookUpSupplier(core::CSTRING<11>& supplier) {
+  quarn::APS4().SuppID = supplier.View();
+  runtime::GlobalRequest() = runtime::kSelectRecord;
+  SELECTSUPPLIER_AP();
+  if (runtime::GlobalResponse() != runtime::kRequestCompleted) return false;
+  supplier = quarn::APS4().SuppID.View();
+  return true;
 }
 
 void MarkedSessionRows::UpdateQueue(size_t position) {

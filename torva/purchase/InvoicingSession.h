@@ -5,12 +5,16 @@
 // net of the marked rows. The newer process keeps a placeholder row ('0') per session,
 // which no statement here touches. One per window, on its thread.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Date.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/FieldTypes.h"
+#include "platform/core/FixedString.h"
+#include "platform/quarn/browse/BrowseProfile.h"
 #include "platform/quarn/browse/QRBSQL1.h"
 
 namespace torva {
@@ -49,6 +53,17 @@ class InvoicingSession {
 // for the tax rate periods) that holds the date, the first the database gives; 0 when
 // none does.
 core::LONG RatePeriodHolding(std::string_view table, std::string_view rateType, core::Date date);
+
+// The list of a session's rows: the mark's icon column, the shown columns given, then the
+// session and the row's key (site, Sys), by which the receiving is joined for its date and
+// manual reference (INT4). Its rows are none until the window names its session.
+quarn::BrowseProfile SessionRowsBrowse(std::string_view list,
+                                       std::vector<quarn::BrowseColumn> shown,
+                                       std::optional<quarn::BrowseLocator> locator,
+                                       std::string_view closeButton);
+
+// The supplier lookup opened on the code; true, with the code chosen, when the user chose.
+bool LookUpSupplier(core::CSTRING<11>& supplier);
 
 // A session's list, whose marked rows show the tick: the mark is queue field 1 and its
 // icon number the field after it.
