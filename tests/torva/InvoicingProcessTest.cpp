@@ -402,6 +402,25 @@ TEST_P(InvoicingProcessTest, ACreationThatFailsLeavesNothingOfIt) {
   EXPECT_EQ(Rows("select count(*) from DBA.APInvoiceToProcess where SessionID = 20"), "0");
 }
 
+// Two sessions offered the same receivings: the one that creates second finds them billed
+// and makes nothing of them, so that no receiving is invoiced twice.
+TEST_P(InvoicingProcessTest, AReceivingAnotherSessionInvoicedIsNotInvoicedAgain) {
+  if (!Ready()) return;
+  for (const char* session : {"21", "22"}) {
+    Rows(std::string("select DBA.AP_InvoiceToProcess(") + session +
+         ",'S1','S1','S1','E1','SUP1','IDR','2026-02-01','2026-02-28',0,0,'',0,'CLERK')");
+  }
+  Run("update DBA.APInvoiceToProcess set Selected = 1 where SessionID in (21, 22)");
+  auto create = [](const char* session) {
+    return Rows(std::string("select DBA.AP_CreateInvoiceToProcess(") + session +
+                ",'S1','S1','S1','E1',2,'2026-02-20','PIB',0,'',2,14,'CLERK','SUP1')");
+  };
+  EXPECT_EQ(create("21"), "2");
+  EXPECT_EQ(create("22"), "0");
+  EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TrType = 'PIB'"), "2");
+  EXPECT_EQ(Rows("select count(*) from DBA.APInvoiceToProcess where SessionID in (21, 22)"), "0");
+}
+
 class OlderInvoicingProcessTest : public InvoicingProcessTest {
  protected:
   void SetUp() override {
