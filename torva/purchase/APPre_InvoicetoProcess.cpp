@@ -36,6 +36,7 @@
 #include "torva/frame/ReadByKey.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/payment/AdvanceWindows.h"
+#include "torva/purchase/InvoiceFormSupport.h"
 #include "torva/purchase/InvoicingSession.h"
 #include "torva/purchase/InvoicingWindows.h"
 #include "torva/purchase/TaxDateLimit.h"
@@ -355,10 +356,7 @@ class InvoicingProcessWindow : public ListWindow {
     return kNotify;
   }
 
-  bool ReadType() {
-    quarn::RPT1().TrType = type_.View();
-    return ReadByKey(classlib::FileManager::ForFile("RPTRTYPE"), "RPT1:PK") == classlib::kNoError;
-  }
+  bool ReadType() { return invoice_form::ReadType(type_.View()); }
 
   // Locked criteria and the rights' controls, after every event.
   void ApplyState() {

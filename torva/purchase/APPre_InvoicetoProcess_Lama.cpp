@@ -28,6 +28,7 @@
 #include "torva/frame/ListState.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/ReadByKey.h"
+#include "torva/purchase/InvoiceFormSupport.h"
 #include "torva/purchase/InvoicingSession.h"
 #include "torva/purchase/InvoicingWindows.h"
 #include "torva/supplier/SupplierWindows.h"
@@ -223,10 +224,7 @@ class OlderInvoicingCriteria : public DialogWindow {
     return kNotify;
   }
 
-  bool ReadType() {
-    quarn::RPT1().TrType = type_.View();
-    return ReadByKey(classlib::FileManager::ForFile("RPTRTYPE"), "RPT1:PK") == classlib::kNoError;
-  }
+  bool ReadType() { return invoice_form::ReadType(type_.View()); }
 
   bool ManualNumbering() { return ReadType() && core::Clip(quarn::RPT1().Numbering.View()) == "1"; }
 
