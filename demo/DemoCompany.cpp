@@ -45,6 +45,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WriteSuppliers(options.books.suppliers); !s) return s;
   if (server::Status s = WritePickerLists(); !s) return s;
   if (server::Status s = WriteLineSources(); !s) return s;
+  if (server::Status s = WriteReceivingsToInvoice(); !s) return s;
   if (server::Status s = WriteLedger(); !s) return s;
   if (server::Status s = WriteLogins(options); !s) return s;
   if (server::Status s = WriteBooks(options.books); !s) return s;

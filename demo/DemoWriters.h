@@ -51,6 +51,10 @@ server::Status WritePickerLists();
 // What invoice lines are entered from: purchase orders and goods receivings with their
 // lines, the service items' balances at a location, and a project with a budget per item.
 server::Status WriteLineSources();
+
+// Approved receivings of the first entity that no invoice bills yet, for the invoicing
+// process.
+server::Status WriteReceivingsToInvoice();
 // Purchase invoices with their lines and line taxes, their approval chains, and the
 // counters their numbers were drawn from.
 server::Status WriteBooks(const BookSizes& sizes);

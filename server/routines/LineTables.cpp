@@ -220,4 +220,31 @@ Status WriteLineAmounts(Connection& db, const DocumentHeader& header, const Stor
       values);
 }
 
+Status InsertLine(Connection& db, const DocumentHeader& header, const NewLine& line) {
+  const lines::LineAmounts& a = line.amounts;
+  std::vector<SqlValue> values{
+      Text(header.siteID), SqlValue::Integer(header.sys), SqlValue::Integer(line.lineNo),
+      SqlValue::Integer(line.transCode), Text(line.itemID), SqlValue::Integer(line.periodID),
+      Text(line.projectID), SqlValue::Number(a.qt), Text(line.unitID), SqlValue::Number(a.qty),
+      SqlValue::Number(a.qty2), Text(line.description.substr(0, 1000)),
+      SqlValue::Number(a.unitPrice), SqlValue::Number(a.discountPercents[0]),
+      SqlValue::Number(a.gross), SqlValue::Number(a.discountAmount), SqlValue::Number(a.taxable),
+      SqlValue::Number(a.tax), SqlValue::Number(a.rounding), SqlValue::Number(a.net),
+      Text(line.orderNo), SqlValue::Integer(line.orderLineNo),
+      SqlValue::Number(a.discountPercents[1]), SqlValue::Number(a.discountPercents[2]),
+      SqlValue::Number(a.discountPercents[3]), SqlValue::Number(a.discountPercents[4]),
+      SqlValue::Integer(a.discountByPercent ? 1 : 0), SqlValue::Number(a.headerDiscountShare),
+      Text(line.shipmentTrNo), SqlValue::Integer(line.shipmentLineNo)};
+  return db.Execute(
+      "INSERT INTO RPTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, PeriodID, ProjectID, QT, "
+      "UnitID, Qty, QTY2, Description, UnitPrice, DiscPct, GrossAmt, DiscAmt, Taxable, TaxAmt, "
+      "Rounding, NetAmt, OrderNo, ORDERLINENO, DISCPCT2, DISCPCT3, DISCPCT4, DISCPCT5, DISCPCT_, "
+      "INVDISCAMT, ShipmentTRNo, ShipmentLineNo, LocationID, Remarks, LENGTH_, WIDTH_, HEIGHT, "
+      "DIAMETER, LineType, STRING1, NUMERIC1, ALLOCATESUPPID, ALLOCATETRNO, ALLOCATEBASEDON, "
+      "ALLOCATELINENO, STRING2, STRING3, STRING4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', 0, 0, 0, 0, 'N', '', 0, '', '', "
+      "0, 0, '', '', '')",
+      values);
+}
+
 }  // namespace server::linetables

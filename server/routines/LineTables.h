@@ -63,6 +63,24 @@ Status WriteTaxPlan(Connection& db, const DocumentHeader& header, long long line
                     const std::vector<lines::TaxLinePlan>& plan,
                     lines::ZeroTaxLines zeros = lines::ZeroTaxLines::Skipped);
 
+// A line a routine adds to a document, with the amounts the arithmetic gave it: from an
+// order's line (orderNo, orderLineNo) or a receiving's (shipmentTrNo, shipmentLineNo).
+struct NewLine {
+  long long lineNo = 0;
+  long long transCode = 0;
+  long long periodID = 0;
+  std::string itemID = {}, projectID = {}, unitID = {}, description = {};
+  std::string orderNo = {};
+  long long orderLineNo = 0;
+  std::string shipmentTrNo = {};
+  long long shipmentLineNo = 0;
+  lines::LineAmounts amounts = {};
+};
+
+// Adds the line of type 'N' with every column written, so that it reads as one the line
+// form stored.
+Status InsertLine(Connection& db, const DocumentHeader& header, const NewLine& line);
+
 // Stores the line's header share, taxable, tax and net.
 Status WriteLineAmounts(Connection& db, const DocumentHeader& header, const StoredLine& line);
 

@@ -101,35 +101,6 @@ core::Result<std::vector<OrderLine>> ReadOrderLines(Connection& db, const std::s
   return R(std::move(ordered));
 }
 
-Status InsertLine(Connection& db, const linetables::DocumentHeader& document,
-                  const InvoiceHeader& invoice, const OrderLine& ordered, long long lineNo) {
-  const lines::LineAmounts& a = ordered.amounts;
-  std::vector<SqlValue> values{
-      SqlValue::Text(document.siteID), SqlValue::Integer(document.sys), SqlValue::Integer(lineNo),
-      SqlValue::Integer(invoice.transCode), SqlValue::Text(ordered.itemID),
-      SqlValue::Integer(invoice.periodID), SqlValue::Text(invoice.projectID),
-      SqlValue::Number(a.qt), SqlValue::Text(ordered.unitID), SqlValue::Number(a.qty),
-      SqlValue::Number(a.qty2), SqlValue::Text(ordered.description.substr(0, 1000)),
-      SqlValue::Number(a.unitPrice), SqlValue::Number(a.discountPercents[0]),
-      SqlValue::Number(a.gross), SqlValue::Number(a.discountAmount), SqlValue::Number(a.taxable),
-      SqlValue::Number(a.tax), SqlValue::Number(a.rounding), SqlValue::Number(a.net),
-      SqlValue::Text(invoice.orderNo), SqlValue::Integer(ordered.lineNo),
-      SqlValue::Number(a.discountPercents[1]), SqlValue::Number(a.discountPercents[2]),
-      SqlValue::Number(a.discountPercents[3]), SqlValue::Number(a.discountPercents[4]),
-      SqlValue::Integer(a.discountByPercent ? 1 : 0), SqlValue::Number(a.headerDiscountShare)};
-  // Every column is written, so that the line reads as one the line form stored.
-  return db.Execute(
-      "INSERT INTO RPTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, PeriodID, ProjectID, QT, "
-      "UnitID, Qty, QTY2, Description, UnitPrice, DiscPct, GrossAmt, DiscAmt, Taxable, TaxAmt, "
-      "Rounding, NetAmt, OrderNo, ORDERLINENO, DISCPCT2, DISCPCT3, DISCPCT4, DISCPCT5, DISCPCT_, "
-      "INVDISCAMT, LocationID, Remarks, LENGTH_, WIDTH_, HEIGHT, DIAMETER, LineType, "
-      "ShipmentTRNo, ShipmentLineNo, STRING1, NUMERIC1, ALLOCATESUPPID, ALLOCATETRNO, "
-      "ALLOCATEBASEDON, ALLOCATELINENO, STRING2, STRING3, STRING4) VALUES (?, ?, ?, ?, ?, ?, ?, "
-      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', 0, 0, 0, 0, 'N', "
-      "'', 0, '', 0, '', '', 0, 0, '', '', '')",
-      values);
-}
-
 Status AddOrderLines(Connection& db, const FollowUp& work) {
   auto invoice = ReadInvoice(db, work);
   if (!invoice) return Status::Failure(invoice.Error());
@@ -157,7 +128,17 @@ Status AddOrderLines(Connection& db, const FollowUp& work) {
         line.amounts.discountByPercent
             ? lines::ComputeByPercent(line.amounts, line.basis, *context, lines::Refusals::Silent)
             : lines::ComputeByAmount(line.amounts, line.basis, *context);
-    if (Status s = InsertLine(db, *document, **invoice, line, lineNo); !s) {
+    linetables::NewLine added{.lineNo = lineNo,
+                              .transCode = (*invoice)->transCode,
+                              .periodID = (*invoice)->periodID,
+                              .itemID = line.itemID,
+                              .projectID = (*invoice)->projectID,
+                              .unitID = line.unitID,
+                              .description = line.description,
+                              .orderNo = (*invoice)->orderNo,
+                              .orderLineNo = line.lineNo,
+                              .amounts = line.amounts};
+    if (Status s = linetables::InsertLine(db, *document, added); !s) {
       return Status::Failure("The lines of order " + (*invoice)->orderNo +
                              " cannot be added to the invoice: " + s.Message());
     }

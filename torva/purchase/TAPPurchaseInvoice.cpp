@@ -44,6 +44,7 @@
 #include "torva/posting/TaxWindows.h"
 #include "torva/purchase/InvoiceApproval.h"
 #include "torva/purchase/InvoiceListState.h"
+#include "torva/purchase/InvoicingWindows.h"
 #include "torva/purchase/PurchaseWindows.h"
 #include "torva/settings/APDefaults.h"
 
@@ -441,7 +442,7 @@ class InvoiceList : public ListWindow {
   }
 
   void CreateInvoices() {
-    OpenNeighbour("APPRE_INVOICETOPROCESS");
+    APPRE_INVOICETOPROCESS();
     Reset(false);
   }
 

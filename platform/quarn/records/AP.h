@@ -390,6 +390,23 @@ struct Temp_APBatchTaxInvNo {
   core::SHORT TORVA_FIELD(Selected);
 };
 
+// The purchase returns a session's invoicing could not set against an invoice (none of
+// their group, or one that would go below nothing), written by the database's creation
+// and read by the window that owns the session (Modul_ 'AP' for this module).
+struct TempInvRetFail {
+  static constexpr std::string_view kTable = "TempInvRetFail";
+  static constexpr std::string_view kPrefix = "TIRF";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::LONG TORVA_FIELD(SessionID, InKey("PK"));
+  core::CSTRING<3> TORVA_FIELD(Modul_, InKey("PK"));
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::CSTRING<16> TORVA_FIELD(TrNo);
+  core::CSTRING<101> TORVA_FIELD(Reason);
+};
+
 // The supplier statement's movements (the database's view): one row per ledger document
 // or statement allocation of a supplier, with its debit, credit, realised difference,
 // reversal of an unrealised difference, paid and advance amounts in three bases: the
@@ -528,7 +545,8 @@ struct VAP_OUTSTANDINGBYSCHEDULE {
   X("APSUPPLIERTAXGROUP", APST, APSupplierTaxGroup)                   \
   X("APSUPPEXTFIELDS", APS5, APSuppExtFields)                         \
   X("APINVOICETOPROCESS", API, APInvoiceToProcess)                    \
-  X("TEMP_APBATCHTAXINVNO", TAPB, Temp_APBatchTaxInvNo)
+  X("TEMP_APBATCHTAXINVNO", TAPB, Temp_APBatchTaxInvNo)               \
+  X("TEMPINVRETFAIL", TIRF, TempInvRetFail)
 
 QUARN_AP_FILES(TORVA_DECLARE_BUFFER)
 

@@ -136,6 +136,10 @@ struct INTransHdr {
   core::CSTRING<16> TORVA_FIELD(OrderNo);  // the purchase order it was received on
   core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
   core::BYTE TORVA_FIELD(Void_);
+  // How the goods' prices carry tax ('E' exclusive, 'I' inclusive, 'N' none) and the
+  // project they were received for: the invoice that bills them takes both.
+  core::CSTRING<2> TORVA_FIELD(TaxCalc);
+  core::CSTRING<11> TORVA_FIELD(ProjectID);
 };
 
 // A line of an inventory transaction: the item received, its price and discounts, and
