@@ -35,6 +35,7 @@
 #include "torva/lookups/PickerWindows.h"
 #include "torva/posting/ApprovalChain.h"
 #include "torva/purchase/ApprovalRebuild.h"
+#include "torva/purchase/HeaderExtraFields.h"
 #include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/RatePeriods.h"
 #include "torva/settings/SupplierGroups.h"
@@ -289,61 +290,20 @@ void AdjustmentForm::ReadDocumentState() {
 // The extra-fields tab shows when the company named any analysis field; each field shows
 // when the kind uses it, its lookup and description when its value list is asked for.
 void AdjustmentForm::ShowExtraFields() {
-  runtime::Window& w = Window();
-  core::LONG named = quarn::QueryCount(
-      "Select 1 Where Exists (Select 1 From DBA.PXSetup Where Hdr1Name <>'' Or Hdr2Name <>'' Or "
-      "Hdr3Name <>'' Or Hdr4Name <>'' Or Hdr5Name <>'' or HdrDate1 <> '')",
-      quarn::SqlFailure::Stop());
-  hiddenByForm_.clear();
-  auto hide = [&](const std::string& control, bool hidden) {
-    w[control].SetHidden(hidden);
-    if (hidden) hiddenByForm_.insert(control);
-  };
-  hide("?Tab4", named != 1);
-  quarn::PXS() = {};
-  quarn::PXS().ID = 1;
-  if (!Found("PXSETUP", "PXS:KEY1")) quarn::PXS() = {};
-  const quarn::PXSetup& s = quarn::PXS();
-  auto used = [&](std::string_view name, std::string_view id) {
-    if (core::Clip(name).empty()) return false;
-    return quarn::QueryCount("Select 1 Where Exists (Select 1 From DBA.PXHeaderTransaction Where "
-                             "ID='" + std::string(id) + "' And Transcode='" +
-                             std::string(kind_.headerTransaction) + "')") == 1;
-  };
-  const std::string_view names[] = {s.Hdr1Name.View(), s.Hdr2Name.View(), s.Hdr3Name.View(),
-                                    s.Hdr4Name.View()};
-  const core::SHORT lookups[] = {s.lookup1, s.lookup2, s.lookup3, s.lookup4};
-  for (int k = 1; k <= 4; ++k) {
-    std::string n = std::to_string(k);
-    bool shown = used(names[k - 1], "HT" + n);
-    bool lookup = shown && lookups[k - 1] == 1;
-    hide("?PXS:Hdr" + n + "Name", !shown);
-    hide("?RPT:STRING" + n, !shown);
-    hide(kAnalysisButtons[k - 1], !lookup);
-    hide("?LOC:AnalysisDesc" + n, !lookup);
-  }
-  bool numeric = used(s.Hdr5Name.View(), "NHT");
-  hide("?PXS:Hdr5Name", !numeric);
-  hide("?RPT:NUMERIC1", !numeric);
-  bool date = used(s.HdrDate1.View(), "DHT");
-  hide("?PXS:HdrDate1", !date);
-  hide("?RPT:Date1", !date);
+  hiddenByForm_ = ShowHeaderExtraFields(
+      Window(), {.tab = "?Tab4",
+                 .lookupButtons = {kAnalysisButtons[0], kAnalysisButtons[1], kAnalysisButtons[2],
+                                   kAnalysisButtons[3]},
+                 .descriptionPrefix = "?LOC:AnalysisDesc",
+                 .descriptionSuffix = "",
+                 .headerTransaction = kind_.headerTransaction,
+                 .projection = kind_.existsProjection});
 }
 
 void AdjustmentForm::ShowDescriptions() {
-  auto describe = [](auto& buffer, std::string_view file, std::string_view key,
-                     std::string_view value) {
-    buffer = {};
-    buffer.ID = core::Clip(value);
-    return Found(file, key) ? std::string(buffer.Description.View()) : std::string();
-  };
-  analysisDesc_[0] = describe(quarn::PXH(), "PXHEADER1", "PXH:PXHeader1", RPT().STRING1.View());
-  analysisDesc_[1] = describe(quarn::PXH2(), "PXHEADER2", "PXH2:PXHeader2", RPT().STRING2.View());
-  analysisDesc_[2] = describe(quarn::PXH3(), "PXHEADER3", "PXH3:PXHeader3", RPT().STRING3.View());
-  analysisDesc_[3] = describe(quarn::PXH4(), "PXHEADER4", "PXH4:PXHeader4", RPT().STRING4.View());
-  quarn::PXE() = {};
-  quarn::PXE().EntityID = RPT().EntityID.View();
-  entityDesc_ = Found("PXENTITY", "PXE:KEY1") ? quarn::PXE().Description.View() : "";
+  HeaderDescriptions d = ReadHeaderDescriptions();
+  for (size_t k = 0; k < analysisDesc_.size(); ++k) analysisDesc_[k] = d.analysis[k];
+  entityDesc_ = d.entity;
 }
 
 void AdjustmentForm::ReadPeriod() {

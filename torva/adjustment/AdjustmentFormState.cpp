@@ -25,26 +25,9 @@ constexpr const char* kAnalysisEntries[] = {"?RPT:STRING1",  "?RPT:STRING2",  "?
                                             "?RPT:STRING4",  "?CallLookup:4", "?CallLookup:6",
                                             "?CallLookup:7", "?CallLookup:8", "?RPT:NUMERIC1"};
 
-// A control's state, built up by the rules: a rule that disables, hides or locks a
-// control is never undone by a later rule.
-class States {
+class States : public HeaderControlStates {
  public:
-  States() {
-    for (const char* control : kGoverned) controls_[control] = {};
-  }
-  void Disable(std::initializer_list<const char*> controls, bool when = true) {
-    for (const char* c : controls) controls_[c].disabled |= when;
-  }
-  void Hide(std::initializer_list<const char*> controls, bool when = true) {
-    for (const char* c : controls) controls_[c].hidden |= when;
-  }
-  void Lock(std::initializer_list<const char*> controls, bool when = true) {
-    for (const char* c : controls) controls_[c].readOnly |= when;
-  }
-  HeaderControls Take() { return std::move(controls_); }
-
- private:
-  HeaderControls controls_;
+  States() : HeaderControlStates(kGoverned) {}
 };
 
 bool ApprovedAny(const AdjustmentFacts& f) { return f.approved || f.approvedByRows; }

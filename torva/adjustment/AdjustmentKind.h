@@ -22,6 +22,7 @@ struct AdjustmentKind {
   std::vector<std::pair<size_t, std::string_view>> rights;  // {position, name}
   std::string_view quickFormKey;         // "AP_QuickForm11"
   std::string_view headerTransaction;    // PXHeaderTransaction's Transcode text
+  std::string_view existsProjection;     // what the analysis fields' existence tests select
   std::string_view exceptionKind;        // the kind's name in the unapprove log
   InvoiceApprovalProfile buttonApproval;     // the form's Approve button
   InvoiceApprovalProfile immediateApproval;  // "Immediate Approve" on a new document
