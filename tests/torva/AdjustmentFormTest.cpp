@@ -32,11 +32,14 @@ struct Kind {
   void (*form)(core::SHORT);
   int transCode;
   const char* autoType;     // numbered by its counter, the login's default
+  const char* schedule;     // the kind's schedule button
 };
 
 const Kind kKinds[] = {
-    {"credit", &torva::fAPCreditNote, 11, "CN"},
+    {"credit", &torva::fAPCreditNote, 11, "CN", "?PaymentSchedule"},
+    {"debit", &torva::fAPDebitNote, 32, "DN", "?NewSchedule"},
 };
+const Kind& kDebit = kKinds[1];
 
 // The cost-centre window the form opens by its exported name, standing in for its own
 // subsystem's: it records the edit flag it was given.
@@ -160,20 +163,22 @@ TEST_P(AdjustmentFormTest, ANewDocumentIsPrimedFromTheDefaultTypeAndNumberedOnCo
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
     quarn::GLO_APDefaultJournalType() = kind.autoType;
-    EXPECT_EQ(Play(kind, Added(kind) + R"(  expect ?TrTypeStr "Type CN"
+    std::string type = kind.autoType;
+    EXPECT_EQ(Play(kind, Added(kind) + "  expect ?TrTypeStr \"Type " + type + R"("
   expect ?RPT:EntityID "E1"
   expect ?LOC:EntityDesc "Head office"
   expect ?RPT:TrNo disabled
   expect ?TrTypeStr2 hidden
   expect ?ChgAmount hidden
-  expect ?PaymentSchedule disabled
+  expect )" + kind.schedule + R"( disabled
   expect ?RPT:Taxable disabled
   expect ?RPT:XRPeriod "3"
 )" + kComplete,
                    runtime::kInsertRecord),
               Strings{});
-    EXPECT_EQ(Headers(), "CN0001|CN|" + std::to_string(kind.transCode) +
+    EXPECT_EQ(Headers(), type + "0001|" + type + "|" + std::to_string(kind.transCode) +
                              "|E1|S1|IDR|3|501|L1|E|1000|100|1100|ANN");
+    Sql("delete from DBA.RPTransHdr");
     EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
   }
 }
@@ -184,8 +189,8 @@ TEST_P(AdjustmentFormTest, AFailedDrawKeepsTheFormOpenAndStoresNothing) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
     quarn::GLO_APDefaultJournalType() = std::string(kind.autoType) + "Z";
-    EXPECT_EQ(Play(kind, Added(kind) + kComplete + R"(
-  message "" "Type CNZ has a counter length of 0 digits; no number was drawn"
+    EXPECT_EQ(Play(kind, Added(kind) + kComplete + "\n  message \"\" \"Type " + kind.autoType +
+                             R"(Z has a counter length of 0 digits; no number was drawn"
   expect ?RPT:TrDate focused
   expect ?LOC:ImmediateApprove disabled
   press ?Cancel
@@ -227,7 +232,7 @@ TEST_P(AdjustmentFormTest, TheReadOnlyOpeningStoresNothing) {
     gCostCentreFlag = -1;
     EXPECT_EQ(Play(kind, Changed(kind) + R"(  expect ?RPT:SuppID disabled
   expect ?OK disabled
-  expect ?PaymentSchedule disabled
+  expect )" + kind.schedule + R"( disabled
   expect ?Approve disabled
   expect ?Insert disabled
   expect ?RPT:STRING1 disabled
@@ -489,7 +494,7 @@ TEST_P(AdjustmentFormTest, APaidDocumentIsNotUnapproved) {
 }
 
 TEST_P(AdjustmentFormTest, TheFormsAreExported) {
-  for (const char* name : {"FAPCREDITNOTE"}) {
+  for (const char* name : {"FAPCREDITNOTE", "FAPDEBITNOTE"}) {
     const core::ExportedProcedure* entry = TorvaExportTable()->Find(name);
     ASSERT_NE(entry, nullptr) << name;
     EXPECT_EQ(entry->signature, "(SHORT)");

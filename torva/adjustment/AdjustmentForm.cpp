@@ -203,6 +203,7 @@ int AdjustmentForm::OpenedForm() {
   quarn::GLO_SiteID() = RPT().SiteID.View();
   quarn::GLO_Sys() = RPT().Sys;
   quarn::GLO_APP() = "RP";
+  OpenKind();
   RefreshRecords();
   ApplyState();
   w.Display();
@@ -350,10 +351,11 @@ void AdjustmentForm::Reset(bool force) {
   FormWindow::Reset(force);
 }
 
+// A right by its name as the kinds spell it, case aside; one the kind does not list is held.
 bool AdjustmentForm::Held(std::string_view right) {
   if (!HasRights()) return true;
   for (const auto& [position, name] : kind_.rights) {
-    if (name == right) return Rights().Holds(position);
+    if (core::EqualsIgnoreCase(name, right)) return Rights().Holds(position);
   }
   return true;
 }
@@ -416,6 +418,7 @@ AdjustmentFacts AdjustmentForm::Facts() {
       f.approvalRowApproved = row.Approved == 1;
     }
   }
+  AddFacts(f);
   return f;
 }
 
@@ -423,6 +426,7 @@ void AdjustmentForm::ApplyState() {
   runtime::Window& w = Window();
   AdjustmentFacts facts = Facts();
   for (const auto& [control, state] : AdjustmentControlState(facts)) {
+    if (w.Find(control) == nullptr) continue;  // a control of the other kind's window
     runtime::Control& c = w[control];
     c.SetHidden(state.hidden || hiddenByForm_.contains(control));
     c.SetDisabled(state.disabled);
@@ -476,7 +480,11 @@ int AdjustmentForm::TakeAccepted() {
   runtime::Window& w = Window();
   int field = w.Field();
   if (field != 0 && !w.AcceptAll()) {
-    auto is = [&](const char* control) { return field == Control(control); };
+    // The twins' windows differ in a few controls: one a window lacks is never the field.
+    auto is = [&](const char* control) {
+      const runtime::Control* c = w.Find(control);
+      return c != nullptr && field == c->Number();
+    };
     int result = kBenign;
     if (is("?RPT:TrDate")) {
       result = TakeDate();
@@ -736,12 +744,7 @@ int AdjustmentForm::TakeRatePeriod() {
   runtime::Window& w = Window();
   core::LONG typed = RPT().XRPeriod;
   if (typed == oldXRPeriod_) return kBenign;
-  AllowedPeriods();
-  quarn::PXX3() = {};
-  quarn::PXX3().XRPeriod = typed;
-  bool strict = allowApproveWithout_ == 0 && allowChangeRateID_ == 1;
-  if (!Found("PXXRPERIOD", "PXX3:KEY1") ||
-      (strict && typed != dateXRPeriod_ && typed != taxDateXRPeriod_)) {
+  if (!RatePeriodAllowed(typed)) {
     RPT().XRPeriod = oldXRPeriod_;
     w.Display(Control("?RPT:XRPeriod"));
     w.Select(Control("?RPT:XRPeriod"));
@@ -764,6 +767,17 @@ int AdjustmentForm::TakeRatePeriod() {
   okShut_ = false;
   if (!RPT().SuppID.IsBlank()) w.Post(runtime::event::kAccepted, Control("?RPT:SuppID"));
   return kBenign;
+}
+
+// The typed period exists; in strict rate mode it is the period of the date or that of
+// the tax invoice date.
+bool AdjustmentForm::RatePeriodAllowed(core::LONG typed) {
+  AllowedPeriods();
+  quarn::PXX3() = {};
+  quarn::PXX3().XRPeriod = typed;
+  bool strict = allowApproveWithout_ == 0 && allowChangeRateID_ == 1;
+  return Found("PXXRPERIOD", "PXX3:KEY1") &&
+         !(strict && typed != dateXRPeriod_ && typed != taxDateXRPeriod_);
 }
 
 void AdjustmentForm::RateLookup() {
@@ -793,8 +807,9 @@ int AdjustmentForm::TakeTaxInvoiceDate() {
 // The rule of the tax method over the amounts, at their four places.
 void AdjustmentForm::ApplyTaxRule() {
   quarn::RPTransHdr& h = RPT();
-  AdjustmentAmounts amounts = ApplyAdjustmentTax(
-      h.TaxCalc.Clipped(), {h.Taxable.Value(), h.Tax.Value(), h.NetAmt.Value()});
+  AdjustmentAmounts amounts =
+      ApplyAdjustmentTax(h.TaxCalc.Clipped(), {h.Taxable.Value(), h.Tax.Value(), h.NetAmt.Value()},
+                         NetDrivesTax());
   h.Taxable = amounts.taxable;
   h.Tax = amounts.tax;
   h.NetAmt = amounts.net;
@@ -1161,7 +1176,7 @@ int AdjustmentForm::CheckOK() {
   if (h.CurrencyID.IsBlank()) return refuse("?RPT:CurrencyID");
   if (h.XRPeriod == 0) return refuse("?RPT:XRPeriod");
   if (method.empty()) return refuse("?RPT:TaxCalc");
-  if (method == "I" ? h.NetAmt.Value().IsZero() : h.Taxable.Value().IsZero()) {
+  if (AmountRequired() && (method == "I" ? h.NetAmt.Value().IsZero() : h.Taxable.Value().IsZero())) {
     return refuse(method == "I" ? "?RPT:NetAmt" : "?RPT:Taxable");
   }
   if (code_.IsBlank()) return refuse("?LOC:Code");
@@ -1177,6 +1192,7 @@ int AdjustmentForm::CheckOK() {
   }
   if (!RequiredAnalysisGiven()) return kNotify;
   if (!AnalysisCostCentresExist()) return kNotify;
+  if (!KindChecksPass()) return kNotify;
   StoreHeader();
   ReadHeaderAgain();
   ReadDocumentState();
@@ -1293,7 +1309,7 @@ void AdjustmentForm::ApproveButton() {
     return;
   }
   if (unapproving) {
-    if (RPT().Approved == 1 && AdjustmentPaid()) return;
+    if (UnapproveRefused()) return;
     ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
     if (!chain.ForApprover(approverNo_, groupNo_).MayUnapprove()) return;
     bool own = core::Upper(quarn::RPA().ApproverID.Clipped()) ==
@@ -1315,6 +1331,9 @@ void AdjustmentForm::ApproveButton() {
   ApplyState();
   Window().Display();
 }
+
+// An approved document whose instalments are paid against keeps its approval.
+bool AdjustmentForm::UnapproveRefused() { return RPT().Approved == 1 && AdjustmentPaid(); }
 
 void AdjustmentForm::TakeApprovalRow() {
   quarn::QRBSQL1& approvals = Detail(kApprovalList);
