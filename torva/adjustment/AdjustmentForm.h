@@ -75,6 +75,7 @@ class AdjustmentForm : public FormWindow {
   const core::CSTRING<101>& ContraCode() const { return code_; }
   core::LONG SavedRatePeriod() const { return oldXRPeriod_; }
   std::string_view SavedSupplier() const { return oldSuppID_.View(); }
+  std::string_view SavedEntity() const { return oldEntityID_.View(); }
   void SetOkShut(bool shut) { okShut_ = shut; }
 
  private:

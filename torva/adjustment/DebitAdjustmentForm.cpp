@@ -33,8 +33,9 @@ namespace {
 
 constexpr int kRateLookup = 1, kSupplierLookup = 3;
 
-std::string Quoted(std::string_view value) { return core::SqlEscape(core::Clip(value)); }
-std::string Number() { return Quoted(RPT().TrNo.View()); }
+// A header field as it stands inside a quoted SQL literal.
+std::string Literal(std::string_view value) { return core::SqlEscape(core::Clip(value)); }
+std::string Number() { return Literal(RPT().TrNo.View()); }
 
 bool ReadSupplier(std::string_view id) {
   quarn::APS4() = {};
@@ -160,7 +161,7 @@ bool DebitAdjustmentForm::UnapproveRefused() {
                    "statement.|Please delete the allocation(s) first.");
   }
   if (h.TrManualRef2.Clipped() != "Create Couple") return false;
-  std::string couple = "trno = '" + Quoted(h.TrManualRef.View()) + "' and trmanualref = '" +
+  std::string couple = "trno = '" + Literal(h.TrManualRef.View()) + "' and trmanualref = '" +
                        Number() + "' and trmanualref2 = 'Couple Transaction'";
   if (quarn::QueryCount("Select 1 where exists(select *  from DBA.RPTransHdr where " + couple +
                             " and posted = 1)",
@@ -168,7 +169,7 @@ bool DebitAdjustmentForm::UnapproveRefused() {
     return Refused("Cannot unapprove transaction with posted couple");
   }
   std::string allocatedTo =
-      "b.trno = '" + Quoted(h.TrManualRef.View()) + "' and b.trmanualref = '" + Number() +
+      "b.trno = '" + Literal(h.TrManualRef.View()) + "' and b.trmanualref = '" + Number() +
       "' and b.trmanualref2 = 'Couple Transaction' and  a.SchSiteID = b.SiteID and a.SchSys = b.Sys";
   if (quarn::QueryCount("Select 1 where exists(select 1 from DBA.RPPmtAllocation as "
                         "a,DBA.RPTransHdr as b where " + allocatedTo + ")",
@@ -237,6 +238,8 @@ int DebitAdjustmentForm::TakeAccepted() {
       OtherSupplierLookup();
     } else if (is("?LOC:ToCrTypeStr")) {
       result = TakeCreditType();
+    } else if (is("?RPT:EntityID")) {
+      result = KeepAllocatedEntity();
     }
     if (result != kBenign) return result;
   }
@@ -366,6 +369,23 @@ int DebitAdjustmentForm::TakeCreditType() {
   ApplyState();
   Window().Display();
   return kBenign;
+}
+
+// A numbered document with allocations keeps its entity: they were made in it.
+int DebitAdjustmentForm::KeepAllocatedEntity() {
+  quarn::RPTransHdr& h = RPT();
+  if (h.EntityID.Clipped() == core::Clip(SavedEntity()) || h.TrNo.IsBlank()) return kBenign;
+  if (quarn::QueryCount("select 1 where exists (select 1 from DBA.RPPMTAllocation where trno='" +
+                            Number() + "')",
+                        quarn::SqlFailure::Stop()) != 1) {
+    return kBenign;
+  }
+  h.EntityID = SavedEntity();
+  runtime::Message("Cannot change entity. This transaction has allocation(s)", "Warning",
+                   runtime::icon::kExclamation);
+  Reset();
+  Window().Display();
+  return kNotify;
 }
 
 // Quick entry: the next document starts without a couple request or allocations, under

@@ -44,6 +44,7 @@ class DebitAdjustmentForm : public AdjustmentForm {
   int TakeOtherSupplier();
   void OtherSupplierLookup();
   int TakeCreditType();
+  int KeepAllocatedEntity();
 
   core::SHORT adjustToOther_ = 0;
   core::CSTRING<51> otherSupplierName_;
