@@ -140,6 +140,24 @@ class AdjustmentFormTest : public torvatest::ModuleWindowTest {
         std::to_string(fromMovt) + ")");
   }
 
+  // A case's set-up, steps parted by ';': SQL statements, "allocate N" (document CN0007
+  // allocated N) and "config AP_MustAllocateAdj=N" (the list's loaded setting).
+  void Steps(const std::string& steps) {
+    for (size_t start = 0; start < steps.size();) {
+      size_t end = steps.find(';', start);
+      if (end == std::string::npos) end = steps.size();
+      std::string step = steps.substr(start, end - start);
+      if (step.starts_with("config AP_MustAllocateAdj=")) {
+        quarn::GLO_APMustAllocateAdj() = static_cast<core::SHORT>(std::stoi(step.substr(26)));
+      } else if (step.starts_with("allocate ")) {
+        AllocateDebit("CN0007", step.substr(9));
+      } else {
+        Sql(step);
+      }
+      start = end + 1;
+    }
+  }
+
   // Every debit document, its approval, allocations, schedules and journals gone.
   void ClearDebit() {
     Sql("update DBA.RPTrHdrApproval set Approved = 0");
@@ -470,13 +488,7 @@ TEST_P(AdjustmentFormTest, TheApproveButtonRefusesInItsOrder) {
   for (const ApproveCase& c : cases) {
     SCOPED_TRACE(c.name);
     Stored(kind);
-    std::string statements = c.setUp;
-    for (size_t start = 0; start < statements.size();) {
-      size_t end = statements.find(';', start);
-      if (end == std::string::npos) end = statements.size();
-      Sql(statements.substr(start, end - start));
-      start = end + 1;
-    }
+    Steps(c.setUp);
     Load();
     EXPECT_EQ(Play(kind, Changed(kind) + "  tab ?Tab:5\n  choose ?List 1\n  press ?Approve\n  " +
                              c.answer + "\n  press ?Cancel\n",
@@ -749,20 +761,7 @@ TEST_P(AdjustmentFormTest, TheDebitApproveButtonChecksAllocationAndCouple) {
     SCOPED_TRACE(c.name);
     quarn::GLO_APMustAllocateAdj() = 2;
     Stored(kDebit);
-    std::string statements = c.setUp;
-    for (size_t start = 0; start < statements.size();) {
-      size_t end = statements.find(';', start);
-      if (end == std::string::npos) end = statements.size();
-      std::string step = statements.substr(start, end - start);
-      if (step.starts_with("config AP_MustAllocateAdj=")) {
-        quarn::GLO_APMustAllocateAdj() = static_cast<core::SHORT>(std::stoi(step.substr(26)));
-      } else if (step.starts_with("allocate ")) {
-        AllocateDebit("CN0007", step.substr(9));
-      } else {
-        Sql(step);
-      }
-      start = end + 1;
-    }
+    Steps(c.setUp);
     Load();
     EXPECT_EQ(Play(kDebit, Changed(kDebit) + "  tab ?Tab:5\n  choose ?List 1\n  press ?Approve\n  " +
                                c.answer + "\n  press ?Cancel\n",

@@ -480,13 +480,11 @@ int AdjustmentForm::TakeAccepted() {
   runtime::Window& w = Window();
   int field = w.Field();
   if (field != 0 && !w.AcceptAll()) {
-    // The twins' windows differ in a few controls: one a window lacks is never the field.
-    auto is = [&](const char* control) {
-      const runtime::Control* c = w.Find(control);
-      return c != nullptr && field == c->Number();
-    };
-    int result = kBenign;
-    if (is("?RPT:TrDate")) {
+    auto is = [&](const char* control) { return IsField(field, control); };
+    int result = TakeKindAccepted(field);
+    if (result != kBenign) {
+      return result;
+    } else if (is("?RPT:TrDate")) {
       result = TakeDate();
     } else if (is("?TrTypeStr")) {
       result = TakeType();
@@ -535,6 +533,12 @@ int AdjustmentForm::TakeAccepted() {
     if (result != kBenign) return result;
   }
   return FormWindow::TakeAccepted();
+}
+
+// The twins' windows differ in a few controls: one a window lacks is never the field.
+bool AdjustmentForm::IsField(int field, std::string_view control) const {
+  const runtime::Control* c = Window().Find(control);
+  return c != nullptr && field == c->Number();
 }
 
 // The date lies in the current period; with a type chosen it gives the rate period.

@@ -44,6 +44,11 @@ class AdjustmentForm : public FormWindow {
   // What a kind's own form adds to the shared one; the shared form does nothing there.
   // The opening of the kind's own controls, before the state is first applied.
   virtual void OpenKind() {}
+  // The kind's own controls when accepted, before the shared rules (outside the
+  // completion pass); a level other than 0 refuses.
+  virtual int TakeKindAccepted(int /*field*/) { return classlib::level::kBenign; }
+  // Whether the field is the control, which the window of this kind may lack.
+  bool IsField(int field, std::string_view control) const;
   // The kind's facts for the control state.
   virtual void AddFacts(AdjustmentFacts&) {}
   // Whether a typed rate period other than the saved one may stand.

@@ -24,7 +24,6 @@
 
 namespace torva {
 
-using classlib::FileManager;
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 using quarn::RPT;
@@ -41,14 +40,14 @@ bool ReadSupplier(std::string_view id) {
   quarn::APS4() = {};
   quarn::APS4().SuppID = core::Clip(id);
   return !core::Clip(id).empty() &&
-         ReadByKey(FileManager::ForFile("APSUPPLIER"), "APS4:KEY1") == classlib::kNoError;
+         ReadByKey(classlib::FileManager::ForFile("APSUPPLIER"), "APS4:KEY1") == classlib::kNoError;
 }
 
 std::string TypeDescription(std::string_view trType) {
   quarn::RPT1() = {};
   quarn::RPT1().TrType = core::Clip(trType);
   if (core::Clip(trType).empty() ||
-      ReadByKey(FileManager::ForFile("RPTRTYPE"), "RPT1:PK") != classlib::kNoError) {
+      ReadByKey(classlib::FileManager::ForFile("RPTRTYPE"), "RPT1:PK") != classlib::kNoError) {
     return "";
   }
   return std::string(quarn::RPT1().Description.View());
@@ -83,7 +82,7 @@ void DebitAdjustmentForm::OpenKind() {
 void DebitAdjustmentForm::GiveProvisionalNumber() {
   if (ReadOnly() || request == runtime::kViewRecord || !RPT().TrNo.IsBlank()) return;
   RPT().TrNo = ProvisionalTrNo(RPT().SiteID.View(), RPT().Sys);
-  FileManager::ForFile("RPTRANSHDR").Update();
+  classlib::FileManager::ForFile("RPTRANSHDR").Update();
 }
 
 bool DebitAdjustmentForm::Allocated() {
@@ -128,7 +127,7 @@ void DebitAdjustmentForm::AddFacts(AdjustmentFacts& f) {
 bool DebitAdjustmentForm::RatePeriodAllowed(core::LONG typed) {
   quarn::PXX3() = {};
   quarn::PXX3().XRPeriod = typed;
-  if (ReadByKey(FileManager::ForFile("PXXRPERIOD"), "PXX3:KEY1") != classlib::kNoError) {
+  if (ReadByKey(classlib::FileManager::ForFile("PXXRPERIOD"), "PXX3:KEY1") != classlib::kNoError) {
     return false;
   }
   core::Date date = RPT().TrDate;
@@ -220,30 +219,24 @@ int DebitAdjustmentForm::Run(int number, int requested) {
   return runtime::GlobalResponse();
 }
 
-int DebitAdjustmentForm::TakeAccepted() {
-  runtime::Window& w = Window();
-  int field = w.Field();
-  if (field != 0 && !w.AcceptAll()) {
-    auto is = [&](const char* control) { return field == Control(control); };
-    int result = kBenign;
-    if (is("?Payment")) {
-      InvoiceToPay();
-    } else if (is("?NewSchedule")) {
-      NewSchedule();
-    } else if (is("?LOC:Adjust2Other")) {
-      result = TakeAdjustToOther();
-    } else if (is("?RPT:CustSellTo")) {
-      result = TakeOtherSupplier();
-    } else if (is("?ToSupplierID:CL")) {
-      OtherSupplierLookup();
-    } else if (is("?LOC:ToCrTypeStr")) {
-      result = TakeCreditType();
-    } else if (is("?RPT:EntityID")) {
-      result = KeepAllocatedEntity();
-    }
-    if (result != kBenign) return result;
+int DebitAdjustmentForm::TakeKindAccepted(int field) {
+  auto is = [&](const char* control) { return IsField(field, control); };
+  if (is("?Payment")) {
+    InvoiceToPay();
+  } else if (is("?NewSchedule")) {
+    NewSchedule();
+  } else if (is("?LOC:Adjust2Other")) {
+    return TakeAdjustToOther();
+  } else if (is("?RPT:CustSellTo")) {
+    return TakeOtherSupplier();
+  } else if (is("?ToSupplierID:CL")) {
+    OtherSupplierLookup();
+  } else if (is("?LOC:ToCrTypeStr")) {
+    return TakeCreditType();
+  } else if (is("?RPT:EntityID")) {
+    return KeepAllocatedEntity();
   }
-  return AdjustmentForm::TakeAccepted();
+  return kBenign;
 }
 
 // The allocation works on the stored row; under copy-allocation what is allocated becomes

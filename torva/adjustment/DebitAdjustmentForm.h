@@ -20,10 +20,10 @@ class DebitAdjustmentForm : public AdjustmentForm {
 
   using AdjustmentForm::Run;
   int Run(int number, int requested) override;
-  int TakeAccepted() override;
 
  protected:
   void OpenKind() override;
+  int TakeKindAccepted(int field) override;
   void AddFacts(AdjustmentFacts& facts) override;
   bool RatePeriodAllowed(core::LONG typed) override;
   bool NetDrivesTax() const override;
