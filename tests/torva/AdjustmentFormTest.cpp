@@ -834,6 +834,50 @@ TEST_P(AdjustmentFormTest, ADebitAdjustmentKeepsItsApprovalForItsStatementAndCou
   }
 }
 
+struct ImmediateCase {
+  const char* name;
+  const char* setUp;   // steps as Steps reads them, for the new document JKT 1
+  const char* answer;  // the script after OK
+  const char* ticks;
+};
+
+// "Immediate Approve" on a new debit adjustment: its approval rows are built on OK and the
+// login's row ticked after the immediate approval's checks, in their order; a refusal
+// tells why and the document is saved unapproved.
+TEST_P(AdjustmentFormTest, ANewDebitAdjustmentIsApprovedAtOnceAfterItsChecks) {
+  const ImmediateCase cases[] = {
+      {"nothing in the way", "", "", "ANN|1"},
+      {"not allocated", "config AP_MustAllocateAdj=1",
+       "  message \"Warning\" \"Access denied !|Amount is not fully allocated.\"\n", "ANN|0"},
+      {"the default cost centre",
+       "insert into DBA.RPTRCCDtl (SiteID, Sys, CC_No, CC_ID, Amount) values ('JKT', 1, 1, '0', "
+       "1000)",
+       "  message \"Warning\" \"Cannot approve transaction with default \\\"0\\\" cost center "
+       "number\"\n",
+       "ANN|0"},
+  };
+  quarn::GLO_APImmediateApprove() = 1;
+  quarn::GLO_APDefaultJournalType() = kDebit.autoType;
+  Sql("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('AS1', "
+      "'Adjustments', 1)");
+  Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential) "
+      "values (1, 'AS1', 0, 999999999, 1)");
+  Sql("insert into DBA.PXApprovalSetUser (PK_, Seq, LoginID) values (1, 1, 'ANN')");
+  Sql("update DBA.RPTRType set AppSetID = 'AS1' where TrType = 'DN'");
+  for (const ImmediateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    quarn::GLO_APMustAllocateAdj() = 2;
+    Steps(c.setUp);
+    EXPECT_EQ(Play(kDebit, Added(kDebit) + "  expect ?LOC:ImmediateApprove \"on\"\n" + kComplete +
+                               c.answer,
+                   runtime::kInsertRecord),
+              Strings{});
+    EXPECT_EQ(Rows("select rtrim(ApproverID), Approved from DBA.RPTrHdrApproval"), c.ticks);
+    ClearDebit();
+    Sql("delete from DBA.RPTrHdrApprovalKey");
+  }
+}
+
 TORVA_FOR_EACH_ENGINE(AdjustmentFormTest);
 
 struct TaxCase {

@@ -17,6 +17,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/ScriptPlayer.h"
 #include "tests/torva/DemoBooksTest.h"
+#include "torva/adjustment/AdjustmentWindows.h"
 #include "torva/lookups/DocumentWindows.h"
 #include "torva/purchase/PurchaseWindows.h"
 
@@ -68,6 +69,24 @@ TEST_P(DemoDocumentWindowsTest, TheSchedulesOfAnInvoiceAndOfADebitNoteShowTheirI
          "  expect ?List row 1 \"1\"\n"
          "  press ?Close\n");
   }
+}
+
+// The month's debit note opens in its form with its supplier, contra account and amounts,
+// read-only from the outstanding history.
+TEST_P(DemoDocumentWindowsTest, TheMonthsDebitNoteOpensInItsForm) {
+  Hold(32);
+  std::string number(quarn::RPT().TrNo.Clipped());
+  std::string supplier(quarn::RPT().SuppID.Clipped());
+  Play([] { torva::fAPDebitNote(1); },
+       "window \"Record Will Be Changed\"\n"
+       "  expect ?RPT:TrNo \"" + number + "\"\n"
+       "  expect ?RPT:SuppID \"" + supplier + "\"\n"
+       "  expect ?RPT:SuppID disabled\n"
+       "  expect ?LOC:Code \"5-1000\"\n"
+       "  expect ?OK disabled\n"
+       "  expect ?Payment disabled\n"
+       "  press ?Cancel\n",
+       runtime::kChangeRecord);
 }
 
 TEST_P(DemoDocumentWindowsTest, TheRemarksOfAnInvoiceAndOfItsFirstLineOpen) {
