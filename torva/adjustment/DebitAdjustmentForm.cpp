@@ -102,8 +102,6 @@ void DebitAdjustmentForm::ReadCouple() {
   otherSupplierName_ =
       adjustToOther_ == 1 && ReadSupplier(h.CustSellTo.View()) ? quarn::APS4().SuppName.View() : "";
   creditTypeDesc_ = adjustToOther_ == 1 ? TypeDescription(h.PriceID.View()) : "";
-  if (!ReadSupplier(h.SuppID.View())) quarn::APS4() = {};
-  if (TypeDescription(h.TrType.View()).empty()) quarn::RPT1() = {};
 }
 
 void DebitAdjustmentForm::AddFacts(AdjustmentFacts& f) {
