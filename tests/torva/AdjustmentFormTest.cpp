@@ -834,6 +834,41 @@ TEST_P(AdjustmentFormTest, ADebitAdjustmentKeepsItsApprovalForItsStatementAndCou
   }
 }
 
+// A sequential chain without groups, read afresh at each press: ANN, the second approver,
+// waits for BOB; BOB's row waits for ANN's to be unapproved first.
+TEST_P(AdjustmentFormTest, ADebitAdjustmentsChainKeepsItsOrderBothWays) {
+  Stored(kDebit);
+  Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential) "
+      "values (1, 'AS1', 0, 0, 1)");
+  Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
+      "('JKT', 7, 'RP', 1, 100)");
+  Sql("delete from DBA.RPTrHdrApproval");
+  Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) values "
+      "('JKT', 7, 1, 'BOB', 0), ('JKT', 7, 2, 'ANN', 0)");
+  auto press = [](const std::string& row, const std::string& answer) {
+    return Changed(kDebit) + "  tab ?Tab:5\n  choose ?List " + row + "\n  press ?Approve\n" +
+           answer + "  press ?Cancel\n";
+  };
+  auto ticks = [this] {
+    return Rows("select rtrim(ApproverID), Approved from DBA.RPTrHdrApproval order by ApproverNo");
+  };
+  Load();
+  EXPECT_EQ(Play(kDebit,
+                 press("2",
+                       "  message \"Error\" \"Access denied !|Another user must approve first.\"\n"),
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(ticks(), "BOB|0;ANN|0");
+  Sql("update DBA.RPTrHdrApproval set Approved = 1");
+  Load();
+  EXPECT_EQ(Play(kDebit,
+                 press("1", "  message \"Error\" \"Access denied !|Another user must "
+                                  "unapprove first.\"\n"),
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(ticks(), "BOB|1;ANN|1");
+}
+
 struct ImmediateCase {
   const char* name;
   const char* setUp;   // steps as Steps reads them, for the new document JKT 1
