@@ -38,7 +38,8 @@ namespace records {
 // the purchase orders' batch views. Version 15: the invoicing process's failed returns
 // (TempInvRetFail) and a receiving's tax calculation and project (INTransHdr.TaxCalc,
 // INTransHdr.ProjectID), and the routines AP_InvoiceToProcess, AP_CreateInvoiceToProcess,
-// APInvoiceToProcess and APCreateInvoiceToProcess.
+// APInvoiceToProcess and APCreateInvoiceToProcess; the database functions ceiling2 and
+// floor2 (with log10 of a setting's text on PostgreSQL) and IsValidLimitAdjByUser.
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -1,13 +1,17 @@
 // The routines that tell what a login may see: IN_CheckSiteEntity(site, entity, login)
 // answers 1 when the login may work at the site and for the entity (a row of each in
-// LoginSites and LoginEntities), else 0. The login comes as the suite holds it, padded
-// with blanks to twelve characters; its padding does not count. Lists call it inside
-// their filters, so it is also a function of the SQL engines.
+// LoginSites and LoginEntities), else 0; IsValidLimitAdjByUser(list, login) answers 1
+// when the company does not limit the adjustments' contra-account lists by user
+// (LimitAdjCoaByUser 0) or the login is one of the list's users, else 0. The login comes
+// as the suite holds it, padded with blanks to twelve characters; its padding does not
+// count. Lists call them inside their filters, so they are also functions of the SQL
+// engines.
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Text.h"
+#include "server/routines/ReadConfig.h"
 #include "server/routines/RoutineRegistry.h"
 
 namespace server {
@@ -55,6 +59,42 @@ const RoutineRegistration kCheckSiteEntity({
     .body = &IN_CheckSiteEntity,
     .callableInSql = true,
     .postgresFunctions = {kPostgres},
+});
+
+core::Result<SqlValue> IsValidLimitAdjByUser(RoutineCall& call) {
+  using R = core::Result<SqlValue>;
+  Connection& db = call.connection;
+  auto limited = CompanyNumberSetting(db, "LimitAdjCoaByUser", 0);
+  if (!limited) return R::Failure(limited.Error());
+  if (*limited == 0) return R(SqlValue::Integer(1));
+  if (call.Argument(0).IsNull() || call.Argument(1).IsNull()) return R(SqlValue::Integer(0));
+  std::vector<SqlValue> key{SqlValue::Text(call.Argument(0).AsText()),
+                            SqlValue::Text(std::string(core::Clip(call.Argument(1).AsText())))};
+  auto users = db.Query("SELECT count(*) FROM " + db.QuoteIdentifier("INRP_CONTRAACCLISTUSERS") +
+                            " WHERE " + db.QuoteIdentifier("ListID") + " = ? AND " +
+                            db.QuoteIdentifier("LoginID") + " = ?",
+                        key);
+  if (!users) return R::Failure(users.Error());
+  return R(SqlValue::Integer(users->rows[0][0].AsInteger() > 0 ? 1 : 0));
+}
+
+const char* kPostgresLimitAdj = R"sql(
+CREATE OR REPLACE FUNCTION isvalidlimitadjbyuser(text, text) RETURNS integer
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN CASE WHEN getconfig('LimitAdjCoaByUser', 'G', 'G', 0::numeric) = 0
+               OR EXISTS (SELECT 1 FROM inrp_contraacclistusers
+                          WHERE "listid" = $1 AND "loginid" = rtrim($2))
+              THEN 1 ELSE 0 END;
+END
+$$)sql";
+
+const RoutineRegistration kLimitAdjByUser({
+    .name = "IsValidLimitAdjByUser",
+    .parameters = {"ListID", "LoginID"},
+    .body = &IsValidLimitAdjByUser,
+    .callableInSql = true,
+    .postgresFunctions = {kPostgresLimitAdj},
 });
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_P(DemoScheduledDocumentsTest, TheFirstInvoiceOfEachMonthHasItsScheduleAndRe
       {"the new schedules add up to their debit notes",
        "select count(*), sum(case when abs(H.NetAmt - P.Amount) < 0.0001 then 1 else 0 end) "
        "from DBA.RPTransHdr H, DBA.RPPmtSchTemp P where P.SiteID = H.SiteID and P.Sys = H.Sys "
-       "and H.TransCode = 32",
+       "and H.TransCode = 32 and H.PeriodID = 2",
        "2|2"},
       {"two header remarks and one line remark per scheduled invoice",
        "select (select count(*) from DBA.PXAdditionalRemarks where App = 'RP'), (select "

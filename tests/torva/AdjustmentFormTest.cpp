@@ -32,11 +32,14 @@ struct Kind {
   void (*form)(core::SHORT);
   int transCode;
   const char* autoType;     // numbered by its counter, the login's default
+  const char* schedule;     // the kind's schedule button
 };
 
 const Kind kKinds[] = {
-    {"credit", &torva::fAPCreditNote, 11, "CN"},
+    {"credit", &torva::fAPCreditNote, 11, "CN", "?PaymentSchedule"},
+    {"debit", &torva::fAPDebitNote, 32, "DN", "?NewSchedule"},
 };
+const Kind& kDebit = kKinds[1];
 
 // The cost-centre window the form opens by its exported name, standing in for its own
 // subsystem's: it records the edit flag it was given.
@@ -117,6 +120,55 @@ class AdjustmentFormTest : public torvatest::ModuleWindowTest {
         "', 'E1', 3, '2024-03-10', 'N', 'IDR', 'S1', 3, 501, 'L1', 100, 100, 0, 0, 0" + values + ")");
   }
 
+  // The debit adjustment allocates to invoice instalments: INV-1's one instalment of 1000
+  // takes the allocations of the document numbered `trNo`.
+  void AllocateDebit(const std::string& trNo, const std::string& amount, int fromMovt = 0,
+                     int instalment = 1) {
+    Sql(
+        "insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, PeriodID, SuppID, CurrencyID, "
+        "NetAmt, Approved, Posted, Void_) select 'JKT', 20, 'INV-1', 1, 3, 'S1', 'IDR', 1000, 1, 0, "
+        "0 where not exists (select 1 from DBA.RPTransHdr where Sys = 20)");
+    Sql(
+        "insert into DBA.RPPmtSch (SiteID, Sys, No_, Amount) select 'JKT', 20, " +
+        std::to_string(instalment) + ", 1000 where not exists (select 1 from DBA.RPPmtSch where "
+        "Sys = 20 and No_ = " + std::to_string(instalment) + ")");
+    Sql(
+        "insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, SchSys, "
+        "SchNo_, Amount, FromMovt) values ('JKT', 0, 0, (select count(*) + 1 from "
+        "DBA.RPPmtAllocation), '" + trNo + "', 'JKT', 20, " + std::to_string(instalment) + ", " +
+        amount + ", " +
+        std::to_string(fromMovt) + ")");
+  }
+
+  // A case's set-up, steps parted by ';': SQL statements, "allocate N" (document CN0007
+  // allocated N) and "config AP_MustAllocateAdj=N" (the list's loaded setting).
+  void Steps(const std::string& steps) {
+    for (size_t start = 0; start < steps.size();) {
+      size_t end = steps.find(';', start);
+      if (end == std::string::npos) end = steps.size();
+      std::string step = steps.substr(start, end - start);
+      if (step.starts_with("config AP_MustAllocateAdj=")) {
+        quarn::GLO_APMustAllocateAdj() = static_cast<core::SHORT>(std::stoi(step.substr(26)));
+      } else if (step.starts_with("allocate ")) {
+        AllocateDebit("CN0007", step.substr(9));
+      } else {
+        Sql(step);
+      }
+      start = end + 1;
+    }
+  }
+
+  // Every debit document, its approval, allocations, schedules and journals gone.
+  void ClearDebit() {
+    Sql("update DBA.RPTrHdrApproval set Approved = 0");
+    for (const char* table : {"RPPmtAllocation", "GLTRHdr"}) Sql(std::string("delete from DBA.") + table);
+    Sql("update DBA.RPTransHdr set Posted = 0");
+    for (const char* table : {"RPTransHdr", "RPPmtSch", "RPTrHdrApproval", "RPPmtSchTemp",
+                              "RPTRCCDtl"}) {
+      Sql(std::string("delete from DBA.") + table);
+    }
+  }
+
   static void Load() {
     quarn::RPT() = {};
     quarn::RPT().SiteID = "JKT";
@@ -160,20 +212,22 @@ TEST_P(AdjustmentFormTest, ANewDocumentIsPrimedFromTheDefaultTypeAndNumberedOnCo
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
     quarn::GLO_APDefaultJournalType() = kind.autoType;
-    EXPECT_EQ(Play(kind, Added(kind) + R"(  expect ?TrTypeStr "Type CN"
+    std::string type = kind.autoType;
+    EXPECT_EQ(Play(kind, Added(kind) + "  expect ?TrTypeStr \"Type " + type + R"("
   expect ?RPT:EntityID "E1"
   expect ?LOC:EntityDesc "Head office"
   expect ?RPT:TrNo disabled
   expect ?TrTypeStr2 hidden
   expect ?ChgAmount hidden
-  expect ?PaymentSchedule disabled
+  expect )" + kind.schedule + R"( disabled
   expect ?RPT:Taxable disabled
   expect ?RPT:XRPeriod "3"
 )" + kComplete,
                    runtime::kInsertRecord),
               Strings{});
-    EXPECT_EQ(Headers(), "CN0001|CN|" + std::to_string(kind.transCode) +
+    EXPECT_EQ(Headers(), type + "0001|" + type + "|" + std::to_string(kind.transCode) +
                              "|E1|S1|IDR|3|501|L1|E|1000|100|1100|ANN");
+    Sql("delete from DBA.RPTransHdr");
     EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
   }
 }
@@ -184,8 +238,8 @@ TEST_P(AdjustmentFormTest, AFailedDrawKeepsTheFormOpenAndStoresNothing) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
     quarn::GLO_APDefaultJournalType() = std::string(kind.autoType) + "Z";
-    EXPECT_EQ(Play(kind, Added(kind) + kComplete + R"(
-  message "" "Type CNZ has a counter length of 0 digits; no number was drawn"
+    EXPECT_EQ(Play(kind, Added(kind) + kComplete + "\n  message \"\" \"Type " + kind.autoType +
+                             R"(Z has a counter length of 0 digits; no number was drawn"
   expect ?RPT:TrDate focused
   expect ?LOC:ImmediateApprove disabled
   press ?Cancel
@@ -227,7 +281,7 @@ TEST_P(AdjustmentFormTest, TheReadOnlyOpeningStoresNothing) {
     gCostCentreFlag = -1;
     EXPECT_EQ(Play(kind, Changed(kind) + R"(  expect ?RPT:SuppID disabled
   expect ?OK disabled
-  expect ?PaymentSchedule disabled
+  expect )" + kind.schedule + R"( disabled
   expect ?Approve disabled
   expect ?Insert disabled
   expect ?RPT:STRING1 disabled
@@ -434,13 +488,7 @@ TEST_P(AdjustmentFormTest, TheApproveButtonRefusesInItsOrder) {
   for (const ApproveCase& c : cases) {
     SCOPED_TRACE(c.name);
     Stored(kind);
-    std::string statements = c.setUp;
-    for (size_t start = 0; start < statements.size();) {
-      size_t end = statements.find(';', start);
-      if (end == std::string::npos) end = statements.size();
-      Sql(statements.substr(start, end - start));
-      start = end + 1;
-    }
+    Steps(c.setUp);
     Load();
     EXPECT_EQ(Play(kind, Changed(kind) + "  tab ?Tab:5\n  choose ?List 1\n  press ?Approve\n  " +
                              c.answer + "\n  press ?Cancel\n",
@@ -489,10 +537,379 @@ TEST_P(AdjustmentFormTest, APaidDocumentIsNotUnapproved) {
 }
 
 TEST_P(AdjustmentFormTest, TheFormsAreExported) {
-  for (const char* name : {"FAPCREDITNOTE"}) {
+  for (const char* name : {"FAPCREDITNOTE", "FAPDEBITNOTE"}) {
     const core::ExportedProcedure* entry = TorvaExportTable()->Find(name);
     ASSERT_NE(entry, nullptr) << name;
     EXPECT_EQ(entry->signature, "(SHORT)");
+  }
+}
+
+constexpr const char* kInvoiceToPay = R"(  press ?Payment
+window "Invoice to Pay"
+  press ?Close
+)";
+
+struct CopyCase {
+  const char* method;  // as the option shows it
+  const char* taxable;
+  const char* tax;
+  const char* net;
+};
+
+// A new debit adjustment carries a provisional number from its opening, so what is
+// allocated before it is numbered goes with it to the number drawn; under copy-allocation
+// the allocated total becomes its amount: the net amount for "E", split as "I" splits it,
+// the taxable for "N".
+TEST_P(AdjustmentFormTest, ANewDebitAdjustmentIsAllocatedUnderItsProvisionalNumber) {
+  const CopyCase cases[] = {{"Exclude", "500.00", "50.00", "550.00"},
+                            {"No-tax calculation", "550.00", "0.00", "550.00"}};
+  quarn::GLO_APDefaultJournalType() = kDebit.autoType;
+  quarn::GLO_APCACopyAllocation() = 1;
+  int drawn = 0;
+  for (const CopyCase& c : cases) {
+    SCOPED_TRACE(c.method);
+    // The invoice stands first; the new document then takes the site's next Sys.
+    std::string provisional = ":JKT" + std::to_string(std::max(20, std::stoi(Rows(
+                                           "select coalesce(max(Sys), 0) from DBA.RPTransHdr"))) + 1);
+    std::string number = "DN000" + std::to_string(++drawn);
+    AllocateDebit(provisional, "550", 0, drawn);
+    EXPECT_EQ(Play(kDebit, Added(kDebit) + "  expect ?RPT:TrNo \"" + provisional + R"("
+  expect ?Payment disabled
+  set ?RPT:SuppID "S1"
+  set ?RPT:CurrencyID "IDR"
+  set ?LOC:Code "5100"
+  set ?RPT:TaxCalc ")" + c.method + R"("
+  expect ?RPT:Taxable disabled
+  expect ?Payment enabled
+)" + kInvoiceToPay + Added(kDebit) + "  expect ?RPT:Taxable \"" + c.taxable +
+                               "\"\n  expect ?RPT:Tax \"" + c.tax + "\"\n  expect ?RPT:NetAmt \"" +
+                               c.net + R"("
+  expect ?RPT:NetAmt disabled
+  expect ?RPT:SuppID disabled
+  expect ?RPT:TaxCalc disabled
+  press ?OK
+)",
+                   runtime::kInsertRecord),
+              Strings{});
+    EXPECT_EQ(Rows("select Taxable, Tax, NetAmt from DBA.RPTransHdr where TrNo = '" + number + "'"),
+              c.method[0] == 'E' ? "500|50|550" : "550|0|550");
+    EXPECT_EQ(Rows("select TrNo, Amount from DBA.RPPmtAllocation where SchNo_ = " +
+                   std::to_string(drawn)),
+              number + "|550");
+  }
+}
+
+// Allocations close the supplier, the currency and the tax method and keep the entity;
+// once Invoice to Pay returns with them, neither amount is typed.
+TEST_P(AdjustmentFormTest, ADebitAdjustmentsAllocationsCloseItsHeader) {
+  quarn::SETCONFIG("UseClearEntityOnTRType_", "G", "G", "1");
+  Stored(kDebit);
+  AllocateDebit("CN0007", "100");
+  Load();
+  EXPECT_EQ(Play(kDebit, Changed(kDebit) + R"s(  expect ?RPT:SuppID disabled
+  expect ?CallLookup disabled
+  expect ?RPT:CurrencyID disabled
+  expect ?RPT:TaxCalc disabled
+  expect ?RPT:Taxable enabled
+  set ?RPT:EntityID "E2"
+  message "Warning" "Cannot change entity. This transaction has allocation(s)"
+  expect ?RPT:EntityID "E1"
+)s" + kInvoiceToPay + Changed(kDebit) + R"(  expect ?RPT:Taxable disabled
+  expect ?RPT:NetAmt disabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select EntityID from DBA.RPTransHdr where Sys = 7"), "E1");
+}
+
+// The couple request: the other supplier is not the document's own, OK wants the
+// supplier and the credit type, the complete request is stored and opens the couple's
+// schedule; unticking clears it.
+TEST_P(AdjustmentFormTest, ADebitAdjustmentAsksForItsCoupleCreditAdjustment) {
+  Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID) values ('S2', 'Supplier two', "
+      "'IDR')");
+  Stored(kDebit, ", TrManualRef, TrManualRef2", ", 'REF-1', 'REF-2'");
+  Load();
+  EXPECT_EQ(Play(kDebit, Changed(kDebit) + R"(  expect ?RPT:CustSellTo hidden
+  expect ?NewSchedule disabled
+  set ?LOC:Adjust2Other "on"
+  expect ?RPT:CustSellTo visible
+  expect ?LOC:ToCrTypeStr visible
+  expect ?RPT:TrManualRef ""
+  expect ?RPT:TrManualRef disabled
+  expect ?RPT:TrManualRef2 disabled
+  set ?RPT:CustSellTo "S1"
+  message "Warning" "Cannot adjust to same supplier"
+  expect ?RPT:CustSellTo ""
+  expect ?RPT:CustSellTo focused
+  press ?OK
+  expect ?RPT:CustSellTo focused
+  set ?RPT:CustSellTo "S2"
+  expect ?LOC:SuppDesc "Supplier two"
+  press ?OK
+  expect ?LOC:ToCrTypeStr focused
+  set ?LOC:ToCrTypeStr "Type CN"
+  expect ?NewSchedule enabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select CustSellTo, PriceID, TrManualRef from DBA.RPTransHdr where Sys = 7"),
+            "S2|CN|");
+  Load();
+  EXPECT_EQ(Play(kDebit, Changed(kDebit) + R"(  expect ?LOC:Adjust2Other "on"
+  expect ?LOC:SuppDesc "Supplier two"
+  expect ?NewSchedule enabled
+  set ?LOC:Adjust2Other "off"
+  expect ?RPT:CustSellTo hidden
+  expect ?NewSchedule disabled
+  expect ?RPT:TrManualRef enabled
+  press ?OK
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select CustSellTo, PriceID from DBA.RPTransHdr where Sys = 7"), "|");
+}
+
+// The rate ID stands only when its period covers the document's date; a type of the
+// same rate type keeps the period in force.
+TEST_P(AdjustmentFormTest, ADebitAdjustmentsRateIDCoversItsDate) {
+  Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values (4, '2020-01-01', "
+      "'2020-12-31', ''), (5, '2024-03-01', '2024-03-31', '')");
+  Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (5, 'IDR', 'USD', 15500), "
+      "(5, 'IDR', 'IDR', 1)");
+  Stored(kDebit);
+  Load();
+  EXPECT_EQ(Play(kDebit, Changed(kDebit) + R"(  set ?RPT:XRPeriod "4"
+  expect ?RPT:XRPeriod "3"
+  expect ?RPT:XRPeriod focused
+  set ?RPT:XRPeriod "5"
+  expect ?RPT:XRPeriod "5"
+  press ?OK
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select XRPeriod from DBA.RPTransHdr where Sys = 7"), "5");
+  quarn::GLO_APDefaultJournalType() = kDebit.autoType;
+  EXPECT_EQ(Play(kDebit, Added(kDebit) + R"(  expect ?RPT:TrNo disabled
+  set ?TrTypeStr "Type DNM"
+  expect ?RPT:TrNo enabled
+  expect ?OK enabled
+  press ?Cancel
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+}
+
+// The Approve button of a debit adjustment, one small fixture a case in the button's
+// order: the allocation as AP_MustAllocateAdj asks it (to the cent), the number, the cost
+// centres, the couple's schedule, the amount; a case that passes ticks the row.
+TEST_P(AdjustmentFormTest, TheDebitApproveButtonChecksAllocationAndCouple) {
+  const ApproveCase cases[] = {
+      {"must 1, none allocated", "config AP_MustAllocateAdj=1",
+       "message \"Warning\" \"Access denied !|Amount is not fully allocated.\"", 0},
+      {"must 1, part allocated", "config AP_MustAllocateAdj=1;allocate 50",
+       "message \"Warning\" \"Access denied !|Amount is not fully allocated.\"", 0},
+      {"must 1, all allocated", "config AP_MustAllocateAdj=1;allocate 100",
+       "expect ?Approve text \"Unapprove\"", 1},
+      {"must 0, none allocated", "config AP_MustAllocateAdj=0",
+       "expect ?Approve text \"Unapprove\"", 1},
+      {"must 0, part allocated", "config AP_MustAllocateAdj=0;allocate 50",
+       "message \"Warning\" \"Access denied !|Amount is not fully allocated.\"", 0},
+      {"must 2, part allocated", "config AP_MustAllocateAdj=2;allocate 50",
+       "expect ?Approve text \"Unapprove\"", 1},
+      {"net 100.004 against 100.00",
+       "config AP_MustAllocateAdj=1;allocate 100;update DBA.RPTransHdr set Taxable = 100.004, "
+       "NetAmt = 100.004 where Sys = 7",
+       "expect ?Approve text \"Unapprove\"", 1},
+      {"net 100.005 against 100.00",
+       "config AP_MustAllocateAdj=1;allocate 100;update DBA.RPTransHdr set Taxable = 100.005, "
+       "NetAmt = 100.005 where Sys = 7",
+       "message \"Warning\" \"Access denied !|Amount is not fully allocated.\"", 0},
+      {"the allocation before the number",
+       "config AP_MustAllocateAdj=1;update DBA.RPTransHdr set TrNo = ':7' where Sys = 7",
+       "message \"Warning\" \"Access denied !|Amount is not fully allocated.\"", 0},
+      {"a provisional number", "update DBA.RPTransHdr set TrNo = ':7' where Sys = 7",
+       "message \"Warning\" \"Cannot approve document with malformed transaction number "
+       "(:nnn...).\"",
+       0},
+      {"the default cost centre",
+       "insert into DBA.RPTRCCDtl (SiteID, Sys, CC_No, CC_ID, Amount) values ('JKT', 7, 1, '0', "
+       "100)",
+       R"(message "Warning" "Cannot approve transaction with default \"0\" cost center number")",
+       0},
+      {"cost centres not adding up", "update DBA.RPTransHdr set COAID = 504 where Sys = 7",
+       "message \"Warning\" \"Cost Center total must be same with taxable\"", 0},
+      {"a couple without schedule",
+       "update DBA.RPTransHdr set CustSellTo = 'S2', PriceID = 'CN' where Sys = 7",
+       "message \"Warning\" \"Access denied !|Amount is not fully scheduled.\"", 0},
+      {"a couple scheduled 99.99 of 100.00",
+       "update DBA.RPTransHdr set CustSellTo = 'S2', PriceID = 'CN' where Sys = 7;insert into "
+       "DBA.RPPmtSchTemp (SiteID, Sys, No_, Amount) values ('JKT', 7, 1, 99.99)",
+       "message \"Warning\" \"Access denied !|Amount is not fully scheduled.\"", 0},
+      {"a couple scheduled in full",
+       "update DBA.RPTransHdr set CustSellTo = 'S2', PriceID = 'CN' where Sys = 7;insert into "
+       "DBA.RPPmtSchTemp (SiteID, Sys, No_, Amount) values ('JKT', 7, 1, 60), ('JKT', 7, 2, 40)",
+       "expect ?Approve text \"Unapprove\"", 1},
+      {"net 0", "update DBA.RPTransHdr set Taxable = 0, NetAmt = 0 where Sys = 7",
+       "expect ?RPT:Taxable focused", 0},
+  };
+  Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID) values ('S2', 'Supplier two', "
+      "'IDR')");
+  for (const ApproveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    quarn::GLO_APMustAllocateAdj() = 2;
+    Stored(kDebit);
+    Steps(c.setUp);
+    Load();
+    EXPECT_EQ(Play(kDebit, Changed(kDebit) + "  tab ?Tab:5\n  choose ?List 1\n  press ?Approve\n  " +
+                               c.answer + "\n  press ?Cancel\n",
+                   runtime::kChangeRecord),
+              Strings{});
+    EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval"), std::to_string(c.ticked));
+    ClearDebit();
+  }
+}
+
+struct UnapproveCase {
+  const char* name;
+  std::vector<std::string> setUp;
+  const char* message;
+};
+
+// Unapproving an approved debit adjustment is refused while a supplier statement has
+// allocated it, or while its couple credit adjustment is posted or allocated to; with
+// none of these the row is unticked and the unapproval logged.
+TEST_P(AdjustmentFormTest, ADebitAdjustmentKeepsItsApprovalForItsStatementAndCouple) {
+  const std::string couple =
+      "insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, TrType, PeriodID, SuppID, "
+      "TrManualRef, TrManualRef2, NetAmt, Approved, Void_, Posted) values ('JKT', 30, 'CP-1', 11, "
+      "'CN', 3, 'S2', 'CN0007', 'Couple Transaction', 100, 0, 0, ";
+  const std::string createdCouple =
+      "update DBA.RPTransHdr set TrManualRef = 'CP-1', TrManualRef2 = 'Create Couple' where Sys = 7";
+  const UnapproveCase cases[] = {
+      {"a statement allocation", {"statement"},
+       "Cannot unapprove because this transaction has been allocated from supplier "
+       "statement.|Please delete the allocation(s) first."},
+      {"an allocated couple",
+       {createdCouple, couple + "0)",
+        "insert into DBA.RPPmtSch (SiteID, Sys, No_, Amount) values ('JKT', 30, 1, 100)",
+        "insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, "
+        "SchSys, SchNo_, Amount) values ('JKT', 0, 0, 1, 'PY-9', 'JKT', 30, 1, 10)"},
+       "Cannot unapprove transaction with allocated couple"},
+      {"a couple neither posted nor allocated", {createdCouple, couple + "0)"}, nullptr},
+      // Last: a posted document stays.
+      {"a posted couple",
+       {createdCouple, couple + "0)",
+        "insert into DBA.GLTRHdr (JournalNo, SourceSiteID, SourceSys, SourceApp, SourceKind) "
+        "values ('CP-1', 'JKT', 30, 'AP', 11)",
+        "update DBA.RPTransHdr set Posted = 1 where Sys = 30"},
+       "Cannot unapprove transaction with posted couple"},
+  };
+  for (const UnapproveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stored(kDebit);
+    for (const std::string& step : c.setUp) {
+      if (step == "statement") {
+        AllocateDebit("CN0007", "100", 1);
+      } else {
+        Sql(step);
+      }
+    }
+    Sql("update DBA.RPTrHdrApproval set Approved = 1 where Sys = 7");
+    Load();
+    Strings sent;
+    std::string answer = c.message ? std::string("  message \"Warning\" \"") + c.message + "\"\n"
+                                   : std::string("  expect ?Approve text \"Approve\"\n");
+    EXPECT_EQ(Play(kDebit, Changed(kDebit) + "  tab ?Tab:5\n  choose ?List 1\n  press ?Approve\n" +
+                               answer + "  press ?Cancel\n",
+                   runtime::kChangeRecord, 0, &sent),
+              Strings{});
+    EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval where Sys = 7"), c.message ? "1" : "0");
+    bool logged = false;
+    for (const std::string& sql : sent) logged |= sql.find("unapprove trno: CN0007") != std::string::npos;
+    EXPECT_EQ(logged, c.message == nullptr);
+    ClearDebit();
+  }
+}
+
+// A sequential chain without groups, read afresh at each press: ANN, the second approver,
+// waits for BOB; BOB's row waits for ANN's to be unapproved first.
+TEST_P(AdjustmentFormTest, ADebitAdjustmentsChainKeepsItsOrderBothWays) {
+  Stored(kDebit);
+  Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential) "
+      "values (1, 'AS1', 0, 0, 1)");
+  Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
+      "('JKT', 7, 'RP', 1, 100)");
+  Sql("delete from DBA.RPTrHdrApproval");
+  Sql("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) values "
+      "('JKT', 7, 1, 'BOB', 0), ('JKT', 7, 2, 'ANN', 0)");
+  auto press = [](const std::string& row, const std::string& answer) {
+    return Changed(kDebit) + "  tab ?Tab:5\n  choose ?List " + row + "\n  press ?Approve\n" +
+           answer + "  press ?Cancel\n";
+  };
+  auto ticks = [this] {
+    return Rows("select rtrim(ApproverID), Approved from DBA.RPTrHdrApproval order by ApproverNo");
+  };
+  Load();
+  EXPECT_EQ(Play(kDebit,
+                 press("2",
+                       "  message \"Error\" \"Access denied !|Another user must approve first.\"\n"),
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(ticks(), "BOB|0;ANN|0");
+  Sql("update DBA.RPTrHdrApproval set Approved = 1");
+  Load();
+  EXPECT_EQ(Play(kDebit,
+                 press("1", "  message \"Error\" \"Access denied !|Another user must "
+                                  "unapprove first.\"\n"),
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(ticks(), "BOB|1;ANN|1");
+}
+
+struct ImmediateCase {
+  const char* name;
+  const char* setUp;   // steps as Steps reads them, for the new document JKT 1
+  const char* answer;  // the script after OK
+  const char* ticks;
+};
+
+// "Immediate Approve" on a new debit adjustment: its approval rows are built on OK and the
+// login's row ticked after the immediate approval's checks, in their order; a refusal
+// tells why and the document is saved unapproved.
+TEST_P(AdjustmentFormTest, ANewDebitAdjustmentIsApprovedAtOnceAfterItsChecks) {
+  const ImmediateCase cases[] = {
+      {"nothing in the way", "", "", "ANN|1"},
+      {"not allocated", "config AP_MustAllocateAdj=1",
+       "  message \"Warning\" \"Access denied !|Amount is not fully allocated.\"\n", "ANN|0"},
+      {"the default cost centre",
+       "insert into DBA.RPTRCCDtl (SiteID, Sys, CC_No, CC_ID, Amount) values ('JKT', 1, 1, '0', "
+       "1000)",
+       "  message \"Warning\" \"Cannot approve transaction with default \\\"0\\\" cost center "
+       "number\"\n",
+       "ANN|0"},
+  };
+  quarn::GLO_APImmediateApprove() = 1;
+  quarn::GLO_APDefaultJournalType() = kDebit.autoType;
+  Sql("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('AS1', "
+      "'Adjustments', 1)");
+  Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential) "
+      "values (1, 'AS1', 0, 999999999, 1)");
+  Sql("insert into DBA.PXApprovalSetUser (PK_, Seq, LoginID) values (1, 1, 'ANN')");
+  Sql("update DBA.RPTRType set AppSetID = 'AS1' where TrType = 'DN'");
+  for (const ImmediateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    quarn::GLO_APMustAllocateAdj() = 2;
+    Steps(c.setUp);
+    EXPECT_EQ(Play(kDebit, Added(kDebit) + "  expect ?LOC:ImmediateApprove \"on\"\n" + kComplete +
+                               c.answer,
+                   runtime::kInsertRecord),
+              Strings{});
+    EXPECT_EQ(Rows("select rtrim(ApproverID), Approved from DBA.RPTrHdrApproval"), c.ticks);
+    ClearDebit();
+    Sql("delete from DBA.RPTrHdrApprovalKey");
   }
 }
 

@@ -17,6 +17,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/ScriptPlayer.h"
 #include "tests/torva/DemoBooksTest.h"
+#include "torva/adjustment/AdjustmentWindows.h"
 #include "torva/lookups/DocumentWindows.h"
 #include "torva/purchase/PurchaseWindows.h"
 
@@ -68,6 +69,50 @@ TEST_P(DemoDocumentWindowsTest, TheSchedulesOfAnInvoiceAndOfADebitNoteShowTheirI
          "  expect ?List row 1 \"1\"\n"
          "  press ?Close\n");
   }
+}
+
+// The month's debit note opens in its form with its supplier, contra account and amounts,
+// read-only from the outstanding history.
+TEST_P(DemoDocumentWindowsTest, TheMonthsDebitNoteOpensInItsForm) {
+  Hold(32);
+  std::string number(quarn::RPT().TrNo.Clipped());
+  std::string supplier(quarn::RPT().SuppID.Clipped());
+  Play([] { torva::fAPDebitNote(1); },
+       "window \"Record Will Be Changed\"\n"
+       "  expect ?RPT:TrNo \"" + number + "\"\n"
+       "  expect ?RPT:SuppID \"" + supplier + "\"\n"
+       "  expect ?RPT:SuppID disabled\n"
+       "  expect ?LOC:Code \"5-1000\"\n"
+       "  expect ?OK disabled\n"
+       "  expect ?Payment disabled\n"
+       "  press ?Cancel\n",
+       runtime::kChangeRecord);
+}
+
+// The debit adjustment in entry opens with its couple request; its split adds up to its
+// taxable on both numbers and it waits for the clerk.
+TEST_P(DemoDocumentWindowsTest, TheDebitAdjustmentInEntryOpensWithItsCoupleRequest) {
+  std::string sys = PassThroughRows(
+      "select Sys from DBA.RPTransHdr where TransCode = 32 and PeriodID = 3 and CustSellTo <> ''");
+  ASSERT_FALSE(sys.empty());
+  EXPECT_EQ(PassThroughRows("select DBA.RPTrHdr_CheckCC('JKT'," + sys + ")"), "0");
+  EXPECT_EQ(PassThroughRows("select rtrim(ApproverID), Approved from DBA.RPTrHdrApproval where "
+                            "SiteID = 'JKT' and Sys = " + sys),
+            "CLERK|0");
+  quarn::RPT().SiteID = "JKT";
+  quarn::RPT().Sys = std::stoi(sys);
+  ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
+  std::string couple(quarn::RPT().CustSellTo.Clipped());
+  Play([] { torva::fAPDebitNote(0); },
+       "window \"Record Will Be Changed\"\n"
+       "  expect ?LOC:Adjust2Other \"on\"\n"
+       "  expect ?RPT:CustSellTo \"" + couple + "\"\n"
+       "  expect ?RPT:TrManualRef disabled\n"
+       "  expect ?NewSchedule enabled\n"
+       "  expect ?CC enabled\n"
+       "  expect ?RPT:NetAmt \"1,650,000.00\"\n"
+       "  press ?Cancel\n",
+       runtime::kChangeRecord);
 }
 
 TEST_P(DemoDocumentWindowsTest, TheRemarksOfAnInvoiceAndOfItsFirstLineOpen) {

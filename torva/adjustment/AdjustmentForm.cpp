@@ -35,6 +35,7 @@
 #include "torva/lookups/PickerWindows.h"
 #include "torva/posting/ApprovalChain.h"
 #include "torva/purchase/ApprovalRebuild.h"
+#include "torva/purchase/HeaderExtraFields.h"
 #include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/RatePeriods.h"
 #include "torva/settings/SupplierGroups.h"
@@ -202,6 +203,7 @@ int AdjustmentForm::OpenedForm() {
   quarn::GLO_SiteID() = RPT().SiteID.View();
   quarn::GLO_Sys() = RPT().Sys;
   quarn::GLO_APP() = "RP";
+  OpenKind();
   RefreshRecords();
   ApplyState();
   w.Display();
@@ -289,61 +291,20 @@ void AdjustmentForm::ReadDocumentState() {
 // The extra-fields tab shows when the company named any analysis field; each field shows
 // when the kind uses it, its lookup and description when its value list is asked for.
 void AdjustmentForm::ShowExtraFields() {
-  runtime::Window& w = Window();
-  core::LONG named = quarn::QueryCount(
-      "Select 1 Where Exists (Select 1 From DBA.PXSetup Where Hdr1Name <>'' Or Hdr2Name <>'' Or "
-      "Hdr3Name <>'' Or Hdr4Name <>'' Or Hdr5Name <>'' or HdrDate1 <> '')",
-      quarn::SqlFailure::Stop());
-  hiddenByForm_.clear();
-  auto hide = [&](const std::string& control, bool hidden) {
-    w[control].SetHidden(hidden);
-    if (hidden) hiddenByForm_.insert(control);
-  };
-  hide("?Tab4", named != 1);
-  quarn::PXS() = {};
-  quarn::PXS().ID = 1;
-  if (!Found("PXSETUP", "PXS:KEY1")) quarn::PXS() = {};
-  const quarn::PXSetup& s = quarn::PXS();
-  auto used = [&](std::string_view name, std::string_view id) {
-    if (core::Clip(name).empty()) return false;
-    return quarn::QueryCount("Select 1 Where Exists (Select 1 From DBA.PXHeaderTransaction Where "
-                             "ID='" + std::string(id) + "' And Transcode='" +
-                             std::string(kind_.headerTransaction) + "')") == 1;
-  };
-  const std::string_view names[] = {s.Hdr1Name.View(), s.Hdr2Name.View(), s.Hdr3Name.View(),
-                                    s.Hdr4Name.View()};
-  const core::SHORT lookups[] = {s.lookup1, s.lookup2, s.lookup3, s.lookup4};
-  for (int k = 1; k <= 4; ++k) {
-    std::string n = std::to_string(k);
-    bool shown = used(names[k - 1], "HT" + n);
-    bool lookup = shown && lookups[k - 1] == 1;
-    hide("?PXS:Hdr" + n + "Name", !shown);
-    hide("?RPT:STRING" + n, !shown);
-    hide(kAnalysisButtons[k - 1], !lookup);
-    hide("?LOC:AnalysisDesc" + n, !lookup);
-  }
-  bool numeric = used(s.Hdr5Name.View(), "NHT");
-  hide("?PXS:Hdr5Name", !numeric);
-  hide("?RPT:NUMERIC1", !numeric);
-  bool date = used(s.HdrDate1.View(), "DHT");
-  hide("?PXS:HdrDate1", !date);
-  hide("?RPT:Date1", !date);
+  hiddenByForm_ = ShowHeaderExtraFields(
+      Window(), {.tab = "?Tab4",
+                 .lookupButtons = {kAnalysisButtons[0], kAnalysisButtons[1], kAnalysisButtons[2],
+                                   kAnalysisButtons[3]},
+                 .descriptionPrefix = "?LOC:AnalysisDesc",
+                 .descriptionSuffix = "",
+                 .headerTransaction = kind_.headerTransaction,
+                 .projection = kind_.existsProjection});
 }
 
 void AdjustmentForm::ShowDescriptions() {
-  auto describe = [](auto& buffer, std::string_view file, std::string_view key,
-                     std::string_view value) {
-    buffer = {};
-    buffer.ID = core::Clip(value);
-    return Found(file, key) ? std::string(buffer.Description.View()) : std::string();
-  };
-  analysisDesc_[0] = describe(quarn::PXH(), "PXHEADER1", "PXH:PXHeader1", RPT().STRING1.View());
-  analysisDesc_[1] = describe(quarn::PXH2(), "PXHEADER2", "PXH2:PXHeader2", RPT().STRING2.View());
-  analysisDesc_[2] = describe(quarn::PXH3(), "PXHEADER3", "PXH3:PXHeader3", RPT().STRING3.View());
-  analysisDesc_[3] = describe(quarn::PXH4(), "PXHEADER4", "PXH4:PXHeader4", RPT().STRING4.View());
-  quarn::PXE() = {};
-  quarn::PXE().EntityID = RPT().EntityID.View();
-  entityDesc_ = Found("PXENTITY", "PXE:KEY1") ? quarn::PXE().Description.View() : "";
+  HeaderDescriptions d = ReadHeaderDescriptions();
+  for (size_t k = 0; k < analysisDesc_.size(); ++k) analysisDesc_[k] = d.analysis[k];
+  entityDesc_ = d.entity;
 }
 
 void AdjustmentForm::ReadPeriod() {
@@ -390,10 +351,11 @@ void AdjustmentForm::Reset(bool force) {
   FormWindow::Reset(force);
 }
 
+// A right by its name as the kinds spell it, case aside; one the kind does not list is held.
 bool AdjustmentForm::Held(std::string_view right) {
   if (!HasRights()) return true;
   for (const auto& [position, name] : kind_.rights) {
-    if (name == right) return Rights().Holds(position);
+    if (core::EqualsIgnoreCase(name, right)) return Rights().Holds(position);
   }
   return true;
 }
@@ -456,6 +418,7 @@ AdjustmentFacts AdjustmentForm::Facts() {
       f.approvalRowApproved = row.Approved == 1;
     }
   }
+  AddFacts(f);
   return f;
 }
 
@@ -463,6 +426,7 @@ void AdjustmentForm::ApplyState() {
   runtime::Window& w = Window();
   AdjustmentFacts facts = Facts();
   for (const auto& [control, state] : AdjustmentControlState(facts)) {
+    if (w.Find(control) == nullptr) continue;  // a control of the other kind's window
     runtime::Control& c = w[control];
     c.SetHidden(state.hidden || hiddenByForm_.contains(control));
     c.SetDisabled(state.disabled);
@@ -516,9 +480,11 @@ int AdjustmentForm::TakeAccepted() {
   runtime::Window& w = Window();
   int field = w.Field();
   if (field != 0 && !w.AcceptAll()) {
-    auto is = [&](const char* control) { return field == Control(control); };
-    int result = kBenign;
-    if (is("?RPT:TrDate")) {
+    auto is = [&](const char* control) { return IsField(field, control); };
+    int result = TakeKindAccepted(field);
+    if (result != kBenign) {
+      return result;
+    } else if (is("?RPT:TrDate")) {
       result = TakeDate();
     } else if (is("?TrTypeStr")) {
       result = TakeType();
@@ -567,6 +533,12 @@ int AdjustmentForm::TakeAccepted() {
     if (result != kBenign) return result;
   }
   return FormWindow::TakeAccepted();
+}
+
+// The twins' windows differ in a few controls: one a window lacks is never the field.
+bool AdjustmentForm::IsField(int field, std::string_view control) const {
+  const runtime::Control* c = Window().Find(control);
+  return c != nullptr && field == c->Number();
 }
 
 // The date lies in the current period; with a type chosen it gives the rate period.
@@ -776,12 +748,7 @@ int AdjustmentForm::TakeRatePeriod() {
   runtime::Window& w = Window();
   core::LONG typed = RPT().XRPeriod;
   if (typed == oldXRPeriod_) return kBenign;
-  AllowedPeriods();
-  quarn::PXX3() = {};
-  quarn::PXX3().XRPeriod = typed;
-  bool strict = allowApproveWithout_ == 0 && allowChangeRateID_ == 1;
-  if (!Found("PXXRPERIOD", "PXX3:KEY1") ||
-      (strict && typed != dateXRPeriod_ && typed != taxDateXRPeriod_)) {
+  if (!RatePeriodAllowed(typed)) {
     RPT().XRPeriod = oldXRPeriod_;
     w.Display(Control("?RPT:XRPeriod"));
     w.Select(Control("?RPT:XRPeriod"));
@@ -804,6 +771,17 @@ int AdjustmentForm::TakeRatePeriod() {
   okShut_ = false;
   if (!RPT().SuppID.IsBlank()) w.Post(runtime::event::kAccepted, Control("?RPT:SuppID"));
   return kBenign;
+}
+
+// The typed period exists; in strict rate mode it is the period of the date or that of
+// the tax invoice date.
+bool AdjustmentForm::RatePeriodAllowed(core::LONG typed) {
+  AllowedPeriods();
+  quarn::PXX3() = {};
+  quarn::PXX3().XRPeriod = typed;
+  bool strict = allowApproveWithout_ == 0 && allowChangeRateID_ == 1;
+  return Found("PXXRPERIOD", "PXX3:KEY1") &&
+         !(strict && typed != dateXRPeriod_ && typed != taxDateXRPeriod_);
 }
 
 void AdjustmentForm::RateLookup() {
@@ -833,8 +811,9 @@ int AdjustmentForm::TakeTaxInvoiceDate() {
 // The rule of the tax method over the amounts, at their four places.
 void AdjustmentForm::ApplyTaxRule() {
   quarn::RPTransHdr& h = RPT();
-  AdjustmentAmounts amounts = ApplyAdjustmentTax(
-      h.TaxCalc.Clipped(), {h.Taxable.Value(), h.Tax.Value(), h.NetAmt.Value()});
+  AdjustmentAmounts amounts =
+      ApplyAdjustmentTax(h.TaxCalc.Clipped(), {h.Taxable.Value(), h.Tax.Value(), h.NetAmt.Value()},
+                         NetDrivesTax());
   h.Taxable = amounts.taxable;
   h.Tax = amounts.tax;
   h.NetAmt = amounts.net;
@@ -1201,7 +1180,7 @@ int AdjustmentForm::CheckOK() {
   if (h.CurrencyID.IsBlank()) return refuse("?RPT:CurrencyID");
   if (h.XRPeriod == 0) return refuse("?RPT:XRPeriod");
   if (method.empty()) return refuse("?RPT:TaxCalc");
-  if (method == "I" ? h.NetAmt.Value().IsZero() : h.Taxable.Value().IsZero()) {
+  if (AmountRequired() && (method == "I" ? h.NetAmt.Value().IsZero() : h.Taxable.Value().IsZero())) {
     return refuse(method == "I" ? "?RPT:NetAmt" : "?RPT:Taxable");
   }
   if (code_.IsBlank()) return refuse("?LOC:Code");
@@ -1217,6 +1196,7 @@ int AdjustmentForm::CheckOK() {
   }
   if (!RequiredAnalysisGiven()) return kNotify;
   if (!AnalysisCostCentresExist()) return kNotify;
+  if (!KindChecksPass()) return kNotify;
   StoreHeader();
   ReadHeaderAgain();
   ReadDocumentState();
@@ -1333,7 +1313,7 @@ void AdjustmentForm::ApproveButton() {
     return;
   }
   if (unapproving) {
-    if (RPT().Approved == 1 && AdjustmentPaid()) return;
+    if (UnapproveRefused()) return;
     ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
     if (!chain.ForApprover(approverNo_, groupNo_).MayUnapprove()) return;
     bool own = core::Upper(quarn::RPA().ApproverID.Clipped()) ==
@@ -1355,6 +1335,9 @@ void AdjustmentForm::ApproveButton() {
   ApplyState();
   Window().Display();
 }
+
+// An approved document whose instalments are paid against keeps its approval.
+bool AdjustmentForm::UnapproveRefused() { return RPT().Approved == 1 && AdjustmentPaid(); }
 
 void AdjustmentForm::TakeApprovalRow() {
   quarn::QRBSQL1& approvals = Detail(kApprovalList);

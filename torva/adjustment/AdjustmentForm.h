@@ -41,6 +41,48 @@ class AdjustmentForm : public FormWindow {
   quarn::BrowseSetUp SetUpOf(size_t index) override;
   void StartNextRow() override;
 
+  // What a kind's own form adds to the shared one; the shared form does nothing there.
+  // The opening of the kind's own controls, before the state is first applied.
+  virtual void OpenKind() {}
+  // The kind's own controls when accepted, before the shared rules (outside the
+  // completion pass); a level other than 0 refuses.
+  virtual int TakeKindAccepted(int /*field*/) { return classlib::level::kBenign; }
+  // Whether the field is the control, which the window of this kind may lack.
+  bool IsField(int field, std::string_view control) const;
+  // The kind's facts for the control state.
+  virtual void AddFacts(AdjustmentFacts&) {}
+  // Whether a typed rate period other than the saved one may stand.
+  virtual bool RatePeriodAllowed(core::LONG typed);
+  // Whether the tax is split out of the net amount also under "E".
+  virtual bool NetDrivesTax() const { return false; }
+  // Whether OK needs the typed amount.
+  virtual bool AmountRequired() const { return true; }
+  // The kind's OK checks after the shared ones, before the header is stored; false
+  // refuses (the check placed the focus).
+  virtual bool KindChecksPass() { return true; }
+  // Unapproving the highlighted row is refused (the refusal told).
+  virtual bool UnapproveRefused();
+  virtual InvoiceApprovalHooks ApprovalHooks();
+
+  // Shared with the kinds' forms.
+  virtual int TakeSupplier();
+  void ApplyState();
+  void ApplyTaxRule();
+  void RebuildApprovalRows();
+  void ReadDocumentState();
+  void ReadHeaderAgain();
+  void StoreHeader();
+  AdjustmentFacts Facts();
+  bool Held(std::string_view right);
+  bool ReadOnly() const { return readOnly_; }
+  bool ApprovedByRows() const { return approvedByRows_; }
+  const AdjustmentKind& Kind() const { return kind_; }
+  const core::CSTRING<101>& ContraCode() const { return code_; }
+  core::LONG SavedRatePeriod() const { return oldXRPeriod_; }
+  std::string_view SavedSupplier() const { return oldSuppID_.View(); }
+  std::string_view SavedEntity() const { return oldEntityID_.View(); }
+  void SetOkShut(bool shut) { okShut_ = shut; }
+
  private:
   // Opening.
   void ReadSettings();
@@ -53,16 +95,11 @@ class AdjustmentForm : public FormWindow {
   void ReadPeriod();
   void ReadContraAccount();
   void RefreshRecords();
-  void ReadDocumentState();
-  AdjustmentFacts Facts();
-  void ApplyState();
-  bool Held(std::string_view right);
 
   // Field rules.
   int TakeDate();
   int TakeType();
   int TakeTrNo();
-  int TakeSupplier();
   void SupplierLookup();
   int TakeCurrency();
   int TakeRatePeriod();
@@ -90,9 +127,7 @@ class AdjustmentForm : public FormWindow {
   PeriodTaken PeriodFromDate();
   void AllowedPeriods();
   bool ReadDocumentRate(core::LONG period);
-  void ApplyTaxRule();
   core::Decimal HomeNetAmount() const;
-  void RebuildApprovalRows();
 
   // OK and completion.
   int CheckOK();
@@ -100,14 +135,11 @@ class AdjustmentForm : public FormWindow {
   bool AnalysisCostCentresExist();
   int DrawNumber();
   void ApproveNewDocument();
-  void StoreHeader();
   void KeepStoredFlags();
-  void ReadHeaderAgain();
 
   // Approval.
   void ApproveButton();
   void TakeApprovalRow();
-  InvoiceApprovalHooks ApprovalHooks();
 
   const AdjustmentKind& kind_;
   core::SHORT parameter_;

@@ -11,6 +11,26 @@ using quarn::ColumnUse;
 FormProfile AdjustmentFormProfile(const AdjustmentKind& kind) {
   RightsProfile rights{.key = kind.rightsKey};
   for (const auto& [position, name] : kind.rights) rights.rights.push_back({position, name});
+  std::vector<DropListProfile> dropLists = {
+      CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
+      LoginTypeDropList("?TrTypeStr", {}, {{"RPU:TrType", "RPT:TrType"}}, TypeShown::Description),
+      LoginTypeDropList("?TrTypeStr2", {}, {{"RPU:TrType", "RPT:TrType"}}, TypeShown::Description),
+      {.control = "?RPT:EntityID",
+       .file = "PXENTITY",
+       .sortKey = "PXE:KEY1",
+       .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
+       .fields = {"PXE:EntityID"},
+       .updates = {{"PXE:EntityID", "RPT:EntityID"}}}};
+  if (kind.coupleRequest) {
+    // The couple's credit adjustment types: numbered by their counter, of the login at
+    // the current site, no system type, of the login's entities.
+    dropLists.push_back(LoginTypeDropList(
+        "?LOC:ToCrTypeStr",
+        "RPT1:Numbering <> 1 and RPT1:TransCode=11 and RPU:LoginID=Glo:CurrentLogin and "
+        "RPT1:SiteID=Glo:CurrentSiteID and RPT1:System_=0 and ((RPT1:EntityID>=Glo:Entity1 and "
+        "RPT1:EntityID<=Glo:Entity2) or (Loc:ClearEntity=1 and RPT1:EntityID=''))",
+        {{"RPU:TrType", "RPT:PriceID"}}, TypeShown::Description));
+  }
   return FormProfile{
       .procedure = kind.procedure,
       .resource = kind.resource,
@@ -54,17 +74,7 @@ FormProfile AdjustmentFormProfile(const AdjustmentKind& kind) {
                                {.field = "PXAR:Sys", .use = ColumnUse::Read},
                                {.field = "PXAR:App", .use = ColumnUse::Read}},
                    .buttons = {.insert = "?Insert", .change = "?Change", .remove = "?Delete"}}},
-      .dropLists = {CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
-                    LoginTypeDropList("?TrTypeStr", {}, {{"RPU:TrType", "RPT:TrType"}},
-                                      TypeShown::Description),
-                    LoginTypeDropList("?TrTypeStr2", {}, {{"RPU:TrType", "RPT:TrType"}},
-                                      TypeShown::Description),
-                    {.control = "?RPT:EntityID",
-                     .file = "PXENTITY",
-                     .sortKey = "PXE:KEY1",
-                     .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
-                     .fields = {"PXE:EntityID"},
-                     .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
+      .dropLists = std::move(dropLists),
       .quickEntrySetting = kind.quickFormKey,
   };
 }

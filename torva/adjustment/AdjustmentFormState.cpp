@@ -19,32 +19,21 @@ constexpr const char* kGoverned[] = {
     "?CallLookup:6", "?CallLookup:7", "?CallLookup:8", "?RPT:NUMERIC1", "?RPT:Date1", "?Tab6",
     "?Insert", "?Change", "?Delete", "?ApprovalGroup", "?Approve", "?RPT:EntityID:Prompt",
     "?RPT:EntityID", "?LOC:EntityDesc", "?RPT:Taxable", "?RPT:Tax", "?RPT:NetAmt",
-    "?PaymentSchedule", "?GroupCC", "?CC", "?ChgAmount", "?LOC:ImmediateApprove", "?OK"};
+    "?PaymentSchedule", "?GroupCC", "?CC", "?ChgAmount", "?LOC:ImmediateApprove", "?OK",
+    "?Payment", "?NewSchedule", "?LOC:Adjust2Other", "?ToSupplierID:Prompt", "?RPT:CustSellTo",
+    "?ToSupplierID:CL", "?LOC:SuppDesc", "?CrAdjustType:Prompt", "?LOC:ToCrTypeStr"};
+
+constexpr const char* kCoupleControls[] = {"?ToSupplierID:Prompt", "?RPT:CustSellTo",
+                                           "?ToSupplierID:CL",     "?LOC:SuppDesc",
+                                           "?CrAdjustType:Prompt", "?LOC:ToCrTypeStr"};
 
 constexpr const char* kAnalysisEntries[] = {"?RPT:STRING1",  "?RPT:STRING2",  "?RPT:STRING3",
                                             "?RPT:STRING4",  "?CallLookup:4", "?CallLookup:6",
                                             "?CallLookup:7", "?CallLookup:8", "?RPT:NUMERIC1"};
 
-// A control's state, built up by the rules: a rule that disables, hides or locks a
-// control is never undone by a later rule.
-class States {
+class States : public HeaderControlStates {
  public:
-  States() {
-    for (const char* control : kGoverned) controls_[control] = {};
-  }
-  void Disable(std::initializer_list<const char*> controls, bool when = true) {
-    for (const char* c : controls) controls_[c].disabled |= when;
-  }
-  void Hide(std::initializer_list<const char*> controls, bool when = true) {
-    for (const char* c : controls) controls_[c].hidden |= when;
-  }
-  void Lock(std::initializer_list<const char*> controls, bool when = true) {
-    for (const char* c : controls) controls_[c].readOnly |= when;
-  }
-  HeaderControls Take() { return std::move(controls_); }
-
- private:
-  HeaderControls controls_;
+  States() : HeaderControlStates(kGoverned) {}
 };
 
 bool ApprovedAny(const AdjustmentFacts& f) { return f.approved || f.approvedByRows; }
@@ -103,6 +92,28 @@ void StoredDocument(const AdjustmentFacts& f, States& s) {
   s.Disable({"?ChgAmount"}, !f.taxAdjustment || f.posted);
 }
 
+// A document that allocates keeps its supplier, currency and tax method while allocations
+// stand; they give its amount under copy-allocation, and once "Invoice to Pay..." has
+// returned with allocations neither amount is typed.
+void Allocation(const AdjustmentFacts& f, States& s) {
+  if (!f.allocates) return;
+  s.Disable({"?Payment"}, !f.invoiceToPayReady || StoresNothing(f));
+  s.Disable({"?RPT:SuppID", "?CallLookup", "?RPT:CurrencyID", "?GroupTaxCalc", "?RPT:TaxCalc"},
+            f.allocated);
+  s.Disable({"?RPT:Taxable", "?RPT:NetAmt"}, f.copyAllocation || f.allocationLocksAmounts);
+}
+
+// The couple request: its controls show while the document goes to another supplier,
+// whose links are written elsewhere, so the references wait; the schedule of the couple
+// follows a complete request; an approved document keeps its request.
+void Couple(const AdjustmentFacts& f, States& s) {
+  for (const char* c : kCoupleControls) s.Hide({c}, !f.adjustToOther);
+  s.Disable({"?RPT:TrManualRef", "?RPT:TrManualRef2"}, f.adjustToOther);
+  s.Disable({"?NewSchedule"}, !f.adjustToOther || !f.coupleComplete || StoresNothing(f));
+  s.Disable({"?LOC:Adjust2Other", "?RPT:CustSellTo", "?ToSupplierID:CL", "?LOC:ToCrTypeStr"},
+            AdjustmentLocked(f));
+}
+
 void ApproveButton(const AdjustmentFacts& f, States& s) {
   bool mayAct = f.approvalRow && (f.approvalRowOwn || (f.supervisor && f.approvalRowApproved));
   s.Disable({"?Approve"}, !mayAct || PeriodClosed(f) || f.isVoid || f.posted ||
@@ -130,6 +141,8 @@ void Rights(const AdjustmentFacts& f, States& s) {
   s.Hide({"?Delete"}, !r.deleteRemarks);
   s.Disable({"?GroupTaxCalc"}, !r.taxCalc);
   s.Hide({"?Tab6"}, !r.remarks);
+  s.Hide({"?Payment"}, !r.invToPay);
+  s.Hide({"?NewSchedule"}, !r.newSchedule);
 }
 
 }  // namespace
@@ -155,13 +168,16 @@ HeaderControls AdjustmentControlState(const AdjustmentFacts& f) {
   }
   if (AdjustmentLocked(f)) LockedDocument(f, s);
   // The rate period is typed only where the company lets it be changed.
-  s.Disable({"?RPT:XRPeriod", "?CallLookup:2"}, f.allowChangeRateID != 1 || AdjustmentLocked(f));
+  s.Disable({"?RPT:XRPeriod", "?CallLookup:2"},
+            f.rateIDFree ? StoresNothing(f) : f.allowChangeRateID != 1 || AdjustmentLocked(f));
   s.Disable({"?RPT:CurrencyID"}, f.contraSet && f.contraFixedCurrency);
   s.Disable({"?RPT:EntityID"}, !f.clearEntity);
   s.Lock({"?RPT:EntryTime_DATE", "?RPT:EntryTime_TIME", "?RPT:Added_by", "?RPT:Changed_by"});
   s.Disable({"?LOC:Code", "?CallLookup:5"}, !ContraEditable(f));
   s.Disable({"?CC"}, !f.accountHasCostCentres || f.taxableZero);
   Amounts(f, s);
+  Allocation(f, s);
+  Couple(f, s);
   TaxFields(f, s);
   ApproveButton(f, s);
   s.Disable({"?OK"}, f.okShut || StoresNothing(f));

@@ -17,7 +17,7 @@ struct AdjustmentRights {
   bool paymentSchedule = true, extraField = true, entityID = true, immediate = true,
        trDate = true, chgApprove = true, tax = true, chgTaxAdj = true, costCenter = true,
        insertRemarks = true, changeRemarks = true, deleteRemarks = true, changeAmount = true,
-       taxCalc = true, remarks = true;
+       taxCalc = true, remarks = true, invToPay = true, newSchedule = true;
   bool extraFields[6] = {true, true, true, true, true, true};  // ExtraField1 .. ExtraField6
 };
 
@@ -55,6 +55,15 @@ struct AdjustmentFacts {
   bool extraFieldAsCC = false;          // PR_ExtraFieldAsCC not '0'
   bool clearEntity = false;             // UseClearEntityOnTRType_
   bool enforceServerDate = false;       // AP_ENFORCE_SERVER_DATE not 0
+  // The debit kind: its rate ID, its allocation to invoices and its couple request.
+  bool rateIDFree = false;          // the rate ID is typed whatever the rate setting says
+  bool allocates = false;           // "Invoice to Pay..." allocates the document
+  bool copyAllocation = false;      // GLO:APCACopyAllocation: the allocation gives the amount
+  bool allocated = false;           // allocations of the document stand
+  bool allocationLocksAmounts = false;  // allocations stood when "Invoice to Pay..." returned
+  bool invoiceToPayReady = false;   // date, type, supplier, currency, rate ID and an amount
+  bool adjustToOther = false;       // "Adjust to other supplier" ticked
+  bool coupleComplete = false;      // the other supplier and the credit type chosen
 };
 
 // Approved by its flag or by its rows, void, or opened read-only: its fields stay.

@@ -1,8 +1,9 @@
 #pragma once
-// What one kind of AP adjustment (the credit adjustment, kind 11, and its debit twin)
-// gives the one adjustment form: its procedure name, resource, rights key with its
-// names by position, quick-entry setting, the kind's text of the analysis-field table,
-// and the steps of its two ways of approving in their own order. Constant data shared by
+// What one kind of AP adjustment (the credit adjustment, kind 11, and its debit twin,
+// kind 32) gives the one adjustment form: its procedure name, resource, rights key with
+// its names by position, quick-entry setting, the kind's text of the analysis-field
+// table, the steps of its two ways of approving in their own order, and whether it may
+// ask for a couple credit adjustment. Constant data shared by
 // the form's windows; thread-safe.
 
 #include <string_view>
@@ -22,9 +23,11 @@ struct AdjustmentKind {
   std::vector<std::pair<size_t, std::string_view>> rights;  // {position, name}
   std::string_view quickFormKey;         // "AP_QuickForm11"
   std::string_view headerTransaction;    // PXHeaderTransaction's Transcode text
+  std::string_view existsProjection;     // what the analysis fields' existence tests select
   std::string_view exceptionKind;        // the kind's name in the unapprove log
   InvoiceApprovalProfile buttonApproval;     // the form's Approve button
   InvoiceApprovalProfile immediateApproval;  // "Immediate Approve" on a new document
+  bool coupleRequest = false;  // the document may ask for a couple credit adjustment
 };
 
 }  // namespace torva

@@ -18,6 +18,9 @@ struct AdjustmentAmounts {
 };
 
 // The amounts after the rule of the tax method: "E" and "N" keep the taxable, "I" the net.
-AdjustmentAmounts ApplyAdjustmentTax(std::string_view taxCalc, const AdjustmentAmounts& typed);
+// Where the net amount drives the document (its allocation gives it), "E" keeps the net
+// and splits it as "I" does.
+AdjustmentAmounts ApplyAdjustmentTax(std::string_view taxCalc, const AdjustmentAmounts& typed,
+                                     bool netDrives = false);
 
 }  // namespace torva

@@ -10,4 +10,8 @@ namespace torva {
 // GlobalRequest; parameter 1 opens a stored one read-only (the outstanding history).
 void fAPCreditNote(core::SHORT parameter);
 
+// The update form of the debit adjustment in the RPTransHdr buffer, for the request in
+// GlobalRequest; parameter 1 opens a stored one read-only (the outstanding history).
+void fAPDebitNote(core::SHORT parameter);
+
 }  // namespace torva

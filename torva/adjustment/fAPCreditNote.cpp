@@ -27,6 +27,7 @@ const AdjustmentKind kCreditKind{
                {19, "TaxCalc"},         {20, "ExtraField6"},    {21, "Remarks"}},
     .quickFormKey = "AP_QuickForm11",
     .headerTransaction = "AP Credit Adjustment",
+    .existsProjection = "1",
     .exceptionKind = "CreditNote",
     .buttonApproval = {Step::ChainUnchanged, Step::TaxInvoiceDate, Step::ApproverOrder,
                        Step::DefaultCostCentre, Step::CostCentres, Step::AmountGiven,

@@ -37,6 +37,7 @@
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/NewNumbers.h"
+#include "torva/frame/ProvisionalNumber.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/payment/PaymentApproval.h"
@@ -54,7 +55,6 @@ using quarn::RPT;
 constexpr int kRateLookup = 1, kSupplierLookup = 3;
 constexpr size_t kInvoicePayment = 1, kNoDateCheck = 4;
 constexpr size_t kCurrencyDrop = 0;  // the first of the profile's drop lists
-constexpr size_t kNumberWidth = 15;
 constexpr const char* kDatePicture = "@d6-";
 
 void RateLookup() {
@@ -134,22 +134,6 @@ std::string Trimmed(std::string_view text) {
 bool SameLogin(std::string_view login) {
   return core::Upper(core::Clip(login)) ==
          core::Upper(core::Clip(quarn::GLO_CurrentLogin().View()));
-}
-
-// The temporary number of a payment allocated before it is numbered: ':' with the site
-// and Sys when that fits the number, else a shorter ':' number no other header holds.
-std::string TemporaryNumber(std::string_view site, core::LONG sys) {
-  std::string sysText = std::to_string(sys);
-  std::string number = ":" + Trimmed(site) + sysText;
-  if (number.size() <= kNumberWidth) return number;
-  std::string siteText = Trimmed(site);
-  size_t room = kNumberWidth - 1 - sysText.size();
-  for (size_t cut = room;; --cut) {
-    std::string candidate = ":" + siteText.substr(0, cut) + sysText;
-    long long taken = quarn::QueryCount("select isnull((select 1 from DBA.RPTransHdr where TRNo=" +
-                                        core::SqlString(candidate) + "),0)");
-    if (taken == 0 || cut == 0) return candidate;
-  }
 }
 
 class PaymentForm : public FormWindow {
@@ -654,7 +638,7 @@ class PaymentForm : public FormWindow {
                                    core::SqlString(number) + "),0)") == 1;
     if (!number.empty() && !(inUse && request == runtime::kInsertRecord)) return;
     if (number.starts_with(':')) return;
-    RPT().TrNo.AssignCut(TemporaryNumber(RPT().SiteID.View(), RPT().Sys));
+    RPT().TrNo.AssignCut(ProvisionalTrNo(RPT().SiteID.View(), RPT().Sys));
     StoreHeader();
     Window().Display();
   }

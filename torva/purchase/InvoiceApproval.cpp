@@ -116,8 +116,50 @@ bool TaxInvoiceDated(const InvoiceApprovalHooks& hooks) {
   return false;
 }
 
+// The allocations of the document by its number: with GLO:APMustAllocateAdj 1 always,
+// with 0 once any stands, they must add up to the net amount to the cent.
+bool FullyAllocated() {
+  core::SHORT must = quarn::GLO_APMustAllocateAdj();
+  if (must != 1 && must != 0) return true;
+  std::string number = core::SqlEscape(core::Clip(RPT().TrNo.View()));
+  if (must == 0 && !Exists("select 1 where exists(select 1 from DBA.RPPmtAllocation where TRNo = '" +
+                           number + "')")) {
+    return true;
+  }
+  core::Decimal total = quarn::QueryNumber(
+      "select Sum(amount) from DBA.RPPmtAllocation where TRNo = '" + number + "'",
+      quarn::SqlFailure::Stop());
+  return RPT().NetAmt.Value().Round(2) == total.Round(2) ||
+         Refuse("Access denied !|Amount is not fully allocated.");
+}
+
+// A couple credit adjustment asked for: the other supplier, its type, and instalments
+// that sum to the net amount to the cent.
+bool CoupleScheduled(const InvoiceApprovalHooks& hooks) {
+  if (!hooks.coupleRequested()) return true;
+  if (RPT().CustSellTo.IsBlank()) {
+    hooks.focus("?RPT:CustSellTo");
+    return false;
+  }
+  if (RPT().PriceID.IsBlank()) {
+    hooks.focus("?LOC:ToCrTypeStr");
+    return false;
+  }
+  std::string document = "SiteID='" + Site() + "' and sys=" + Sys();
+  bool scheduled =
+      quarn::QueryCount("select 1 where exists(select 1 from DBA.RPPmtSchTemp where " + document +
+                            ")",
+                        quarn::SqlFailure::Stop()) == 1 &&
+      RPT().NetAmt.Value().Round(2) ==
+          quarn::QueryNumber("select Sum(amount) from DBA.RPPmtSchTemp where " + document,
+                             quarn::SqlFailure::Stop())
+              .Round(2);
+  return scheduled || Refuse("Access denied !|Amount is not fully scheduled.");
+}
+
 // The amount the tax method types: the net amount for tax included, else the taxable.
 bool AmountGiven(const InvoiceApprovalHooks& hooks) {
+  if (!hooks.amountRequired()) return true;
   bool included = RPT().TaxCalc.Clipped() == "I";
   if (!(included ? RPT().NetAmt.Value() : RPT().Taxable.Value()).IsZero()) return true;
   hooks.focus(included ? "?RPT:NetAmt" : "?RPT:Taxable");
@@ -190,6 +232,10 @@ bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
       return hooks.requiredAnalysis();
     case Step::FormAnalysisCostCentres:
       return hooks.analysisCostCentres();
+    case Step::Allocated:
+      return FullyAllocated();
+    case Step::CoupleScheduled:
+      return CoupleScheduled(hooks);
   }
   return false;
 }

@@ -40,6 +40,9 @@ enum class InvoiceApprovalStep {
   RequiredAnalysis,         // the analysis fields the document demands (its hook)
   FormAnalysisCostCentres,  // analysis fields that stand for cost centres, as the form
                             // checks them (its hook)
+  Allocated,                // allocated to the cent where GLO:APMustAllocateAdj asks it
+  CoupleScheduled,          // a requested couple has its supplier, type and instalments
+                            // summing to the net amount (its hook says whether requested)
 };
 
 using InvoiceApprovalProfile = std::vector<InvoiceApprovalStep>;
@@ -67,6 +70,10 @@ struct InvoiceApprovalHooks {
   std::function<bool()> approverOrder = [] { return true; };
   std::function<bool()> requiredAnalysis = [] { return true; };
   std::function<bool()> analysisCostCentres = [] { return true; };
+  // Whether the typed amount is needed (AmountGiven), and whether the document asks
+  // for a couple credit adjustment (CoupleScheduled).
+  std::function<bool()> amountRequired = [] { return true; };
+  std::function<bool()> coupleRequested = [] { return false; };
 };
 
 // Runs the profile's steps in order; false once one refused (its message shown).

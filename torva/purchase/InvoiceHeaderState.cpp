@@ -30,27 +30,9 @@ constexpr const char* kAnalysisControls[] = {"?RPT:STRING1",  "?RPT:STRING2",  "
                                              "?CallLookup:5", "?CallLookup:6", "?RPT:NUMERIC1",
                                              "?RPT:Date1"};
 
-// A control's state, built up by the rules: a rule that disables, hides or locks a
-// control is never undone by a later rule that would enable it.
-class States {
+class States : public HeaderControlStates {
  public:
-  States() {
-    for (const char* control : kGoverned) controls_[control] = {};
-  }
-  void Disable(std::initializer_list<const char*> controls, bool when = true) {
-    for (const char* c : controls) controls_[c].disabled |= when;
-  }
-  void Hide(std::initializer_list<const char*> controls, bool when = true) {
-    for (const char* c : controls) controls_[c].hidden |= when;
-  }
-  void Lock(std::initializer_list<const char*> controls, bool when = true) {
-    for (const char* c : controls) controls_[c].readOnly |= when;
-  }
-  ControlState& operator[](const char* control) { return controls_[control]; }
-  HeaderControls Take() { return std::move(controls_); }
-
- private:
-  HeaderControls controls_;
+  States() : HeaderControlStates(kGoverned) {}
 };
 
 bool Holds(const HeaderFacts& f, size_t position) { return (f.rights >> position) & 1; }
@@ -226,6 +208,22 @@ void Rights(const HeaderFacts& f, States& s) {
 
 bool HeaderLocked(const HeaderFacts& f) {
   return f.approved || ClosedForAP(f) || Voided(f) || f.partlyApproved;
+}
+
+HeaderControlStates::HeaderControlStates(std::span<const char* const> governed) {
+  for (const char* control : governed) controls_[control] = {};
+}
+
+void HeaderControlStates::Disable(std::initializer_list<const char*> controls, bool when) {
+  for (const char* c : controls) controls_[c].disabled |= when;
+}
+
+void HeaderControlStates::Hide(std::initializer_list<const char*> controls, bool when) {
+  for (const char* c : controls) controls_[c].hidden |= when;
+}
+
+void HeaderControlStates::Lock(std::initializer_list<const char*> controls, bool when) {
+  for (const char* c : controls) controls_[c].readOnly |= when;
 }
 
 std::string_view ApproveButtonText(bool rowApproved) {

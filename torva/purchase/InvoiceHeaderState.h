@@ -5,7 +5,9 @@
 // order, foreign currency with tax adjustments, period closed for A/P). Plain functions
 // over plain data; thread-safe.
 
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -95,6 +97,21 @@ std::string_view ApproveButtonText(bool rowApproved);
 
 // Every control the state governs, by equate, with its state.
 using HeaderControls = std::map<std::string, ControlState, std::less<>>;
+
+// A form's control states as its rules build them up: every governed control starts
+// shown, enabled and editable, and a rule that disables, hides or locks a control is
+// never undone by a later rule that would enable it.
+class HeaderControlStates {
+ public:
+  explicit HeaderControlStates(std::span<const char* const> governed);
+  void Disable(std::initializer_list<const char*> controls, bool when = true);
+  void Hide(std::initializer_list<const char*> controls, bool when = true);
+  void Lock(std::initializer_list<const char*> controls, bool when = true);
+  HeaderControls Take() { return std::move(controls_); }
+
+ private:
+  HeaderControls controls_;
+};
 
 // The invoice is locked: approved, partly approved, void or read-only, or its period is
 // closed for A/P.

@@ -28,6 +28,7 @@
 #include "torva/lookups/PickerWindows.h"
 #include "torva/posting/ApprovalChain.h"
 #include "torva/purchase/ApprovalRebuild.h"
+#include "torva/purchase/HeaderExtraFields.h"
 #include "torva/purchase/InvoiceApproval.h"
 #include "torva/purchase/InvoiceFormSupport.h"
 #include "torva/purchase/PurchaseProcedures.h"
@@ -181,63 +182,20 @@ void PurchaseInvoiceForm::ReadSettings() {
 // The extra-fields tab shows when the company named any header analysis field; each
 // field shows when the purchase invoice uses it, its lookup when the set-up asks.
 void PurchaseInvoiceForm::ShowExtraFields() {
-  runtime::Window& w = Window();
-  core::LONG named = quarn::QueryCount(
-      "Select 1 Where Exists (Select * From DBA.PXSetup Where Hdr1Name <>'' Or Hdr2Name <>'' Or "
-      "Hdr3Name <>'' Or Hdr4Name <>'' Or Hdr5Name <>'' or HdrDate1 <> '')",
-      quarn::SqlFailure::Stop());
-  w["?Tab5"].SetHidden(named != 1);
-  quarn::PXS() = {};
-  quarn::PXS().ID = 1;
-  if (!Found("PXSETUP", "PXS:KEY1")) quarn::PXS() = {};
-  const quarn::PXSetup& s = quarn::PXS();
-  hiddenByForm_.clear();
-  auto hide = [&](const std::string& control, bool hidden) {
-    w[control].SetHidden(hidden);
-    if (hidden) hiddenByForm_.insert(control);
-  };
-  auto used = [](std::string_view name, std::string_view id) {
-    if (core::Clip(name).empty()) return false;
-    return quarn::QueryCount(
-               "Select 1 Where Exists (Select * From DBA.PXHeaderTransaction Where "
-               "ID='" +
-               std::string(id) + "' And Transcode='Purchase Invoice')") == 1;
-  };
-  const std::string_view names[] = {s.Hdr1Name.View(), s.Hdr2Name.View(), s.Hdr3Name.View(),
-                                    s.Hdr4Name.View()};
-  const core::SHORT lookups[] = {s.lookup1, s.lookup2, s.lookup3, s.lookup4};
-  const char* buttons[] = {"?CallLookup:2", "?CallLookup:4", "?CallLookup:5", "?CallLookup:6"};
-  for (int k = 1; k <= 4; ++k) {
-    std::string n = std::to_string(k);
-    bool shown = used(names[k - 1], "HT" + n);
-    bool lookup = shown && lookups[k - 1] == 1;
-    hide("?PXS:Hdr" + n + "Name", !shown);
-    hide("?RPT:STRING" + n, !shown);
-    hide(buttons[k - 1], !lookup);
-    hide("?EFDesc" + n + "_", !lookup);
-  }
-  bool numeric = used(s.Hdr5Name.View(), "NHT");
-  hide("?PXS:Hdr5Name", !numeric);
-  hide("?RPT:NUMERIC1", !numeric);
-  bool date = used(s.HdrDate1.View(), "DHT");
-  hide("?PXS:HdrDate1", !date);
-  hide("?RPT:Date1", !date);
+  hiddenByForm_ = ShowHeaderExtraFields(
+      Window(), {.tab = "?Tab5",
+                 .lookupButtons = {"?CallLookup:2", "?CallLookup:4", "?CallLookup:5",
+                                   "?CallLookup:6"},
+                 .descriptionPrefix = "?EFDesc",
+                 .descriptionSuffix = "_",
+                 .headerTransaction = "Purchase Invoice",
+                 .projection = "*"});
 }
 
 void PurchaseInvoiceForm::ShowDescriptions() {
-  auto describe = [](auto& buffer, std::string_view file, std::string_view key,
-                     std::string_view value) {
-    buffer = {};
-    buffer.ID = core::Clip(value);
-    return Found(file, key) ? std::string(buffer.Description.View()) : std::string();
-  };
-  efDesc_[0] = describe(quarn::PXH(), "PXHEADER1", "PXH:PXHeader1", RPT().STRING1.View());
-  efDesc_[1] = describe(quarn::PXH2(), "PXHEADER2", "PXH2:PXHeader2", RPT().STRING2.View());
-  efDesc_[2] = describe(quarn::PXH3(), "PXHEADER3", "PXH3:PXHeader3", RPT().STRING3.View());
-  efDesc_[3] = describe(quarn::PXH4(), "PXHEADER4", "PXH4:PXHeader4", RPT().STRING4.View());
-  quarn::PXE() = {};
-  quarn::PXE().EntityID = RPT().EntityID.View();
-  entityDesc_ = Found("PXENTITY", "PXE:KEY1") ? quarn::PXE().Description.View() : "";
+  HeaderDescriptions d = ReadHeaderDescriptions();
+  for (size_t k = 0; k < efDesc_.size(); ++k) efDesc_[k] = d.analysis[k];
+  entityDesc_ = d.entity;
 }
 
 void PurchaseInvoiceForm::OpenNewInvoice() {

@@ -147,9 +147,12 @@ TEST_P(DocumentGuardsTest, ADeletedDocumentTakesItsRowsWithItButAPostedOneStays)
                       {"ApproverNo", SqlValue::Integer(1)}, {"ApproverID", SqlValue::Text("ANNA")}}));
   ASSERT_TRUE(server::PassThrough::Execute(
       "NoresultCall DBA.RPCreate_RPTransHdr_Approval('S1',1,'PI   ',111)"));
-  ASSERT_TRUE(Insert(*db_, "RPPmtSch",
-                     {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(1)},
-                      {"No_", SqlValue::Integer(1)}, {"Amount", SqlValue::Number(D("111"))}}));
+  // Its own instalments, and those of the couple credit adjustment it asks for.
+  for (const char* table : {"RPPmtSch", "RPPmtSchTemp"}) {
+    ASSERT_TRUE(Insert(*db_, table,
+                       {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(1)},
+                        {"No_", SqlValue::Integer(1)}, {"Amount", SqlValue::Number(D("111"))}}));
+  }
   for (const char* table : {"PXAdditionalRemarks", "PXAdditionalRemarksDetail"}) {
     ASSERT_TRUE(Insert(*db_, table,
                        {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(1)},
@@ -171,7 +174,7 @@ TEST_P(DocumentGuardsTest, ADeletedDocumentTakesItsRowsWithItButAPostedOneStays)
   ASSERT_TRUE(allocate(":S1-1", 3));
   ASSERT_EQ(Header(1).TryDelete(), classlib::kNoError);
   for (const char* table : {"RPTrHdrApproval", "RPTrHdrApprovalKey", "RPTransDtl", "RPTransTaxDtl",
-                            "RPPmtSch", "PXAdditionalRemarksDetail"})
+                            "RPPmtSch", "RPPmtSchTemp", "PXAdditionalRemarksDetail"})
     EXPECT_EQ(Count(table, 1), 0) << table;
   EXPECT_EQ(Value(*db_, "SELECT {App} FROM {PXAdditionalRemarks}").AsText(), "AR");
   EXPECT_EQ(Value(*db_, "SELECT count(*) FROM {RPPmtAllocation}").AsInteger(), 0);
