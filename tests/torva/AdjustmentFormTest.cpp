@@ -38,13 +38,6 @@ const Kind kKinds[] = {
     {"credit", &torva::fAPCreditNote, 11, "CN"},
 };
 
-// The cost-centre window the form opens by its exported name, standing in for its own
-// subsystem's: it records the edit flag it was given.
-core::SHORT gCostCentreFlag = -1;
-void CostCentreStandIn(core::SHORT editable) { gCostCentreFlag = editable; }
-const torva::ExportRegistration kCostCentreStandIn(
-    "APTRCCDTL", "(SHORT)", &torva::ExportedShortWindow<&CostCentreStandIn>);
-
 class AdjustmentFormTest : public torvatest::ModuleWindowTest {
  protected:
   void SetUp() override {
@@ -224,7 +217,6 @@ TEST_P(AdjustmentFormTest, TheReadOnlyOpeningStoresNothing) {
     Sql("update DBA.RPTransHdr set COAID = 504, ContraListID = 'L4' where Sys = 7");
     Load();
     Strings sent;
-    gCostCentreFlag = -1;
     EXPECT_EQ(Play(kind, Changed(kind) + R"(  expect ?RPT:SuppID disabled
   expect ?OK disabled
   expect ?PaymentSchedule disabled
@@ -234,11 +226,15 @@ TEST_P(AdjustmentFormTest, TheReadOnlyOpeningStoresNothing) {
   expect ?LOC:Code disabled
   expect ?RPT:Taxable disabled
   press ?CC
-  press ?Cancel
+window "Cost Center Allocation"
+  expect ?INSERT disabled
+  expect ?DELETE disabled
+  expect ?LOC:USETPL disabled
+  press ?EXIT
+)" + Changed(kind) + R"(  press ?Cancel
 )",
                    runtime::kChangeRecord, 1, &sent),
               Strings{});
-    EXPECT_EQ(gCostCentreFlag, 0);
     EXPECT_EQ(Rows("select Void_, Approved, COAID, Changed_by from DBA.RPTransHdr"), "0|0|504|");
     for (const std::string& sql : sent) {
       EXPECT_EQ(sql.find("update"), std::string::npos) << sql;
