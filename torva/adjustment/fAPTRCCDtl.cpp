@@ -105,12 +105,19 @@ class CostCentreLineForm : public FormWindow {
     ShowEntryMode(request == runtime::kInsertRecord || request == runtime::kChangeRecord);
     if (request == runtime::kChangeRecord && !editable_) w["?OK"].Disable();
     ShowCostCentre();
-    if (request == runtime::kInsertRecord) {
-      w.SetCaption("Record Will Be Added  (New)");
-    } else if (request == runtime::kChangeRecord) {
-      w.SetCaption("Record Will Be Changed  (" + std::to_string(line.CC_No) + ")");
-    }
     return kBenign;
+  }
+
+  // The caption tells the request as every form's does, and which line it is about.
+  void Ask() override {
+    if (request == runtime::kInsertRecord) {
+      Window().SetCaption("Record Will Be Added  (New)");
+    } else if (request == runtime::kChangeRecord) {
+      Window().SetCaption("Record Will Be Changed  (" + std::to_string(Line().CC_No) + ")");
+    } else {
+      return FormWindow::Ask();
+    }
+    ModuleWindow::Ask();
   }
 
  private:

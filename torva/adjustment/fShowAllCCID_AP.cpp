@@ -37,6 +37,9 @@ using quarn::ColumnUse;
 constexpr const char* kList = "?LIST";
 // The Amount column of the list (after the mark).
 constexpr size_t kAmountColumn = 5;
+// The queue's fields: the mark, its icon number, the ID, the description, the percentage
+// and the amount.
+constexpr size_t kMarkField = 1, kIdField = 3, kPctField = 5, kAmountField = 6;
 
 const ListProfile kProfile{
     .procedure = "fShowAllCCID_AP",
@@ -46,7 +49,7 @@ const ListProfile kProfile{
                  .alias = "PXTCC",
                  .list = kList,
                  .columns = {{.field = "PXTCC:Selected", .icon = true},
-                             {.field = "PXTCC:CC_ID", .key = "PXTCC:PXTempCCID"},
+                             {.field = "PXTCC:CC_ID"},
                              {.field = "GLC8:Description"},
                              {.field = "PXTCC:Pct"},
                              {.field = "PXTCC:Amount"},
@@ -121,6 +124,7 @@ class CostCentreChoice : public ListWindow {
     w[kList].SetIconName(1, "~yes3.ico");
     w[kList].Alert(runtime::key::kMouseLeft2);
     w["?_PCT"].Disable();
+    Browse().SetSortColumn(2);  // by ID, so that a mark keeps the row in place
     ComputeTotals();
     w.Post(runtime::event::kNewSelection, Control(kList));
     return kBenign;
@@ -152,15 +156,22 @@ class CostCentreChoice : public ListWindow {
   static std::string Sys() { return std::to_string(quarn::RPT3().Sys); }
   static std::string Number() { return std::to_string(quarn::vCC().cc_no); }
 
+  // The row as the list shows it, read again by every refill.
   void Remember() {
     size_t row = Browse().Selected();
-    const quarn::PXTempCCID& work = quarn::PXTCC();
-    if (row != 0) {
-      remembered_ = {row, work.SiteID.Clipped(), work.Sys, work.CC_No, work.CC_ID.Clipped()};
+    bool marked = false;
+    if (row != 0 && row <= Rows().Records()) {
+      const quarn::ColumnQueue& rows = Rows();
+      remembered_ = {row, quarn::RPT3().SiteID.Clipped(), quarn::RPT3().Sys, quarn::vCC().cc_no,
+                     rows.Field(row, kIdField).AsText()};
+      marked = !rows.Field(row, kMarkField).AsNumber().IsZero();
+      pct_ = rows.Field(row, kPctField).AsNumber();
+      amount_ = rows.Field(row, kAmountField).AsNumber();
+    } else {
+      pct_ = 0;
+      amount_ = 0;
     }
-    pct_ = row != 0 ? work.Pct.Value() : Decimal();
-    amount_ = row != 0 ? work.Amount.Value() : Decimal();
-    Window()["?_PCT"].SetDisabled(row == 0 || work.Selected != 1);
+    Window()["?_PCT"].SetDisabled(!marked);
     Window().Display();
   }
 
@@ -172,6 +183,7 @@ class CostCentreChoice : public ListWindow {
       Browse().SelectRow(std::min(row, Browse().Records()));
     }
     Window().Post(runtime::event::kNewSelection, Control(kList));
+    Remember();
     ComputeTotals();
   }
 
