@@ -331,6 +331,46 @@ TEST_P(AdjustmentFormTest, ReplacingTheContraAccountAsksAndTakesTheCostCentreRow
             "501|L1|0");
 }
 
+// The form's Cost Center button splits the taxable amount through the choice window: three
+// IDs marked and prorated give thirds that add up to the taxable exactly.
+TEST_P(AdjustmentFormTest, ASplitThroughShowAllTotalsTheTaxable) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    for (const char* setting : {"CCShowAll=1", "HomeCurrency=IDR", "SecondCurrency=USD"}) {
+      std::string text(setting);
+      size_t eq = text.find('=');
+      quarn::SETCONFIG(text.substr(0, eq), "G", "G", text.substr(eq + 1));
+    }
+    Stored(kind);
+    Sql("update DBA.RPTransHdr set COAID = 504, ContraListID = 'L4' where Sys = 7");
+    Sql("insert into DBA.GLCostCenter (CC_No, CC_ID, Description, Closed) values (1, 'D1', "
+        "'Sales', 0), (1, 'D2', 'Finance', 0), (1, 'D3', 'Warehouse', 0)");
+    Load();
+    EXPECT_EQ(Play(kind, Changed(kind) + R"(  press ?CC
+window "Cost Center Allocation"
+  expect ?LIST:2 rows 1
+  press ?EXIT
+  message "Warning" "Cost Center total must be same with taxable"
+  press ?SHOWALL
+window "Choose CC ID for CC No '1'"
+  doubleclick ?LIST 1
+  doubleclick ?LIST 2
+  doubleclick ?LIST 3
+  press ?PRORATE
+  expect ?_TOTAMT "100.0000"
+  press ?OK
+window "Cost Center Allocation"
+  expect ?LOC:TAMOUNT "100.0000"
+  press ?EXIT
+)" + Changed(kind) + "  press ?Cancel\n",
+                   runtime::kChangeRecord),
+              Strings{});
+    EXPECT_EQ(Rows("select CC_ID, Amount from DBA.RPTRCCDtl order by CC_ID"),
+              "D1|33.3333;D2|33.3333;D3|33.3334");
+    EXPECT_EQ(Rows("select DBA.RPTrHdr_CheckCC('JKT', 7), count(*) from DBA.PXTempCCID"), "0|0");
+  }
+}
+
 // An entity the account does not suit: refused while cost-centre rows stand, else the
 // account is cleared.
 TEST_P(AdjustmentFormTest, AnEntityChangeKeepsTheCostCentreRowsAccount) {
