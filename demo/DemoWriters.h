@@ -84,6 +84,8 @@ server::Status WriteInquiryPrints();
 // What the credit adjustments are split by: a contra account analysed by cost centres,
 // with a template, and the contra lists' users.
 server::Status WriteCreditAdjustments();
+// The first open credit adjustments on that account split over its cost centres.
+server::Status WriteCostCentreSplits();
 // The advance rounding write-off's item and settings.
 server::Status WriteAdvanceWriteOff();
 
