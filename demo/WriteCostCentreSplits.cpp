@@ -49,7 +49,9 @@ server::Status Split(server::Connection& c, const SqlValue& site, const SqlValue
     std::vector<SqlValue> work{site, sys, SqlValue::Integer(0), SqlValue::Text("RP"), number};
     if (server::Status s = Call(c, "PX_InsCCIDTemp", work); !s) return s;
     for (const std::string& id : share.ids) {
-      if (server::Status s = c.Execute(kMark.For(c), std::vector<SqlValue>{site, sys, number, SqlValue::Text(id)}); !s) {
+      if (server::Status s =
+              c.Execute(kMark.For(c), std::vector<SqlValue>{site, sys, number, SqlValue::Text(id)});
+          !s) {
         return s;
       }
     }
@@ -70,8 +72,9 @@ server::Status WriteCostCentreSplits() {
   static const server::SqlText kOpen(
       "SELECT {SiteID}, {Sys}, {XRPeriod} FROM {RPTransHdr} WHERE {TransCode} = 11 AND {COAID} = ? "
       "AND {Posted} = 0 AND {Void_} = 0 ORDER BY {SiteID}, {Sys}");
-  auto open = c.Query(kOpen.For(c),
-                      std::vector<SqlValue>{SqlValue::Integer(AccountID(kEntities[0], kSplitAccount))});
+  auto open =
+      c.Query(kOpen.For(c),
+              std::vector<SqlValue>{SqlValue::Integer(AccountID(kEntities[0], kSplitAccount))});
   if (!open) return server::Status::Failure(open.Error());
   size_t split = 0;
   for (const server::SqlRow& document : open->rows) {

@@ -79,8 +79,8 @@ TEST_P(AdjustmentPickersTest, TheContraPickerOffersTheEntriesAnAdjustmentMayUse)
       {"0", "0", "1", "XYZ", false, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.userLimited) + " " + c.limitByUser + " " + c.headerLimited +
-                 " " + c.headerEntity + (c.listedForLogin ? " listed" : ""));
+    SCOPED_TRACE(std::string(c.userLimited) + " " + c.limitByUser + " " + c.headerLimited + " " +
+                 c.headerEntity + (c.listedForLogin ? " listed" : ""));
     Setting("QEV_CounterAcc_UserLimited", c.userLimited);
     Setting("LimitAdjCoaByUser", c.limitByUser);
     Setting("AP_FILTER_CONTRA_TO_HDR_ENTITY", c.headerLimited);

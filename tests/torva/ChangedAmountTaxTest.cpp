@@ -10,7 +10,9 @@ namespace {
 
 using core::Decimal;
 
-Decimal D(const char* text) { return *Decimal::Parse(text); }
+Decimal D(const char* text) {
+  return *Decimal::Parse(text);
+}
 
 TEST(ChangedAmountTax, TheMethodRoundsTheTenthOnTheUnitsPlaces) {
   struct Case {
@@ -18,12 +20,12 @@ TEST(ChangedAmountTax, TheMethodRoundsTheTenthOnTheUnitsPlaces) {
     int places;
     const char* tax;
   } cases[] = {
-      {"E", "1234.5", "U", 0, "124"},   {"E", "1234.5", "D", 0, "123"},
-      {"E", "1234.5", "N", 0, "123"},   {"I", "1234.5", "U", 0, "124"},
-      {"E", "12345", "U", -2, "1300"},  {"E", "12345", "D", -2, "1200"},
-      {"E", "12345", "N", -2, "1200"},  {"E", "12355", "N", -2, "1200"},
+      {"E", "1234.5", "U", 0, "124"},     {"E", "1234.5", "D", 0, "123"},
+      {"E", "1234.5", "N", 0, "123"},     {"I", "1234.5", "U", 0, "124"},
+      {"E", "12345", "U", -2, "1300"},    {"E", "12345", "D", -2, "1200"},
+      {"E", "12345", "N", -2, "1200"},    {"E", "12355", "N", -2, "1200"},
       {"E", "1234.56", "N", 2, "123.46"}, {"E", "-1234.5", "U", 0, "-123"},
-      {"E", "-1234.5", "D", 0, "-124"}, {"N", "1234.5", "U", 0, "0"},
+      {"E", "-1234.5", "D", 0, "-124"},   {"N", "1234.5", "U", 0, "0"},
       {" ", "1234.5", "N", 0, "0"},
   };
   for (const Case& c : cases) {
@@ -36,7 +38,7 @@ TEST(ChangedAmountTax, AUnitGivesThePlacesOfItsPowerOfTen) {
   struct Case {
     const char* unit;
     std::optional<int> places;
-  } cases[] = {{"1", 0},  {"0.01", 2}, {"100", -2},          {"50", -1},
+  } cases[] = {{"1", 0},   {"0.01", 2},         {"100", -2},          {"50", -1},
                {"0.5", 1}, {"0", std::nullopt}, {"-10", std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit);

@@ -27,8 +27,8 @@ TEST_P(DemoCostCentreWindowsTest, ASplitCreditAdjustmentOpensWithItsLines) {
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.PXTempCCID"), "0");
   quarn::RPT() = {};
   quarn::RPT().SiteID = PassThroughRows("select min(SiteID) " + split);
-  quarn::RPT().Sys = std::stoi(PassThroughRows(
-      "select min(Sys) " + split + " and SiteID = '" + quarn::RPT().SiteID.Clipped() + "'"));
+  quarn::RPT().Sys = std::stoi(PassThroughRows("select min(Sys) " + split + " and SiteID = '" +
+                                               quarn::RPT().SiteID.Clipped() + "'"));
   ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
   quarn::GLC7() = {};
   quarn::GLC7().COAID = quarn::RPT().COAID;

@@ -229,8 +229,8 @@ class CostCentreAllocation : public ListWindow {
     sum.SiteID = Document().SiteID;
     sum.Sys = Document().Sys;
     sum.CC_No = number_.value_or(0);
-    if (!number_ ||
-        ReadByKey(classlib::FileManager::ForFile("VSUMRPCCDTL"), "VSU5:PK2") != classlib::kNoError) {
+    if (!number_ || ReadByKey(classlib::FileManager::ForFile("VSUMRPCCDTL"), "VSU5:PK2") !=
+                        classlib::kNoError) {
       sum.Pct = 0;
       sum.Amount = 0;
     }
@@ -277,8 +277,8 @@ class CostCentreAllocation : public ListWindow {
     records::ClearRecord(stored);
     stored.TemplateID = id;
     stored.COAID = account_;
-    if (id.empty() ||
-        ReadByKey(classlib::FileManager::ForFile("PXCCTPL"), "PXC5:PK_PXCCTpl") != classlib::kNoError) {
+    if (id.empty() || ReadByKey(classlib::FileManager::ForFile("PXCCTPL"), "PXC5:PK_PXCCTpl") !=
+                          classlib::kNoError) {
       runtime::Message("Cannot find TemplateID.", "Warning", runtime::icon::kExclamation);
       return DropTemplate();
     }
@@ -368,8 +368,8 @@ class CostCentreAllocation : public ListWindow {
     const quarn::RPTransHdr& document = Document();
     std::string site = core::SqlEscape(document.SiteID.Clipped());
     std::string sys = std::to_string(document.Sys);
-    quarn::SendStatement("Delete from DBA.PXTempCCID where SiteID = '" + site + "' and Sys = " +
-                             sys + " and Module = 'RP'",
+    quarn::SendStatement("Delete from DBA.PXTempCCID where SiteID = '" + site +
+                             "' and Sys = " + sys + " and Module = 'RP'",
                          quarn::SqlFailure::Untitled("Delete PXTempCCID : "));
     quarn::SendStatement("NoResultCall DBA.PX_InsCCIDTemp('" + site + "'," + sys + ",0,'RP'," +
                              std::to_string(number_.value_or(0)) + ")",

@@ -48,16 +48,20 @@ std::optional<int> RoundTaxPlaces(const Decimal& unit) {
   return places;
 }
 
-Decimal CeilingToPlaces(const Decimal& x, int places) { return AtPlaces(x, places, Ceiling); }
+Decimal CeilingToPlaces(const Decimal& x, int places) {
+  return AtPlaces(x, places, Ceiling);
+}
 
-Decimal FloorToPlaces(const Decimal& x, int places) { return AtPlaces(x, places, Floor); }
+Decimal FloorToPlaces(const Decimal& x, int places) {
+  return AtPlaces(x, places, Floor);
+}
 
 Decimal RoundToPlaces(const Decimal& x, int places) {
   return AtPlaces(x, places, [](const Decimal& value) { return value.Round(0); });
 }
 
-Decimal ChangedAmountTax(std::string_view taxCalc, const Decimal& taxable,
-                         std::string_view method, int places) {
+Decimal ChangedAmountTax(std::string_view taxCalc, const Decimal& taxable, std::string_view method,
+                         int places) {
   std::string_view calc = core::Trim(taxCalc);
   if (calc != "I" && calc != "E") return Decimal();
   Decimal base = taxable * *Decimal::Parse("0.1");

@@ -45,6 +45,8 @@ const ExportRegistration kExport("SELECTCCID_AP", "()", &ExportedWindow<&SelectC
 
 }  // namespace
 
-void SelectCCID_AP() { classlib::RunWindow<CostCentrePicker>(kProfile); }
+void SelectCCID_AP() {
+  classlib::RunWindow<CostCentrePicker>(kProfile);
+}
 
 }  // namespace torva

@@ -77,11 +77,12 @@ class TemplatePicker : public ListWindow {
   }
 };
 
-const ExportRegistration kExport("SELECTPXCCTPL2_AP", "()",
-                                 &ExportedWindow<&SelectPXCCTpl2_ap>);
+const ExportRegistration kExport("SELECTPXCCTPL2_AP", "()", &ExportedWindow<&SelectPXCCTpl2_ap>);
 
 }  // namespace
 
-void SelectPXCCTpl2_ap() { classlib::RunWindow<TemplatePicker>(kProfile); }
+void SelectPXCCTpl2_ap() {
+  classlib::RunWindow<TemplatePicker>(kProfile);
+}
 
 }  // namespace torva

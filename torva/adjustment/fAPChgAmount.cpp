@@ -50,8 +50,8 @@ std::optional<Decimal> AllocatedAmount(const quarn::RPTransHdr& document) {
     // Every instalment's payments count: a document paid on two instalments has two
     // rows in the view.
     sql = "select isnull((select sum(AmtPaid) from DBA.vInvoiceToPay where SiteID='" +
-          core::SqlEscape(document.SiteID.Clipped()) + "' and Sys=" +
-          std::to_string(document.Sys) + "),0)";
+          core::SqlEscape(document.SiteID.Clipped()) + "' and Sys=" + std::to_string(document.Sys) +
+          "),0)";
   } else if (document.TransCode == kDebitAdjustment) {
     sql = "select isnull((select sum(Amount) from DBA.RPPmtAllocation where TRNo='" +
           core::SqlEscape(document.TrNo.Clipped()) + "'),0)";
@@ -125,8 +125,9 @@ class ChangeAmountForm : public FormWindow {
   // they were and leaves the tax unknown until a recompute succeeds.
   bool Recompute() {
     quarn::RPTransHdr& document = quarn::RPT();
-    std::optional<int> places = RoundTaxPlaces(
-        Decimal::Parse(core::Trim(quarn::GETCONFIG("RoundTax", "G", "G", "1"))).value_or(Decimal()));
+    std::optional<int> places =
+        RoundTaxPlaces(Decimal::Parse(core::Trim(quarn::GETCONFIG("RoundTax", "G", "G", "1")))
+                           .value_or(Decimal()));
     std::string_view calc = core::Trim(document.TaxCalc.View());
     bool taxed = calc == "I" || calc == "E";
     if (taxed && !places) {
@@ -134,17 +135,18 @@ class ChangeAmountForm : public FormWindow {
       taxKnown_ = false;
       return false;
     }
-    document.Tax = ChangedAmountTax(
-        calc, document.Taxable.Value(),
-        core::Trim(quarn::GETCONFIG("RoundTaxMethod", "G", "G", "N")), places.value_or(0));
+    document.Tax = ChangedAmountTax(calc, document.Taxable.Value(),
+                                    core::Trim(quarn::GETCONFIG("RoundTaxMethod", "G", "G", "N")),
+                                    places.value_or(0));
     document.NetAmt = document.Taxable.Value() + document.Tax.Value();
     taxKnown_ = true;
     return true;
   }
 
   void Log(const quarn::RPTransHdr& document) const {
-    std::string text = "User " + quarn::CurrentLoginText() + " changes Tax Adjustment (TRNo=" +
-                       document.TrNo.Clipped() + ") Taxable:" + opening_.ToString() + " to " +
+    std::string text = "User " + quarn::CurrentLoginText() +
+                       " changes Tax Adjustment (TRNo=" + document.TrNo.Clipped() +
+                       ") Taxable:" + opening_.ToString() + " to " +
                        document.Taxable.Value().ToString();
     quarn::SendStatement("NoResultCall DBA.PXInsert_PXExceptionLog(0,'" + core::SqlEscape(text) +
                          "','AP','Transaction','" + KindName(document.TransCode) + "')");
@@ -158,6 +160,8 @@ const ExportRegistration kExport("FAPCHGAMOUNT", "()", &ExportedWindow<&fAPChgAm
 
 }  // namespace
 
-void fAPChgAmount() { classlib::RunWindow<ChangeAmountForm>(kProfile); }
+void fAPChgAmount() {
+  classlib::RunWindow<ChangeAmountForm>(kProfile);
+}
 
 }  // namespace torva

@@ -178,7 +178,8 @@ class CostCentreLineForm : public FormWindow {
     quarn::RPTRCCDtl& line = Line();
     if (line.Pct_ != 1) return kBenign;
     if (line.Pct.Value() > remainingPct_) {
-      return Refuse("?RPT3:PCT", [](const Decimal& pct) { Line().Pct = pct; }, previousPct_);
+      return Refuse(
+          "?RPT3:PCT", [](const Decimal& pct) { Line().Pct = pct; }, previousPct_);
     }
     line.Amount = line.Pct.Value() / Decimal(100) * quarn::RPT().Taxable.Value();
     Accepted();
@@ -188,8 +189,8 @@ class CostCentreLineForm : public FormWindow {
   int TakeAmount() {
     quarn::RPTRCCDtl& line = Line();
     if (line.Amount.Value().Abs() > remainingAmount_.Abs()) {
-      return Refuse("?RPT3:AMOUNT", [](const Decimal& amount) { Line().Amount = amount; },
-                    previousAmount_);
+      return Refuse(
+          "?RPT3:AMOUNT", [](const Decimal& amount) { Line().Amount = amount; }, previousAmount_);
     }
     const Decimal taxable = quarn::RPT().Taxable.Value();
     line.Pct = taxable.IsZero() ? Decimal() : line.Amount.Value() / taxable * Decimal(100);

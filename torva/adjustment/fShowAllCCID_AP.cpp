@@ -193,8 +193,8 @@ class CostCentreChoice : public ListWindow {
         "Update DBA.PXTempCCID set Selected=(if Selected=0 then 1 else 0 endif), pct = 0, "
         "Amount = 0, Amount1 = 0, Amount2 = 0 where SiteID= '" +
         core::SqlEscape(remembered_.siteID) + "' and Sys = " + std::to_string(remembered_.sys) +
-        " and Module = 'RP' and CC_No = " + std::to_string(remembered_.number) +
-        " and CC_ID = '" + core::SqlEscape(remembered_.id) + "'");
+        " and Module = 'RP' and CC_No = " + std::to_string(remembered_.number) + " and CC_ID = '" +
+        core::SqlEscape(remembered_.id) + "'");
     Refill(remembered_.position);
   }
 
@@ -213,12 +213,12 @@ class CostCentreChoice : public ListWindow {
       const quarn::RPTransHdr& document = quarn::RPT();
       work.Pct = pct_.Value();
       work.Amount = amount_.Value();
-      work.Amount1 = Decimal::FromDouble(quarn::GETCONVCURR(
-          document.XRPeriod, document.CurrencyID.View(), quarn::GLO_CCY1().View(),
-          amount_.Value().ToDouble()));
-      work.Amount2 = Decimal::FromDouble(quarn::GETCONVCURR(
-          document.XRPeriod, document.CurrencyID.View(), quarn::GLO_CCY2().View(),
-          amount_.Value().ToDouble()));
+      work.Amount1 = Decimal::FromDouble(
+          quarn::GETCONVCURR(document.XRPeriod, document.CurrencyID.View(),
+                             quarn::GLO_CCY1().View(), amount_.Value().ToDouble()));
+      work.Amount2 = Decimal::FromDouble(
+          quarn::GETCONVCURR(document.XRPeriod, document.CurrencyID.View(),
+                             quarn::GLO_CCY2().View(), amount_.Value().ToDouble()));
       rows.Update();
     }
     Refill(remembered_.position + 1);
@@ -226,9 +226,8 @@ class CostCentreChoice : public ListWindow {
   }
 
   void Prorate() {
-    quarn::SendStatement("NoresultCall DBA.PX_ProrateCCID('" + Site() + "'," + Sys() +
-                         ",0,'RP'," + Number() + "," + std::to_string(quarn::RPT().XRPeriod) +
-                         ")");
+    quarn::SendStatement("NoresultCall DBA.PX_ProrateCCID('" + Site() + "'," + Sys() + ",0,'RP'," +
+                         Number() + "," + std::to_string(quarn::RPT().XRPeriod) + ")");
     Refill(remembered_.position);
   }
 
@@ -237,8 +236,7 @@ class CostCentreChoice : public ListWindow {
                               Site() + "' and Sys=" + Sys() + " and Module = 'RP' and CC_No=" +
                               Number() + " and Selected = 1 and pct = 0)",
                           quarn::SqlFailure::Untitled("Error Sum pct = ")) == 1) {
-      runtime::Message("There are CC ID with zero percent", "Warning",
-                       runtime::icon::kExclamation);
+      runtime::Message("There are CC ID with zero percent", "Warning", runtime::icon::kExclamation);
       return;
     }
     ComputeTotals();
@@ -274,6 +272,8 @@ const ExportRegistration kExport("FSHOWALLCCID_AP", "()", &ExportedWindow<&fShow
 
 }  // namespace
 
-void fShowAllCCID_AP() { classlib::RunWindow<CostCentreChoice>(kProfile); }
+void fShowAllCCID_AP() {
+  classlib::RunWindow<CostCentreChoice>(kProfile);
+}
 
 }  // namespace torva
