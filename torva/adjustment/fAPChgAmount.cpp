@@ -15,6 +15,7 @@
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/runtime/Keys.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 #include "torva/adjustment/ChangedAmountTax.h"
@@ -40,6 +41,7 @@ const FormProfile kProfile{
     .files = {"DUMMYTOTALS"},
     .firstField = kTaxable,
     .cancelButton = "?CANCEL",
+    .history = {{"?RPT:CURRENCYID", 19}, {"?RPT:TAXABLE", 20}},
 };
 
 // The amount the document has allocated, or none when the server could not say (its
@@ -97,6 +99,8 @@ class ChangeAmountForm : public FormWindow {
  protected:
   int OpenedForm() override {
     opening_ = quarn::RPT().Taxable.Value();
+    // The amount the last change stored comes back with Ctrl+H here.
+    historyKey = runtime::key::kCtrl + 'H';
     return kBenign;
   }
 
