@@ -371,6 +371,33 @@ window "Cost Center Allocation"
   }
 }
 
+// The contra field's button opens the filtered picker from its top, with the open AP
+// entries of the login's range; the entry chosen there becomes the form's account.
+TEST_P(AdjustmentFormTest, TheContraButtonTakesAnAccountFromTheFilteredPicker) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    Stored(kind);
+    Load();
+    EXPECT_EQ(Play(kind, Changed(kind) + R"(  press ?CallLookup:5
+window "Select COAID"
+  expect ?LOCATOR ""
+  expect ?LIST rows 2
+  expect ?LIST row 1 "5100" "501" "Discounts"
+  expect ?LIST row 2 "5400" "504" "Rebates"
+  choose ?LIST 2
+  press ?SELECT
+)" + Changed(kind) + R"(  message "Question" "Changing account code will automatically replace cost center detail and|cannot be cancelled.|Do you want to continue?" -> Yes
+  expect ?LOC:Code "5400"
+  expect ?GLC7:LongDesc "Rebates by department"
+  press ?Cancel
+)",
+                   runtime::kChangeRecord),
+              Strings{});
+    Sql("delete from DBA.RPTransHdr");
+    Sql("delete from DBA.RPTrHdrApproval");
+  }
+}
+
 // An entity the account does not suit: refused while cost-centre rows stand, else the
 // account is cleared.
 TEST_P(AdjustmentFormTest, AnEntityChangeKeepsTheCostCentreRowsAccount) {
