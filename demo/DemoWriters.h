@@ -88,6 +88,8 @@ server::Status WriteInquiryPrints();
 // What the credit adjustments are split by: a contra account analysed by cost centres,
 // with a template, and the contra lists' users.
 server::Status WriteCreditAdjustments();
+// The first open credit adjustments on that account split over its cost centres.
+server::Status WriteCostCentreSplits();
 // The debit adjustment in entry, with its cost-centre split, couple request and schedule.
 server::Status WriteDebitAdjustments();
 // The advance rounding write-off's item and settings.

@@ -3,8 +3,9 @@
 // declares its own: it projects one field (or two) of the table by position, and a
 // one-value query sent through it leaves the first row's value(s) in those fields of
 // this thread's DUM buffer. Field 1 (DUM:Long1) carries counts, maxima and existence
-// tests, field 4 (DUM:Date1) dates, field 5 (DUM:String1) texts, field 6 (DUM:Decimal1)
-// numbers, sums and the results of the database's functions. A query that gives no row
+// tests, field 3 (DUM:Real1) floating-point sums, field 4 (DUM:Date1) dates, field 5
+// (DUM:String1) texts, field 6 (DUM:Decimal1) numbers, sums and the results of the
+// database's functions. A query that gives no row
 // leaves the cleared value: 0, an empty text, no date. Used on the calling thread.
 
 #include <initializer_list>
@@ -17,6 +18,7 @@ namespace quarn {
 
 namespace dummy {
 inline constexpr int kCount = 1;
+inline constexpr int kReal = 3;
 inline constexpr int kDate = 4;
 inline constexpr int kText = 5;
 inline constexpr int kNumber = 6;

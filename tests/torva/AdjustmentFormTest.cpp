@@ -41,13 +41,6 @@ const Kind kKinds[] = {
 };
 const Kind& kDebit = kKinds[1];
 
-// The cost-centre window the form opens by its exported name, standing in for its own
-// subsystem's: it records the edit flag it was given.
-core::SHORT gCostCentreFlag = -1;
-void CostCentreStandIn(core::SHORT editable) { gCostCentreFlag = editable; }
-const torva::ExportRegistration kCostCentreStandIn(
-    "APTRCCDTL", "(SHORT)", &torva::ExportedShortWindow<&CostCentreStandIn>);
-
 class AdjustmentFormTest : public torvatest::ModuleWindowTest {
  protected:
   void SetUp() override {
@@ -278,7 +271,6 @@ TEST_P(AdjustmentFormTest, TheReadOnlyOpeningStoresNothing) {
     Sql("update DBA.RPTransHdr set COAID = 504, ContraListID = 'L4' where Sys = 7");
     Load();
     Strings sent;
-    gCostCentreFlag = -1;
     EXPECT_EQ(Play(kind, Changed(kind) + R"(  expect ?RPT:SuppID disabled
   expect ?OK disabled
   expect )" + kind.schedule + R"( disabled
@@ -288,11 +280,15 @@ TEST_P(AdjustmentFormTest, TheReadOnlyOpeningStoresNothing) {
   expect ?LOC:Code disabled
   expect ?RPT:Taxable disabled
   press ?CC
-  press ?Cancel
+window "Cost Center Allocation"
+  expect ?INSERT disabled
+  expect ?DELETE disabled
+  expect ?LOC:USETPL disabled
+  press ?EXIT
+)" + Changed(kind) + R"(  press ?Cancel
 )",
                    runtime::kChangeRecord, 1, &sent),
               Strings{});
-    EXPECT_EQ(gCostCentreFlag, 0);
     EXPECT_EQ(Rows("select Void_, Approved, COAID, Changed_by from DBA.RPTransHdr"), "0|0|504|");
     for (const std::string& sql : sent) {
       EXPECT_EQ(sql.find("update"), std::string::npos) << sql;
@@ -387,6 +383,73 @@ TEST_P(AdjustmentFormTest, ReplacingTheContraAccountAsksAndTakesTheCostCentreRow
   EXPECT_EQ(Rows("select COAID, ContraListID, (select count(*) from DBA.RPTRCCDtl) from "
                  "DBA.RPTransHdr"),
             "501|L1|0");
+}
+
+// The form's Cost Center button splits the taxable amount through the choice window: three
+// IDs marked and prorated give thirds that add up to the taxable exactly.
+TEST_P(AdjustmentFormTest, ASplitThroughShowAllTotalsTheTaxable) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    for (const char* setting : {"CCShowAll=1", "HomeCurrency=IDR", "SecondCurrency=USD"}) {
+      std::string text(setting);
+      size_t eq = text.find('=');
+      quarn::SETCONFIG(text.substr(0, eq), "G", "G", text.substr(eq + 1));
+    }
+    Stored(kind);
+    Sql("update DBA.RPTransHdr set COAID = 504, ContraListID = 'L4' where Sys = 7");
+    Sql("insert into DBA.GLCostCenter (CC_No, CC_ID, Description, Closed) values (1, 'D1', "
+        "'Sales', 0), (1, 'D2', 'Finance', 0), (1, 'D3', 'Warehouse', 0)");
+    Load();
+    EXPECT_EQ(Play(kind, Changed(kind) + R"(  press ?CC
+window "Cost Center Allocation"
+  expect ?LIST:2 rows 1
+  press ?EXIT
+  message "Warning" "Cost Center total must be same with taxable"
+  press ?SHOWALL
+window "Choose CC ID for CC No '1'"
+  doubleclick ?LIST 1
+  doubleclick ?LIST 2
+  doubleclick ?LIST 3
+  press ?PRORATE
+  expect ?_TOTAMT "100.0000"
+  press ?OK
+window "Cost Center Allocation"
+  expect ?LOC:TAMOUNT "100.0000"
+  press ?EXIT
+)" + Changed(kind) + "  press ?Cancel\n",
+                   runtime::kChangeRecord),
+              Strings{});
+    EXPECT_EQ(Rows("select CC_ID, Amount from DBA.RPTRCCDtl order by CC_ID"),
+              "D1|33.3333;D2|33.3333;D3|33.3334");
+    EXPECT_EQ(Rows("select DBA.RPTrHdr_CheckCC('JKT', 7), count(*) from DBA.PXTempCCID"), "0|0");
+  }
+}
+
+// The contra field's button opens the filtered picker from its top, with the open AP
+// entries of the login's range; the entry chosen there becomes the form's account.
+TEST_P(AdjustmentFormTest, TheContraButtonTakesAnAccountFromTheFilteredPicker) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    Stored(kind);
+    Load();
+    EXPECT_EQ(Play(kind, Changed(kind) + R"(  press ?CallLookup:5
+window "Select COAID"
+  expect ?LOCATOR ""
+  expect ?LIST rows 2
+  expect ?LIST row 1 "5100" "501" "Discounts"
+  expect ?LIST row 2 "5400" "504" "Rebates"
+  choose ?LIST 2
+  press ?SELECT
+)" + Changed(kind) + R"(  message "Question" "Changing account code will automatically replace cost center detail and|cannot be cancelled.|Do you want to continue?" -> Yes
+  expect ?LOC:Code "5400"
+  expect ?GLC7:LongDesc "Rebates by department"
+  press ?Cancel
+)",
+                   runtime::kChangeRecord),
+              Strings{});
+    Sql("delete from DBA.RPTransHdr");
+    Sql("delete from DBA.RPTrHdrApproval");
+  }
 }
 
 // An entity the account does not suit: refused while cost-centre rows stand, else the

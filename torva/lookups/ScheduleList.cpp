@@ -4,6 +4,7 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/RightsCheckedBrowse.h"
 #include "torva/lookups/ScheduleDocument.h"
 
 namespace torva {
@@ -21,35 +22,6 @@ constexpr const char* kDelete = "?Delete";
 constexpr size_t kAmountColumn = 3;
 // The rights' positions in the list "Access|Insert|Change|Delete".
 constexpr size_t kInsertRight = 1, kChangeRight = 2, kDeleteRight = 3;
-
-// The list's operations refuse without their right, so that the form is not called even
-// when the operation comes by another road than its button; every return from the form
-// has the window read the schedule's total again.
-class ScheduleBrowse : public quarn::QRBSQL1 {
- public:
-  ScheduleBrowse(const accesslib::WindowRights& rights, std::function<void()> afterForm)
-      : rights_(rights), afterForm_(std::move(afterForm)) {}
-
-  int Insert() override { return Allowed(kInsertRight) ? QRBSQL1::Insert() : Refused(); }
-  int Change() override { return Allowed(kChangeRight) ? QRBSQL1::Change() : Refused(); }
-  int Delete() override { return Allowed(kDeleteRight) ? QRBSQL1::Delete() : Refused(); }
-
-  int CallUpdate(int request) override {
-    int response = QRBSQL1::CallUpdate(request);
-    afterForm_();
-    return response;
-  }
-
- private:
-  bool Allowed(size_t right) const { return rights_.Holds(right); }
-  static int Refused() {
-    runtime::GlobalResponse() = runtime::kRequestCancelled;
-    return runtime::kRequestCancelled;
-  }
-
-  const accesslib::WindowRights& rights_;
-  std::function<void()> afterForm_;
-};
 
 }  // namespace
 
@@ -96,7 +68,8 @@ ScheduleList::ScheduleList(const ListProfile& profile, runtime::Window& window,
 
 std::unique_ptr<quarn::QRBSQL1> ScheduleList::MakeBrowse(size_t index) {
   if (!Editable()) return ListWindow::MakeBrowse(index);
-  return std::make_unique<ScheduleBrowse>(Rights(), [this] { ShowTotal(); });
+  // Every return from the form has the window read the schedule's total again.
+  return std::make_unique<RightsCheckedBrowse>(Rights(), [this] { ShowTotal(); });
 }
 
 quarn::BrowseSetUp ScheduleList::SetUpOf(size_t index) {

@@ -7,6 +7,7 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/MarkedRowsBrowse.h"
 
 namespace torva {
 namespace {
@@ -17,17 +18,7 @@ using quarn::ColumnUse;
 constexpr const char* kList = "?List";
 // The mark is the first queue field, its icon number the second, the invoice number the
 // third.
-constexpr size_t kMarkField = 1, kIconField = 2, kNumberField = 3;
-
-// Marked rows show the tick.
-class MarkedRows : public quarn::QRBSQL1 {
- public:
-  void UpdateQueue(size_t position) override {
-    QRBSQL1::UpdateQueue(position);
-    bool marked = !Queue()->Field(position, kMarkField).AsNumber().IsZero();
-    Queue()->SetField(position, kIconField, core::Value(marked ? 1 : 0));
-  }
-};
+constexpr size_t kNumberField = 3;
 
 }  // namespace
 
@@ -71,7 +62,7 @@ TaxAdjustmentList::TaxAdjustmentList(const ListProfile& profile, runtime::Window
 }
 
 std::unique_ptr<quarn::QRBSQL1> TaxAdjustmentList::MakeBrowse(size_t) {
-  return std::make_unique<MarkedRows>();
+  return std::make_unique<MarkedRowsBrowse>();
 }
 
 quarn::BrowseSetUp TaxAdjustmentList::SetUpOf(size_t index) {
