@@ -95,8 +95,7 @@ TEST_P(AdjustmentPickersTest, TheContraPickerOffersTheEntriesAnAdjustmentMayUse)
             "(GetConfig('QEV_CounterAcc_UserLimited','G','G',0)=0 or "
             "(GetConfig('QEV_CounterAcc_UserLimited','G','G',0)=1 and exists (select 1 from "
             "DBA.LoginEntities where EntityID=GLC7.\"EntityID\" and LoginID='ANN'))) and "
-            "(GetConfig('LimitAdjCoaByUser','G','G',0)=0 or exists (select 1 from "
-            "DBA.INRP_CONTRAACCLISTUSERS where ListID=INRP.\"ListID\" and LoginID='ANN')) and "
+            "DBA.IsValidLimitAdjByUser(INRP.\"ListID\",'ANN         ') = 1 and "
             "GLC7.\"EntityID\" = 'XYZ'");
 }
 

@@ -68,11 +68,10 @@ class ContraAccountFilterPicker : public ListWindow {
                           core::SqlEscape(quarn::GLO_Entity2().Clipped()) + "'";
     std::string login = core::SqlEscape(quarn::CurrentLoginText());
     // The adjustment limit: where the company limits the adjustments' contra accounts by
-    // user, only the lists the login is named for.
-    std::string limit =
-        "(GetConfig('LimitAdjCoaByUser','G','G',0)=0 or exists (select 1 from "
-        "DBA.INRP_CONTRAACCLISTUSERS where ListID=INRP.\"ListID\" and LoginID='" +
-        login + "'))";
+    // user, only the lists the login is named for. The database function takes the login
+    // as the suite holds it, in its twelve characters.
+    std::string limit = "DBA.IsValidLimitAdjByUser(INRP.\"ListID\",'" +
+                        core::SqlEscape(quarn::GLO_CurrentLogin().Padded()) + "') = 1";
     setUp.globalFilter =
         "GLC7.\"Blocked\" = 0 and GLC7.\"SystemAcc_\" = 0 and " + inRange +
         " and locate (INRP.\"Module_\",'AP') > 0 and "
