@@ -67,6 +67,8 @@ class PurchaseInvoiceForm : public FormWindow {
   void ApproveNewInvoice();
   void ReadHeaderAgain();
   void InvoiceDiscount();
+  void AdvanceAllocation();
+  void PaymentSchedule();
   void RemarksForm();
   void TakeApprovalRow();
   void TakeLookup(int number, const char* control);
