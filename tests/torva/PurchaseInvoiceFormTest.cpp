@@ -248,6 +248,28 @@ TEST_P(PurchaseInvoiceFormTest, TheDiscountButtonSpreadsTheHeaderDiscountOverThe
   EXPECT_EQ(Rows("select DISCAMT from DBA.RPTransHdr where Sys = 7"), "145");
 }
 
+// "Payment Schedule" opens the invoice's instalments; the first instalment added there is
+// the one the form reads again afterwards.
+TEST_P(PurchaseInvoiceFormTest, ThePaymentScheduleButtonOpensTheInvoicesInstalments) {
+  StoredInvoice();
+  Sql("update DBA.RPTransHdr set NetAmt = 1000 where Sys = 7");
+  Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('JKT', 7, 1, "
+      "'2026-04-09', 600)");
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  expect ?PaymentSchedule enabled
+  press ?PaymentSchedule
+  window "Payment Schedule"
+  expect ?List rows 1
+  press ?Close
+  window "PurchaseInvoice - Record Will Be Changed"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(quarn::RPP().Amount.Value(), core::Decimal(600));
+}
+
 // Advance Allocation opens on a line deducting an advance; Approve follows the highlighted
 // approval row: the login's own waits for "Approve", another approver's approved row
 // reads "Unapprove" and is open to the supervisor.

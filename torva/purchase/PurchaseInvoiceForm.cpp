@@ -443,6 +443,7 @@ HeaderFacts PurchaseInvoiceForm::Facts() {
   f.frozen = frozen_;
   f.budgetBoxHidden = budgetBoxHidden_;
   f.approveGone = approveGone_;
+  f.approvedInForm = approvedInForm_;
   HighlightedRows(f);
   return f;
 }
