@@ -309,6 +309,34 @@ TEST_P(PurchaseInvoiceFormTest, TheAdvanceAndApproveButtonsFollowTheHighlightedR
             Strings{});
 }
 
+// Advance Allocation calls the payments' advance allocations window by its name for the
+// highlighted line; while the module does not offer it, the user is told so and the form
+// goes on, its currency still fixed by the advance allocation the invoice has.
+TEST_P(PurchaseInvoiceFormTest, TheAdvanceAllocationButtonCallsTheAllocationsWindow) {
+  if (torva::ModuleExports().Find("TRPADVALLOCATION") != nullptr) {
+    GTEST_SKIP() << "the advance allocations window is offered; its own tests play it";
+  }
+  StoredInvoice();
+  Sql("insert into DBA.INGLGroup (ID, X) values ('ADV', 1)");
+  Sql("insert into DBA.INItem (ItemID, Description, GL_GroupID) values ('A1', 'Advance', 'ADV')");
+  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, NetAmt) values "
+      "('JKT', 7, 1, 'A1', 'N', -50)");
+  Sql("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount) values "
+      "('JKT', 7, 1, 'AD1', 1, 50)");
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  choose ?List 1
+  set ?RPT:TrManualRef "REF-9"
+  press ?AdvAlloc
+  message "Information" "This window is not available yet: TRPADVALLOCATION"
+  expect ?RPT:TrManualRef "REF-9"
+  expect ?RPT:CurrencyID disabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+}
+
 // The first and last day of the period are in; a day outside brings the last accepted
 // date back.
 TEST_P(PurchaseInvoiceFormTest, TheDateStaysInTheCurrentPeriod) {
