@@ -175,6 +175,24 @@ TEST_P(InvoiceApproveButtonTest, TheUnapprovalRefusals) {
   }
 }
 
+// An invoice whose advance another invoice (not void) has used stays approved.
+TEST_P(InvoiceApproveButtonTest, AnInvoiceWhoseAdvanceIsUsedStaysApproved) {
+  ScheduledInvoice("100", "100", true);
+  // Allocated while the other invoice is entered, then numbered.
+  Sql("insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, PeriodID, Approved, Void_, "
+      "Posted) values ('JKT', 31, ':31', 1, 3, 0, 0, 0)");
+  Sql("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount) values "
+      "('JKT', 31, 1, 'PI0007', 1, 10)");
+  Sql("update DBA.RPTransHdr set TrNo = 'PI0031' where Sys = 31");
+  Load();
+  EXPECT_EQ(Play(PressApprove("  message \"Unapprove Purchase Invoicing\" \"Error : Cannot "
+                              "unapprove paid invoice. |See AP Invoice no. PI0031\"\n",
+                              "Unapprove"),
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Ticks(), "ANN|1");
+}
+
 // Approving in the form carries a shipping-cost line to its receiving as an unposted
 // adjustment-in; answering Yes to the unapproval's question voids it.
 TEST_P(InvoiceApproveButtonTest, ApprovalWritesAndUnapprovalVoidsTheShippingCostAdjustment) {
