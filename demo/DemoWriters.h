@@ -24,6 +24,16 @@ server::Status WriteCompanies();
 server::Status WriteAccounts();
 // Units, unit sets, the items' G/L groups and the items.
 server::Status WriteItems();
+// A G/L group of a special kind (its X: 4 shipping cost, 6 write-off) with the one
+// service item that stands for it.
+struct SpecialItem {
+  std::string_view groupID, groupDescription;
+  short kind;
+  std::string_view itemID, itemDescription;
+  std::string_view unitID = "";
+  std::string_view taxGroup = "";
+};
+server::Status WriteSpecialItem(const SpecialItem& special);
 // The supplier trees (their names, segment codes and groups, and the cost centres the
 // first segments stand for), and the suppliers in them.
 server::Status WriteSuppliers(int count);
@@ -94,5 +104,8 @@ server::Status WriteCostCentreSplits();
 server::Status WriteDebitAdjustments();
 // The advance rounding write-off's item and settings.
 server::Status WriteAdvanceWriteOff();
+// The shipping cost of purchases: its item, the entities' set-up and an invoice that bills
+// a receiving's freight, waiting for its approval.
+server::Status WriteShippingCost();
 
 }  // namespace demo

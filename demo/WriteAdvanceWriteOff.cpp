@@ -8,23 +8,14 @@
 #include "demo/DemoFacts.h"
 #include "demo/DemoRows.h"
 #include "demo/DemoWriters.h"
-#include "platform/quarn/records/IN.h"
 
 namespace demo {
 
 server::Status WriteAdvanceWriteOff() {
-  quarn::INGLGroup group;
-  group.ID = "WRITEOFF";
-  group.Description = "Advance rounding write-offs";
-  group.X = 6;
-  if (server::Status s = AddRow("INGLGROUP", group); !s) return s;
-  quarn::INItem item;
-  item.ItemID = "SRV-ADVROUND";
-  item.Description = "Advance rounding";
-  item.ItemType = 3;
-  item.GL_GroupID = "WRITEOFF";
-  item.PurchaseCcy = kHomeCurrency;
-  if (server::Status s = AddRow("INITEM", item); !s) return s;
+  if (server::Status s = WriteSpecialItem(
+          {"WRITEOFF", "Advance rounding write-offs", 6, "SRV-ADVROUND", "Advance rounding"});
+      !s)
+    return s;
   const DemoEntity& first = kEntities[0];
   for (auto [key, value] :
        {std::pair<std::string, std::string>{"APFixAdv_UseAmt", "1"},

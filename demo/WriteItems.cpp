@@ -89,4 +89,23 @@ server::Status WriteItems() {
   return server::Status::Ok();
 }
 
+server::Status WriteSpecialItem(const SpecialItem& special) {
+  quarn::INGLGroup group;
+  group.ID = special.groupID;
+  group.Description = special.groupDescription;
+  group.X = special.kind;
+  if (server::Status s = AddRow("INGLGROUP", group); !s) return s;
+  quarn::INItem item;
+  item.ItemID = special.itemID;
+  item.Description = special.itemDescription;
+  item.ItemType = kServiceItem;
+  item.UnitSetID = special.unitID;
+  item.UnitID = special.unitID;
+  item.PurchaseUnit = special.unitID;
+  item.GL_GroupID = special.groupID;
+  item.PurchaseCcy = kHomeCurrency;
+  item.Tax_GroupID = special.taxGroup;
+  return AddRow("INITEM", item);
+}
+
 }  // namespace demo

@@ -36,10 +36,14 @@ namespace records {
 // of an account's numbers and of a document's cost-centre sums, the statement movements'
 // second reference and currency, the cancelled tax invoice numbers of purchase invoices,
 // the purchase orders' batch views. Version 15: the invoicing process's failed returns
-// (TempInvRetFail) and a receiving's tax calculation and project (INTransHdr.TaxCalc,
-// INTransHdr.ProjectID), and the routines AP_InvoiceToProcess, AP_CreateInvoiceToProcess,
-// APInvoiceToProcess and APCreateInvoiceToProcess; the database functions ceiling2 and
-// floor2 (with log10 of a setting's text on PostgreSQL) and IsValidLimitAdjByUser.
+// (TempInvRetFail) and a receiving's tax calculation, project and type (INTransHdr.TaxCalc,
+// INTransHdr.ProjectID, INTransHdr.TRType), and the routines AP_InvoiceToProcess,
+// AP_CreateInvoiceToProcess, APInvoiceToProcess and APCreateInvoiceToProcess; the database
+// functions ceiling2 and floor2 (with log10 of a setting's text on PostgreSQL) and
+// IsValidLimitAdjByUser; the items' weight and volume, the receiving lines' locations, the
+// locations' quality-inspection mark, the entities' shipping-cost set-up (INShippingCost),
+// the inspection sheets of received goods (MFInspectionSheet), the function AP_MFRcpToInv,
+// and the header guard that carries an approved invoice's shipping cost to its receivings.
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

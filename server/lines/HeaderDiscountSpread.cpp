@@ -4,8 +4,8 @@
 
 namespace server::lines {
 
-std::vector<core::Decimal> SpreadHeaderDiscount(const core::Decimal& discount,
-                                                std::span<const core::Decimal> bases) {
+std::vector<core::Decimal> SpreadInProportion(const core::Decimal& amount,
+                                              std::span<const core::Decimal> bases) {
   std::vector<core::Decimal> shares(bases.size());
   if (bases.empty()) return shares;
   core::Decimal total;
@@ -13,12 +13,17 @@ std::vector<core::Decimal> SpreadHeaderDiscount(const core::Decimal& discount,
   core::Decimal given;
   if (!total.IsZero()) {
     for (size_t i = 0; i + 1 < bases.size(); ++i) {
-      shares[i] = Stored(discount * bases[i] / total);
+      shares[i] = Stored(amount * bases[i] / total);
       given += shares[i];
     }
   }
-  shares.back() = Stored(discount - given);
+  shares.back() = Stored(amount - given);
   return shares;
+}
+
+std::vector<core::Decimal> SpreadHeaderDiscount(const core::Decimal& discount,
+                                                std::span<const core::Decimal> bases) {
+  return SpreadInProportion(discount, bases);
 }
 
 }  // namespace server::lines

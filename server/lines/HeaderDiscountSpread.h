@@ -11,6 +11,11 @@
 
 namespace server::lines {
 
+// An amount spread over bases the same way: one four-decimal share per base, in
+// proportion, the last taking the rest (all of it when the bases add up to 0).
+std::vector<core::Decimal> SpreadInProportion(const core::Decimal& amount,
+                                              std::span<const core::Decimal> bases);
+
 // One share per base, in the bases' order; none for no lines.
 std::vector<core::Decimal> SpreadHeaderDiscount(const core::Decimal& discount,
                                                 std::span<const core::Decimal> bases);

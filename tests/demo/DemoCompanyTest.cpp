@@ -68,8 +68,8 @@ TEST_P(DemoCompanyTest, HoldsTheCompaniesTheirYearCurrenciesAndTax) {
       {"select Code from DBA.GLCOA, DBA.PXEntity where COAID = RoundingAcc and "
        "PXEntity.EntityID = 'CBN' and GLCOA.EntityID = 'CBN'",
        "7-9000"},
-      // Three services bought and the advance rounding write-off's item.
-      {"select count(*) from DBA.INItem where ItemType = 3", "4"},
+      // Three services bought, the advance rounding write-off's item and the shipping cost.
+      {"select count(*) from DBA.INItem where ItemType = 3", "5"},
       {"select UnitID, Factor from DBA.INUnitSetDtl where UnitSetID = 'BOX12' order by Factor",
        "BOX|1;PCS|12"},
       {"select count(*) from DBA.APSupplier", "12"},
@@ -126,10 +126,11 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   BookSizes books{.suppliers = 30, .documents = 60, .linesPerDocument = 4};
   ASSERT_TRUE(demo::WriteDemoCompany(Options(books)));
 
+  // The books' invoices and the one that bills a receiving's freight.
   EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr where "
                             "TransCode = 1"),
-            "60|60");
-  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "240");
+            "61|61");
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "241");
   EXPECT_EQ(PassThroughRows("select count(distinct SuppID) from DBA.RPTransHdr"), "30");
   // Each header carries the sums of its lines, and the net is taxable plus tax (compared
   // within a hundredth of a cent, as SQLite adds its stored amounts in floating point).
@@ -169,8 +170,9 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
       // Invoices of both states; each posted one exactly with its journal.
       {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 1 and PeriodID <= 6",
        "24"},
+      // The later months' invoices and the freight invoice waiting for its approvers.
       {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 0 and PeriodID > 6",
-       "12"},
+       "13"},
       {"select count(*) from DBA.RPTransHdr H where Posted = 1 and not exists (select 1 from "
        "DBA.GLTRHdr J where J.SourceSiteID = H.SiteID and J.SourceSys = H.Sys)",
        "0"},

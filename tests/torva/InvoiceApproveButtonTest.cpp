@@ -84,6 +84,9 @@ TEST_P(InvoiceApproveButtonTest, ApprovingAndUnapprovingTheLoginsRow) {
   EXPECT_EQ(Play(PressApprove(R"(  expect ?Approve text "Unapprove"
   expect ?Tab9 text "Approved"
   expect ?RPT:SuppID disabled
+  expect ?Insert disabled
+  expect ?Delete disabled
+  expect ?Change enabled
 )"),
                  runtime::kChangeRecord),
             Strings{});
@@ -92,6 +95,8 @@ TEST_P(InvoiceApproveButtonTest, ApprovingAndUnapprovingTheLoginsRow) {
   Load();
   EXPECT_EQ(Play(PressApprove(R"(  expect ?Approve text "Approve"
   expect ?Tab9 text "Approval"
+  expect ?Insert enabled
+  expect ?Delete enabled
 )",
                               "Unapprove"),
                  runtime::kChangeRecord),
@@ -168,6 +173,60 @@ TEST_P(InvoiceApproveButtonTest, TheUnapprovalRefusals) {
     EXPECT_EQ(Play(PressApprove(c.answer, "Unapprove"), runtime::kChangeRecord), Strings{});
     EXPECT_EQ(Ticks(), c.ticks);
   }
+}
+
+// An invoice whose advance another invoice (not void) has used stays approved.
+TEST_P(InvoiceApproveButtonTest, AnInvoiceWhoseAdvanceIsUsedStaysApproved) {
+  ScheduledInvoice("100", "100", true);
+  // Allocated while the other invoice is entered, then numbered.
+  Sql("insert into DBA.RPTransHdr (SiteID, Sys, TrNo, TransCode, PeriodID, Approved, Void_, "
+      "Posted) values ('JKT', 31, ':31', 1, 3, 0, 0, 0)");
+  Sql("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount) values "
+      "('JKT', 31, 1, 'PI0007', 1, 10)");
+  Sql("update DBA.RPTransHdr set TrNo = 'PI0031' where Sys = 31");
+  Load();
+  EXPECT_EQ(Play(PressApprove("  message \"Unapprove Purchase Invoicing\" \"Error : Cannot "
+                              "unapprove paid invoice. |See AP Invoice no. PI0031\"\n",
+                              "Unapprove"),
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Ticks(), "ANN|1");
+}
+
+// Approving in the form carries a shipping-cost line to its receiving as an unposted
+// adjustment-in; answering Yes to the unapproval's question voids it.
+TEST_P(InvoiceApproveButtonTest, ApprovalWritesAndUnapprovalVoidsTheShippingCostAdjustment) {
+  for (const char* sql : {
+           "insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values ('HomeCurrency', 'G', "
+           "'G', 'IDR')",
+           "insert into DBA.INGLGroup (ID, X) values ('SHIP', 4)",
+           "insert into DBA.INItem (ItemID, GL_GroupID, UnitID) values ('FREIGHT', 'SHIP', 'PCS')",
+           "insert into DBA.INShippingCost (EntityID, COAID) values ('E2', 5100)",
+           "insert into DBA.INTransHdr (SiteID, Sys, TrNo, Transcode, Approved, SuppID, EntityID) "
+           "values ('JKT', 1, 'RCV1', 1, 1, 'S1', 'E2')",
+           "insert into DBA.INTransDtl (SiteID, Sys, LineNo, ItemID, LineType, QT) values ('JKT', "
+           "1, 1, 'SRV1', 'N', 2)",
+       }) {
+    Sql(sql);
+  }
+  ScheduledInvoice("100", "100");
+  Sql("update DBA.RPTransDtl set ItemID = 'FREIGHT', ALLOCATESUPPID = 'S1', ALLOCATETRNO = "
+      "'RCV1', ALLOCATEBASEDON = 1");
+  Load();
+  EXPECT_EQ(Play(PressApprove("  expect ?Approve text \"Unapprove\"\n"), runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Rows("select TrManualRef, TrManualRef2, NetAmt, Posted, Void_ from DBA.INTransHdr "
+                 "where Transcode = 5"),
+            "*RP Shipping Cost|PI0007|100|0|0");
+  Load();
+  EXPECT_EQ(Play(PressApprove("  message \"Warning\" \"Are you sure you want to unapprove this "
+                              "transaction?|It has some Inventory Adjustment IN transactions and "
+                              "they will be void as the result.\" -> Yes\n",
+                              "Unapprove"),
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(Ticks(), "ANN|0");
+  EXPECT_EQ(Rows("select Void_ from DBA.INTransHdr where Transcode = 5"), "1");
 }
 
 // A sequential chain, not by group: ANN, the second approver, waits for BOB; BOB's row,

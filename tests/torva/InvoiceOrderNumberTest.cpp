@@ -165,6 +165,42 @@ TEST_P(InvoiceOrderNumberTest, AnAdvanceDatedLaterBlocksTheOrder) {
             Strings{});
 }
 
+// With the manufacturing module in use, an order is taken only while one of its receivings
+// made on a single order waits for no quality inspection: a line put in a location that
+// awaits inspection needs its inspection sheet.
+TEST_P(InvoiceOrderNumberTest, AReceivingAwaitingInspectionKeepsTheOrder) {
+  for (const char* sql : {
+           "insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values ('PP_UseMFModule', 'G', "
+           "'G', '1')",
+           "insert into DBA.PXTrType (TrType, UseOrder, MultipleOrder) values ('RCV', 1, 0)",
+           "update DBA.INTransHdr set TRType = 'RCV'",
+           "insert into DBA.INLocation (LocationID, QA) values ('QA1', 1)",
+           "update DBA.INTransDtl set LocationID = 'QA1' where Sys = 60",
+       }) {
+    Sql(sql);
+  }
+  quarn::GLO_APDefaultJournalType() = "PO";
+  const std::string refused = R"(window "PurchaseInvoice - Record Will Be Added"
+  set ?RPT:XRPeriod "3"
+  set ?RPT:OrderNo "PO1"
+  message "Warning" "Access denied !|One or more Receiving have details without Inspection Sheet in QA location."
+  expect ?RPT:OrderNo ""
+  press ?Cancel
+)";
+  EXPECT_EQ(Play(refused, runtime::kInsertRecord), Strings{});
+  // Inspected, the receiving lets the order through.
+  Sql("insert into DBA.MFInspectionSheet (SheetNo, SiteID, Sys, LineNo) values ('QC1', 'JKT', "
+      "60, 1)");
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Added"
+  set ?RPT:XRPeriod "3"
+  set ?RPT:OrderNo "PO1"
+  expect ?RPT:SuppID "S1"
+  press ?Cancel
+)",
+                 runtime::kInsertRecord),
+            Strings{});
+}
+
 TORVA_FOR_EACH_ENGINE(InvoiceOrderNumberTest);
 
 }  // namespace

@@ -248,6 +248,28 @@ TEST_P(PurchaseInvoiceFormTest, TheDiscountButtonSpreadsTheHeaderDiscountOverThe
   EXPECT_EQ(Rows("select DISCAMT from DBA.RPTransHdr where Sys = 7"), "145");
 }
 
+// "Payment Schedule" opens the invoice's instalments; the first instalment added there is
+// the one the form reads again afterwards.
+TEST_P(PurchaseInvoiceFormTest, ThePaymentScheduleButtonOpensTheInvoicesInstalments) {
+  StoredInvoice();
+  Sql("update DBA.RPTransHdr set NetAmt = 1000 where Sys = 7");
+  Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('JKT', 7, 1, "
+      "'2026-04-09', 600)");
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  expect ?PaymentSchedule enabled
+  press ?PaymentSchedule
+  window "Payment Schedule"
+  expect ?List rows 1
+  press ?Close
+  window "PurchaseInvoice - Record Will Be Changed"
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+  EXPECT_EQ(quarn::RPP().Amount.Value(), core::Decimal(600));
+}
+
 // Advance Allocation opens on a line deducting an advance; Approve follows the highlighted
 // approval row: the login's own waits for "Approve", another approver's approved row
 // reads "Unapprove" and is open to the supervisor.
@@ -281,6 +303,34 @@ TEST_P(PurchaseInvoiceFormTest, TheAdvanceAndApproveButtonsFollowTheHighlightedR
   choose ?List:2 2
   expect ?Approve text "Unapprove"
   expect ?Approve enabled
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+}
+
+// Advance Allocation calls the payments' advance allocations window by its name for the
+// highlighted line; while the module does not offer it, the user is told so and the form
+// goes on, its currency still fixed by the advance allocation the invoice has.
+TEST_P(PurchaseInvoiceFormTest, TheAdvanceAllocationButtonCallsTheAllocationsWindow) {
+  if (torva::ModuleExports().Find("TRPADVALLOCATION") != nullptr) {
+    GTEST_SKIP() << "the advance allocations window is offered; its own tests play it";
+  }
+  StoredInvoice();
+  Sql("insert into DBA.INGLGroup (ID, X) values ('ADV', 1)");
+  Sql("insert into DBA.INItem (ItemID, Description, GL_GroupID) values ('A1', 'Advance', 'ADV')");
+  Sql("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, ItemID, LineType, NetAmt) values "
+      "('JKT', 7, 1, 'A1', 'N', -50)");
+  Sql("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount) values "
+      "('JKT', 7, 1, 'AD1', 1, 50)");
+  Load();
+  EXPECT_EQ(Play(R"(window "PurchaseInvoice - Record Will Be Changed"
+  choose ?List 1
+  set ?RPT:TrManualRef "REF-9"
+  press ?AdvAlloc
+  message "Information" "This window is not available yet: TRPADVALLOCATION"
+  expect ?RPT:TrManualRef "REF-9"
+  expect ?RPT:CurrencyID disabled
   press ?Cancel
 )",
                  runtime::kChangeRecord),

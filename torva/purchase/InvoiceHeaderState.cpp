@@ -127,13 +127,15 @@ void TaxFields(const HeaderFacts& f, States& s) {
   s.Disable({"?RPT:TaxSubmitDate", "?RPT:TAXDEDUCTIONSLIP", "?RPT:DEDUCTIONSLIPDATE"});
 }
 
-// The terms-of-payment rule and the focus rule.
+// The terms-of-payment rule and the focus rule; after an approval in the form, no line
+// is added or taken away while anyone has approved.
 void TermsAndFocus(const HeaderFacts& f, States& s) {
   bool fixed = f.orderLines || f.approved || f.partlyApproved || Voided(f);
   s.Disable({"?RPT:TOP_ID"}, TermsRestricted(f) || fixed);
   if (!TermsRestricted(f)) s.Disable({"?CallLookup"}, fixed);
   if (f.approved || f.partlyApproved) {
     s.Disable({"?RPT:EntityID", "?RPT:TaxCalc"});
+    s.Disable({"?Insert", "?Delete"}, f.approvedInForm);
   } else {
     s.Disable({"?RPT:EntityID"}, !f.clearEntity);
     s.Disable({"?RPT:TaxCalc"}, f.useOrder || f.hasOrderNo || f.orderLines);

@@ -77,6 +77,9 @@ struct HeaderFacts {
   // highlighted approval row gone when the Approve button acted on it.
   bool budgetBoxHidden = false;
   bool approveGone = false;
+  // The Approve button has acted on this invoice (the item list's Insert and Delete then
+  // shut while it is approved or partly approved, rather than refuse when pressed).
+  bool approvedInForm = false;
   // Settings.
   core::SHORT allowApproveWithout = 1;  // AP_AllowApprovePurchaseWithout
   core::SHORT allowChangeRateID = 0;    // AP_AllowChangePurchaseRateID

@@ -208,6 +208,7 @@ int PurchaseInvoiceForm::PressApprove() {
   StoreHeader();
   ReadHeaderAgain();
   ReadDocumentState();
+  approvedInForm_ = true;
   w["?Tab9"].SetText(RPT().Approved == 1 ? "Approved" : "Approval");
   approvals.ResetQueue();
   ApplyState();

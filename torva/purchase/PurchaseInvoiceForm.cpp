@@ -22,6 +22,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/NewNumbers.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/lookups/DocumentWindows.h"
@@ -400,6 +401,7 @@ HeaderFacts PurchaseInvoiceForm::Facts() {
   f.frozen = frozen_;
   f.budgetBoxHidden = budgetBoxHidden_;
   f.approveGone = approveGone_;
+  f.approvedInForm = approvedInForm_;
   HighlightedRows(f);
   return f;
 }
@@ -557,6 +559,10 @@ int PurchaseInvoiceForm::TakeAccepted() {
       if (int result = DeleteTaxAdjustments(); result != kBenign) return result;
     } else if (field == Control("?InvDisc")) {
       InvoiceDiscount();
+    } else if (field == Control("?AdvAlloc")) {
+      AdvanceAllocation();
+    } else if (field == Control("?PaymentSchedule")) {
+      PaymentSchedule();
     } else if (field == Control("?RPT:TaxCalc")) {
       if (int result = TakeTaxCalc(); result != kBenign) return result;
     } else if (field == Control("?ChangeTaxNo")) {
@@ -915,6 +921,23 @@ void PurchaseInvoiceForm::InvoiceDiscount() {
   Detail(kLineList).ResetQueue();
   Detail(kApprovalList).ResetQueue();
   Window().Display();
+}
+
+// The advance allocations of the highlighted line, in the payments' window; an
+// allocation made or taken away there decides whether the currency stays editable.
+void PurchaseInvoiceForm::AdvanceAllocation() {
+  Update();
+  OpenNeighbour("TRPADVALLOCATION");
+  Reset(true);
+  ReadAdvanceState();
+  ApplyState();
+}
+
+// The instalments of the invoice; the first of them shows on the form again.
+void PurchaseInvoiceForm::PaymentSchedule() {
+  Update();
+  TAPPMTSCH();
+  Reset(true);
 }
 
 void PurchaseInvoiceForm::RemarksForm() {

@@ -67,6 +67,8 @@ class PurchaseInvoiceForm : public FormWindow {
   void ApproveNewInvoice();
   void ReadHeaderAgain();
   void InvoiceDiscount();
+  void AdvanceAllocation();
+  void PaymentSchedule();
   void RemarksForm();
   void TakeApprovalRow();
   void TakeLookup(int number, const char* control);
@@ -180,7 +182,7 @@ class PurchaseInvoiceForm : public FormWindow {
   bool approvalsShut_ = false, frozen_ = false;
   // The budget-exception box withheld from the login after a budget refusal or an
   // unapproval; the highlighted approval row gone when the button acted on it.
-  bool budgetBoxHidden_ = false, approveGone_ = false;
+  bool budgetBoxHidden_ = false, approveGone_ = false, approvedInForm_ = false;
   // The outcome of the last check of the analysis fields as cost centres.
   bool extraFieldError_ = false;
   core::CSTRING<6> oldTrType_;

@@ -37,6 +37,10 @@ struct INItem {
   core::SHORT TORVA_FIELD(QtyControl);
   core::CSTRING<11> TORVA_FIELD(GL_GroupID);
   core::CSTRING<11> TORVA_FIELD(Tax_GroupID);
+  // The weight and the volume of one calculation unit (0: not entered), the bases a
+  // shipping cost is spread by.
+  core::PDECIMAL<19, 4> TORVA_FIELD(Weight);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Volume);
 };
 
 // The G/L group of items; X tells special items apart (1 advance, 4 shipping cost).
@@ -123,6 +127,7 @@ struct INTransHdr {
   core::LONG TORVA_FIELD(PeriodID);
   core::CSTRING<11> TORVA_FIELD(EntityID);
   core::CSTRING<16> TORVA_FIELD(TrNo, InKey("TrNo_"));
+  core::CSTRING<6> TORVA_FIELD(TRType);  // the inventory transaction type (PXTrType)
   core::CSTRING<26> TORVA_FIELD(TrManualRef);
   core::CSTRING<26> TORVA_FIELD(TrManualRef2);
   core::DATE TORVA_FIELD(TrDate, InKey("TrDate_"));
@@ -173,6 +178,7 @@ struct INTransDtl {
   core::CSTRING<11> TORVA_FIELD(OrderSiteID);
   core::LONG TORVA_FIELD(OrderSys);
   core::LONG TORVA_FIELD(OrderLineNo);
+  core::CSTRING<11> TORVA_FIELD(LocationID);  // where the goods were put
 };
 
 // The quantities of an item at a location in one period, counted in the item's
@@ -246,6 +252,8 @@ struct INLocation {
   core::SHORT TORVA_FIELD(Blocked);
   core::SHORT TORVA_FIELD(
       QtyControl);  // 1: items under quantity control keep a fixed quantity here
+  // 1: goods put here wait for their quality inspection before they may be invoiced.
+  core::SHORT TORVA_FIELD(QA);
 };
 
 // An entity an item G/L group is set up for, with the accounts AP postings book its
@@ -306,6 +314,20 @@ struct PriceListFields {
 struct INPriceMaster : PriceListFields {
   static constexpr std::string_view kTable = "INPriceMaster";
   static constexpr std::string_view kPrefix = "INPM";
+};
+
+// The shipping-cost set-up of an entity: the account that the shipping cost billed on
+// purchase invoices is carried to the inventory by. An entity without a row has no
+// shipping cost set up.
+struct INShippingCost {
+  static constexpr std::string_view kTable = "INShippingCost";
+  static constexpr std::string_view kPrefix = "INSC";
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("KEY1"));
+
+  core::CSTRING<11> TORVA_FIELD(EntityID, InKey("KEY1"));
+  core::LONG TORVA_FIELD(COAID);
+  core::CSTRING<51> TORVA_FIELD(Description);
 };
 
 // The price lists as the database shows them to the other modules.
@@ -381,7 +403,8 @@ struct vINTransDtlHistory {
   X("INRP_CONTRAACCLIST", INRP, INRP_ContraAccList) \
   X("VINTRANSHDRHISTORY", vIN4, vINTransHdrHistory) \
   X("VINTRANSDTLHISTORY", vIN5, vINTransDtlHistory) \
-  X("INRP_CONTRAACCLISTUSERS", INRU, INRP_CONTRAACCLISTUSERS)
+  X("INRP_CONTRAACCLISTUSERS", INRU, INRP_CONTRAACCLISTUSERS) \
+  X("INSHIPPINGCOST", INSC, INShippingCost)
 
 QUARN_IN_FILES(TORVA_DECLARE_BUFFER)
 

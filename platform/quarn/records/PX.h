@@ -50,6 +50,8 @@ struct PXTrType {
   core::CSTRING<41> TORVA_FIELD(Description);
   core::STRING<1> TORVA_FIELD(Numbering);
   core::SHORT TORVA_FIELD(TransCode);
+  core::SHORT TORVA_FIELD(UseOrder);       // 1 = its receivings are made on a purchase order
+  core::SHORT TORVA_FIELD(MultipleOrder);  // 1 = on several orders at once
 };
 
 // The counters of the suite's transaction types.

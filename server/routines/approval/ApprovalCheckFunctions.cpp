@@ -2,9 +2,7 @@
 //   RPTrHdr_CheckCC(site, sys): 0 when the cost-centre rows of the document add up to its
 //     Taxable for every number of its contra account (a number without rows adds up to
 //     0) and for every other number it has rows of; else 1;
-//   RP_ShippingCostAllocation(site, sys, mode): 2 incomplete allocation, 3 no shipping-cost
-//     master, 4 no item weight, 5 no item volume, else 0. This suite keeps no shipping-cost
-//     allocation, so no document has one that is incomplete: 0;
+//   (RP_ShippingCostAllocation, the shipping-cost check, stands in shipping/);
 //   RP_CheckUnapprove(site, sys): 1 when inventory adjustments-in that carry the invoice's
 //     shipping cost (Transcode 5, TRManualRef '*RP Shipping Cost', TRManualRef2 the
 //     invoice's number) exist and are not void, else 0;
@@ -38,13 +36,6 @@ const RoutineRegistration kCheckCC(SqlRoutine({
         "JOIN {RPTransHdr} h ON h.{SiteID} = c.{SiteID} AND h.{Sys} = c.{Sys} WHERE "
         "c.{SiteID} = $1 AND c.{Sys} = $2 GROUP BY c.{CC_No}, h.{Taxable} HAVING "
         "sum(c.{Amount}) <> h.{Taxable}) THEN 1 ELSE 0 END",
-}));
-
-const RoutineRegistration kShippingCost(SqlRoutine({
-    .name = "RP_ShippingCostAllocation",
-    .parameters = {"SiteID", "Sys", "Mode"},
-    .postgresTypes = {"text", "integer", "integer"},
-    .query = "SELECT 0",
 }));
 
 const RoutineRegistration kCheckUnapprove(SqlRoutine({

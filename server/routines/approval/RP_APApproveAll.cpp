@@ -79,9 +79,11 @@ class Checks {
     }
     if (d.kind == 1) {
       if (auto a = AdvanceOpen(key); !a || *a) return Not(a);
-      auto shipping = Number("SELECT RP_ShippingCostAllocation(?, ?, 1)", key);
+      std::vector<SqlValue> check{d.site, d.sys, SqlValue::Integer(1)};
+      auto shipping = RoutineRegistry::Call(db_, "RP_ShippingCostAllocation", check);
       if (!shipping) return B::Failure(shipping.Error());
-      if (*shipping >= 2 && *shipping <= 5) return B(false);
+      long long answer = shipping->rows.empty() ? 0 : shipping->rows[0][0].AsInteger();
+      if (answer >= 2 && answer <= 5) return B(false);
     }
     if (!TaxInvoiceComplete(d)) return B(false);
     auto defaultCentre =

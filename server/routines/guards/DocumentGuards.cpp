@@ -8,7 +8,8 @@
 //   Posted says whether its journal exists;
 // - a system type's document that has just become approved is posted at the end of the
 //   transaction, and without journals a change of Posted books or unbooks the
-//   supplier's balance then (follow-ups);
+//   supplier's balance then (follow-ups); an invoice whose approval changed has its
+//   shipping cost carried to its receivings or their unposted adjustments voided then;
 // - a new number is carried to the document's own allocations (those of its site that
 //   name it by number), since allocations find their document by its current number;
 // - a posted document is not deleted, nor one of a closed period, nor one that other
@@ -24,6 +25,7 @@
 #include "server/routines/approval/ApprovalSql.h"
 #include "server/routines/guards/GuardSql.h"
 #include "server/routines/ledger/FollowUpKinds.h"
+#include "server/routines/shipping/ShippingCostAdjustments.h"
 
 namespace server::guards {
 namespace {
@@ -102,6 +104,18 @@ std::string QueueBalance(const Connection& db, const std::string& target,
                                                     "NEW.{Sys}", target, when, false));
 }
 
+// The document's Approved, once settled, differs from what it was before the write, and
+// it has shipping-cost lines naming a receiving.
+std::string QueueShippingCost(const Connection& db) {
+  std::string condition =
+      "OLD.{Approved} <> (SELECT d.{Approved} FROM {RPTransHdr} d WHERE d.{SiteID} = "
+      "NEW.{SiteID} AND d.{Sys} = NEW.{Sys}) AND EXISTS (SELECT 1 FROM {RPTransDtl} l WHERE "
+      "l.{SiteID} = NEW.{SiteID} AND l.{Sys} = NEW.{Sys} AND l.{ALLOCATETRNO} <> '')";
+  return Spelled(db, RoutineRegistry::QueueFollowUp(db, shipping::kShippingCostFollowUp,
+                                                    "NEW.{SiteID}", "NEW.{Sys}", "0", condition,
+                                                    true));
+}
+
 const GuardRegistration kBeforeInsert({[](const Connection& db) {
   return TriggerDefinition{
       "torva_rptranshdr_before_insert", "RPTransHdr", Timing::Before, Event::Insert, {},
@@ -159,6 +173,7 @@ const GuardRegistration kAfterUpdate({[](const Connection& db) {
        Run(db, Settle()),
        TriggerStep::Statement(
            QueuePosting(db, "OLD.{Approved} = 0 AND " + ApprovedSystemDocument())),
+       TriggerStep::Statement(QueueShippingCost(db)),
        TriggerStep::Statement(QueueBalance(db, "NEW.{Posted}", "NEW.{Posted} <> OLD.{Posted}"))}};
 }});
 
