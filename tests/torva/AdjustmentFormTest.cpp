@@ -422,6 +422,9 @@ window "Cost Center Allocation"
     EXPECT_EQ(Rows("select CC_ID, Amount from DBA.RPTRCCDtl order by CC_ID"),
               "D1|33.3333;D2|33.3333;D3|33.3334");
     EXPECT_EQ(Rows("select DBA.RPTrHdr_CheckCC('JKT', 7), count(*) from DBA.PXTempCCID"), "0|0");
+    for (const char* table : {"RPTRCCDtl", "GLCostCenter", "RPTransHdr", "RPTrHdrApproval"}) {
+      Sql(std::string("delete from DBA.") + table);
+    }
   }
 }
 
