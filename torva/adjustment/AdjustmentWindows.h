@@ -10,4 +10,7 @@ namespace torva {
 // GlobalRequest; parameter 1 opens a stored one read-only (the outstanding history).
 void fAPCreditNote(core::SHORT parameter);
 
+// The list of the credit adjustments of the login's context.
+void TAPCREDITNOTE();
+
 }  // namespace torva

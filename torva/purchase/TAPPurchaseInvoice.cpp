@@ -32,13 +32,13 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/DocumentList.h"
 #include "torva/frame/DocumentListUpdate.h"
-#include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/lookups/DocumentPrint.h"
 #include "torva/numbering/NumberingWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/posting/DocumentListWindow.h"
 #include "torva/posting/ListPosting.h"
 #include "torva/posting/PostingWindows.h"
 #include "torva/posting/TaxWindows.h"
@@ -118,8 +118,9 @@ constexpr DocumentPrintouts kPrintouts{
     .reprintLabelID = "1000001",
 };
 
-constexpr const char* kPrintForms[4] = {"?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"};
-constexpr const char* kPrintButtons[5] = {"?PRINT", "?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"};
+const DocumentListProfile kList{.transCode = 1,
+                                .printouts = kPrintouts,
+                                .unpostCaption = "Unposting Purchase Invoice"};
 
 // The icon list's numbers of the status flags.
 constexpr StatusIcons kIcons{.voided = 2, .posted = 5, .printed = 4, .approved = 3};
@@ -146,9 +147,10 @@ void InvoiceListUpdate() {
   DocumentListUpdate(1, [] { fAPPurchaseInvoice(0); });
 }
 
-class InvoiceList : public ListWindow {
+class InvoiceList : public DocumentListWindow {
  public:
-  InvoiceList(const ListProfile& profile, runtime::Window& window) : ListWindow(profile, window) {
+  InvoiceList(const ListProfile& profile, runtime::Window& window)
+      : DocumentListWindow(profile, kList, window) {
     // The printouts' parameter rows name the invoice by these.
     BindName("RPT:TransCode", &RPT().TransCode);
     BindName("RPT:SiteID", &RPT().SiteID);
@@ -159,34 +161,44 @@ class InvoiceList : public ListWindow {
     BindName("RPT:TaxInvoiceDate", &RPT().TaxInvoiceDate);
     BindName("RPT:SuppID", &RPT().SuppID);
     BindName("RPT:TrType", &RPT().TrType);
-  }
-
-  int TakeEvent() override {
-    quarn::GLO_TransCode() = 1;
-    quarn::GLO_RPTRType() = quarn::GLO_APDefaultJournalType();
-    runtime::Window& w = Window();
-    if (w.Event() == runtime::event::kAlertKey && w.Keycode() == runtime::key::kMouseRight &&
-        TakeBatchPrint(w.Field()))
-      return kBenign;
-    // The period rule goes first, so that a button it disables does not act.
-    period_ = ReadListPeriod();
-    InvoiceListButtons before = state_;
-    ApplyInvoicePeriodRule(period_, before);
-    Show(before);
-    int result = ListWindow::TakeEvent();
-    if (!w.IsOpen()) return result;
-    if (afterUpdate_ != 0) TakeUpdateDone();
-    int field = w.Field();
-    if (field == Control("?LIST") || field == 0) ReadRow();
-    ShowButtons();
-    return result;
+    OnButton("?APPROVE", [this] { Approve(); });
+    OnButton("?POST", [this] { PostOrUnpost(); });
+    OnButton("?VOID", [this] { VoidDocument(true); });
+    OnButton("?CHANGETRNO", [this] { ChangeNumber(); });
+    OnButton("?CREATEINV", [this] { CreateInvoices(); });
+    OnButton("?BATCHTAXINV", [this] { BatchTaxInvoices(); });
   }
 
   int Kill() override {
     quarn::CRYSTALREPORT().Reset();
     quarn::SETCOUNTWINDOW(0);
     quarn::MYACCESSECURITY(2, kProcedure);
-    return ListWindow::Kill();
+    return DocumentListWindow::Kill();
+  }
+
+ protected:
+  // The period rule goes first, so that a button it disables does not act.
+  void BeforeListEvent() override {
+    period_ = ReadListPeriod();
+    InvoiceListButtons before = state_;
+    ApplyInvoicePeriodRule(period_, before);
+    Show(before);
+  }
+
+  void AfterListEvent() override {
+    if (afterUpdate_ != 0) TakeUpdateDone();
+    int field = Window().Field();
+    if (field == Control("?LIST") || field == 0) ReadRow();
+    ShowButtons();
+  }
+
+  // The row read again from the table and the buttons made to follow it.
+  void Refresh() override { Browse().RefreshSelectedRow(); }
+
+  bool MayPost() override {
+    if (!ReceivingUnposted()) return true;
+    runtime::Message("IN Receiving must be posted first", "Warning", runtime::icon::kHand);
+    return false;
   }
 
  protected:
@@ -210,10 +222,8 @@ class InvoiceList : public ListWindow {
     quarn::MYACCESSECURITY(1, kProcedure);
     LoadAPDefaults();
     otherRefShown_ = quarn::GETCONFIG("OtherRef_AP_PurchaseInvoice", "G", "G", "0") != "0";
-    labels_ = DocumentPrintLabels::Read(kPrintouts);
+    ShowPrintLabels();
     runtime::Window& w = Window();
-    for (int form = 0; form < 4; ++form) w[kPrintForms[form]].SetText(labels_.forms[form]);
-    for (const char* print : kPrintButtons) w[print].Alert(runtime::key::kMouseRight);
     w["?LIST"].SetIconName(1, "~ ");
     w["?LIST"].SetIconName(2, "~WizCncl.ico");
     w["?LIST"].SetIconName(3, "~Yes3.ico");
@@ -225,28 +235,7 @@ class InvoiceList : public ListWindow {
     return kBenign;
   }
 
-  int TakeAcceptedFirst() override {
-    int field = Window().Field();
-    if (field == Control("?APPROVE")) return Done(&InvoiceList::Approve);
-    if (field == Control("?POST")) return Done(&InvoiceList::PostOrUnpost);
-    if (field == Control("?VOID")) return Done(&InvoiceList::Void);
-    if (field == Control("?CHANGETRNO")) return Done(&InvoiceList::ChangeNumber);
-    if (field == Control("?CREATEINV")) return Done(&InvoiceList::CreateInvoices);
-    if (field == Control("?BATCHTAXINV")) return Done(&InvoiceList::BatchTaxInvoices);
-    if (field == Control("?PREVIEW")) return Print(0);
-    if (field == Control("?PRINT")) return Print(1);
-    for (int form = 0; form < 4; ++form)
-      if (field == Control(kPrintForms[form])) return Print(form + 2);
-    return ListWindow::TakeAcceptedFirst();
-  }
-
  private:
-  int Done(void (InvoiceList::*action)()) {
-    Update();
-    (this->*action)();
-    return kNotify;
-  }
-
   InvoiceListRights CurrentRights() {
     accesslib::WindowRights& rights = Rights();
     InvoiceListRights held{
@@ -301,28 +290,21 @@ class InvoiceList : public ListWindow {
   }
 
   void Show(const InvoiceListButtons& b) {
-    runtime::Window& w = Window();
-    auto show = [&](const char* control, const ButtonState& state) {
-      w[control].SetHidden(!state.visible);
-      w[control].SetDisabled(!state.enabled);
-    };
-    show("?INSERT", b.insert);
-    show("?CHANGE", b.change);
-    show("?DELETE", b.remove);
-    show("?PREVIEW", b.preview);
-    show("?APPROVE", b.approve);
-    show("?GROUP1", b.printGroup);
-    show("?PRINT", b.print);
-    show("?GROUPREPRINT", b.reprintGroup);
-    show("?POST", b.post);
-    show("?CREATEINV", b.createInvoice);
-    show("?BATCHTAXINV", b.batchTaxInvoice);
-    show("?GROUP3", b.printForms);
-    show("?VOID", b.voiding);
-    show("?CHANGETRNO", b.changeNo);
-    for (int form = 0; form < 4; ++form) w[kPrintForms[form]].SetHidden(!b.printFormShown[form]);
-    w["?POST"].SetText(b.unpost ? "&Unpost" : "&Post");
-    w["?PRINT"].SetText(b.reprintLabel ? labels_.reprint : labels_.print);
+    ShowButton("?INSERT", b.insert);
+    ShowButton("?CHANGE", b.change);
+    ShowButton("?DELETE", b.remove);
+    ShowButton("?PREVIEW", b.preview);
+    ShowButton("?APPROVE", b.approve);
+    ShowButton("?GROUP1", b.printGroup);
+    ShowButton("?PRINT", b.print);
+    ShowButton("?GROUPREPRINT", b.reprintGroup);
+    ShowButton("?POST", b.post);
+    ShowButton("?CREATEINV", b.createInvoice);
+    ShowButton("?BATCHTAXINV", b.batchTaxInvoice);
+    ShowButton("?GROUP3", b.printForms);
+    ShowButton("?VOID", b.voiding);
+    ShowButton("?CHANGETRNO", b.changeNo);
+    ShowPrintAndPost(b.printFormShown, b.unpost, b.reprintLabel);
     if (b.netAmountShown != amountShown_ || !columnsShown_) ShowColumns(b.netAmountShown);
   }
 
@@ -346,9 +328,6 @@ class InvoiceList : public ListWindow {
   // By Sys, the newest invoices first.
   void OrderNewestFirst() { Browse().SetSortColumn(16); }
 
-  // The row read again from the table and the buttons made to follow it.
-  void Refresh() { Browse().RefreshSelectedRow(); }
-
   // After the header form: the row read again; after an insert the list is set up anew,
   // so that its filter follows the login's context as it is now.
   void TakeUpdateDone() {
@@ -370,45 +349,6 @@ class InvoiceList : public ListWindow {
     Refresh();
   }
 
-  void PostOrUnpost() {
-    if (RPT().Posted == 1) {
-      if (RPT().Approved == 1 && !Unpost()) return;
-      Refresh();
-      return;
-    }
-    if (PostWithoutJournal()) {
-      StoreHeaderFlag(HeaderFlag::Posted, 1);
-    } else {
-      if (!PostingChecksPass()) return;
-      if (ReceivingUnposted()) {
-        runtime::Message("IN Receiving must be posted first", "Warning", runtime::icon::kHand);
-      } else {
-        POSTBATCH_AP();
-      }
-    }
-    Refresh();
-  }
-
-  // False when refused (then the row is not read again).
-  static bool Unpost() {
-    if (PostWithoutJournal()) {
-      StoreHeaderFlag(HeaderFlag::Posted, 0);
-      return true;
-    }
-    if (JournalPosted(core::Clip(RPT().TrNo.View()))) {
-      runtime::Message(
-          "Error : Cannot unpost because computer generated journal in G/L has been posted.",
-          "Unposting Purchase Invoice", runtime::icon::kHand);
-      return false;
-    }
-    quarn::SendStatement(quarn::SqlCall("NoResultCall DBA.RP_BatchUnPost_NO")
-                             .Text(core::Clip(RPT().SiteID.View()))
-                             .Number(static_cast<long long>(RPT().Sys))
-                             .LoginAsHeld()
-                             .Str());
-    return true;
-  }
-
   // A receiving one of the invoice's lines was made from is not posted yet.
   static bool ReceivingUnposted() {
     std::string query =
@@ -417,27 +357,6 @@ class InvoiceList : public ListWindow {
         Quoted(core::Clip(RPT().SiteID.View())) + " and b.Sys=" + std::to_string(RPT().Sys) +
         " and Posted=0)";
     return quarn::QueryCount(query, quarn::SqlFailure::Stop()) == 1;
-  }
-
-  void Void() {
-    if (RPT().Approved != 0 || RPT().Posted != 0 ||
-        quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") != 0)
-      return;
-    if (runtime::Message("Are you sure you want to void this record ?|Voided records can not be "
-                         "restored.",
-                         "Void", runtime::icon::kQuestion,
-                         runtime::button::kYes | runtime::button::kNo,
-                         runtime::button::kNo) != runtime::button::kYes)
-      return;
-    StoreHeaderFlag(HeaderFlag::Void, 1);
-    Refresh();
-  }
-
-  void ChangeNumber() {
-    CHANGETRNO_AP();
-    Reset(false);
-    Refresh();
-    Window().Post(runtime::event::kNewSelection, Control("?LIST"));
   }
 
   void CreateInvoices() {
@@ -450,30 +369,11 @@ class InvoiceList : public ListWindow {
     Reset(false);
   }
 
-  // Preview (0), Print (1) and Print2 to Print5 (2 to 5); the printed mark shows after
-  // Preview and Print.
-  int Print(int form) {
-    Update();
-    PrintDocument(kPrintouts, form, RPT());
-    if (form <= 1) Refresh();
-    return kNotify;
-  }
-
-  bool TakeBatchPrint(int field) {
-    for (int form = 0; form < 5; ++form) {
-      if (field != Control(kPrintButtons[form])) continue;
-      BatchPrintDocuments(kPrintouts, form + 1, RPT());
-      return true;
-    }
-    return false;
-  }
-
   bool noRows_ = true;
   bool otherRefShown_ = false;
   bool amountShown_ = true;
   bool columnsShown_ = false;
   int afterUpdate_ = 0;  // the request of a header form that just closed
-  DocumentPrintLabels labels_;
   ListPeriod period_;
   InvoiceListRow row_{.none = true};
   InvoiceListButtons state_;
