@@ -9,13 +9,13 @@
 
 #include <string>
 
-#include "torva/adjustment/AdjustmentListState.h"
+#include "torva/frame/DocumentListState.h"
 
 namespace {
 
-using torva::AdjustmentListButtons;
-using torva::AdjustmentListRights;
-using torva::AdjustmentListRow;
+using torva::DocumentListButtons;
+using torva::DocumentListRights;
+using torva::DocumentListRow;
 using torva::ButtonState;
 using torva::ListPeriod;
 
@@ -26,7 +26,7 @@ char Letter(const ButtonState& state) {
 // Insert, Change, Delete, Preview, Approve, Print group, Print, Post, Print2 to Print5,
 // Void, Change No: 'E' enabled, 'd' disabled, '-' hidden; then "U" when Post reads
 // "&Unpost" and "R" when Print shows the reprint caption.
-std::string Letters(const AdjustmentListButtons& b) {
+std::string Letters(const DocumentListButtons& b) {
   std::string s;
   for (const ButtonState* state : {&b.insert, &b.change, &b.remove, &b.preview, &b.approve,
                                    &b.printGroup, &b.print, &b.post, &b.printForms, &b.voiding,
@@ -44,25 +44,25 @@ const ListPeriod kMissing{.found = false};
 const ListPeriod kOpening{.opening = true};
 // A supervisor sees Change No and form sets make Print2 to Print5 usable, so that the
 // row rule's effect on them shows.
-const AdjustmentListRights kAll{.supervisor = true, .useFormSet = true};
+const DocumentListRights kAll{.supervisor = true, .useFormSet = true};
 
-AdjustmentListRow Fresh() {
+DocumentListRow Fresh() {
   return {.loginApprover = true, .loginOwnsRow = true};
 }
 template <typename Change>
-AdjustmentListRow With(Change change) {
-  AdjustmentListRow row = Fresh();
+DocumentListRow With(Change change) {
+  DocumentListRow row = Fresh();
   change(row);
   return row;
 }
 
 TEST(AdjustmentListState, TheRowAndThePeriodDecideTheActions) {
-  AdjustmentListRow approved = With([](auto& r) { r.approved = r.loginRowApproved = true; });
-  AdjustmentListRow posted = approved;
+  DocumentListRow approved = With([](auto& r) { r.approved = r.loginRowApproved = true; });
+  DocumentListRow posted = approved;
   posted.posted = true;
   struct Case {
     const char* name;
-    AdjustmentListRow row;
+    DocumentListRow row;
     ListPeriod period;
     const char* expected;
   } cases[] = {
@@ -89,16 +89,16 @@ TEST(AdjustmentListState, TheRowAndThePeriodDecideTheActions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Letters(torva::AdjustmentListState(c.row, c.period, kAll)), c.expected);
+    EXPECT_EQ(Letters(torva::DocumentListState(c.row, c.period, kAll)), c.expected);
   }
 }
 
 TEST(AdjustmentListState, EachRightGovernsItsControls) {
-  AdjustmentListRow printed = With([](auto& r) { r.printed = true; });
+  DocumentListRow printed = With([](auto& r) { r.printed = true; });
   struct Case {
     const char* name;
-    AdjustmentListRights rights;
-    AdjustmentListRow row;
+    DocumentListRights rights;
+    DocumentListRow row;
     const char* expected;
   } cases[] = {
       {"a clerk outside CHANGENO", {}, Fresh(), "EEEEEEEdEE-"},
@@ -124,27 +124,27 @@ TEST(AdjustmentListState, EachRightGovernsItsControls) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AdjustmentListRights rights = c.rights;
+    DocumentListRights rights = c.rights;
     rights.useFormSet = true;
-    EXPECT_EQ(Letters(torva::AdjustmentListState(c.row, kOpen, rights)), c.expected);
+    EXPECT_EQ(Letters(torva::DocumentListState(c.row, kOpen, rights)), c.expected);
   }
 }
 
 TEST(AdjustmentListState, ThePriceRightAndTheFormRightsShapeTheirColumnAndButtons) {
-  AdjustmentListRights rights{.printForms = {true, false, true, false}, .price = false,
+  DocumentListRights rights{.printForms = {true, false, true, false}, .price = false,
                               .useFormSet = true};
-  AdjustmentListButtons b = torva::AdjustmentListState(Fresh(), kOpen, rights);
+  DocumentListButtons b = torva::DocumentListState(Fresh(), kOpen, rights);
   EXPECT_FALSE(b.netAmountShown);
   EXPECT_EQ(b.printFormShown[0], true);
   EXPECT_EQ(b.printFormShown[1], false);
   EXPECT_EQ(b.printFormShown[3], false);
   EXPECT_TRUE(b.printForms.enabled);
   // The reprint frame follows its right alone.
-  EXPECT_FALSE(torva::AdjustmentListState(Fresh(), kOpen, {.reprint = false}).reprintGroup.visible);
+  EXPECT_FALSE(torva::DocumentListState(Fresh(), kOpen, {.reprint = false}).reprintGroup.visible);
   // Without form sets, or on a void document, Print2 to Print5 stay disabled.
-  EXPECT_FALSE(torva::AdjustmentListState(Fresh(), kOpen, {}).printForms.enabled);
-  AdjustmentListRow voided = With([](auto& r) { r.voided = true; });
-  EXPECT_FALSE(torva::AdjustmentListState(voided, kClosed, rights).printForms.enabled);
+  EXPECT_FALSE(torva::DocumentListState(Fresh(), kOpen, {}).printForms.enabled);
+  DocumentListRow voided = With([](auto& r) { r.voided = true; });
+  EXPECT_FALSE(torva::DocumentListState(voided, kClosed, rights).printForms.enabled);
 }
 
 TEST(AdjustmentListState, ThePeriodRuleAloneDisablesOnlyItsButtons) {
@@ -161,8 +161,8 @@ TEST(AdjustmentListState, ThePeriodRuleAloneDisablesOnlyItsButtons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AdjustmentListButtons b;
-    torva::ApplyAdjustmentPeriodRule(c.period, b);
+    DocumentListButtons b;
+    torva::ApplyDocumentPeriodRule(c.period, b);
     EXPECT_EQ(Letters(b), c.expected);
   }
 }

@@ -5,11 +5,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/access/Access.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RunWindow.h"
-#include "platform/core/Text.h"
-#include "platform/quarn/GETDETAILAPPROVED.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/WindowCounts.h"
@@ -18,11 +15,8 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
-#include "torva/adjustment/AdjustmentListState.h"
 #include "torva/frame/DocumentList.h"
 #include "torva/frame/DocumentListUpdate.h"
-#include "torva/frame/ReadByKey.h"
-#include "torva/posting/ApprovalChain.h"
 #include "torva/posting/DocumentListWindow.h"
 #include "torva/settings/APDefaults.h"
 
@@ -31,7 +25,6 @@ namespace {
 
 using classlib::level::kBenign;
 using quarn::RPT;
-namespace right = adjustment_list_right;
 
 // The icon list's numbers of the status flags.
 constexpr StatusIcons kIcons{.voided = 3, .posted = 4, .printed = 2, .approved = 4};
@@ -47,22 +40,7 @@ ListProfile MakeProfile(const AdjustmentListKind& kind) {
   return ListProfile{
       .procedure = kind.procedure,
       .resource = kind.resource,
-      .rights = {.key = kind.procedure,
-                 .rights = {{right::kInsert, "Insert"},
-                            {right::kChange, "Change"},
-                            {right::kDelete, "Delete"},
-                            {right::kPostUnpost, "Post/Unpost"},
-                            {right::kPrint, "Print"},
-                            {right::kRestrictChangeNo, "Restrict ChangeNo"},
-                            {right::kVoid, "Void"},
-                            {right::kPrint2, "Print2"},
-                            {right::kPrint2 + 1, "Print3"},
-                            {right::kPrint2 + 2, "Print4"},
-                            {right::kPrint2 + 3, "Print5"},
-                            {right::kApprove, "Approve"},
-                            {right::kPrice, "Price"},
-                            {right::kPreview, "Preview"},
-                            {right::kReprint, "Reprint"}}},
+      .rights = DocumentRightsProfile(kind.procedure, {}),
       .files = {"DUMMYTOTALS", "PXFORM", "PXPERIOD", "PX_PRINTBUTTONPARAMETER", "RPTRHDRAPPROVAL",
                 "PXAPPROVALSETDTL", "GLTRHDR", "PXENTITY", "GLCOA", "RPPMTSCH", "PXSETUP",
                 "GLCOSTCENTER"},
@@ -129,8 +107,8 @@ class AdjustmentList : public DocumentListWindow {
   // The period rule goes first, so that a button it disables does not act.
   void BeforeListEvent() override {
     period_ = ReadListPeriod();
-    AdjustmentListButtons before = state_;
-    ApplyAdjustmentPeriodRule(period_, before);
+    DocumentListButtons before = state_;
+    ApplyDocumentPeriodRule(period_, before);
     Show(before);
   }
 
@@ -140,7 +118,7 @@ class AdjustmentList : public DocumentListWindow {
       Refresh();
     }
     int field = Window().Field();
-    if (field == Control("?LIST") || field == 0) ReadRow();
+    if (field == Control("?LIST") || field == 0) row_ = ReadDocumentRow(period_, noRows_);
     ShowButtons();
   }
 
@@ -182,74 +160,13 @@ class AdjustmentList : public DocumentListWindow {
   }
 
  private:
-  AdjustmentListRights CurrentRights() {
-    accesslib::WindowRights& rights = Rights();
-    AdjustmentListRights held{
-        .insert = rights.Holds(right::kInsert),
-        .change = rights.Holds(right::kChange),
-        .remove = rights.Holds(right::kDelete),
-        .postUnpost = rights.Holds(right::kPostUnpost),
-        .print = rights.Holds(right::kPrint),
-        .restrictChangeNo = rights.Holds(right::kRestrictChangeNo),
-        .voiding = rights.Holds(right::kVoid),
-        .approve = rights.Holds(right::kApprove),
-        .price = rights.Holds(right::kPrice),
-        .preview = rights.Holds(right::kPreview),
-        .reprint = rights.Holds(right::kReprint),
-        .supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3,
-        .changeNoGroup =
-            core::Upper(core::Clip(quarn::GLO_CurrentUserGroup().View())) == "CHANGENO",
-        .useFormSet = quarn::GLO_APUseFormSet() == 1};
-    for (size_t form = 0; form < 4; ++form)
-      held.printForms[form] = rights.Holds(right::kPrint2 + form);
-    return held;
-  }
-
-  // The highlighted document's state, read again from the table in an open period.
-  void ReadRow() {
-    row_ = AdjustmentListRow{.none = noRows_};
-    if (noRows_) return;
-    row_.voided = RPT().Void_ != 0;
-    row_.printed = RPT().Printed != 0;
-    if (!period_.found || period_.apStatus != 0) return;
-    row_.headerFound =
-        ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") == classlib::kNoError;
-    if (row_.headerFound) {
-      row_.approved = RPT().Approved == 1;
-      row_.posted = RPT().Posted != 0;
-      row_.voided = RPT().Void_ != 0;
-      row_.printed = RPT().Printed != 0;
-      row_.systemType = quarn::RPT1().System_ == 1;
-      row_.tabHasRows = DocumentsOfTab() != 0;
-      row_.partlyApproved =
-          !row_.approved && quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1;
-    }
-    ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
-    approverNo_ = chain.ApproverNo();
-    groupNo_ = chain.GroupNo();
-    row_.loginApprover = row_.loginOwnsRow = chain.IsApprover();
-    row_.loginRowApproved = chain.LoginApproved();
-  }
-
   void ShowButtons() {
-    state_ = AdjustmentListState(row_, period_, CurrentRights());
+    state_ = DocumentListState(row_, period_, HeldRights());
     Show(state_);
   }
 
-  void Show(const AdjustmentListButtons& b) {
-    ShowButton("?INSERT", b.insert);
-    ShowButton("?CHANGE", b.change);
-    ShowButton("?DELETE", b.remove);
-    ShowButton("?PREVIEW", b.preview);
-    ShowButton("?APPROVE", b.approve);
-    ShowButton("?GROUP1", b.printGroup);
-    ShowButton("?PRINT", b.print);
-    ShowButton("?GROUPREPRINT", b.reprintGroup);
-    ShowButton("?POST", b.post);
-    ShowButton("?GROUP3", b.printForms);
-    ShowButton("?VOID", b.voiding);
-    ShowButton("?CHANGETRNO", b.changeNo);
-    ShowPrintAndPost(b.printFormShown, b.unpost, b.reprintLabel);
+  void Show(const DocumentListButtons& b) {
+    ShowDocumentButtons(b);
     if (b.netAmountShown != amountShown_ || !columnsShown_) ShowColumns(b.netAmountShown);
   }
 
@@ -276,7 +193,7 @@ class AdjustmentList : public DocumentListWindow {
     InvoiceApprovalHooks hooks{
         .storeHeader = [] { classlib::FileManager::ForFile("RPTRANSHDR").Update(); },
         .headerTransaction = kind_.headerTransaction};
-    ApproveFromList(approverNo_, groupNo_, hooks, kind_.approval);
+    ApproveFromList(ApproverNo(), GroupNo(), hooks, kind_.approval);
     Refresh();
   }
 
@@ -287,11 +204,8 @@ class AdjustmentList : public DocumentListWindow {
   bool columnsShown_ = false;
   bool afterUpdate_ = false;  // the update form just closed
   ListPeriod period_;
-  AdjustmentListRow row_{.none = true};
-  AdjustmentListButtons state_;
-  // The login's place in the highlighted document's chain, as it was when highlighted.
-  core::SHORT approverNo_ = 0;
-  core::BYTE groupNo_ = 0;
+  DocumentListRow row_{.none = true};
+  DocumentListButtons state_;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/access/Access.h"
+#include "platform/classlib/FileManager.h"
 #include "platform/core/SqlText.h"
 #include "platform/core/Text.h"
 #include "platform/quarn/GETDETAILAPPROVED.h"
@@ -13,7 +15,9 @@
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/ReadByKey.h"
 #include "torva/numbering/NumberingWindows.h"
+#include "torva/posting/ApprovalChain.h"
 #include "torva/posting/ListPosting.h"
 #include "torva/posting/PostingWindows.h"
 
@@ -32,6 +36,27 @@ std::string Quoted(std::string_view value) {
 }
 
 }  // namespace
+
+RightsProfile DocumentRightsProfile(std::string_view key, const DocumentRightPositions& at) {
+  RightsProfile profile{.key = key,
+                        .rights = {{at.insert, "Insert"},
+                                   {at.change, "Change"},
+                                   {at.remove, "Delete"},
+                                   {at.postUnpost, "Post/Unpost"},
+                                   {at.print, "Print"},
+                                   {at.restrictChangeNo, "Restrict ChangeNo"},
+                                   {at.voiding, "Void"},
+                                   {at.print2, "Print2"},
+                                   {at.print2 + 1, "Print3"},
+                                   {at.print2 + 2, "Print4"},
+                                   {at.print2 + 3, "Print5"},
+                                   {at.approve, "Approve"},
+                                   {at.price, "Price"},
+                                   {at.preview, "Preview"},
+                                   {at.reprint, "Reprint"}}};
+  if (at.createInvoice != 0) profile.rights.push_back({at.createInvoice, "Create Invoice"});
+  return profile;
+}
 
 DocumentListWindow::DocumentListWindow(const ListProfile& profile, const DocumentListProfile& list,
                                        runtime::Window& window)
@@ -135,6 +160,77 @@ void DocumentListWindow::TakeTabChange() {
   Browse().Reset(1);
   Browse().ResetQueue();
   Window().Post(runtime::event::kNewSelection, Control("?LIST"));
+}
+
+DocumentListRights DocumentListWindow::HeldRights() {
+  accesslib::WindowRights& rights = Rights();
+  const DocumentRightPositions& at = list_.rights;
+  DocumentListRights held{
+      .insert = rights.Holds(at.insert),
+      .change = rights.Holds(at.change),
+      .remove = rights.Holds(at.remove),
+      .postUnpost = rights.Holds(at.postUnpost),
+      .print = rights.Holds(at.print),
+      .restrictChangeNo = rights.Holds(at.restrictChangeNo),
+      .voiding = rights.Holds(at.voiding),
+      .approve = rights.Holds(at.approve),
+      .price = rights.Holds(at.price),
+      .preview = rights.Holds(at.preview),
+      .createInvoice = at.createInvoice != 0 && rights.Holds(at.createInvoice),
+      .reprint = rights.Holds(at.reprint),
+      .supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3,
+      .changeNoGroup = core::Upper(core::Clip(quarn::GLO_CurrentUserGroup().View())) == "CHANGENO",
+      .useFormSet = quarn::GLO_APUseFormSet() == 1};
+  for (size_t form = 0; form < 4; ++form) held.printForms[form] = rights.Holds(at.print2 + form);
+  return held;
+}
+
+DocumentListRow DocumentListWindow::ReadDocumentRow(const ListPeriod& period, bool noRows) {
+  DocumentListRow row{.none = noRows};
+  if (noRows) return row;
+  row.voided = RPT().Void_ != 0;
+  row.printed = RPT().Printed != 0;
+  if (!period.found || period.apStatus != 0) return row;
+  row.headerFound =
+      ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") == classlib::kNoError;
+  if (row.headerFound) {
+    row.approved = RPT().Approved == 1;
+    row.posted = RPT().Posted != 0;
+    row.voided = RPT().Void_ != 0;
+    row.printed = RPT().Printed != 0;
+    row.partlyApproved =
+        !row.approved && quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1;
+    if (list_.tabbed) {
+      row.systemType = quarn::RPT1().System_ == 1;
+      row.tabHasRows = DocumentsOfTab() != 0;
+    }
+  }
+  ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
+  approverNo_ = chain.ApproverNo();
+  groupNo_ = chain.GroupNo();
+  row.loginApprover = row.loginOwnsRow = chain.IsApprover();
+  row.loginRowApproved = chain.LoginApproved();
+  return row;
+}
+
+void DocumentListWindow::ShowDocumentButtons(const DocumentListButtons& b) {
+  ShowButton("?INSERT", b.insert);
+  ShowButton("?CHANGE", b.change);
+  ShowButton("?DELETE", b.remove);
+  ShowButton("?PREVIEW", b.preview);
+  ShowButton("?APPROVE", b.approve);
+  ShowButton("?GROUP1", b.printGroup);
+  ShowButton("?PRINT", b.print);
+  ShowButton("?GROUPREPRINT", b.reprintGroup);
+  ShowButton("?POST", b.post);
+  if (list_.invoicing) {
+    ShowButton("?CREATEINV", b.createInvoice);
+    ShowButton("?BATCHTAXINV", b.batchTaxInvoice);
+  }
+  ShowButton("?GROUP3", b.printForms);
+  ShowButton("?VOID", b.voiding);
+  ShowButton("?CHANGETRNO", b.changeNo);
+  ShowPrintAndPost(b.printFormShown, b.unpost, b.reprintLabel);
 }
 
 void DocumentListWindow::VoidDocument(bool byRows) {

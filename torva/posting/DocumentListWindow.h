@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/FieldTypes.h"
+#include "torva/frame/DocumentListState.h"
 #include "torva/frame/ListState.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/lookups/DocumentPrint.h"
@@ -27,7 +28,14 @@ struct DocumentListProfile {
   const char* unpostCaption;             // the title of the unpost refusal
   bool tabbed = false;                   // General and System Generated tabs
   bool emptyFormLabels = true;           // an empty label still captions Print2 to Print5
+  // For a list whose buttons follow DocumentListState: the positions of its rights, and
+  // whether it has the invoicing buttons (Create Invoice, Batch Tax Inv).
+  DocumentRightPositions rights = {};
+  bool invoicing = false;
 };
+
+// The rights list of a list whose buttons follow DocumentListState, under its key.
+RightsProfile DocumentRightsProfile(std::string_view key, const DocumentRightPositions& at);
 
 class DocumentListWindow : public ListWindow {
  public:
@@ -69,6 +77,16 @@ class DocumentListWindow : public ListWindow {
   std::string TabFilter() const;
   core::LONG DocumentsOfTab() const;
 
+  // For a list whose buttons follow DocumentListState: what the login holds; the
+  // highlighted document read again in an open period with the login's place in its
+  // chain; the buttons shown (the net amount column is the list's own).
+  DocumentListRights HeldRights();
+  DocumentListRow ReadDocumentRow(const ListPeriod& period, bool noRows);
+  void ShowDocumentButtons(const DocumentListButtons& buttons);
+  // The login's place in the highlighted document's chain, as it was when highlighted.
+  core::SHORT ApproverNo() const { return approverNo_; }
+  core::BYTE GroupNo() const { return groupNo_; }
+
   // Void of an open document (also one approved by its rows when `byRows`), asked first.
   void VoidDocument(bool byRows);
   // Post of an unposted document, Unpost of a posted and approved one.
@@ -90,6 +108,8 @@ class DocumentListWindow : public ListWindow {
   std::vector<Button> buttons_;
   DocumentPrintLabels labels_;
   core::SHORT tab_ = 0;
+  core::SHORT approverNo_ = 0;
+  core::BYTE groupNo_ = 0;
 };
 
 }  // namespace torva

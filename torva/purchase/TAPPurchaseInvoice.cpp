@@ -43,7 +43,6 @@
 #include "torva/posting/PostingWindows.h"
 #include "torva/posting/TaxWindows.h"
 #include "torva/purchase/InvoiceApproval.h"
-#include "torva/purchase/InvoiceListState.h"
 #include "torva/purchase/PurchaseWindows.h"
 #include "torva/settings/APDefaults.h"
 
@@ -53,30 +52,14 @@ namespace {
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 using quarn::RPT;
-namespace right = invoice_list_right;
-
 constexpr const char* kProcedure = "TAPPurchaseInvoice";
+// Create Invoice stands before Reprint in the rights list.
+constexpr DocumentRightPositions kRights{.reprint = 18, .createInvoice = 17};
 
 const ListProfile kProfile{
     .procedure = kProcedure,
     .resource = "torva$torva080",
-    .rights = {.key = kProcedure,
-               .rights = {{right::kInsert, "Insert"},
-                          {right::kChange, "Change"},
-                          {right::kDelete, "Delete"},
-                          {right::kPostUnpost, "Post/Unpost"},
-                          {right::kPrint, "Print"},
-                          {right::kRestrictChangeNo, "Restrict ChangeNo"},
-                          {right::kVoid, "Void"},
-                          {right::kPrint2, "Print2"},
-                          {right::kPrint2 + 1, "Print3"},
-                          {right::kPrint2 + 2, "Print4"},
-                          {right::kPrint2 + 3, "Print5"},
-                          {right::kApprove, "Approve"},
-                          {right::kPrice, "Price"},
-                          {right::kPreview, "Preview"},
-                          {right::kCreateInvoice, "Create Invoice"},
-                          {right::kReprint, "Reprint"}}},
+    .rights = DocumentRightsProfile(kProcedure, kRights),
     .files = {"DUMMYTOTALS", "PXFORM", "PXPERIOD", "PX_PRINTBUTTONPARAMETER", "RPTRHDRAPPROVAL",
               "PXAPPROVALSETDTL", "GLTRHDR", "PXENTITY", "GLCOA", "RPPMTSCH", "VSUMRPTRANSDTL",
               "PXSETUP", "GLCOSTCENTER"},
@@ -120,7 +103,9 @@ constexpr DocumentPrintouts kPrintouts{
 
 const DocumentListProfile kList{.transCode = 1,
                                 .printouts = kPrintouts,
-                                .unpostCaption = "Unposting Purchase Invoice"};
+                                .unpostCaption = "Unposting Purchase Invoice",
+                                .rights = kRights,
+                                .invoicing = true};
 
 // The icon list's numbers of the status flags.
 constexpr StatusIcons kIcons{.voided = 2, .posted = 5, .printed = 4, .approved = 3};
@@ -180,15 +165,15 @@ class InvoiceList : public DocumentListWindow {
   // The period rule goes first, so that a button it disables does not act.
   void BeforeListEvent() override {
     period_ = ReadListPeriod();
-    InvoiceListButtons before = state_;
-    ApplyInvoicePeriodRule(period_, before);
+    DocumentListButtons before = state_;
+    ApplyDocumentPeriodRule(period_, before);
     Show(before);
   }
 
   void AfterListEvent() override {
     if (afterUpdate_ != 0) TakeUpdateDone();
     int field = Window().Field();
-    if (field == Control("?LIST") || field == 0) ReadRow();
+    if (field == Control("?LIST") || field == 0) row_ = ReadDocumentRow(period_, noRows_);
     ShowButtons();
   }
 
@@ -236,75 +221,13 @@ class InvoiceList : public DocumentListWindow {
   }
 
  private:
-  InvoiceListRights CurrentRights() {
-    accesslib::WindowRights& rights = Rights();
-    InvoiceListRights held{
-        .insert = rights.Holds(right::kInsert),
-        .change = rights.Holds(right::kChange),
-        .remove = rights.Holds(right::kDelete),
-        .postUnpost = rights.Holds(right::kPostUnpost),
-        .print = rights.Holds(right::kPrint),
-        .restrictChangeNo = rights.Holds(right::kRestrictChangeNo),
-        .voiding = rights.Holds(right::kVoid),
-        .approve = rights.Holds(right::kApprove),
-        .price = rights.Holds(right::kPrice),
-        .preview = rights.Holds(right::kPreview),
-        .createInvoice = rights.Holds(right::kCreateInvoice),
-        .reprint = rights.Holds(right::kReprint),
-        .supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3,
-        .changeNoGroup =
-            core::Upper(core::Clip(quarn::GLO_CurrentUserGroup().View())) == "CHANGENO",
-        .useFormSet = quarn::GLO_APUseFormSet() == 1};
-    for (size_t form = 0; form < 4; ++form)
-      held.printForms[form] = rights.Holds(right::kPrint2 + form);
-    return held;
-  }
-
-  // The highlighted invoice's state, read again from the table in an open period.
-  void ReadRow() {
-    row_ = InvoiceListRow{.none = noRows_};
-    if (noRows_) return;
-    row_.voided = RPT().Void_ != 0;
-    row_.printed = RPT().Printed != 0;
-    if (!period_.found || period_.apStatus != 0) return;
-    row_.headerFound =
-        ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") == classlib::kNoError;
-    if (row_.headerFound) {
-      row_.approved = RPT().Approved == 1;
-      row_.posted = RPT().Posted != 0;
-      row_.voided = RPT().Void_ != 0;
-      row_.printed = RPT().Printed != 0;
-      row_.partlyApproved =
-          !row_.approved && quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1;
-    }
-    ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
-    approverNo_ = chain.ApproverNo();
-    groupNo_ = chain.GroupNo();
-    row_.loginApprover = row_.loginOwnsRow = chain.IsApprover();
-    row_.loginRowApproved = chain.LoginApproved();
-  }
-
   void ShowButtons() {
-    state_ = InvoiceListState(row_, period_, CurrentRights());
+    state_ = DocumentListState(row_, period_, HeldRights());
     Show(state_);
   }
 
-  void Show(const InvoiceListButtons& b) {
-    ShowButton("?INSERT", b.insert);
-    ShowButton("?CHANGE", b.change);
-    ShowButton("?DELETE", b.remove);
-    ShowButton("?PREVIEW", b.preview);
-    ShowButton("?APPROVE", b.approve);
-    ShowButton("?GROUP1", b.printGroup);
-    ShowButton("?PRINT", b.print);
-    ShowButton("?GROUPREPRINT", b.reprintGroup);
-    ShowButton("?POST", b.post);
-    ShowButton("?CREATEINV", b.createInvoice);
-    ShowButton("?BATCHTAXINV", b.batchTaxInvoice);
-    ShowButton("?GROUP3", b.printForms);
-    ShowButton("?VOID", b.voiding);
-    ShowButton("?CHANGETRNO", b.changeNo);
-    ShowPrintAndPost(b.printFormShown, b.unpost, b.reprintLabel);
+  void Show(const DocumentListButtons& b) {
+    ShowDocumentButtons(b);
     if (b.netAmountShown != amountShown_ || !columnsShown_) ShowColumns(b.netAmountShown);
   }
 
@@ -345,7 +268,7 @@ class InvoiceList : public DocumentListWindow {
   void Approve() {
     InvoiceApprovalHooks hooks{
         .storeHeader = [] { classlib::FileManager::ForFile("RPTRANSHDR").Update(); }};
-    ApproveFromList(approverNo_, groupNo_, hooks);
+    ApproveFromList(ApproverNo(), GroupNo(), hooks);
     Refresh();
   }
 
@@ -375,11 +298,8 @@ class InvoiceList : public DocumentListWindow {
   bool columnsShown_ = false;
   int afterUpdate_ = 0;  // the request of a header form that just closed
   ListPeriod period_;
-  InvoiceListRow row_{.none = true};
-  InvoiceListButtons state_;
-  // The login's place in the highlighted invoice's chain, as it was when highlighted.
-  core::SHORT approverNo_ = 0;
-  core::BYTE groupNo_ = 0;
+  DocumentListRow row_{.none = true};
+  DocumentListButtons state_;
 };
 
 const ExportRegistration kExport("TAPPURCHASEINVOICE", "()", &ExportedWindow<&TAPPURCHASEINVOICE>);

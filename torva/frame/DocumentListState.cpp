@@ -1,4 +1,4 @@
-#include "torva/adjustment/AdjustmentListState.h"
+#include "torva/frame/DocumentListState.h"
 
 namespace torva {
 namespace {
@@ -6,15 +6,15 @@ namespace {
 constexpr ButtonState kDisabled{.visible = true, .enabled = false};
 
 // The rule of the highlighted row, before the period rule and the rights have their say.
-void FollowRow(const AdjustmentListRow& row, const ListPeriod& period, bool useFormSet,
-               AdjustmentListButtons& b) {
+void FollowRow(const DocumentListRow& row, const ListPeriod& period, bool useFormSet,
+               DocumentListButtons& b) {
   if (row.none) {
-    b.approve = b.changeNo = b.post = b.voiding = b.print = b.preview = b.printForms = kDisabled;
+    b.preview = b.approve = b.print = b.post = b.printForms = b.voiding = b.changeNo = kDisabled;
     return;
   }
   bool formsUsable = useFormSet && !row.voided;
   if (!period.found || period.apStatus != 0) {
-    b.changeNo = b.post = b.voiding = b.approve = kDisabled;
+    b.changeNo = b.post = b.voiding = b.approve = b.createInvoice = kDisabled;
     b.printForms.enabled = formsUsable;
     return;
   }
@@ -44,8 +44,8 @@ void FollowRow(const AdjustmentListRow& row, const ListPeriod& period, bool useF
 
 // Print shows what the login may print: an unprinted document needs the print right, a
 // printed one the reprint right; its caption follows the printed mark.
-void FollowPrintRights(const AdjustmentListRow& row, const AdjustmentListRights& rights,
-                       AdjustmentListButtons& b) {
+void FollowPrintRights(const DocumentListRow& row, const DocumentListRights& rights,
+                       DocumentListButtons& b) {
   bool mayPrint = rights.print || rights.supervisor;
   bool mayReprint = rights.reprint || rights.supervisor;
   b.printGroup.visible = mayPrint || mayReprint;
@@ -54,7 +54,7 @@ void FollowPrintRights(const AdjustmentListRow& row, const AdjustmentListRights&
   if (row.printed ? !mayReprint : !mayPrint) b.print.visible = false;
 }
 
-void ApplyRights(const AdjustmentListRights& rights, AdjustmentListButtons& b) {
+void ApplyRights(const DocumentListRights& rights, DocumentListButtons& b) {
   if (!rights.insert) b.insert.enabled = false;
   if (!rights.change) b.change.enabled = false;
   if (!rights.remove) b.remove.enabled = false;
@@ -62,6 +62,7 @@ void ApplyRights(const AdjustmentListRights& rights, AdjustmentListButtons& b) {
   if (!rights.voiding) b.voiding.visible = false;
   if (!rights.approve) b.approve.visible = false;
   if (!rights.preview) b.preview.visible = false;
+  if (!rights.createInvoice) b.createInvoice.visible = false;
   if (!rights.reprint) b.reprintGroup.visible = false;
   for (int i = 0; i < 4; ++i) b.printFormShown[i] = rights.printForms[i];
   b.netAmountShown = rights.price;
@@ -71,21 +72,21 @@ void ApplyRights(const AdjustmentListRights& rights, AdjustmentListButtons& b) {
 
 }  // namespace
 
-void ApplyAdjustmentPeriodRule(const ListPeriod& period, AdjustmentListButtons& b) {
+void ApplyDocumentPeriodRule(const ListPeriod& period, DocumentListButtons& b) {
   if (!period.found) return;
   if (period.opening) {
-    b.insert.enabled = b.change.enabled = b.remove.enabled = false;
+    b.insert.enabled = b.change.enabled = b.remove.enabled = b.createInvoice.enabled = false;
   } else if (period.apStatus == 1 || period.apStatus == 2) {
-    b.insert.enabled = b.remove.enabled = b.post.enabled = false;
+    b.insert.enabled = b.remove.enabled = b.post.enabled = b.createInvoice.enabled = false;
   }
 }
 
-AdjustmentListButtons AdjustmentListState(const AdjustmentListRow& row, const ListPeriod& period,
-                                          const AdjustmentListRights& rights) {
-  AdjustmentListButtons b;
+DocumentListButtons DocumentListState(const DocumentListRow& row, const ListPeriod& period,
+                                    const DocumentListRights& rights) {
+  DocumentListButtons b;
   FollowRow(row, period, rights.useFormSet, b);
   FollowPrintRights(row, rights, b);
-  ApplyAdjustmentPeriodRule(period, b);
+  ApplyDocumentPeriodRule(period, b);
   ApplyRights(rights, b);
   return b;
 }
