@@ -6,16 +6,13 @@
 // no-journal mode and the database's refusal to unpost there a document whose journal the
 // ledger posted, Void, Change No, the delete log, the prints and the batch print.
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "PaymentWindowTest.h"
+#include "DocumentListTest.h"
 #include "platform/quarn/Globals.h"
-#include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
 #include "tests/support/PdfText.h"
-#include "tests/support/ScriptPlayer.h"
 #include "torva/adjustment/AdjustmentWindows.h"
 #include "torva/settings/APDefaults.h"
 
@@ -24,42 +21,25 @@ namespace {
 using ledgertest::TestCostCentre;
 using testsupport::Quoted;
 using torvatest::D;
-using Player = testsupport::ScriptPlayer;
 
 constexpr const char* kList = "  window \"AP Credit Note\"\n";
 
-class CreditNoteListTest : public torvatest::PaymentWindowTest {
+class CreditNoteListTest : public torvatest::DocumentListTest {
  protected:
+  CreditNoteListTest() : DocumentListTest("AP Credit Note", &torva::TAPCREDITNOTE) {}
+
   void SetUp() override {
-    PaymentWindowTest::SetUp();
+    DocumentListTest::SetUp();
     if (!Ready()) return;
     quarn::GLO_APDefaultJournalType() = "CN";
-    report::ReportOutput& output = report::ReportOutput::Shared();
-    output.SetFolder(folder_->Path());
-    output.ClearRecords();
-    Sql("insert into DBA.PX_PrintButtonReportFile (ReportID, ReportFile, Label, Permission) values "
-        "('1000021', 'AP_CreditNote.rpt', 'Credit Note', 1), "
-        "('1000021R', 'AP_CreditNote.rpt', 'Reprint', 1), "
-        "('1000022', 'AP_CreditNote.rpt', 'Second', 1), "
-        "('1000023', 'AP_CreditNote.rpt', 'Third', 1), "
-        "('1000024', 'AP_CreditNote.rpt', 'Fourth', 1), "
-        "('1000025', 'AP_CreditNote.rpt', 'Fifth', 1), "
-        "('1010054', '\\\\srv\\AP_CreditNote.rpt', 'Batch', 1), "
-        "('1010055', 'C:\\AP_CreditNote.rpt', 'Batch', 1)");
-    for (const char* id : {"1000021", "1000022", "1000023", "1000024", "1000025"}) {
-      Sql(std::string("insert into DBA.PX_PrintButtonParameter (ReportID, ParameterName, "
-                      "ValueType, Kind, Value) values ('") +
-          id + "', 'SiteID', '', 'E', 'RPT:SiteID'), ('" + id + "', 'Sys', '', 'E', 'RPT:Sys')");
-    }
-    for (const char* id : {"1010054", "1010055"}) {
-      Sql(std::string("insert into DBA.PX_PrintButtonParameter (ReportID, ParameterName, "
-                      "ValueType, Kind, Value) values ('") +
-          id + "', 'SiteID', '', 'E', 'PXB:SiteID'), ('" + id + "', 'Sys', '', 'E', 'PXB:Sys')");
-    }
-  }
-  void TearDown() override {
-    report::ReportOutput::Shared().SetFolder({});
-    PaymentWindowTest::TearDown();
+    Printouts({{"1000021", "AP_CreditNote.rpt", "Credit Note"},
+               {"1000021R", "AP_CreditNote.rpt", "Reprint"},
+               {"1000022", "AP_CreditNote.rpt", "Second"},
+               {"1000023", "AP_CreditNote.rpt", "Third"},
+               {"1000024", "AP_CreditNote.rpt", "Fourth"},
+               {"1000025", "AP_CreditNote.rpt", "Fifth"},
+               {"1010054", "\\\\srv\\AP_CreditNote.rpt", "Batch", true},
+               {"1010055", "C:\\AP_CreditNote.rpt", "Batch", true}});
   }
 
   // A rupiah credit adjustment of the clerk's type CN in period 2 on the contra account,
@@ -82,25 +62,11 @@ class CreditNoteListTest : public torvatest::PaymentWindowTest {
     Sql("insert into DBA.GLCOACC (COAID, CC_No, CC_ID) values (9015, 1, 'PUR'), "
         "(9015, 1, 'OPS')");
   }
-  static std::string Ticked(long long sys) {
-    return Rows("select Approved from DBA.RPTrHdrApproval where SiteID = 'S1' and Sys = " +
-                std::to_string(sys) + " order by ApproverNo");
-  }
   static std::string Lines(const std::string& number) {
     return Rows("select Role, COAID, Amount from DBA.GLTRDtl where JournalNo = '" + number +
                 "' order by Role");
   }
 
-  std::vector<std::string> Play(const std::string& steps) {
-    player_ = std::make_unique<Player>(kList + steps);
-    return player_->Play(&torva::TAPCREDITNOTE);
-  }
-  void Expect(const std::string& steps) {
-    for (const std::string& failure : Play(steps)) ADD_FAILURE() << failure;
-  }
-  bool Sent(const std::string& text) const { return player_->Sent(text); }
-
-  std::unique_ptr<Player> player_;
 };
 
 TEST_P(CreditNoteListTest, EachTabListsTheAdjustmentsOfItsTypesWithTheirContraAccount) {
@@ -354,19 +320,7 @@ TEST_P(CreditNoteListTest, WithoutJournalsPostAndUnpostOnlySetTheMarkWhileTheLed
 TEST_P(CreditNoteListTest, VoidAsksAndMarksOnlyTheVoidAndTheLogin) {
   if (!Ready()) return;
   Credit(1, "CN-1");
-  std::string before = Header(1);
-  const std::string ask =
-      "    choose ?LIST \"CN-1\"\n    press ?VOID\n    message \"Void\" \"Are you sure you want "
-      "to void this record ?|Voided records can not be restored.\" -> ";
-  Expect(ask + "No\n    close\n");
-  EXPECT_EQ(Header(1), before);
-  Sql("update DBA.RPTransHdr set TrManualRef = 'Changed elsewhere' where Sys = 1");
-  Expect(ask +
-         "Yes\n    expect ?VOID disabled\n    expect ?PRINT disabled\n"
-         "    expect ?APPROVE disabled\n    close\n");
-  EXPECT_EQ(Column("Void_", 1), "1");
-  EXPECT_EQ(Column("Changed_by", 1), "CLERK");
-  EXPECT_EQ(Column("TrManualRef", 1), "Changed elsewhere");
+  ExpectVoidAsks(1, "    choose ?LIST \"CN-1\"\n");
 }
 
 TEST_P(CreditNoteListTest, ChangeNoRenamesTheAdjustmentForTheChangeNoGroup) {
@@ -440,14 +394,8 @@ TEST_P(CreditNoteListTest, ARightClickBatchPrintsWithTheShareNameKept) {
       std::string(kList) + "    close\n");
   EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010054                         ')"));
   // A file on a share gets one more leading backslash; one on a drive goes as it is.
-  bool share = false, drive = false;
-  for (const std::string& sql : player_->Sql()) {
-    if (sql.rfind("call DBA.RP_BatchPrint(", 0) != 0) continue;
-    share |= sql.find(",61,'\\\\\\srv\\AP_CreditNote.rpt','1010054") != std::string::npos;
-    drive |= sql.find(",62,'C:\\AP_CreditNote.rpt','1010055") != std::string::npos;
-  }
-  EXPECT_TRUE(share);
-  EXPECT_TRUE(drive);
+  EXPECT_TRUE(BatchPrinted(",61,'\\\\\\srv\\AP_CreditNote.rpt','1010054"));
+  EXPECT_TRUE(BatchPrinted(",62,'C:\\AP_CreditNote.rpt','1010055"));
 }
 
 TORVA_FOR_EACH_ENGINE(CreditNoteListTest);

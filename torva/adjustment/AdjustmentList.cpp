@@ -70,7 +70,8 @@ const Profiles& ProfilesOf(const AdjustmentListKind& kind) {
                                 {.transCode = kind.transCode,
                                  .printouts = kind.printouts,
                                  .unpostCaption = kind.unpostCaption,
-                                 .tabbed = true}});
+                                 .tabbed = true,
+                                 .icons = kIcons}});
   }
   return *profiles;
 }
@@ -106,10 +107,7 @@ class AdjustmentList : public DocumentListWindow {
  protected:
   // The period rule goes first, so that a button it disables does not act.
   void BeforeListEvent() override {
-    period_ = ReadListPeriod();
-    DocumentListButtons before = state_;
-    ApplyDocumentPeriodRule(period_, before);
-    Show(before);
+    FollowPeriodRule();
   }
 
   void AfterListEvent() override {
@@ -118,12 +116,7 @@ class AdjustmentList : public DocumentListWindow {
       Refresh();
     }
     int field = Window().Field();
-    if (field == Control("?LIST") || field == 0) row_ = ReadDocumentRow(period_, noRows_);
-    ShowButtons();
-  }
-
-  std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t) override {
-    return std::make_unique<StatusIconBrowse>(noRows_, kIcons);
+    FollowDocumentState(field == Control("?LIST") || field == 0);
   }
 
   quarn::BrowseSetUp SetUpOf(size_t index) override {
@@ -148,8 +141,8 @@ class AdjustmentList : public DocumentListWindow {
     w["?LIST"].SetIconName(3, "~Wizcncl.ico");
     w["?LIST"].SetIconName(4, "~yes3.ico");
     Browse().SetSortColumn(7);  // by date first
-    period_ = ReadListPeriod();
-    ShowButtons();
+    FollowPeriodRule();
+    FollowDocumentState(false);
     return kBenign;
   }
 
@@ -160,19 +153,9 @@ class AdjustmentList : public DocumentListWindow {
   }
 
  private:
-  void ShowButtons() {
-    state_ = DocumentListState(row_, period_, HeldRights());
-    Show(state_);
-  }
-
-  void Show(const DocumentListButtons& b) {
-    ShowDocumentButtons(b);
-    if (b.netAmountShown != amountShown_ || !columnsShown_) ShowColumns(b.netAmountShown);
-  }
-
   // The "Other Ref." column only when the kind's setting asks for it, the net amount only
   // with the Price right, in the picture the settings give.
-  void ShowColumns(bool price) {
+  void ShowColumns(bool price) override {
     std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
     std::string format =
         "12C|M~V~I@s1@12C|M~P~I@s1@12C|M~Pr~I@s1@12C|M~A~I@s1@"
@@ -183,8 +166,6 @@ class AdjustmentList : public DocumentListWindow {
         std::to_string(price ? 80 : 0) + "R(2)|M~Net Amount~" + amount +
         "@80L(2)|M~Account Code~@s100@100L(2)|M~Account Description~@s100@";
     Window()["?LIST"].SetFormat(format);
-    amountShown_ = price;
-    columnsShown_ = true;
   }
 
   // The login's own row of the chain, as the list took it when the row was highlighted,
@@ -198,14 +179,8 @@ class AdjustmentList : public DocumentListWindow {
   }
 
   const AdjustmentListKind& kind_;
-  bool noRows_ = true;
   bool otherRefShown_ = false;
-  bool amountShown_ = true;
-  bool columnsShown_ = false;
   bool afterUpdate_ = false;  // the update form just closed
-  ListPeriod period_;
-  DocumentListRow row_{.none = true};
-  DocumentListButtons state_;
 };
 
 }  // namespace

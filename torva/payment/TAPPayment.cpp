@@ -92,7 +92,8 @@ const DocumentListProfile kList{.transCode = 12,
                                 .printouts = PaymentPrintouts(),
                                 .unpostCaption = kUnpostCaption,
                                 .tabbed = true,
-                                .emptyFormLabels = false};
+                                .emptyFormLabels = false,
+                                .icons = kIcons};
 
 class PaymentList : public DocumentListWindow {
  public:
@@ -117,10 +118,6 @@ class PaymentList : public DocumentListWindow {
   void AfterListEvent() override {
     int field = Window().Field();
     if (field == Control("?LIST") || field == 0) ShowButtons();
-  }
-
-  std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t) override {
-    return std::make_unique<StatusIconBrowse>(noRows_, kIcons);
   }
 
   quarn::BrowseSetUp SetUpOf(size_t index) override {
@@ -209,10 +206,10 @@ class PaymentList : public DocumentListWindow {
   // The buttons follow the highlighted payment, the period and the rights.
   void ShowButtons() {
     PaymentPeriod period = ReadListPeriod();
-    PaymentRow row{.none = noRows_};
-    if (!noRows_ && period.found && period.apStatus == 0)
+    PaymentRow row{.none = NoRows()};
+    if (!NoRows() && period.found && period.apStatus == 0)
       ReadRowState(row);
-    else if (!noRows_) {
+    else if (!NoRows()) {
       row.voided = RPT().Void_ != 0;
       row.printed = RPT().Printed != 0;
     }
@@ -293,7 +290,6 @@ class PaymentList : public DocumentListWindow {
     Reset(false);
   }
 
-  bool noRows_ = true;
   bool otherRefShown_ = false;
   // The login's place in the highlighted payment's chain, as it was when highlighted.
   core::SHORT approverNo_ = 0;

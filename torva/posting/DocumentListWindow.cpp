@@ -94,6 +94,10 @@ int DocumentListWindow::TakeAcceptedFirst() {
   return ListWindow::TakeAcceptedFirst();
 }
 
+std::unique_ptr<quarn::QRBSQL1> DocumentListWindow::MakeBrowse(size_t) {
+  return std::make_unique<StatusIconBrowse>(noRows_, list_.icons);
+}
+
 void DocumentListWindow::OnButton(const char* control, Action action) {
   buttons_.push_back({control, std::move(action)});
 }
@@ -231,6 +235,24 @@ void DocumentListWindow::ShowDocumentButtons(const DocumentListButtons& b) {
   ShowButton("?VOID", b.voiding);
   ShowButton("?CHANGETRNO", b.changeNo);
   ShowPrintAndPost(b.printFormShown, b.unpost, b.reprintLabel);
+}
+
+void DocumentListWindow::FollowPeriodRule() {
+  period_ = ReadListPeriod();
+  DocumentListButtons before = state_;
+  ApplyDocumentPeriodRule(period_, before);
+  ShowDocumentButtons(before);
+}
+
+void DocumentListWindow::FollowDocumentState(bool readRow) {
+  if (readRow) row_ = ReadDocumentRow(period_, noRows_);
+  bool priceBefore = state_.netAmountShown;
+  state_ = DocumentListState(row_, period_, HeldRights());
+  ShowDocumentButtons(state_);
+  if (state_.netAmountShown != priceBefore || !columnsShown_) {
+    ShowColumns(state_.netAmountShown);
+    columnsShown_ = true;
+  }
 }
 
 void DocumentListWindow::VoidDocument(bool byRows) {

@@ -10,10 +10,12 @@
 // actions check. One per window, on its thread.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/FieldTypes.h"
+#include "torva/frame/DocumentList.h"
 #include "torva/frame/DocumentListState.h"
 #include "torva/frame/ListState.h"
 #include "torva/frame/ListWindow.h"
@@ -32,6 +34,7 @@ struct DocumentListProfile {
   // whether it has the invoicing buttons (Create Invoice, Batch Tax Inv).
   DocumentRightPositions rights = {};
   bool invoicing = false;
+  StatusIcons icons = {};  // the icon list's numbers of the status flags
 };
 
 // The rights list of a list whose buttons follow DocumentListState, under its key.
@@ -61,6 +64,9 @@ class DocumentListWindow : public ListWindow {
   virtual bool MayUnpost() { return true; }
 
   int TakeAcceptedFirst() override;
+  // The list's browse, which gives each row its status icons and notes an empty fill.
+  std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t index) override;
+  bool NoRows() const { return noRows_; }
 
   // A button of the list's own: the window's values are taken into the buffers first.
   void OnButton(const char* control, Action action);
@@ -83,6 +89,13 @@ class DocumentListWindow : public ListWindow {
   DocumentListRights HeldRights();
   DocumentListRow ReadDocumentRow(const ListPeriod& period, bool noRows);
   void ShowDocumentButtons(const DocumentListButtons& buttons);
+  // The period rule applied before an event, so that a button it disables does not act;
+  // after it, the highlighted row read again when `readRow`, the buttons shown and, when
+  // what the Price right allows changed, the columns (ShowColumns).
+  void FollowPeriodRule();
+  void FollowDocumentState(bool readRow);
+  virtual void ShowColumns(bool /*netAmountShown*/) {}
+  const ListPeriod& Period() const { return period_; }
   // The login's place in the highlighted document's chain, as it was when highlighted.
   core::SHORT ApproverNo() const { return approverNo_; }
   core::BYTE GroupNo() const { return groupNo_; }
@@ -110,6 +123,11 @@ class DocumentListWindow : public ListWindow {
   core::SHORT tab_ = 0;
   core::SHORT approverNo_ = 0;
   core::BYTE groupNo_ = 0;
+  bool noRows_ = true;
+  ListPeriod period_;
+  DocumentListRow row_{.none = true};
+  DocumentListButtons state_;
+  bool columnsShown_ = false;
 };
 
 }  // namespace torva

@@ -101,14 +101,15 @@ constexpr DocumentPrintouts kPrintouts{
     .reprintLabelID = "1000001",
 };
 
+// The icon list's numbers of the status flags.
+constexpr StatusIcons kIcons{.voided = 2, .posted = 5, .printed = 4, .approved = 3};
+
 const DocumentListProfile kList{.transCode = 1,
                                 .printouts = kPrintouts,
                                 .unpostCaption = "Unposting Purchase Invoice",
                                 .rights = kRights,
-                                .invoicing = true};
-
-// The icon list's numbers of the status flags.
-constexpr StatusIcons kIcons{.voided = 2, .posted = 5, .printed = 4, .approved = 3};
+                                .invoicing = true,
+                                .icons = kIcons};
 
 std::string Quoted(std::string_view value) {
   return "'" + core::SqlEscape(value) + "'";
@@ -164,17 +165,13 @@ class InvoiceList : public DocumentListWindow {
  protected:
   // The period rule goes first, so that a button it disables does not act.
   void BeforeListEvent() override {
-    period_ = ReadListPeriod();
-    DocumentListButtons before = state_;
-    ApplyDocumentPeriodRule(period_, before);
-    Show(before);
+    FollowPeriodRule();
   }
 
   void AfterListEvent() override {
     if (afterUpdate_ != 0) TakeUpdateDone();
     int field = Window().Field();
-    if (field == Control("?LIST") || field == 0) row_ = ReadDocumentRow(period_, noRows_);
-    ShowButtons();
+    FollowDocumentState(field == Control("?LIST") || field == 0);
   }
 
   // The row read again from the table and the buttons made to follow it.
@@ -187,10 +184,6 @@ class InvoiceList : public DocumentListWindow {
   }
 
  protected:
-  std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t) override {
-    return std::make_unique<StatusIconBrowse>(noRows_, kIcons);
-  }
-
   quarn::BrowseSetUp SetUpOf(size_t index) override {
     quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
     setUp.globalFilter = InvoiceFilter();
@@ -215,25 +208,15 @@ class InvoiceList : public DocumentListWindow {
     w["?LIST"].SetIconName(4, "~print.ico");
     w["?LIST"].SetIconName(5, "~yes3.ico");
     OrderNewestFirst();
-    period_ = ReadListPeriod();
-    ShowButtons();
+    FollowPeriodRule();
+    FollowDocumentState(false);
     return kBenign;
   }
 
  private:
-  void ShowButtons() {
-    state_ = DocumentListState(row_, period_, HeldRights());
-    Show(state_);
-  }
-
-  void Show(const DocumentListButtons& b) {
-    ShowDocumentButtons(b);
-    if (b.netAmountShown != amountShown_ || !columnsShown_) ShowColumns(b.netAmountShown);
-  }
-
   // The "Other Ref." column only when the setting asks for it, the net amount only with
   // the Price right, in the picture the settings give.
-  void ShowColumns(bool price) {
+  void ShowColumns(bool price) override {
     std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
     std::string format =
         "10C|M~V~I@s1@10C|M~P~I@s1@20C|M~Pr~I@s1@10C|M~A~I@s1@"
@@ -244,8 +227,6 @@ class InvoiceList : public DocumentListWindow {
         std::to_string(price ? 70 : 0) + "R(2)|M~Net Amount~" + amount +
         "@70L(2)|M~Order No~@s15@200L(2)|M~TaxInvoiceNo~@s50@56R(2)|M~Sys~@n-14@";
     Window()["?LIST"].SetFormat(format);
-    amountShown_ = price;
-    columnsShown_ = true;
   }
 
   // By Sys, the newest invoices first.
@@ -292,14 +273,8 @@ class InvoiceList : public DocumentListWindow {
     Reset(false);
   }
 
-  bool noRows_ = true;
   bool otherRefShown_ = false;
-  bool amountShown_ = true;
-  bool columnsShown_ = false;
   int afterUpdate_ = 0;  // the request of a header form that just closed
-  ListPeriod period_;
-  DocumentListRow row_{.none = true};
-  DocumentListButtons state_;
 };
 
 const ExportRegistration kExport("TAPPURCHASEINVOICE", "()", &ExportedWindow<&TAPPURCHASEINVOICE>);

@@ -1,0 +1,105 @@
+#pragma once
+// The fixture of the AP document lists' tests (purchase invoices, payments, credit
+// adjustments), on the payment windows' books: the list played by the scripted driver
+// under its window caption, the rows of its printouts (each report with its file and
+// label, its parameters naming the highlighted header or, for a batch report, the batch
+// print's work row), the approval rows ticked, and the Void every such list asks before
+// it marks a document. Use on the test's thread.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PaymentWindowTest.h"
+#include "platform/report/ReportOutput.h"
+#include "tests/support/ScriptPlayer.h"
+
+namespace torvatest {
+
+class DocumentListTest : public PaymentWindowTest {
+ protected:
+  struct Printout {
+    const char* reportID;
+    const char* file;
+    const char* label;
+    bool batch = false;  // a batch report, whose parameters name the batch print's row
+  };
+
+  // The list under test: its window's caption and its procedure.
+  DocumentListTest(std::string caption, void (*procedure)())
+      : list_("  window \"" + caption + "\"\n"), procedure_(procedure) {}
+
+  void SetUp() override {
+    PaymentWindowTest::SetUp();
+    if (!Ready()) return;
+    report::ReportOutput& output = report::ReportOutput::Shared();
+    output.SetFolder(folder_->Path());
+    output.ClearRecords();
+  }
+  void TearDown() override {
+    report::ReportOutput::Shared().SetFolder({});
+    PaymentWindowTest::TearDown();
+  }
+
+  static void Printouts(const std::vector<Printout>& printouts) {
+    for (const Printout& p : printouts) {
+      std::string id = p.reportID;
+      Sql("insert into DBA.PX_PrintButtonReportFile (ReportID, ReportFile, Label, Permission) "
+          "values ('" + id + "', '" + p.file + "', '" + p.label + "', 1)");
+      if (id.ends_with("R")) continue;  // a reprint label only
+      std::string record = p.batch ? "PXB" : "RPT";
+      Sql("insert into DBA.PX_PrintButtonParameter (ReportID, ParameterName, ValueType, Kind, "
+          "Value) values ('" + id + "', 'SiteID', '', 'E', '" + record + ":SiteID'), ('" + id +
+          "', 'Sys', '', 'E', '" + record + ":Sys')");
+    }
+  }
+
+  static std::string Ticked(long long sys) {
+    return Rows("select Approved from DBA.RPTrHdrApproval where SiteID = 'S1' and Sys = " +
+                std::to_string(sys) + " order by ApproverNo");
+  }
+
+  std::vector<std::string> Play(const std::string& steps) {
+    player_ = std::make_unique<testsupport::ScriptPlayer>(list_ + steps);
+    return player_->Play(procedure_);
+  }
+  void Expect(const std::string& steps) {
+    for (const std::string& failure : Play(steps)) ADD_FAILURE() << failure;
+  }
+  bool Sent(const std::string& text) const { return player_->Sent(text); }
+  // A batch print was handed the text (its form number, file and report) among its
+  // arguments.
+  bool BatchPrinted(const std::string& arguments) const {
+    for (const std::string& sql : player_->Sql())
+      if (sql.rfind("call DBA.RP_BatchPrint(", 0) == 0 && sql.find(arguments) != std::string::npos)
+        return true;
+    return false;
+  }
+
+  // Void of the open document `sys` (highlighted by `choose`): No changes nothing; Yes
+  // marks it void with the login and keeps what another session changed meanwhile, and
+  // the buttons the mark takes away are disabled.
+  void ExpectVoidAsks(long long sys, const std::string& choose,
+                      const std::string& alsoAfterYes = "") {
+    std::string before = Header(sys);
+    const std::string ask = choose +
+                            "    press ?VOID\n    message \"Void\" \"Are you sure you want to "
+                            "void this record ?|Voided records can not be restored.\" -> ";
+    Expect(ask + "No\n    close\n");
+    EXPECT_EQ(Header(sys), before);
+    Sql("update DBA.RPTransHdr set TrManualRef = 'Changed elsewhere' where Sys = " +
+        std::to_string(sys));
+    Expect(ask +
+           "Yes\n    expect ?VOID disabled\n    expect ?PRINT disabled\n"
+           "    expect ?APPROVE disabled\n" + alsoAfterYes + "    close\n");
+    EXPECT_EQ(Column("Void_", sys), "1");
+    EXPECT_EQ(Column("Changed_by", sys), "CLERK");
+    EXPECT_EQ(Column("TrManualRef", sys), "Changed elsewhere");
+  }
+
+  const std::string list_;  // the script's line that names the list's window
+  void (*procedure_)();
+  std::unique_ptr<testsupport::ScriptPlayer> player_;
+};
+
+}  // namespace torvatest
