@@ -13,10 +13,10 @@
 
 namespace {
 
+using torva::ButtonState;
 using torva::DocumentListButtons;
 using torva::DocumentListRights;
 using torva::DocumentListRow;
-using torva::ButtonState;
 using torva::ListPeriod;
 
 char Letter(const ButtonState& state) {
@@ -28,9 +28,9 @@ char Letter(const ButtonState& state) {
 // "&Unpost" and "R" when Print shows the reprint caption.
 std::string Letters(const DocumentListButtons& b) {
   std::string s;
-  for (const ButtonState* state : {&b.insert, &b.change, &b.remove, &b.preview, &b.approve,
-                                   &b.printGroup, &b.print, &b.post, &b.printForms, &b.voiding,
-                                   &b.changeNo})
+  for (const ButtonState* state :
+       {&b.insert, &b.change, &b.remove, &b.preview, &b.approve, &b.printGroup, &b.print, &b.post,
+        &b.printForms, &b.voiding, &b.changeNo})
     s += Letter(*state);
   if (b.unpost) s += " U";
   if (b.reprintLabel) s += " R";
@@ -103,24 +103,36 @@ TEST(AdjustmentListState, EachRightGovernsItsControls) {
   } cases[] = {
       {"a clerk outside CHANGENO", {}, Fresh(), "EEEEEEEdEE-"},
       {"a clerk of CHANGENO", {.changeNoGroup = true}, Fresh(), "EEEEEEEdEEE"},
-      {"CHANGENO holding Restrict ChangeNo", {.restrictChangeNo = true, .changeNoGroup = true},
-       Fresh(), "EEEEEEEdEE-"},
-      {"a supervisor holding Restrict ChangeNo", {.restrictChangeNo = true, .supervisor = true},
-       Fresh(), "EEEEEEEdEEE"},
-      {"without Insert, Change, Delete", {.insert = false, .change = false, .remove = false},
-       Fresh(), "dddEEEEdEE-"},
+      {"CHANGENO holding Restrict ChangeNo",
+       {.restrictChangeNo = true, .changeNoGroup = true},
+       Fresh(),
+       "EEEEEEEdEE-"},
+      {"a supervisor holding Restrict ChangeNo",
+       {.restrictChangeNo = true, .supervisor = true},
+       Fresh(),
+       "EEEEEEEdEEE"},
+      {"without Insert, Change, Delete",
+       {.insert = false, .change = false, .remove = false},
+       Fresh(),
+       "dddEEEEdEE-"},
       {"without Post/Unpost, Void, Approve, Preview",
-       {.postUnpost = false, .voiding = false, .approve = false, .preview = false}, Fresh(),
+       {.postUnpost = false, .voiding = false, .approve = false, .preview = false},
+       Fresh(),
        "EEE--EE-E--"},
-      {"without Print: an unprinted document hides Print", {.print = false}, Fresh(),
+      {"without Print: an unprinted document hides Print",
+       {.print = false},
+       Fresh(),
        "EEEEEE-dEE-"},
-      {"without Print: a printed one shows the reprint", {.print = false}, printed,
+      {"without Print: a printed one shows the reprint",
+       {.print = false},
+       printed,
        "EEEEEEEdEE- R"},
-      {"without Reprint: a printed one hides Print", {.reprint = false}, printed,
-       "EEEEEE-dEE- R"},
+      {"without Reprint: a printed one hides Print", {.reprint = false}, printed, "EEEEEE-dEE- R"},
       {"without Print and Reprint", {.print = false, .reprint = false}, Fresh(), "EEEEE--dEE-"},
-      {"a supervisor without either", {.print = false, .reprint = false, .supervisor = true},
-       printed, "EEEEEEEdEEE R"},
+      {"a supervisor without either",
+       {.print = false, .reprint = false, .supervisor = true},
+       printed,
+       "EEEEEEEdEEE R"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,8 +143,8 @@ TEST(AdjustmentListState, EachRightGovernsItsControls) {
 }
 
 TEST(AdjustmentListState, ThePriceRightAndTheFormRightsShapeTheirColumnAndButtons) {
-  DocumentListRights rights{.printForms = {true, false, true, false}, .price = false,
-                              .useFormSet = true};
+  DocumentListRights rights{
+      .printForms = {true, false, true, false}, .price = false, .useFormSet = true};
   DocumentListButtons b = torva::DocumentListState(Fresh(), kOpen, rights);
   EXPECT_FALSE(b.netAmountShown);
   EXPECT_EQ(b.printFormShown[0], true);
@@ -153,10 +165,8 @@ TEST(AdjustmentListState, ThePeriodRuleAloneDisablesOnlyItsButtons) {
     ListPeriod period;
     const char* expected;
   } cases[] = {
-      {"open", kOpen, "EEEEEEEEEEE"},
-      {"opening balance", kOpening, "dddEEEEEEEE"},
-      {"closed", kClosed, "dEdEEEEdEEE"},
-      {"closed for good", kClosedForGood, "dEdEEEEdEEE"},
+      {"open", kOpen, "EEEEEEEEEEE"},       {"opening balance", kOpening, "dddEEEEEEEE"},
+      {"closed", kClosed, "dEdEEEEdEEE"},   {"closed for good", kClosedForGood, "dEdEEEEdEEE"},
       {"missing", kMissing, "EEEEEEEEEEE"},
   };
   for (const Case& c : cases) {

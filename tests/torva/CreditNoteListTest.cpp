@@ -32,12 +32,9 @@ class CreditNoteListTest : public torvatest::DocumentListTest {
     DocumentListTest::SetUp();
     if (!Ready()) return;
     quarn::GLO_APDefaultJournalType() = "CN";
-    Printouts({{"1000021", "AP_CreditNote.rpt", "Credit Note"},
-               {"1000021R", "AP_CreditNote.rpt", "Reprint"},
-               {"1000022", "AP_CreditNote.rpt", "Second"},
-               {"1000023", "AP_CreditNote.rpt", "Third"},
-               {"1000024", "AP_CreditNote.rpt", "Fourth"},
-               {"1000025", "AP_CreditNote.rpt", "Fifth"},
+    Printouts(
+        Forms(1000021, "AP_CreditNote.rpt", {"Credit Note", "Second", "Third", "Fourth", "Fifth"}));
+    Printouts({{"1000021R", "AP_CreditNote.rpt", "Reprint"},
                {"1010054", "\\\\srv\\AP_CreditNote.rpt", "Batch", true},
                {"1010055", "C:\\AP_CreditNote.rpt", "Batch", true}});
   }
@@ -66,7 +63,6 @@ class CreditNoteListTest : public torvatest::DocumentListTest {
     return Rows("select Role, COAID, Amount from DBA.GLTRDtl where JournalNo = '" + number +
                 "' order by Role");
   }
-
 };
 
 TEST_P(CreditNoteListTest, EachTabListsTheAdjustmentsOfItsTypesWithTheirContraAccount) {
@@ -79,9 +75,8 @@ TEST_P(CreditNoteListTest, EachTabListsTheAdjustmentsOfItsTypesWithTheirContraAc
   Add({.sys = 3, .trNo = "CN-3", .kind = 11, .type = "OTH", .net = D("50")});
   Add({.sys = 4, .trNo = "CN-4", .kind = 11, .period = 3, .ratePeriod = 3, .net = D("50")});
   Add({.sys = 5, .trNo = "DN-5", .kind = 32, .net = D("50")});
-  std::string contra =
-      Rows("select Code from DBA.GLCOA where COAID = 9015") + "\" " +
-      Quoted(Rows("select LongDesc from DBA.GLCOA where COAID = 9015"));
+  std::string contra = Rows("select Code from DBA.GLCOA where COAID = 9015") + "\" " +
+                       Quoted(Rows("select LongDesc from DBA.GLCOA where COAID = 9015"));
   Expect(
       "    expect ?LIST rows 1\n"
       "    expect ?LIST row 1 \"0\" \"0\" \"0\" \"0\" \"E1\" \"S1\" \"10-02-2026\" \"CN-1\"\n"
@@ -94,18 +89,20 @@ TEST_P(CreditNoteListTest, EachTabListsTheAdjustmentsOfItsTypesWithTheirContraAc
       "    tab ?TAB1\n    expect ?LIST rows 1\n    choose ?LIST \"CN-1\"\n"
       "    expect ?VOID enabled\n    close\n");
   EXPECT_FALSE(contra.empty());
-  EXPECT_TRUE(Sent("select Count(*) from DBA.RPTransHdr a,DBA.RPTRType b,DBA.RPTrTypeUsers c "
-                   "where a.TRType=b.TRType and b.TRType=c.TRType and a.SiteID>='S1' and "
-                   "a.SiteID<='S1' and a.EntityID>='E1' and a.EntityID<='E1' and "
-                   "a.PeriodID='2' and a.\"TransCode\" = 11 and c.\"LoginID\" = 'CLERK       ' AND "
-                   "b.System_=1"));
+  EXPECT_TRUE(
+      Sent("select Count(*) from DBA.RPTransHdr a,DBA.RPTRType b,DBA.RPTrTypeUsers c "
+           "where a.TRType=b.TRType and b.TRType=c.TRType and a.SiteID>='S1' and "
+           "a.SiteID<='S1' and a.EntityID>='E1' and a.EntityID<='E1' and "
+           "a.PeriodID='2' and a.\"TransCode\" = 11 and c.\"LoginID\" = 'CLERK       ' AND "
+           "b.System_=1"));
 }
 
 TEST_P(CreditNoteListTest, TheColumnsAndButtonsFollowTheSettingsAndTheRights) {
   if (!Ready()) return;
   Credit(1, "CN-1");
-  Expect("    expect ?LIST width 10 0\n    expect ?LIST width 13 80\n"
-         "    expect ?CHANGETRNO enabled\n    close\n");
+  Expect(
+      "    expect ?LIST width 10 0\n    expect ?LIST width 13 80\n"
+      "    expect ?CHANGETRNO enabled\n    close\n");
   Setting("OtherRef_AP_CreditAdjustment", "1");
   ActAs("PAT", 1);
   Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('CN', 'PAT')");
@@ -122,9 +119,10 @@ TEST_P(CreditNoteListTest, InsertAndChangeOpenTheCreditAdjustmentForm) {
   if (!Ready()) return;
   torva::SaveAPDefaults();
   Credit(1, "CN-1");
-  Expect("    choose ?LIST \"CN-1\"\n    press ?CHANGE\n"
-         "  window \"Record Will Be Changed\"\n    press ?Cancel\n" +
-         std::string(kList) + "    choose ?LIST \"CN-1\"\n    close\n");
+  Expect(
+      "    choose ?LIST \"CN-1\"\n    press ?CHANGE\n"
+      "  window \"Record Will Be Changed\"\n    press ?Cancel\n" +
+      std::string(kList) + "    choose ?LIST \"CN-1\"\n    close\n");
   EXPECT_EQ(quarn::GLO_TransCode(), 11);
   EXPECT_EQ(quarn::GLO_RPTRType(), "CN");
 }
@@ -136,17 +134,32 @@ TEST_P(CreditNoteListTest, ApproveRunsTheCreditChecksInTheirOrderThenTicksTheLog
     const char* number;  // "CN" or ":" (a provisional number)
     const char* net;
     const char* tax;
-    const char* instalments;  // the schedule's amounts, "" for none
+    const char* instalments;         // the schedule's amounts, "" for none
     std::vector<std::string> setUp;  // SQL with the document's Sys appended where it ends in '='
     const char* refusal;
   } cases[] = {
       {"scheduled to the cent", "CN", "100.004", "0", "100.00", {}, nullptr},
-      {"short of its schedule", "CN", "100.006", "0", "100.00", {},
+      {"short of its schedule",
+       "CN",
+       "100.006",
+       "0",
+       "100.00",
+       {},
        "Access denied !|Amount is not fully scheduled."},
       {"no instalment", "CN", "110", "10", "", {}, nullptr},
-      {"a provisional number", ":", "110", "10", "", {},
+      {"a provisional number",
+       ":",
+       "110",
+       "10",
+       "",
+       {},
        "Cannot approve document with malformed transaction number (:nnn...)."},
-      {"the schedule goes before the number", ":", "110", "10", "100", {},
+      {"the schedule goes before the number",
+       ":",
+       "110",
+       "10",
+       "100",
+       {},
        "Access denied !|Amount is not fully scheduled."},
       {"the default cost centre",
        "CN",
@@ -169,7 +182,13 @@ TEST_P(CreditNoteListTest, ApproveRunsTheCreditChecksInTheirOrderThenTicksTheLog
        "",
        {"insert into DBA.GLCOACCDTL (COAID, CC_No) values (9015, 1) --"},
        "Cost Center total must be same with taxable"},
-      {"taxable 0", "CN", "10", "10", "", {}, "Cannot approve this transaction because net amount = 0"},
+      {"taxable 0",
+       "CN",
+       "10",
+       "10",
+       "",
+       {},
+       "Cannot approve this transaction because net amount = 0"},
       {"no tax invoice date while demanded",
        "CN",
        "110",
@@ -184,8 +203,8 @@ TEST_P(CreditNoteListTest, ApproveRunsTheCreditChecksInTheirOrderThenTicksTheLog
     Setting("AP_AllowApprovePurchaseWithout", "1");
     Sql("delete from DBA.GLCOACCDTL");
     ++sys;
-    std::string number = std::string(c.number) + (c.number[0] == ':' ? "S1" : "-") +
-                         std::to_string(sys);
+    std::string number =
+        std::string(c.number) + (c.number[0] == ':' ? "S1" : "-") + std::to_string(sys);
     Credit(sys, number, true, c.net, c.tax);
     if (*c.instalments)
       Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', " +
@@ -212,12 +231,14 @@ TEST_P(CreditNoteListTest, ASequentialChainWaitsForTheApproverBeforeUnlessThereI
     Credit(sys, "CN-" + std::to_string(sys), false);
     Approver(sys, 2, ledgertest::kClerk);
     Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
-        "('S1', " + std::to_string(sys) + ", 'RP', 30, 110)");
+        "('S1', " +
+        std::to_string(sys) + ", 'RP', 30, 110)");
   }
   Approver(1, 1, "BOB");
-  Expect("    choose ?LIST \"CN-1\"\n    press ?APPROVE\n"
-         "    message \"Error\" \"Access denied !|Another user must approve first.\"\n"
-         "    choose ?LIST \"CN-2\"\n    press ?APPROVE\n    close\n");
+  Expect(
+      "    choose ?LIST \"CN-1\"\n    press ?APPROVE\n"
+      "    message \"Error\" \"Access denied !|Another user must approve first.\"\n"
+      "    choose ?LIST \"CN-2\"\n    press ?APPROVE\n    close\n");
   EXPECT_EQ(Ticked(1), "0;0");
   EXPECT_EQ(Ticked(2), "1");
 }
@@ -233,8 +254,9 @@ TEST_P(CreditNoteListTest, PostWritesTheCreditJournalWithItsSplitAndUnpostRemove
       "    choose ?LIST \"CN-1\"\n    expect ?POST text \"Post\"\n    press ?POST\n"
       "  window \"Determine G/L Batch ID\"\n"
       "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n" +
-      std::string(kList) + "    expect ?POST text \"Unpost\"\n    expect ?VOID disabled\n"
-                           "    close\n");
+      std::string(kList) +
+      "    expect ?POST text \"Unpost\"\n    expect ?VOID disabled\n"
+      "    close\n");
   EXPECT_TRUE(Sent("NoResultCall DBA.RP_CreateGL_No('S1',1,'CLERK       ','B1')"));
   EXPECT_EQ(Column("Posted", 1), "1");
   // The supplier is credited with the net amount, the contra account and the tax debited.
@@ -302,18 +324,21 @@ TEST_P(CreditNoteListTest, WithoutJournalsPostAndUnpostOnlySetTheMarkWhileTheLed
   // Neither the entity's account nor the closing rate matter then.
   Sql("update DBA.PXPeriod set ClosingRateID = 0 where PeriodID = 1");
   Sql("update DBA.PXEntity set SystemErrorAcc = 7777 where EntityID = 'E1'");
-  Expect("    choose ?LIST \"CN-1\"\n    press ?POST\n    expect ?POST text \"Unpost\"\n"
-         "    close\n");
+  Expect(
+      "    choose ?LIST \"CN-1\"\n    press ?POST\n    expect ?POST text \"Unpost\"\n"
+      "    close\n");
   EXPECT_EQ(Column("Posted", 1), "1");
   EXPECT_EQ(Column("Changed_by", 1), "CLERK");
   EXPECT_EQ(Rows("select count(*) from DBA.GLTRHdr where JournalNo = 'CN-1'"), "0");
-  Expect("    choose ?LIST \"CN-1\"\n    press ?POST\n    expect ?POST text \"Post\"\n"
-         "    close\n");
+  Expect(
+      "    choose ?LIST \"CN-1\"\n    press ?POST\n    expect ?POST text \"Post\"\n"
+      "    close\n");
   EXPECT_EQ(Column("Posted", 1), "0");
   // The database keeps CN-2 posted: its journal stands posted in the ledger.
-  Expect("    choose ?LIST \"CN-2\"\n    press ?POST\n"
-         "    message \"File Error\" \"Error : Cannot unpost because computer generated journal "
-         "in G/L has been posted.\"\n    expect ?POST text \"Unpost\"\n    close\n");
+  Expect(
+      "    choose ?LIST \"CN-2\"\n    press ?POST\n"
+      "    message \"File Error\" \"Error : Cannot unpost because computer generated journal "
+      "in G/L has been posted.\"\n    expect ?POST text \"Unpost\"\n    close\n");
   EXPECT_EQ(Column("Posted", 2), "1");
 }
 

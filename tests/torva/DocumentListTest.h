@@ -6,6 +6,7 @@
 // print's work row), the approval rows ticked, and the Void every such list asks before
 // it marks a document. Use on the test's thread.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ namespace torvatest {
 class DocumentListTest : public PaymentWindowTest {
  protected:
   struct Printout {
-    const char* reportID;
+    std::string reportID;
     const char* file;
     const char* label;
     bool batch = false;  // a batch report, whose parameters name the batch print's row
@@ -41,16 +42,27 @@ class DocumentListTest : public PaymentWindowTest {
     PaymentWindowTest::TearDown();
   }
 
+  // A list's five forms, numbered on from the first, each from the file with its label.
+  static std::vector<Printout> Forms(int firstID, const char* file,
+                                     const std::array<const char*, 5>& labels) {
+    std::vector<Printout> forms;
+    for (int form = 0; form < 5; ++form)
+      forms.push_back({std::to_string(firstID + form), file, labels[form]});
+    return forms;
+  }
+
   static void Printouts(const std::vector<Printout>& printouts) {
     for (const Printout& p : printouts) {
-      std::string id = p.reportID;
+      const std::string& id = p.reportID;
       Sql("insert into DBA.PX_PrintButtonReportFile (ReportID, ReportFile, Label, Permission) "
-          "values ('" + id + "', '" + p.file + "', '" + p.label + "', 1)");
+          "values ('" +
+          id + "', '" + p.file + "', '" + p.label + "', 1)");
       if (id.ends_with("R")) continue;  // a reprint label only
       std::string record = p.batch ? "PXB" : "RPT";
       Sql("insert into DBA.PX_PrintButtonParameter (ReportID, ParameterName, ValueType, Kind, "
-          "Value) values ('" + id + "', 'SiteID', '', 'E', '" + record + ":SiteID'), ('" + id +
-          "', 'Sys', '', 'E', '" + record + ":Sys')");
+          "Value) values ('" +
+          id + "', 'SiteID', '', 'E', '" + record + ":SiteID'), ('" + id + "', 'Sys', '', 'E', '" +
+          record + ":Sys')");
     }
   }
 
@@ -91,7 +103,8 @@ class DocumentListTest : public PaymentWindowTest {
         std::to_string(sys));
     Expect(ask +
            "Yes\n    expect ?VOID disabled\n    expect ?PRINT disabled\n"
-           "    expect ?APPROVE disabled\n" + alsoAfterYes + "    close\n");
+           "    expect ?APPROVE disabled\n" +
+           alsoAfterYes + "    close\n");
     EXPECT_EQ(Column("Void_", sys), "1");
     EXPECT_EQ(Column("Changed_by", sys), "CLERK");
     EXPECT_EQ(Column("TrManualRef", sys), "Changed elsewhere");

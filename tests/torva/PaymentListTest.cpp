@@ -39,12 +39,8 @@ class PaymentListTest : public torvatest::DocumentListTest {
   void SetUp() override {
     DocumentListTest::SetUp();
     if (!Ready()) return;
-    Printouts({{"1000006", "AP_Payment.rpt", "Payment"},
-               {"1000006R", "AP_Payment.rpt", "Reprint"},
-               {"1000007", "AP_Payment.rpt", "Voucher"},
-               {"1000008", "AP_Payment.rpt", "Receipt"},
-               {"1000009", "AP_Payment.rpt", "Cheque"},
-               {"1000010", "AP_Payment.rpt", "Transfer"},
+    Printouts(Forms(1000006, "AP_Payment.rpt", {"Payment", "Voucher", "Receipt", "Cheque", "Transfer"}));
+    Printouts({{"1000006R", "AP_Payment.rpt", "Reprint"},
                {"1010039", "\\\\srv\\AP_Payment.rpt", "Batch", true}});
   }
 };

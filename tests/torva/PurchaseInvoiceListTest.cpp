@@ -31,12 +31,8 @@ class PurchaseInvoiceListTest : public torvatest::DocumentListTest {
     DocumentListTest::SetUp();
     if (!Ready()) return;
     quarn::GLO_APDefaultJournalType() = "PI";
-    Printouts({{"1000001", "AP_PurchaseInvoice.rpt", "Invoice"},
-               {"1000002", "AP_PurchaseInvoice.rpt", "Second"},
-               {"1000003", "AP_PurchaseInvoice.rpt", "Third"},
-               {"1000004", "AP_PurchaseInvoice.rpt", "Fourth"},
-               {"1000005", "AP_PurchaseInvoice.rpt", "Fifth"},
-               {"1010034", "\\\\srv\\AP_PurchaseInvoice.rpt", "Batch", true},
+    Printouts(Forms(1000001, "AP_PurchaseInvoice.rpt", {"Invoice", "Second", "Third", "Fourth", "Fifth"}));
+    Printouts({{"1010034", "\\\\srv\\AP_PurchaseInvoice.rpt", "Batch", true},
                {"1010035", "C:\\AP_PurchaseInvoice.rpt", "Batch", true}});
   }
 

@@ -29,13 +29,23 @@ using quarn::RPT;
 // The icon list's numbers of the status flags.
 constexpr StatusIcons kIcons{.voided = 3, .posted = 4, .printed = 2, .approved = 4};
 
+constexpr DocumentColumnWidths kColumnWidths{12, 12, 12, 12, 44, 44, 40, 64, 80, 160, 20, 80};
+
 ListProfile MakeProfile(const AdjustmentListKind& kind) {
-  quarn::BrowseProfile browse = DocumentListBrowse(
-      {{.field = "GLC7:Code"}, {.field = "GLC7:LongDesc"}, HiddenColumn("RPT:TransCode"),
-       HiddenColumn("RPT1:System_"), HiddenColumn("RPT:Sys"), HiddenColumn("RPT:TaxInvoiceDate"),
-       HiddenColumn("RPT:SuppID"), HiddenColumn("RPT:TrType"), ReadColumn("RPT:PeriodID"),
-       ReadColumn("RPT:Changed_by"), ReadColumn("RPT1:TrType"), ReadColumn("APS4:SuppID"),
-       ReadColumn("APS4:FormSetID"), ReadColumn("GLC7:COAID")});
+  quarn::BrowseProfile browse = DocumentListBrowse({{.field = "GLC7:Code"},
+                                                    {.field = "GLC7:LongDesc"},
+                                                    HiddenColumn("RPT:TransCode"),
+                                                    HiddenColumn("RPT1:System_"),
+                                                    HiddenColumn("RPT:Sys"),
+                                                    HiddenColumn("RPT:TaxInvoiceDate"),
+                                                    HiddenColumn("RPT:SuppID"),
+                                                    HiddenColumn("RPT:TrType"),
+                                                    ReadColumn("RPT:PeriodID"),
+                                                    ReadColumn("RPT:Changed_by"),
+                                                    ReadColumn("RPT1:TrType"),
+                                                    ReadColumn("APS4:SuppID"),
+                                                    ReadColumn("APS4:FormSetID"),
+                                                    ReadColumn("GLC7:COAID")});
   browse.joins.push_back({.key = "GLC7:KEY1", .alias = "GLC7", .linkingFields = {"RPT:COAID"}});
   return ListProfile{
       .procedure = kind.procedure,
@@ -106,9 +116,7 @@ class AdjustmentList : public DocumentListWindow {
 
  protected:
   // The period rule goes first, so that a button it disables does not act.
-  void BeforeListEvent() override {
-    FollowPeriodRule();
-  }
+  void BeforeListEvent() override { FollowPeriodRule(); }
 
   void AfterListEvent() override {
     if (afterUpdate_) {
@@ -156,15 +164,9 @@ class AdjustmentList : public DocumentListWindow {
   // The "Other Ref." column only when the kind's setting asks for it, the net amount only
   // with the Price right, in the picture the settings give.
   void ShowColumns(bool price) override {
-    std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
     std::string format =
-        "12C|M~V~I@s1@12C|M~P~I@s1@12C|M~Pr~I@s1@12C|M~A~I@s1@"
-        "44L(2)|M~Entity ID~@s10@44L(2)|M~Site ID~@s10@40L(2)|M~Date~@d6-@"
-        "64L(2)|M~No~@s15@80L(2)|M~Manual Ref.~@s25@" +
-        std::to_string(otherRefShown_ ? 70 : 0) +
-        "L(2)|M~Other Ref.~@s25@160L(2)|M~Supplier Name~@s50@20L(2)|M~Ccy~@s3@" +
-        std::to_string(price ? 80 : 0) + "R(2)|M~Net Amount~" + amount +
-        "@80L(2)|M~Account Code~@s100@100L(2)|M~Account Description~@s100@";
+        DocumentListFormat(kColumnWidths, otherRefShown_, price,
+                           "80L(2)|M~Account Code~@s100@100L(2)|M~Account Description~@s100@");
     Window()["?LIST"].SetFormat(format);
   }
 

@@ -14,15 +14,15 @@
 namespace torva {
 
 struct AdjustmentListKind {
-  core::SHORT transCode;             // RPT:TransCode of the listed documents
-  std::string_view procedure;        // "TAPCreditNote", also the rights key
-  std::string_view resource;         // "torva$torva054"
-  void (*form)();                    // the kind's update form, for the request in GlobalRequest
-  std::string_view otherRefSetting;  // "OtherRef_AP_CreditAdjustment"
+  core::SHORT transCode;               // RPT:TransCode of the listed documents
+  std::string_view procedure;          // "TAPCreditNote", also the rights key
+  std::string_view resource;           // "torva$torva054"
+  void (*form)();                      // the kind's update form, for the request in GlobalRequest
+  std::string_view otherRefSetting;    // "OtherRef_AP_CreditAdjustment"
   std::string_view headerTransaction;  // PXHeaderTransaction's Transcode text of the kind
-  const char* unpostCaption;         // "Unposting AP Credit Note"
+  const char* unpostCaption;           // "Unposting AP Credit Note"
   DocumentPrintouts printouts;
-  InvoiceApprovalProfile approval;   // the list's Approve, its steps in their order
+  InvoiceApprovalProfile approval;  // the list's Approve, its steps in their order
 };
 
 // Runs the list of the kind.

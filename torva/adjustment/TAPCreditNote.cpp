@@ -38,8 +38,7 @@ const AdjustmentListKind kCreditList{
                   .reprintLabelID = "1000021R"},
     .approval = {Step::AnalysisFields, Step::TaxInvoiceDate, Step::ApproverOrder,
                  Step::AnalysisCostCentres, Step::StoreHeader, Step::InstalmentsTotal,
-                 Step::Numbered, Step::DefaultCostCentre, Step::CostCentres,
-                 Step::AmountsNotZero},
+                 Step::Numbered, Step::DefaultCostCentre, Step::CostCentres, Step::AmountsNotZero},
 };
 
 const ExportRegistration kExport("TAPCREDITNOTE", "()", &ExportedWindow<&TAPCREDITNOTE>);

@@ -82,7 +82,7 @@ void ApplyDocumentPeriodRule(const ListPeriod& period, DocumentListButtons& b) {
 }
 
 DocumentListButtons DocumentListState(const DocumentListRow& row, const ListPeriod& period,
-                                    const DocumentListRights& rights) {
+                                      const DocumentListRights& rights) {
   DocumentListButtons b;
   FollowRow(row, period, rights.useFormSet, b);
   FollowPrintRights(row, rights, b);

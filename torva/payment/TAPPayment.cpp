@@ -38,8 +38,8 @@
 #include "torva/payment/PaymentPrint.h"
 #include "torva/payment/PaymentWindows.h"
 #include "torva/posting/ApprovalChain.h"
-#include "torva/posting/ListPosting.h"
 #include "torva/posting/DocumentListWindow.h"
+#include "torva/posting/ListPosting.h"
 #include "torva/settings/APDefaults.h"
 
 namespace torva {
@@ -88,6 +88,8 @@ constexpr StatusIcons kIcons{.voided = 3, .posted = 4, .printed = 2, .approved =
 
 // The printouts are the payment print's; only a label the database gives captions
 // Print2 to Print5.
+constexpr DocumentColumnWidths kColumnWidths{12, 12, 12, 12, 44, 44, 40, 64, 80, 160, 20, 80};
+
 const DocumentListProfile kList{.transCode = 12,
                                 .printouts = PaymentPrintouts(),
                                 .unpostCaption = kUnpostCaption,
@@ -172,14 +174,7 @@ class PaymentList : public DocumentListWindow {
   // the Price right, in the picture the settings give.
   void ShowColumns() {
     bool price = Rights().Holds(kPrice);
-    std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
-    std::string format =
-        "12C|M~V~I@s1@12C|M~P~I@s1@12C|M~Pr~I@s1@12C|M~A~I@s1@"
-        "44L(2)|M~Entity ID~@s10@44L(2)|M~Site ID~@s10@40L(2)|M~Date~@d6-@"
-        "64L(2)|M~No~@s15@80L(2)|M~Manual Ref.~@s25@" +
-        std::to_string(otherRefShown_ ? 70 : 0) +
-        "L(2)|M~Other Ref.~@s25@160L(2)|M~Supplier Name~@s50@20L(2)|M~Ccy~@s3@" +
-        std::to_string(price ? 80 : 0) + "R(2)|M~Net Amount~" + amount + "@";
+    std::string format = DocumentListFormat(kColumnWidths, otherRefShown_, price, "");
     runtime::Window& w = Window();
     w["?LIST"].SetFormat(format);
     w["?LIST"].SetIconName(1, "~ ");

@@ -73,8 +73,7 @@ int DocumentListWindow::TakeEvent() {
   BeforeListEvent();
   int result = ListWindow::TakeEvent();
   if (!w.IsOpen()) return result;
-  if (list_.tabbed && w.Field() == Control("?SHEET1") &&
-      w.Event() == runtime::event::kNewSelection)
+  if (list_.tabbed && w.Field() == Control("?SHEET1") && w.Event() == runtime::event::kNewSelection)
     TakeTabChange();
   AfterListEvent();
   return result;
@@ -149,8 +148,8 @@ core::LONG DocumentListWindow::DocumentsOfTab() const {
       core::SqlEscape(quarn::GLO_SiteID2().View()) + "' and a.EntityID>='" +
       core::SqlEscape(quarn::GLO_Entity1().View()) + "' and a.EntityID<='" +
       core::SqlEscape(quarn::GLO_Entity2().View()) + "' and a.PeriodID='" +
-      std::to_string(quarn::GLO_CurrentPeriod()) + "' and a.\"TransCode\" = " +
-      std::to_string(list_.transCode) + " and c.\"LoginID\" = '" +
+      std::to_string(quarn::GLO_CurrentPeriod()) +
+      "' and a.\"TransCode\" = " + std::to_string(list_.transCode) + " and c.\"LoginID\" = '" +
       core::SqlEscape(quarn::GLO_CurrentLogin().View()) +
       "' AND b.System_=" + (tab_ == 1 ? "1" : "0");
   return quarn::QueryCount(query, quarn::SqlFailure::Stop());

@@ -25,11 +25,11 @@ namespace torva {
 
 // What a document list is beyond its window profile.
 struct DocumentListProfile {
-  core::SHORT transCode;                 // RPT:TransCode of the listed documents
-  const DocumentPrintouts& printouts;    // its Preview, Print and Print2 to Print5
-  const char* unpostCaption;             // the title of the unpost refusal
-  bool tabbed = false;                   // General and System Generated tabs
-  bool emptyFormLabels = true;           // an empty label still captions Print2 to Print5
+  core::SHORT transCode;               // RPT:TransCode of the listed documents
+  const DocumentPrintouts& printouts;  // its Preview, Print and Print2 to Print5
+  const char* unpostCaption;           // the title of the unpost refusal
+  bool tabbed = false;                 // General and System Generated tabs
+  bool emptyFormLabels = true;         // an empty label still captions Print2 to Print5
   // For a list whose buttons follow DocumentListState: the positions of its rights, and
   // whether it has the invoicing buttons (Create Invoice, Batch Tax Inv).
   DocumentRightPositions rights = {};

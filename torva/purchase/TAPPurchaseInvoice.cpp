@@ -104,6 +104,8 @@ constexpr DocumentPrintouts kPrintouts{
 // The icon list's numbers of the status flags.
 constexpr StatusIcons kIcons{.voided = 2, .posted = 5, .printed = 4, .approved = 3};
 
+constexpr DocumentColumnWidths kColumnWidths{10, 10, 20, 10, 35, 30, 45, 70, 70, 80, 20, 70};
+
 const DocumentListProfile kList{.transCode = 1,
                                 .printouts = kPrintouts,
                                 .unpostCaption = "Unposting Purchase Invoice",
@@ -164,9 +166,7 @@ class InvoiceList : public DocumentListWindow {
 
  protected:
   // The period rule goes first, so that a button it disables does not act.
-  void BeforeListEvent() override {
-    FollowPeriodRule();
-  }
+  void BeforeListEvent() override { FollowPeriodRule(); }
 
   void AfterListEvent() override {
     if (afterUpdate_ != 0) TakeUpdateDone();
@@ -217,15 +217,9 @@ class InvoiceList : public DocumentListWindow {
   // The "Other Ref." column only when the setting asks for it, the net amount only with
   // the Price right, in the picture the settings give.
   void ShowColumns(bool price) override {
-    std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
-    std::string format =
-        "10C|M~V~I@s1@10C|M~P~I@s1@20C|M~Pr~I@s1@10C|M~A~I@s1@"
-        "35L(2)|M~Entity ID~@s10@30L(2)|M~Site ID~@s10@45L(2)|M~Date~@d6-@"
-        "70L(2)|M~No~@s15@70L(2)|M~Manual Ref.~@s25@" +
-        std::to_string(otherRefShown_ ? 70 : 0) +
-        "L(2)|M~Other Ref.~@s25@80L(2)|M~Supplier Name~@s50@20L(2)|M~Ccy~@s3@" +
-        std::to_string(price ? 70 : 0) + "R(2)|M~Net Amount~" + amount +
-        "@70L(2)|M~Order No~@s15@200L(2)|M~TaxInvoiceNo~@s50@56R(2)|M~Sys~@n-14@";
+    std::string format = DocumentListFormat(
+        kColumnWidths, otherRefShown_, price,
+        "70L(2)|M~Order No~@s15@200L(2)|M~TaxInvoiceNo~@s50@56R(2)|M~Sys~@n-14@");
     Window()["?LIST"].SetFormat(format);
   }
 
