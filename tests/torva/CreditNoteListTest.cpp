@@ -408,15 +408,7 @@ TEST_P(CreditNoteListTest, PrintsUseTheFormSetOrTheDefaultReportWithThePermissio
 TEST_P(CreditNoteListTest, ARightClickBatchPrintsWithTheShareNameKept) {
   if (!Ready()) return;
   Credit(1, "CN-1", false);
-  Expect(
-      "    choose ?LIST \"CN-1\"\n    key MouseRight ?PRINT\n"
-      "  window \"AP Batch Print1 Credit Note\"\n"
-      "    expect ?LOC:FromTRNo \"CN-1\"\n    expect ?LOC:FromTRDate \"10-02-2026\"\n"
-      "    press ?OK\n" +
-      std::string(kList) +
-      "    key MouseRight ?PRINT2_\n"
-      "  window \"AP Batch Print2 Credit Note\"\n    press ?OK\n" +
-      std::string(kList) + "    close\n");
+  ExpectBatchPrints("Credit Note", "CN-1");
   EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010054                         ')"));
   // A file on a share gets one more leading backslash; one on a drive goes as it is.
   EXPECT_TRUE(BatchPrinted(",61,'\\\\\\srv\\AP_CreditNote.rpt','1010054"));

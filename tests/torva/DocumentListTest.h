@@ -88,6 +88,18 @@ class DocumentListTest : public PaymentWindowTest {
     return false;
   }
 
+  // A right click on Print, then on Print2, opens the batch print of the kind's first
+  // and second forms from the highlighted document (number, dated 10-02-2026) onward;
+  // each is confirmed.
+  void ExpectBatchPrints(const std::string& kind, const std::string& number) {
+    Expect("    choose ?LIST \"" + number + "\"\n    key MouseRight ?PRINT\n" +
+           "  window \"AP Batch Print1 " + kind + "\"\n" + "    expect ?LOC:FromTRNo \"" + number +
+           "\"\n    expect ?LOC:FromTRDate \"10-02-2026\"\n"
+           "    press ?OK\n" +
+           list_ + "    key MouseRight ?PRINT2_\n  window \"AP Batch Print2 " + kind +
+           "\"\n    press ?OK\n" + list_ + "    close\n");
+  }
+
   // Void of the open document `sys` (highlighted by `choose`): No changes nothing; Yes
   // marks it void with the login and keeps what another session changed meanwhile, and
   // the buttons the mark takes away are disabled.

@@ -345,15 +345,7 @@ TEST_P(PurchaseInvoiceListTest, EachParameterKindReachesTheReport) {
 
 TEST_P(PurchaseInvoiceListTest, ARightClickBatchPrintsWithTheShareNameKept) {
   if (!Ready()) return;
-  Expect(
-      "    key MouseRight ?PRINT\n"
-      "  window \"AP Batch Print1 Purchase Invoice\"\n"
-      "    expect ?LOC:FromTRNo \"PI-100\"\n    expect ?LOC:FromTRDate \"10-02-2026\"\n"
-      "    press ?OK\n" +
-      std::string(kList) +
-      "    key MouseRight ?PRINT2_\n"
-      "  window \"AP Batch Print2 Purchase Invoice\"\n    press ?OK\n" +
-      std::string(kList) + "    close\n");
+  ExpectBatchPrints("Purchase Invoice", "PI-100");
   EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010034                         ')"));
   // A file on a share gets one more leading backslash; one on a drive goes as it is.
   EXPECT_TRUE(BatchPrinted(",31,'\\\\\\srv\\AP_PurchaseInvoice.rpt','1010034"));
