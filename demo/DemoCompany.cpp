@@ -56,6 +56,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WriteTaxRuns(); !s) return s;
   if (server::Status s = WriteInquiryPrints(); !s) return s;
   if (server::Status s = WriteCreditAdjustments(); !s) return s;
+  if (server::Status s = WriteCreditNotes(); !s) return s;
   if (server::Status s = WriteAdvanceWriteOff(); !s) return s;
   return transaction.Commit();
 }

@@ -84,6 +84,9 @@ server::Status WriteInquiryPrints();
 // What the credit adjustments are split by: a contra account analysed by cost centres,
 // with a template, and the contra lists' users.
 server::Status WriteCreditAdjustments();
+// The credit adjustments of the first entity's February: one waiting for the clerk's
+// approval, one approved and split over its account's cost centres, one posted.
+server::Status WriteCreditNotes();
 // The advance rounding write-off's item and settings.
 server::Status WriteAdvanceWriteOff();
 
