@@ -370,12 +370,7 @@ TEST_P(CreditNoteListTest, ADeleteIsLoggedOnlyWhenItGoesThrough) {
       "    close\n");
   EXPECT_EQ(Header(2), kept);
   EXPECT_FALSE(Sent("NoResultCall \"DBA\".PX_EditDeleteLog('RP',11,'CN   ','CN-2','CLERK')"));
-  Expect(
-      "    choose ?LIST \"CN-1\"\n    press ?DELETE\n"
-      "    message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> Yes\n"
-      "    expect ?LIST rows 1\n    close\n");
-  EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where Sys = 1"), "0");
-  EXPECT_TRUE(Sent("NoResultCall \"DBA\".PX_EditDeleteLog('RP',11,'CN   ','CN-1','CLERK')"));
+  ExpectDeleteLogged(1, "CN-1", 11, "CN");
 }
 
 TEST_P(CreditNoteListTest, PrintsUseTheFormSetOrTheDefaultReportWithThePermission) {

@@ -100,6 +100,20 @@ class DocumentListTest : public PaymentWindowTest {
            "\"\n    press ?OK\n" + list_ + "    close\n");
   }
 
+  // A delete of the document `sys` (number) confirmed: it is gone and the delete log
+  // names it, its kind and type (the type in its five characters) and the login.
+  void ExpectDeleteLogged(long long sys, const std::string& number, int kind,
+                          const std::string& type) {
+    Expect("    choose ?LIST \"" + number +
+           "\"\n    press ?DELETE\n"
+           "    message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> "
+           "Yes\n    expect ?LIST rows 1\n    close\n");
+    EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where Sys = " + std::to_string(sys)), "0");
+    std::string padded = type + std::string(5 - type.size(), ' ');
+    EXPECT_TRUE(Sent("NoResultCall \"DBA\".PX_EditDeleteLog('RP'," + std::to_string(kind) + ",'" +
+                     padded + "','" + number + "','CLERK')"));
+  }
+
   // Void of the open document `sys` (highlighted by `choose`): No changes nothing; Yes
   // marks it void with the login and keeps what another session changed meanwhile, and
   // the buttons the mark takes away are disabled.

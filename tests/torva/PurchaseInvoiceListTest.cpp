@@ -140,12 +140,7 @@ TEST_P(PurchaseInvoiceListTest, ADeleteFromTheListIsLoggedAndARefusedOneWritesNo
       "    message \"Warning\" \"Cannot delete approved record.\"\n    close\n");
   EXPECT_EQ(Header(100), approved);
   EXPECT_FALSE(Sent("NoResultCall \"DBA\".PX_EditDeleteLog('RP',1,'PI   ','PI-100','CLERK')"));
-  Expect(
-      "    choose ?LIST \"PI-1\"\n    press ?DELETE\n"
-      "    message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> Yes\n"
-      "    expect ?LIST rows 1\n    close\n");
-  EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where Sys = 1"), "0");
-  EXPECT_TRUE(Sent("NoResultCall \"DBA\".PX_EditDeleteLog('RP',1,'PI   ','PI-1','CLERK')"));
+  ExpectDeleteLogged(1, "PI-1", 1, "PI");
 }
 
 TEST_P(PurchaseInvoiceListTest, ApproveRunsTheInvoiceChecksThenTicksTheLoginsRow) {

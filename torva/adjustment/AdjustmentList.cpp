@@ -92,20 +92,12 @@ class AdjustmentList : public DocumentListWindow {
                  const AdjustmentListKind& kind)
       : DocumentListWindow(profile, ProfilesOf(kind).list, window), kind_(kind) {
     // The printouts' parameter rows name the document by these.
+    BindHeaderNames();
     BindName("RPT:Approved", &RPT().Approved);
     BindName("RPT:Posted", &RPT().Posted);
-    BindName("RPT:TransCode", &RPT().TransCode);
-    BindName("RPT:SiteID", &RPT().SiteID);
-    BindName("RPT:Sys", &RPT().Sys);
     BindName("GLC7:Code", &quarn::GLC7().Code);
     BindName("GLC7:LongDesc", &quarn::GLC7().LongDesc);
-    BindName("RPT:TaxInvoiceDate", &RPT().TaxInvoiceDate);
-    BindName("RPT:SuppID", &RPT().SuppID);
-    BindName("RPT:TrType", &RPT().TrType);
-    OnButton("?APPROVE", [this] { Approve(); });
-    OnButton("?POST", [this] { PostOrUnpost(); });
-    OnButton("?VOID", [this] { VoidDocument(true); });
-    OnButton("?CHANGETRNO", [this] { ChangeNumber(); });
+    OnDocumentButtons([this] { Approve(); });
   }
 
   int Kill() override {

@@ -101,6 +101,22 @@ void DocumentListWindow::OnButton(const char* control, Action action) {
   buttons_.push_back({control, std::move(action)});
 }
 
+void DocumentListWindow::OnDocumentButtons(Action approve) {
+  OnButton("?APPROVE", std::move(approve));
+  OnButton("?POST", [this] { PostOrUnpost(); });
+  OnButton("?VOID", [this] { VoidDocument(true); });
+  OnButton("?CHANGETRNO", [this] { ChangeNumber(); });
+}
+
+void DocumentListWindow::BindHeaderNames() {
+  BindName("RPT:TransCode", &RPT().TransCode);
+  BindName("RPT:SiteID", &RPT().SiteID);
+  BindName("RPT:Sys", &RPT().Sys);
+  BindName("RPT:TaxInvoiceDate", &RPT().TaxInvoiceDate);
+  BindName("RPT:SuppID", &RPT().SuppID);
+  BindName("RPT:TrType", &RPT().TrType);
+}
+
 void DocumentListWindow::ShowPrintLabels() {
   labels_ = DocumentPrintLabels::Read(list_.printouts);
   runtime::Window& w = Window();

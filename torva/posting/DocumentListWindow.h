@@ -70,6 +70,12 @@ class DocumentListWindow : public ListWindow {
 
   // A button of the list's own: the window's values are taken into the buffers first.
   void OnButton(const char* control, Action action);
+  // The buttons of a list entered in its header form: Approve as the list checks it,
+  // Post and Unpost, Void (also refused for a document approved by its rows) and Change
+  // No.
+  void OnDocumentButtons(Action approve);
+  // The names the printouts' parameter rows may name the highlighted header by.
+  void BindHeaderNames();
   // The print labels read and shown, the print buttons alerted for the right click.
   void ShowPrintLabels();
   const DocumentPrintLabels& Labels() const { return labels_; }

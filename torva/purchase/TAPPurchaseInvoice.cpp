@@ -140,19 +140,11 @@ class InvoiceList : public DocumentListWindow {
   InvoiceList(const ListProfile& profile, runtime::Window& window)
       : DocumentListWindow(profile, kList, window) {
     // The printouts' parameter rows name the invoice by these.
-    BindName("RPT:TransCode", &RPT().TransCode);
-    BindName("RPT:SiteID", &RPT().SiteID);
-    BindName("RPT:Sys", &RPT().Sys);
+    BindHeaderNames();
     BindName("RPT:TaxCalc", &RPT().TaxCalc);
     BindName("RPT:TrManualRef2", &RPT().TrManualRef2);
     BindName("RPT:TaxInvoiceNo", &RPT().TaxInvoiceNo);
-    BindName("RPT:TaxInvoiceDate", &RPT().TaxInvoiceDate);
-    BindName("RPT:SuppID", &RPT().SuppID);
-    BindName("RPT:TrType", &RPT().TrType);
-    OnButton("?APPROVE", [this] { Approve(); });
-    OnButton("?POST", [this] { PostOrUnpost(); });
-    OnButton("?VOID", [this] { VoidDocument(true); });
-    OnButton("?CHANGETRNO", [this] { ChangeNumber(); });
+    OnDocumentButtons([this] { Approve(); });
     OnButton("?CREATEINV", [this] { CreateInvoices(); });
     OnButton("?BATCHTAXINV", [this] { BatchTaxInvoices(); });
   }
