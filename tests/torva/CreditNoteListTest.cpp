@@ -215,11 +215,7 @@ TEST_P(CreditNoteListTest, ApproveRunsTheCreditChecksInTheirOrderThenTicksTheLog
       else
         Sql(sql + std::to_string(sys) + ", 1, '0', 110)");
     }
-    Expect("    choose ?LIST \"" + number + "\"\n    press ?APPROVE\n" +
-           (c.refusal ? std::string("    message \"Warning\" ") + Quoted(c.refusal) + "\n" : "") +
-           "    close\n");
-    EXPECT_EQ(Ticked(sys), c.refusal ? "0" : "1");
-    EXPECT_EQ(Column("Approved", sys), c.refusal ? "0" : "1");
+    ExpectApproval(sys, number, c.refusal);
   }
 }
 
@@ -304,12 +300,7 @@ TEST_P(CreditNoteListTest, PostAndUnpostRefusalsLeaveTheRowsAsTheyWere) {
       ASSERT_EQ(Rows("select Posted from DBA.GLTRHdr where JournalNo = '" + number + "'"), "1");
     }
     if (!c.setUp.empty()) Sql(c.setUp);
-    std::string header = Header(sys);
-    std::string journals = Rows("select * from DBA.GLTRHdr order by JournalNo");
-    Expect("    choose ?LIST \"" + number + "\"\n    press ?POST\n    message " +
-           Quoted(c.caption) + " " + Quoted(c.refusal) + "\n    close\n");
-    EXPECT_EQ(Header(sys), header);
-    EXPECT_EQ(Rows("select * from DBA.GLTRHdr order by JournalNo"), journals);
+    ExpectPostRefused(sys, number, c.caption, c.refusal);
   }
 }
 
@@ -348,15 +339,10 @@ TEST_P(CreditNoteListTest, VoidAsksAndMarksOnlyTheVoidAndTheLogin) {
   ExpectVoidAsks(1, "    choose ?LIST \"CN-1\"\n");
 }
 
-TEST_P(CreditNoteListTest, ChangeNoRenamesTheAdjustmentForTheChangeNoGroup) {
+TEST_P(CreditNoteListTest, ChangeNoRenamesAnOpenAdjustment) {
   if (!Ready()) return;
   Credit(1, "CN-1");
-  quarn::GLO_CurrentUserGroup() = "ChangeNo";
-  Expect(
-      "    choose ?LIST \"CN-1\"\n    expect ?CHANGETRNO enabled\n    press ?CHANGETRNO\n"
-      "  window \"Change TRNo\"\n    set ?LOC:NEWTRNO \"CN-900\"\n    press ?OK\n" +
-      std::string(kList) + "    choose ?LIST \"CN-900\"\n    close\n");
-  EXPECT_EQ(Column("TrNo", 1), "CN-900");
+  ExpectRenamed(1, "CN-1", "CN-900");
 }
 
 TEST_P(CreditNoteListTest, ADeleteIsLoggedOnlyWhenItGoesThrough) {

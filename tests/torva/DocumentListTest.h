@@ -100,6 +100,37 @@ class DocumentListTest : public PaymentWindowTest {
            "\"\n    press ?OK\n" + list_ + "    close\n");
   }
 
+  // Approve of the document `sys` (number) waiting for the clerk alone: refused with the
+  // warning, nothing is ticked; else the clerk's row is ticked and the document stands
+  // approved.
+  void ExpectApproval(long long sys, const std::string& number, const char* refusal) {
+    Expect("    choose ?LIST \"" + number + "\"\n    press ?APPROVE\n" +
+           (refusal ? "    message \"Warning\" " + testsupport::Quoted(refusal) + "\n" : "") +
+           "    close\n");
+    EXPECT_EQ(Ticked(sys), refusal ? "0" : "1");
+    EXPECT_EQ(Column("Approved", sys), refusal ? "0" : "1");
+  }
+
+  // Post (or Unpost) of the document `sys` (number) refused with the box: neither the
+  // header nor the ledger's journals change.
+  void ExpectPostRefused(long long sys, const std::string& number, const std::string& caption,
+                         const std::string& refusal) {
+    std::string header = Header(sys);
+    std::string journals = Rows("select * from DBA.GLTRHdr order by JournalNo");
+    Expect("    choose ?LIST \"" + number + "\"\n    press ?POST\n    message " +
+           testsupport::Quoted(caption) + " " + testsupport::Quoted(refusal) + "\n    close\n");
+    EXPECT_EQ(Header(sys), header);
+    EXPECT_EQ(Rows("select * from DBA.GLTRHdr order by JournalNo"), journals);
+  }
+
+  // Change No of the document `sys` from its number to another: the list shows it.
+  void ExpectRenamed(long long sys, const std::string& from, const std::string& to) {
+    Expect("    choose ?LIST \"" + from + "\"\n    press ?CHANGETRNO\n" +
+           "  window \"Change TRNo\"\n    set ?LOC:NEWTRNO \"" + to + "\"\n    press ?OK\n" +
+           list_ + "    choose ?LIST \"" + to + "\"\n    close\n");
+    EXPECT_EQ(Column("TrNo", sys), to);
+  }
+
   // A delete of the document `sys` (number) confirmed: it is gone and the delete log
   // names it, its kind and type (the type in its five characters) and the login.
   void ExpectDeleteLogged(long long sys, const std::string& number, int kind,

@@ -172,11 +172,7 @@ TEST_P(PurchaseInvoiceListTest, ApproveRunsTheInvoiceChecksThenTicksTheLoginsRow
     Invoice(sys, number);
     Sql("update DBA.RPTransDtl set QT = 1 where Sys = " + std::to_string(sys));
     if (!c.change.empty()) Sql(c.change + std::to_string(sys));
-    Expect("    choose ?LIST \"" + number + "\"\n    press ?APPROVE\n" +
-           (c.refusal ? std::string("    message \"Warning\" ") + Quoted(c.refusal) + "\n" : "") +
-           "    close\n");
-    EXPECT_EQ(Ticked(sys), c.refusal ? "0" : "1");
-    EXPECT_EQ(Column("Approved", sys), c.refusal ? "0" : "1");
+    ExpectApproval(sys, number, c.refusal);
   }
 }
 
@@ -248,12 +244,7 @@ TEST_P(PurchaseInvoiceListTest, PostAndUnpostRefusalsLeaveTheRowsAsTheyWere) {
     if (c.posted)
       Run("NoResultCall DBA.RP_CreateGL_No('S1'," + std::to_string(sys) + ",'CLERK       ','B1')");
     Sql(c.setUp);
-    std::string header = Header(sys);
-    std::string journals = Rows("select * from DBA.GLTRHdr order by JournalNo");
-    Expect("    choose ?LIST \"" + number + "\"\n    press ?POST\n    message " +
-           Quoted(c.caption) + " " + Quoted(c.refusal) + "\n    close\n");
-    EXPECT_EQ(Header(sys), header);
-    EXPECT_EQ(Rows("select * from DBA.GLTRHdr order by JournalNo"), journals);
+    ExpectPostRefused(sys, number, c.caption, c.refusal);
   }
   // A posted receiving lets the posting go on to the dialog.
   Sql("insert into DBA.INTransHdr (SiteID, Sys, TrNo, Transcode, Approved, Posted) values "
@@ -274,11 +265,7 @@ TEST_P(PurchaseInvoiceListTest, VoidAsksAndMarksOnlyTheVoidAndTheLogin) {
 TEST_P(PurchaseInvoiceListTest, ChangeNoRenamesTheInvoiceAndTheListShowsTheNewNumber) {
   if (!Ready()) return;
   Invoice(1, "PI-1");
-  Expect(
-      "    choose ?LIST \"PI-1\"\n    press ?CHANGETRNO\n"
-      "  window \"Change TRNo\"\n    set ?LOC:NEWTRNO \"PI-900\"\n    press ?OK\n" +
-      std::string(kList) + "    choose ?LIST \"PI-900\"\n    close\n");
-  EXPECT_EQ(Column("TrNo", 1), "PI-900");
+  ExpectRenamed(1, "PI-1", "PI-900");
 }
 
 TEST_P(PurchaseInvoiceListTest, PrintsUseTheFormSetOrTheDefaultReportWithThePermission) {
