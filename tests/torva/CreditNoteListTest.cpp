@@ -361,7 +361,12 @@ TEST_P(CreditNoteListTest, ADeleteIsLoggedOnlyWhenItGoesThrough) {
 
 TEST_P(CreditNoteListTest, PrintsUseTheFormSetOrTheDefaultReportWithThePermission) {
   if (!Ready()) return;
-  Credit(1, "CN-1", false);
+  SplitContra();
+  Credit(1, "CN-1", false, "110", "10",
+         {{.ccNo = 1, .ccID = "PUR", .amount = D("60")},
+          {.ccNo = 1, .ccID = "OPS", .amount = D("40")}});
+  Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount, Remarks) values ('S1', 1, 1, "
+      "'2026-03-10', 110, 'Refund due')");
   Sql("update DBA.APSupplier set FormSetID = 'FS1' where SuppID = 'SUP1'");
   Sql("insert into DBA.PXForm (FormSetID, EntityID, TrType, FormNo, ReportFile) values "
       "('FS1', 'E1', 'CN', 62, 'AP_CreditNote.rpt')");
@@ -373,9 +378,11 @@ TEST_P(CreditNoteListTest, PrintsUseTheFormSetOrTheDefaultReportWithThePermissio
       "    message \"Information\" \"Specified Printout Form not found, using default form\"\n"
       "    press ?PRINT\n    press ?PRINT2_\n    close\n");
   ASSERT_EQ(report::ReportOutput::Shared().Records().size(), 3u);
+  // The credit note with its contra account, its instalment and its cost-centre split.
   for (const report::OutputRecord& record : report::ReportOutput::Shared().Records()) {
     std::string text = testsupport::PdfText(record.file);
-    EXPECT_NE(text.find("CN-1"), std::string::npos);
+    for (const char* shown : {"CN-1", "Refund due", "PUR", "OPS", "60.00"})
+      EXPECT_NE(text.find(shown), std::string::npos) << shown;
   }
   EXPECT_TRUE(Sent("Select DBA.PX_LabelReportID('1000021R                        ')"));
   EXPECT_FALSE(
