@@ -125,6 +125,21 @@ TEST_P(CreditNoteListTest, InsertAndChangeOpenTheCreditAdjustmentForm) {
       std::string(kList) + "    choose ?LIST \"CN-1\"\n    close\n");
   EXPECT_EQ(quarn::GLO_TransCode(), 11);
   EXPECT_EQ(quarn::GLO_RPTRType(), "CN");
+  // A new adjustment entered from the list is listed with the others.
+  Sql("update DBA.RPTRType set XRType = 'COM', SiteID = 'S1', EntityID = 'E1' where TrType = "
+      "'CN'");
+  Sql("insert into DBA.INRP_ContraAccList (ListID, COAID, Description, Code, Module_) values "
+      "('L1', 9015, 'Contra', 'A9015', 'AP')");
+  // Dated today at first, it finds no rate period until it takes the period's date.
+  Expect(
+      "    press ?INSERT\n  window \"Update the Credit Adjusment File\"\n"
+      "    message \"Warning\" \"There is no appropriate Exchange Rate ID for this type.\"\n"
+      "  window \"Record Will Be Added\"\n    set ?RPT:TrDate \"12-02-2026\"\n"
+      "    set ?RPT:SuppID \"SUP1\"\n    set ?RPT:CurrencyID \"IDR\"\n    set ?LOC:Code \"A9015\"\n"
+      "    set ?RPT:TaxCalc \"Exclude\"\n    set ?RPT:Taxable \"1000\"\n"
+      "    set ?RPT:TrNo \"CN-9\"\n    press ?OK\n" +
+      std::string(kList) + "    expect ?LIST rows 2\n    choose ?LIST \"CN-9\"\n    close\n");
+  EXPECT_EQ(Rows("select NetAmt, COAID from DBA.RPTransHdr where TrNo = 'CN-9'"), "1100|9015");
 }
 
 TEST_P(CreditNoteListTest, ApproveRunsTheCreditChecksInTheirOrderThenTicksTheLoginsRow) {

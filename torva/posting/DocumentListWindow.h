@@ -5,9 +5,10 @@
 // the buffers; Preview, Print and Print2 to Print5 on the list's printouts, and a right
 // click on a print button printing a range; the buttons' captions from the printouts'
 // labels; the General and System Generated tabs of a list that has them, with their
-// filter and count; and the Void, Post and Unpost steps the lists share, on the document
-// in the RPTransHdr buffer. A list adds its state rule, its row read and what its own
-// actions check. One per window, on its thread.
+// filter and count; the Void, Post, Unpost and Change No steps the lists share, on the
+// document in the RPTransHdr buffer; and, for the lists entered in a header form, the
+// highlighted row read again and the buttons made to follow DocumentListState. A list
+// adds its columns and what its own actions check. One per window, on its thread.
 
 #include <functional>
 #include <memory>
