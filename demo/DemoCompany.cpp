@@ -59,6 +59,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WriteCreditAdjustments(); !s) return s;
   if (server::Status s = WriteCostCentreSplits(); !s) return s;
   if (server::Status s = WriteDebitAdjustments(); !s) return s;
+  if (server::Status s = WriteCreditNotes(); !s) return s;
   if (server::Status s = WriteAdvanceWriteOff(); !s) return s;
   if (server::Status s = WriteShippingCost(); !s) return s;
   return transaction.Commit();

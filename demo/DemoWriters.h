@@ -102,6 +102,9 @@ server::Status WriteCreditAdjustments();
 server::Status WriteCostCentreSplits();
 // The debit adjustment in entry, with its cost-centre split, couple request and schedule.
 server::Status WriteDebitAdjustments();
+// The credit adjustments of the first entity's February: one waiting for the clerk's
+// approval, one approved and split over its account's cost centres, one posted.
+server::Status WriteCreditNotes();
 // The advance rounding write-off's item and settings.
 server::Status WriteAdvanceWriteOff();
 // The shipping cost of purchases: its item, the entities' set-up and an invoice that bills

@@ -43,7 +43,8 @@ namespace records {
 // IsValidLimitAdjByUser; the items' weight and volume, the receiving lines' locations, the
 // locations' quality-inspection mark, the entities' shipping-cost set-up (INShippingCost),
 // the inspection sheets of received goods (MFInspectionSheet), the function AP_MFRcpToInv,
-// and the header guard that carries an approved invoice's shipping cost to its receivings.
+// the header guard that carries an approved invoice's shipping cost to its receivings and
+// keeps a document posted, without journals, while the ledger has posted its journal.
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "host/HostTexts.h"
@@ -59,6 +60,22 @@ TEST(MenuTable, OffersASiblingsWindowFromTheSiblingsTable) {
   EXPECT_EQ(host::EntryProcedure(ledger, module, siblings::SiblingExports()),
             siblings::SiblingExports().Find("GLAPJOURNALS"));
   EXPECT_EQ(host::EntryProcedure(ledger, module, core::ExportTable()), nullptr);
+}
+
+// The module's own exports: the document lists a clerk enters and posts with stand on the
+// Transactions menu.
+TEST(MenuTable, TheModuleOffersItsDocumentListsUnderTransactions) {
+  testsupport::InFreshProcess([] {
+    auto session = host::ModuleSession::Start(host::ModuleLibrary::DefaultPath());
+    ASSERT_TRUE(session) << session.Error();
+    std::vector<std::string> transactions;
+    for (const host::OfferedMenu& menu : host::OfferedMenus((*session)->Exports()))
+      if (menu.menu == host::Menu::Transactions) transactions = Names(menu);
+    for (const char* list : {"TAPPURCHASEINVOICE", "TAPCREDITNOTE", "TAPPAYMENT"}) {
+      EXPECT_NE(std::find(transactions.begin(), transactions.end(), list), transactions.end())
+          << list;
+    }
+  });
 }
 
 TEST(MenuTable, NamesEachProcedureOnce) {

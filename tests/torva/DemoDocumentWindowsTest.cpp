@@ -186,6 +186,42 @@ TEST_P(DemoDocumentWindowsTest, TheInvoiceListOpensOnTheMonthsInvoicesAndPrintsO
             std::string::npos);
 }
 
+// The month's credit adjustments at JKT: the one waiting for approval is approved by the
+// clerk's row only, so the administrator cannot approve it; the approved one, split over
+// its account's cost centres, is posted with its split, and the posted one prints.
+TEST_P(DemoDocumentWindowsTest, TheCreditAdjustmentListPostsTheSplitAdjustmentAndPrints) {
+  const std::string credits =
+      " from DBA.RPTransHdr H where SiteID = 'JKT' and PeriodID = 2 and TransCode = 11";
+  std::string split = PassThroughRows(
+      "select TrNo" + credits +
+      " and Approved = 1 and Posted = 0 and exists (select 1 from DBA.RPTRCCDtl C where "
+      "C.SiteID = H.SiteID and C.Sys = H.Sys)");
+  std::string waiting = PassThroughRows("select TrNo" + credits + " and Approved = 0");
+  std::string posted = PassThroughRows("select min(TrNo)" + credits + " and Posted = 1");
+  ASSERT_NE(split, "");
+  ASSERT_NE(waiting, "");
+  ASSERT_NE(posted, "");
+  Play(&torva::TAPCREDITNOTE,
+                 "window \"AP Credit Note\"\n"
+                 "  choose ?LIST \"" + waiting + "\"\n  expect ?APPROVE disabled\n"
+                 "  expect ?POST disabled\n"
+                 "  choose ?LIST \"" + split + "\"\n  expect ?POST text \"Post\"\n"
+                 "  press ?POST\n"
+                 "window \"Determine G/L Batch ID\"\n"
+                 "  set ?LOC:BatchDescription \"AP postings of the month\"\n  press ?OK\n"
+                 "window \"AP Credit Note\"\n"
+                 "  expect ?POST text \"Unpost\"\n"
+                 "  choose ?LIST \"" + posted + "\"\n  press ?PRINT\n  close\n");
+  EXPECT_EQ(PassThroughRows("select Posted" + credits + " and TrNo = '" + split + "'"), "1");
+  // The journal's split adds up to the taxable amount on each number of the account.
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.GLTRDtlCC where JournalNo = '" + split +
+                            "'"),
+            "3");
+  ASSERT_EQ(report::ReportOutput::Shared().Records().size(), 1u);
+  EXPECT_NE(testsupport::PdfText(report::ReportOutput::Shared().Records()[0].file).find(posted),
+            std::string::npos);
+}
+
 TORVA_FOR_EACH_ENGINE(DemoDocumentWindowsTest);
 
 }  // namespace

@@ -8,14 +8,14 @@
 
 #include <string>
 
-#include "torva/purchase/InvoiceListState.h"
+#include "torva/frame/DocumentListState.h"
 
 namespace {
 
 using torva::ButtonState;
-using torva::InvoiceListButtons;
-using torva::InvoiceListRights;
-using torva::InvoiceListRow;
+using torva::DocumentListButtons;
+using torva::DocumentListRights;
+using torva::DocumentListRow;
 using torva::ListPeriod;
 
 constexpr ButtonState On{true, true}, Off{true, false}, Gone{false, false};
@@ -32,7 +32,7 @@ struct RowExpected {
   bool reprintLabel = false;
 };
 
-void ExpectRowButtons(const InvoiceListButtons& b, const RowExpected& e) {
+void ExpectRowButtons(const DocumentListButtons& b, const RowExpected& e) {
   EXPECT_EQ(Describe(b.insert), Describe(e.insert)) << "Insert";
   EXPECT_EQ(Describe(b.change), Describe(e.change)) << "Change";
   EXPECT_EQ(Describe(b.remove), Describe(e.remove)) << "Delete";
@@ -53,37 +53,37 @@ const ListPeriod kClosedForGood{.apStatus = 2};
 const ListPeriod kMissing{.found = false};
 const ListPeriod kOpening{.opening = true};
 // A supervisor sees Change No, so that the row rule's effect on it shows.
-const InvoiceListRights kAll{.supervisor = true};
-const InvoiceListRights kFormSets{.supervisor = true, .useFormSet = true};
+const DocumentListRights kAll{.supervisor = true};
+const DocumentListRights kFormSets{.supervisor = true, .useFormSet = true};
 
-InvoiceListRow Fresh() {
+DocumentListRow Fresh() {
   return {.loginApprover = true, .loginOwnsRow = true};
 }
 
 TEST(InvoiceListState, TheRowAndThePeriodDecideTheActions) {
-  InvoiceListRow partly = Fresh();
+  DocumentListRow partly = Fresh();
   partly.partlyApproved = true;
-  InvoiceListRow approved = Fresh();
+  DocumentListRow approved = Fresh();
   approved.approved = true;
   approved.loginRowApproved = true;
-  InvoiceListRow awaiting = Fresh();
+  DocumentListRow awaiting = Fresh();
   awaiting.approved = true;
-  InvoiceListRow posted = approved;
+  DocumentListRow posted = approved;
   posted.posted = true;
-  InvoiceListRow voided = Fresh();
+  DocumentListRow voided = Fresh();
   voided.voided = true;
-  InvoiceListRow gone = Fresh();
+  DocumentListRow gone = Fresh();
   gone.headerFound = false;
-  InvoiceListRow notApprover = Fresh();
+  DocumentListRow notApprover = Fresh();
   notApprover.loginApprover = notApprover.loginOwnsRow = false;
-  InvoiceListRow printed = Fresh();
+  DocumentListRow printed = Fresh();
   printed.printed = true;
 
   struct Case {
     std::string name;
-    InvoiceListRow row;
+    DocumentListRow row;
     ListPeriod period;
-    InvoiceListRights rights;
+    DocumentListRights rights;
     RowExpected expected;
     ButtonState changeNo;
   } cases[] = {
@@ -155,7 +155,7 @@ TEST(InvoiceListState, TheRowAndThePeriodDecideTheActions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InvoiceListButtons b = torva::InvoiceListState(c.row, c.period, c.rights);
+    DocumentListButtons b = torva::DocumentListState(c.row, c.period, c.rights);
     ExpectRowButtons(b, c.expected);
     EXPECT_EQ(Describe(b.changeNo), Describe(c.changeNo)) << "Change No";
   }
@@ -175,8 +175,8 @@ TEST(InvoiceListState, ThePeriodRuleAloneDisablesOnlyItsButtons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InvoiceListButtons b;
-    torva::ApplyInvoicePeriodRule(c.period, b);
+    DocumentListButtons b;
+    torva::ApplyDocumentPeriodRule(c.period, b);
     EXPECT_EQ(b.insert.enabled, c.insert);
     EXPECT_EQ(b.change.enabled, c.change);
     EXPECT_EQ(b.remove.enabled, c.remove);
@@ -187,75 +187,75 @@ TEST(InvoiceListState, ThePeriodRuleAloneDisablesOnlyItsButtons) {
 }
 
 TEST(InvoiceListState, EachRightGovernsItsControls) {
-  InvoiceListRow approved = Fresh();
+  DocumentListRow approved = Fresh();
   approved.approved = true;
-  InvoiceListRow printed = Fresh();
+  DocumentListRow printed = Fresh();
   printed.printed = true;
-  auto without = [](bool InvoiceListRights::*right) {
-    InvoiceListRights rights{.changeNoGroup = true};
+  auto without = [](bool DocumentListRights::*right) {
+    DocumentListRights rights{.changeNoGroup = true};
     rights.*right = false;
     return rights;
   };
   struct Case {
     std::string name;
-    InvoiceListRow row;
-    InvoiceListRights rights;
-    ButtonState InvoiceListButtons::*control;
+    DocumentListRow row;
+    DocumentListRights rights;
+    ButtonState DocumentListButtons::*control;
     ButtonState expected;
   } cases[] = {
-      {"Insert", Fresh(), without(&InvoiceListRights::insert), &InvoiceListButtons::insert, Off},
-      {"Change", Fresh(), without(&InvoiceListRights::change), &InvoiceListButtons::change, Off},
-      {"Delete", Fresh(), without(&InvoiceListRights::remove), &InvoiceListButtons::remove, Off},
-      {"Post/Unpost", approved, without(&InvoiceListRights::postUnpost), &InvoiceListButtons::post,
+      {"Insert", Fresh(), without(&DocumentListRights::insert), &DocumentListButtons::insert, Off},
+      {"Change", Fresh(), without(&DocumentListRights::change), &DocumentListButtons::change, Off},
+      {"Delete", Fresh(), without(&DocumentListRights::remove), &DocumentListButtons::remove, Off},
+      {"Post/Unpost", approved, without(&DocumentListRights::postUnpost), &DocumentListButtons::post,
        Gone},
-      {"Void", Fresh(), without(&InvoiceListRights::voiding), &InvoiceListButtons::voiding, Gone},
-      {"Approve", Fresh(), without(&InvoiceListRights::approve), &InvoiceListButtons::approve,
+      {"Void", Fresh(), without(&DocumentListRights::voiding), &DocumentListButtons::voiding, Gone},
+      {"Approve", Fresh(), without(&DocumentListRights::approve), &DocumentListButtons::approve,
        Gone},
-      {"Preview", Fresh(), without(&InvoiceListRights::preview), &InvoiceListButtons::preview,
+      {"Preview", Fresh(), without(&DocumentListRights::preview), &DocumentListButtons::preview,
        Gone},
-      {"Create Invoice", Fresh(), without(&InvoiceListRights::createInvoice),
-       &InvoiceListButtons::createInvoice, Gone},
-      {"Reprint hides its group", Fresh(), without(&InvoiceListRights::reprint),
-       &InvoiceListButtons::reprintGroup, Gone},
-      {"Print, unprinted", Fresh(), without(&InvoiceListRights::print), &InvoiceListButtons::print,
+      {"Create Invoice", Fresh(), without(&DocumentListRights::createInvoice),
+       &DocumentListButtons::createInvoice, Gone},
+      {"Reprint hides its group", Fresh(), without(&DocumentListRights::reprint),
+       &DocumentListButtons::reprintGroup, Gone},
+      {"Print, unprinted", Fresh(), without(&DocumentListRights::print), &DocumentListButtons::print,
        Gone},
-      {"Print, printed", printed, without(&InvoiceListRights::print), &InvoiceListButtons::print,
+      {"Print, printed", printed, without(&DocumentListRights::print), &DocumentListButtons::print,
        On},
-      {"Reprint, printed", printed, without(&InvoiceListRights::reprint),
-       &InvoiceListButtons::print, Gone},
-      {"Reprint, unprinted", Fresh(), without(&InvoiceListRights::reprint),
-       &InvoiceListButtons::print, On},
-      {"Restrict ChangeNo is not held", Fresh(), InvoiceListRights{.changeNoGroup = true},
-       &InvoiceListButtons::changeNo, On},
+      {"Reprint, printed", printed, without(&DocumentListRights::reprint),
+       &DocumentListButtons::print, Gone},
+      {"Reprint, unprinted", Fresh(), without(&DocumentListRights::reprint),
+       &DocumentListButtons::print, On},
+      {"Restrict ChangeNo is not held", Fresh(), DocumentListRights{.changeNoGroup = true},
+       &DocumentListButtons::changeNo, On},
       {"Restrict ChangeNo held", Fresh(),
-       InvoiceListRights{.restrictChangeNo = true, .changeNoGroup = true},
-       &InvoiceListButtons::changeNo, Gone},
+       DocumentListRights{.restrictChangeNo = true, .changeNoGroup = true},
+       &DocumentListButtons::changeNo, Gone},
       {"Restrict ChangeNo held by a supervisor", Fresh(),
-       InvoiceListRights{.restrictChangeNo = true, .supervisor = true},
-       &InvoiceListButtons::changeNo, On},
-      {"another user group", Fresh(), InvoiceListRights{}, &InvoiceListButtons::changeNo, Gone},
+       DocumentListRights{.restrictChangeNo = true, .supervisor = true},
+       &DocumentListButtons::changeNo, On},
+      {"another user group", Fresh(), DocumentListRights{}, &DocumentListButtons::changeNo, Gone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InvoiceListButtons b = torva::InvoiceListState(c.row, kOpen, c.rights);
+    DocumentListButtons b = torva::DocumentListState(c.row, kOpen, c.rights);
     EXPECT_EQ(Describe(b.*c.control), Describe(c.expected));
   }
   // Neither printing right: the print group goes, unless the login is a supervisor.
-  InvoiceListRights noPrinting{.print = false, .reprint = false};
-  EXPECT_FALSE(torva::InvoiceListState(Fresh(), kOpen, noPrinting).printGroup.visible);
+  DocumentListRights noPrinting{.print = false, .reprint = false};
+  EXPECT_FALSE(torva::DocumentListState(Fresh(), kOpen, noPrinting).printGroup.visible);
   noPrinting.supervisor = true;
-  InvoiceListButtons supervised = torva::InvoiceListState(printed, kOpen, noPrinting);
+  DocumentListButtons supervised = torva::DocumentListState(printed, kOpen, noPrinting);
   EXPECT_TRUE(supervised.printGroup.visible);
   EXPECT_TRUE(supervised.print.visible);
   // Print2 to Print5 each follow their right; the net amount the Price right.
-  InvoiceListRights some{};
+  DocumentListRights some{};
   some.printForms[2] = false;
   some.price = false;
-  InvoiceListButtons b = torva::InvoiceListState(Fresh(), kOpen, some);
+  DocumentListButtons b = torva::DocumentListState(Fresh(), kOpen, some);
   EXPECT_TRUE(b.printFormShown[0] && b.printFormShown[1] && b.printFormShown[3]);
   EXPECT_FALSE(b.printFormShown[2]);
   EXPECT_FALSE(b.netAmountShown);
-  EXPECT_TRUE(torva::InvoiceListState(Fresh(), kOpen, {}).netAmountShown);
+  EXPECT_TRUE(torva::DocumentListState(Fresh(), kOpen, {}).netAmountShown);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "PaymentWindowTest.h"
+#include "DocumentListTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/RP.h"
@@ -32,50 +32,17 @@ using Player = testsupport::ScriptPlayer;
 
 constexpr const char* kList = "  window \"AP Payment\"\n";
 
-class PaymentListTest : public torvatest::PaymentWindowTest {
+class PaymentListTest : public torvatest::DocumentListTest {
  protected:
+  PaymentListTest() : DocumentListTest("AP Payment", &torva::TAPPAYMENT) {}
+
   void SetUp() override {
-    PaymentWindowTest::SetUp();
+    DocumentListTest::SetUp();
     if (!Ready()) return;
-    report::ReportOutput& output = report::ReportOutput::Shared();
-    output.SetFolder(folder_->Path());
-    output.ClearRecords();
-    Sql("insert into DBA.PX_PrintButtonReportFile (ReportID, ReportFile, Label, Permission) values "
-        "('1000006', 'AP_Payment.rpt', 'Payment', 1), ('1000006R', 'AP_Payment.rpt', 'Reprint', "
-        "1), "
-        "('1000007', 'AP_Payment.rpt', 'Voucher', 1), ('1000008', 'AP_Payment.rpt', 'Receipt', 1), "
-        "('1000009', 'AP_Payment.rpt', 'Cheque', 1), ('1000010', 'AP_Payment.rpt', 'Transfer', 1), "
-        "('1010039', '\\\\srv\\AP_Payment.rpt', 'Batch', 1)");
-    for (const char* id : {"1000006", "1000007", "1000008", "1000009", "1000010"}) {
-      Sql(std::string("insert into DBA.PX_PrintButtonParameter (ReportID, ParameterName, "
-                      "ValueType, Kind, Value) values ('") +
-          id + "', 'SiteID', '', 'E', 'RPT:SiteID'), ('" + id + "', 'Sys', '', 'E', 'RPT:Sys')");
-    }
-    // The batch print's form names the document it holds in its work row.
-    Sql("insert into DBA.PX_PrintButtonParameter (ReportID, ParameterName, ValueType, Kind, "
-        "Value) values ('1010039', 'SiteID', '', 'E', 'PXB:SiteID'), "
-        "('1010039', 'Sys', '', 'E', 'PXB:Sys')");
+    Printouts(Forms(1000006, "AP_Payment.rpt", {"Payment", "Voucher", "Receipt", "Cheque", "Transfer"}));
+    Printouts({{"1000006R", "AP_Payment.rpt", "Reprint"},
+               {"1010039", "\\\\srv\\AP_Payment.rpt", "Batch", true}});
   }
-  void TearDown() override {
-    report::ReportOutput::Shared().SetFolder({});
-    PaymentWindowTest::TearDown();
-  }
-
-  static std::string Ticked(long long sys) {
-    return Rows("select Approved from DBA.RPTrHdrApproval where SiteID = 'S1' and Sys = " +
-                std::to_string(sys) + " order by ApproverNo");
-  }
-
-  std::vector<std::string> Play(const std::string& steps) {
-    player_ = std::make_unique<Player>(kList + steps);
-    return player_->Play(&torva::TAPPAYMENT);
-  }
-  void Expect(const std::string& steps) {
-    for (const std::string& failure : Play(steps)) ADD_FAILURE() << failure;
-  }
-  bool Sent(const std::string& text) const { return player_->Sent(text); }
-
-  std::unique_ptr<Player> player_;
 };
 
 TEST_P(PaymentListTest, EachTabListsThePaymentsOfItsTypesInTheLoginsContext) {
@@ -352,19 +319,7 @@ TEST_P(PaymentListTest, AClosedPeriodTakesPostVoidAndApproveAwayAndTheServerRefu
 TEST_P(PaymentListTest, VoidAsksAndMarksOnlyTheVoidAndTheLogin) {
   if (!Ready()) return;
   Payment(1, "PY-1");
-  std::string before = Header(1);
-  const std::string ask =
-      "    press ?VOID\n    message \"Void\" \"Are you sure you want to void this record ?|Voided "
-      "records can not be restored.\" -> ";
-  Expect(ask + "No\n    close\n");
-  EXPECT_EQ(Header(1), before);
-  Sql("update DBA.RPTransHdr set TrManualRef = 'Changed elsewhere' where Sys = 1");
-  Expect(ask +
-         "Yes\n    expect ?VOID disabled\n    expect ?PRINT disabled\n"
-         "    expect ?APPROVE disabled\n    close\n");
-  EXPECT_EQ(Column("Void_", 1), "1");
-  EXPECT_EQ(Column("Changed_by", 1), "CLERK");
-  EXPECT_EQ(Column("TrManualRef", 1), "Changed elsewhere");
+  ExpectVoidAsks(1, "");
 }
 
 TEST_P(PaymentListTest, PrintsUseTheFormSetOrTheDefaultReportWithThePermission) {
@@ -423,11 +378,7 @@ TEST_P(PaymentListTest, ARightClickOnAPrintButtonBatchPrintsFromThePayment) {
       std::string(kList) + "    close\n");
   EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010039                         ')"));
   // A file on a share keeps its leading backslashes through the batch print: one more.
-  bool handed = false;
-  for (const std::string& sql : player_->Sql())
-    handed |= sql.rfind("call DBA.RP_BatchPrint(", 0) == 0 &&
-              sql.find(",51,'\\\\\\srv\\AP_Payment.rpt','1010039") != std::string::npos;
-  EXPECT_TRUE(handed);
+  EXPECT_TRUE(BatchPrinted(",51,'\\\\\\srv\\AP_Payment.rpt','1010039"));
   EXPECT_EQ(Column("Printed", 1), "1");
 }
 

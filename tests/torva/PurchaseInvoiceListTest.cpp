@@ -4,17 +4,14 @@
 // without journals, their refusals (a table: each leaves the rows as they were), Void,
 // Change No, the prints with their form sets and parameter kinds, and the batch print.
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "PaymentWindowTest.h"
+#include "DocumentListTest.h"
 #include "platform/quarn/Globals.h"
-#include "platform/report/ReportOutput.h"
 #include "platform/runtime/Globals.h"
 #include "server/PassThrough.h"
 #include "tests/support/PdfText.h"
-#include "tests/support/ScriptPlayer.h"
 #include "torva/purchase/PurchaseWindows.h"
 #include "torva/settings/APDefaults.h"
 
@@ -22,42 +19,21 @@ namespace {
 
 using testsupport::Quoted;
 using torvatest::D;
-using Player = testsupport::ScriptPlayer;
 
 constexpr const char* kList = "  window \"AP Purchase Invoice\"\n";
 
-class PurchaseInvoiceListTest : public torvatest::PaymentWindowTest {
+class PurchaseInvoiceListTest : public torvatest::DocumentListTest {
  protected:
+  PurchaseInvoiceListTest()
+      : DocumentListTest("AP Purchase Invoice", &torva::TAPPURCHASEINVOICE) {}
+
   void SetUp() override {
-    PaymentWindowTest::SetUp();
+    DocumentListTest::SetUp();
     if (!Ready()) return;
     quarn::GLO_APDefaultJournalType() = "PI";
-    report::ReportOutput& output = report::ReportOutput::Shared();
-    output.SetFolder(folder_->Path());
-    output.ClearRecords();
-    Sql("insert into DBA.PX_PrintButtonReportFile (ReportID, ReportFile, Label, Permission) values "
-        "('1000001', 'AP_PurchaseInvoice.rpt', 'Invoice', 1), "
-        "('1000002', 'AP_PurchaseInvoice.rpt', 'Second', 1), "
-        "('1000003', 'AP_PurchaseInvoice.rpt', 'Third', 1), "
-        "('1000004', 'AP_PurchaseInvoice.rpt', 'Fourth', 1), "
-        "('1000005', 'AP_PurchaseInvoice.rpt', 'Fifth', 1), "
-        "('1010034', '\\\\srv\\AP_PurchaseInvoice.rpt', 'Batch', 1), "
-        "('1010035', 'C:\\AP_PurchaseInvoice.rpt', 'Batch', 1)");
-    for (const char* id : {"1000001", "1000002", "1000003", "1000004", "1000005"}) {
-      Sql(std::string("insert into DBA.PX_PrintButtonParameter (ReportID, ParameterName, "
-                      "ValueType, Kind, Value) values ('") +
-          id + "', 'SiteID', '', 'E', 'RPT:SiteID'), ('" + id + "', 'Sys', '', 'E', 'RPT:Sys')");
-    }
-    // The batch print's forms name the document it holds in its work row.
-    for (const char* id : {"1010034", "1010035"}) {
-      Sql(std::string("insert into DBA.PX_PrintButtonParameter (ReportID, ParameterName, "
-                      "ValueType, Kind, Value) values ('") +
-          id + "', 'SiteID', '', 'E', 'PXB:SiteID'), ('" + id + "', 'Sys', '', 'E', 'PXB:Sys')");
-    }
-  }
-  void TearDown() override {
-    report::ReportOutput::Shared().SetFolder({});
-    PaymentWindowTest::TearDown();
+    Printouts(Forms(1000001, "AP_PurchaseInvoice.rpt", {"Invoice", "Second", "Third", "Fourth", "Fifth"}));
+    Printouts({{"1010034", "\\\\srv\\AP_PurchaseInvoice.rpt", "Batch", true},
+               {"1010035", "C:\\AP_PurchaseInvoice.rpt", "Batch", true}});
   }
 
   // An invoice of the clerk's type PI in period 2 with one line and its instalment,
@@ -73,24 +49,10 @@ class PurchaseInvoiceListTest : public torvatest::PaymentWindowTest {
         std::to_string(sys) + ", 1, '2026-03-10', 100)");
     if (waiting) Approver(sys, 1, ledgertest::kClerk);
   }
-  static std::string Ticked(long long sys) {
-    return Rows("select Approved from DBA.RPTrHdrApproval where SiteID = 'S1' and Sys = " +
-                std::to_string(sys) + " order by ApproverNo");
-  }
   static std::string Journals(const std::string& number) {
     return Rows("select count(*) from DBA.GLTRHdr where JournalNo = '" + number + "'");
   }
 
-  std::vector<std::string> Play(const std::string& steps) {
-    player_ = std::make_unique<Player>(kList + steps);
-    return player_->Play(&torva::TAPPURCHASEINVOICE);
-  }
-  void Expect(const std::string& steps) {
-    for (const std::string& failure : Play(steps)) ADD_FAILURE() << failure;
-  }
-  bool Sent(const std::string& text) const { return player_->Sent(text); }
-
-  std::unique_ptr<Player> player_;
 };
 
 TEST_P(PurchaseInvoiceListTest, TheFilterListsTheInvoicesOfTheLoginsContextNewestFirst) {
@@ -178,12 +140,7 @@ TEST_P(PurchaseInvoiceListTest, ADeleteFromTheListIsLoggedAndARefusedOneWritesNo
       "    message \"Warning\" \"Cannot delete approved record.\"\n    close\n");
   EXPECT_EQ(Header(100), approved);
   EXPECT_FALSE(Sent("NoResultCall \"DBA\".PX_EditDeleteLog('RP',1,'PI   ','PI-100','CLERK')"));
-  Expect(
-      "    choose ?LIST \"PI-1\"\n    press ?DELETE\n"
-      "    message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> Yes\n"
-      "    expect ?LIST rows 1\n    close\n");
-  EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where Sys = 1"), "0");
-  EXPECT_TRUE(Sent("NoResultCall \"DBA\".PX_EditDeleteLog('RP',1,'PI   ','PI-1','CLERK')"));
+  ExpectDeleteLogged(1, "PI-1", 1, "PI");
 }
 
 TEST_P(PurchaseInvoiceListTest, ApproveRunsTheInvoiceChecksThenTicksTheLoginsRow) {
@@ -215,11 +172,7 @@ TEST_P(PurchaseInvoiceListTest, ApproveRunsTheInvoiceChecksThenTicksTheLoginsRow
     Invoice(sys, number);
     Sql("update DBA.RPTransDtl set QT = 1 where Sys = " + std::to_string(sys));
     if (!c.change.empty()) Sql(c.change + std::to_string(sys));
-    Expect("    choose ?LIST \"" + number + "\"\n    press ?APPROVE\n" +
-           (c.refusal ? std::string("    message \"Warning\" ") + Quoted(c.refusal) + "\n" : "") +
-           "    close\n");
-    EXPECT_EQ(Ticked(sys), c.refusal ? "0" : "1");
-    EXPECT_EQ(Column("Approved", sys), c.refusal ? "0" : "1");
+    ExpectApproval(sys, number, c.refusal);
   }
 }
 
@@ -291,12 +244,7 @@ TEST_P(PurchaseInvoiceListTest, PostAndUnpostRefusalsLeaveTheRowsAsTheyWere) {
     if (c.posted)
       Run("NoResultCall DBA.RP_CreateGL_No('S1'," + std::to_string(sys) + ",'CLERK       ','B1')");
     Sql(c.setUp);
-    std::string header = Header(sys);
-    std::string journals = Rows("select * from DBA.GLTRHdr order by JournalNo");
-    Expect("    choose ?LIST \"" + number + "\"\n    press ?POST\n    message " +
-           Quoted(c.caption) + " " + Quoted(c.refusal) + "\n    close\n");
-    EXPECT_EQ(Header(sys), header);
-    EXPECT_EQ(Rows("select * from DBA.GLTRHdr order by JournalNo"), journals);
+    ExpectPostRefused(sys, number, c.caption, c.refusal);
   }
   // A posted receiving lets the posting go on to the dialog.
   Sql("insert into DBA.INTransHdr (SiteID, Sys, TrNo, Transcode, Approved, Posted) values "
@@ -311,29 +259,13 @@ TEST_P(PurchaseInvoiceListTest, PostAndUnpostRefusalsLeaveTheRowsAsTheyWere) {
 TEST_P(PurchaseInvoiceListTest, VoidAsksAndMarksOnlyTheVoidAndTheLogin) {
   if (!Ready()) return;
   Invoice(1, "PI-1");
-  std::string before = Header(1);
-  const std::string ask =
-      "    choose ?LIST \"PI-1\"\n    press ?VOID\n    message \"Void\" \"Are you sure you want "
-      "to void this record ?|Voided records can not be restored.\" -> ";
-  Expect(ask + "No\n    close\n");
-  EXPECT_EQ(Header(1), before);
-  Sql("update DBA.RPTransHdr set TrManualRef = 'Changed elsewhere' where Sys = 1");
-  Expect(ask +
-         "Yes\n    expect ?VOID disabled\n    expect ?PRINT disabled\n"
-         "    expect ?CHANGETRNO disabled\n    expect ?APPROVE disabled\n    close\n");
-  EXPECT_EQ(Column("Void_", 1), "1");
-  EXPECT_EQ(Column("Changed_by", 1), "CLERK");
-  EXPECT_EQ(Column("TrManualRef", 1), "Changed elsewhere");
+  ExpectVoidAsks(1, "    choose ?LIST \"PI-1\"\n", "    expect ?CHANGETRNO disabled\n");
 }
 
 TEST_P(PurchaseInvoiceListTest, ChangeNoRenamesTheInvoiceAndTheListShowsTheNewNumber) {
   if (!Ready()) return;
   Invoice(1, "PI-1");
-  Expect(
-      "    choose ?LIST \"PI-1\"\n    press ?CHANGETRNO\n"
-      "  window \"Change TRNo\"\n    set ?LOC:NEWTRNO \"PI-900\"\n    press ?OK\n" +
-      std::string(kList) + "    choose ?LIST \"PI-900\"\n    close\n");
-  EXPECT_EQ(Column("TrNo", 1), "PI-900");
+  ExpectRenamed(1, "PI-1", "PI-900");
 }
 
 TEST_P(PurchaseInvoiceListTest, PrintsUseTheFormSetOrTheDefaultReportWithThePermission) {
@@ -395,25 +327,11 @@ TEST_P(PurchaseInvoiceListTest, EachParameterKindReachesTheReport) {
 
 TEST_P(PurchaseInvoiceListTest, ARightClickBatchPrintsWithTheShareNameKept) {
   if (!Ready()) return;
-  Expect(
-      "    key MouseRight ?PRINT\n"
-      "  window \"AP Batch Print1 Purchase Invoice\"\n"
-      "    expect ?LOC:FromTRNo \"PI-100\"\n    expect ?LOC:FromTRDate \"10-02-2026\"\n"
-      "    press ?OK\n" +
-      std::string(kList) +
-      "    key MouseRight ?PRINT2_\n"
-      "  window \"AP Batch Print2 Purchase Invoice\"\n    press ?OK\n" +
-      std::string(kList) + "    close\n");
+  ExpectBatchPrints("Purchase Invoice", "PI-100");
   EXPECT_TRUE(Sent("Select DBA.PX_CallReportID('1010034                         ')"));
   // A file on a share gets one more leading backslash; one on a drive goes as it is.
-  bool share = false, drive = false;
-  for (const std::string& sql : player_->Sql()) {
-    if (sql.rfind("call DBA.RP_BatchPrint(", 0) != 0) continue;
-    share |= sql.find(",31,'\\\\\\srv\\AP_PurchaseInvoice.rpt','1010034") != std::string::npos;
-    drive |= sql.find(",32,'C:\\AP_PurchaseInvoice.rpt','1010035") != std::string::npos;
-  }
-  EXPECT_TRUE(share);
-  EXPECT_TRUE(drive);
+  EXPECT_TRUE(BatchPrinted(",31,'\\\\\\srv\\AP_PurchaseInvoice.rpt','1010034"));
+  EXPECT_TRUE(BatchPrinted(",32,'C:\\AP_PurchaseInvoice.rpt','1010035"));
 }
 
 TORVA_FOR_EACH_ENGINE(PurchaseInvoiceListTest);

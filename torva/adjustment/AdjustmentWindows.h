@@ -14,4 +14,7 @@ void fAPCreditNote(core::SHORT parameter);
 // GlobalRequest; parameter 1 opens a stored one read-only (the outstanding history).
 void fAPDebitNote(core::SHORT parameter);
 
+// The list of the credit adjustments of the login's context.
+void TAPCREDITNOTE();
+
 }  // namespace torva

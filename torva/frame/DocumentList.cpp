@@ -1,5 +1,8 @@
 #include "torva/frame/DocumentList.h"
 
+#include <string>
+
+#include "platform/quarn/Globals.h"
 #include "platform/runtime/Queue.h"
 
 namespace torva {
@@ -56,6 +59,20 @@ std::vector<std::pair<std::string, std::string>> DocumentSortChoices(
                                                            {"Net Amount", "RPT:NetAmt"}};
   choices.insert(choices.end(), own.begin(), own.end());
   return choices;
+}
+
+std::string DocumentListFormat(const DocumentColumnWidths& w, bool otherRefShown,
+                               bool netAmountShown, std::string_view own) {
+  auto width = [](int value) { return std::to_string(value); };
+  std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
+  return width(w.voided) + "C|M~V~I@s1@" + width(w.posted) + "C|M~P~I@s1@" + width(w.printed) +
+         "C|M~Pr~I@s1@" + width(w.approved) + "C|M~A~I@s1@" + width(w.entity) +
+         "L(2)|M~Entity ID~@s10@" + width(w.site) + "L(2)|M~Site ID~@s10@" + width(w.date) +
+         "L(2)|M~Date~@d6-@" + width(w.number) + "L(2)|M~No~@s15@" + width(w.manualRef) +
+         "L(2)|M~Manual Ref.~@s25@" + (otherRefShown ? "70" : "0") + "L(2)|M~Other Ref.~@s25@" +
+         width(w.supplier) + "L(2)|M~Supplier Name~@s50@" + width(w.currency) + "L(2)|M~Ccy~@s3@" +
+         (netAmountShown ? width(w.netAmount) : "0") + "R(2)|M~Net Amount~" + amount + "@" +
+         std::string(own);
 }
 
 void StatusIconBrowse::UpdateQueue(size_t position) {

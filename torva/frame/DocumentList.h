@@ -32,6 +32,18 @@ inline quarn::BrowseColumn ReadColumn(std::string_view field) {
 std::vector<std::pair<std::string, std::string>> DocumentSortChoices(
     std::vector<std::pair<std::string, std::string>> own = {});
 
+// The widths of the shared columns in a list's format.
+struct DocumentColumnWidths {
+  int voided, posted, printed, approved;
+  int entity, site, date, number, manualRef, supplier, currency, netAmount;
+};
+
+// The list format of the shared columns, then the list's own (in list format text): the
+// "Other Ref." column only when it is shown, the net amount only when the login may see
+// prices, in the picture of GLO:APPicturePrice.
+std::string DocumentListFormat(const DocumentColumnWidths& widths, bool otherRefShown,
+                               bool netAmountShown, std::string_view own);
+
 // The icon numbers of the list's icon list for a flag that is set; an unset flag shows
 // icon 1, the blank.
 struct StatusIcons {

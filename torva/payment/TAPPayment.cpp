@@ -14,11 +14,9 @@
 
 #include "platform/access/Access.h"
 #include "platform/classlib/FileManager.h"
-#include "platform/core/SqlText.h"
 #include "platform/core/Text.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
-#include "platform/quarn/SqlCall.h"
 #include "platform/quarn/SqlPassThrough.h"
 #include "platform/quarn/WindowCounts.h"
 #include "platform/quarn/records/AP.h"
@@ -27,12 +25,10 @@
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
 #include "platform/runtime/Event.h"
-#include "platform/runtime/Keys.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/DocumentList.h"
 #include "torva/frame/ListState.h"
-#include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/ReadByKey.h"
@@ -42,8 +38,8 @@
 #include "torva/payment/PaymentPrint.h"
 #include "torva/payment/PaymentWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/posting/DocumentListWindow.h"
 #include "torva/posting/ListPosting.h"
-#include "torva/posting/PostingWindows.h"
 #include "torva/settings/APDefaults.h"
 
 namespace torva {
@@ -90,78 +86,45 @@ const ListProfile kProfile{
 // The icon list's numbers of the status flags.
 constexpr StatusIcons kIcons{.voided = 3, .posted = 4, .printed = 2, .approved = 4};
 
-std::string Quoted(std::string_view value) {
-  return "'" + core::SqlEscape(value) + "'";
-}
+// The printouts are the payment print's; only a label the database gives captions
+// Print2 to Print5.
+constexpr DocumentColumnWidths kColumnWidths{12, 12, 12, 12, 44, 44, 40, 64, 80, 160, 20, 80};
 
-// The list's where clause for the tab.
-std::string PaymentFilter(core::SHORT tab) {
-  return "RPT.\"TransCode\" = '12'"
-         " AND RPT.\"SiteID\">= " +
-         Quoted(quarn::GLO_SiteID1().View()) +
-         " AND RPT.\"SiteID\" <= " + Quoted(quarn::GLO_SiteID2().View()) +
-         " AND RPT.\"EntityID\" >= " + Quoted(quarn::GLO_Entity1().View()) +
-         " AND RPT.\"EntityID\" <= " + Quoted(quarn::GLO_Entity2().View()) +
-         " AND RPT.\"PeriodID\" = " + std::to_string(quarn::GLO_CurrentPeriod()) +
-         " AND exists(select * from DBA.RPTrTypeUsers t where t.TrType=RPT.\"TrType\" and "
-         "t.LoginID=" +
-         Quoted(quarn::GLO_CurrentLogin().View()) + ")" + " AND RPT1.\"System_\"='" +
-         std::to_string(tab) + "'";
-}
+const DocumentListProfile kList{.transCode = 12,
+                                .printouts = PaymentPrintouts(),
+                                .unpostCaption = kUnpostCaption,
+                                .tabbed = true,
+                                .emptyFormLabels = false,
+                                .icons = kIcons};
 
-// How many payments of the tab the login may see in its sites, entities and period.
-core::LONG PaymentsOfTab(core::SHORT tab) {
-  std::string query =
-      "select Count(*) from DBA.RPTransHdr a,DBA.RPTRType b,DBA.RPTrTypeUsers c where "
-      "a.TRType=b.TRType and b.TRType=c.TRType and a.SiteID>='" +
-      core::SqlEscape(quarn::GLO_SiteID1().View()) + "' and a.SiteID<='" +
-      core::SqlEscape(quarn::GLO_SiteID2().View()) + "' and a.EntityID>='" +
-      core::SqlEscape(quarn::GLO_Entity1().View()) + "' and a.EntityID<='" +
-      core::SqlEscape(quarn::GLO_Entity2().View()) + "' and a.PeriodID='" +
-      std::to_string(quarn::GLO_CurrentPeriod()) +
-      "' and a.\"TransCode\" = 12 and c.\"LoginID\" = '" +
-      core::SqlEscape(quarn::GLO_CurrentLogin().View()) +
-      "' AND b.System_=" + (tab == 1 ? "1" : "0");
-  return quarn::QueryCount(query, quarn::SqlFailure::Stop());
-}
-
-class PaymentList : public ListWindow {
+class PaymentList : public DocumentListWindow {
  public:
-  PaymentList(const ListProfile& profile, runtime::Window& window) : ListWindow(profile, window) {
+  PaymentList(const ListProfile& profile, runtime::Window& window)
+      : DocumentListWindow(profile, kList, window) {
     // The printouts' parameter rows name the payment by these.
     BindName("RPT:SiteID", &RPT().SiteID);
     BindName("RPT:Sys", &RPT().Sys);
-  }
-
-  int TakeEvent() override {
-    quarn::GLO_TransCode() = 12;
-    quarn::GLO_RPTRType() = quarn::GLO_APDefaultJournalType();
-    runtime::Window& w = Window();
-    if (w.Event() == runtime::event::kAlertKey && w.Keycode() == runtime::key::kMouseRight &&
-        TakeBatchPrint(w.Field()))
-      return kBenign;
-    int result = ListWindow::TakeEvent();
-    if (!w.IsOpen()) return result;
-    int field = w.Field();
-    if (field == Control("?SHEET1") && w.Event() == runtime::event::kNewSelection) TakeTabChange();
-    if (field == Control("?LIST") || field == 0) ShowButtons();
-    return result;
+    OnButton("?APPROVE", [this] { Approve(); });
+    OnButton("?POST", [this] { PostOrUnpost(); });
+    OnButton("?VOID", [this] { VoidDocument(false); });
+    OnButton("?ALLOCATE", [this] { Allocate(); });
   }
 
   int Kill() override {
     quarn::SETCOUNTWINDOW(0);
     quarn::MYACCESSECURITY(2, "TAPPayment");
-    return ListWindow::Kill();
+    return DocumentListWindow::Kill();
   }
 
  protected:
-  std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t) override {
-    return std::make_unique<StatusIconBrowse>(noRows_, kIcons);
+  void AfterListEvent() override {
+    int field = Window().Field();
+    if (field == Control("?LIST") || field == 0) ShowButtons();
   }
 
   quarn::BrowseSetUp SetUpOf(size_t index) override {
     quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
-    setUp.globalFilter = PaymentFilter(tab_);
+    setUp.globalFilter = TabFilter();
     setUp.form = &PaymentListUpdate;
     return setUp;
   }
@@ -174,69 +137,50 @@ class PaymentList : public ListWindow {
     quarn::GLO_APMustAllocatePmt() = static_cast<core::SHORT>(
         std::atoi(quarn::GETCONFIG("AP_MustAllocate", "G", "G", "0").c_str()));
     ShowColumns();
-    labels_ = DocumentPrintLabels::Read(PaymentPrintouts());
+    ShowPrintLabels();
     runtime::Window& w = Window();
-    w["?PRINT"].SetText(labels_.print);
-    for (int form = 0; form < 4; ++form)
-      if (!labels_.forms[form].empty()) w[kPrintForms[form]].SetText(labels_.forms[form]);
-    for (const char* print : {"?PRINT", "?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"})
-      w[print].Alert(runtime::key::kMouseRight);
     w["?INSERT"].SetHidden(true);
     w["?DELETE"].SetHidden(true);
     Browse().SetSortColumn(7);  // by date first
     return kBenign;
   }
 
-  int TakeAcceptedFirst() override {
-    int field = Window().Field();
-    if (field == Control("?APPROVE")) return Done(&PaymentList::Approve);
-    if (field == Control("?POST")) return Done(&PaymentList::PostOrUnpost);
-    if (field == Control("?VOID")) return Done(&PaymentList::Void);
-    if (field == Control("?ALLOCATE")) return Done(&PaymentList::Allocate);
-    if (field == Control("?PREVIEW")) return Print(0);
-    if (field == Control("?PRINT")) return Print(1);
-    for (int form = 0; form < 4; ++form)
-      if (field == Control(kPrintForms[form])) return Print(form + 2);
-    return ListWindow::TakeAcceptedFirst();
+  // The row read again from the table and the buttons made to follow it.
+  void Refresh() override {
+    Browse().RefreshSelectedRow();
+    Window().Post(runtime::event::kNewSelection, Control("?LIST"));
+  }
+
+  // The printed mark shows once the list is read anew.
+  void AfterPrint() override {
+    Reset(true);
+    Browse().Reset(1);
+  }
+
+  bool MayUnpost() override {
+    if (std::string journal; StatementJournalPosted(journal)) {
+      runtime::Message(
+          "Error : Cannot unpost because paid invoice computer generated journal in "
+          "G/L no. " +
+              journal + " has been posted.",
+          kUnpostCaption, runtime::icon::kHand);
+      return false;
+    }
+    return true;
   }
 
  private:
-  static constexpr const char* kPrintForms[4] = {"?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"};
-
-  int Done(void (PaymentList::*action)()) {
-    Update();
-    (this->*action)();
-    return kNotify;
-  }
-
   // The "Other Ref." column only when the setting asks for it, the net amount only with
   // the Price right, in the picture the settings give.
   void ShowColumns() {
     bool price = Rights().Holds(kPrice);
-    std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
-    std::string format =
-        "12C|M~V~I@s1@12C|M~P~I@s1@12C|M~Pr~I@s1@12C|M~A~I@s1@"
-        "44L(2)|M~Entity ID~@s10@44L(2)|M~Site ID~@s10@40L(2)|M~Date~@d6-@"
-        "64L(2)|M~No~@s15@80L(2)|M~Manual Ref.~@s25@" +
-        std::to_string(otherRefShown_ ? 70 : 0) +
-        "L(2)|M~Other Ref.~@s25@160L(2)|M~Supplier Name~@s50@20L(2)|M~Ccy~@s3@" +
-        std::to_string(price ? 80 : 0) + "R(2)|M~Net Amount~" + amount + "@";
+    std::string format = DocumentListFormat(kColumnWidths, otherRefShown_, price, "");
     runtime::Window& w = Window();
     w["?LIST"].SetFormat(format);
     w["?LIST"].SetIconName(1, "~ ");
     w["?LIST"].SetIconName(2, "~Print.ico");
     w["?LIST"].SetIconName(3, "~Wizcncl.ico");
     w["?LIST"].SetIconName(4, "~yes3.ico");
-  }
-
-  void TakeTabChange() {
-    core::SHORT tab = Window()["?SHEET1"].Choice() == 2 ? 1 : 0;
-    if (tab == tab_) return;
-    tab_ = tab;
-    SetUpAgain(0);
-    Browse().Reset(1);
-    Browse().ResetQueue();
-    Window().Post(runtime::event::kNewSelection, Control("?LIST"));
   }
 
   PaymentRights CurrentRights() {
@@ -257,31 +201,24 @@ class PaymentList : public ListWindow {
   // The buttons follow the highlighted payment, the period and the rights.
   void ShowButtons() {
     PaymentPeriod period = ReadListPeriod();
-    PaymentRow row{.none = noRows_};
-    if (!noRows_ && period.found && period.apStatus == 0)
+    PaymentRow row{.none = NoRows()};
+    if (!NoRows() && period.found && period.apStatus == 0)
       ReadRowState(row);
-    else if (!noRows_) {
+    else if (!NoRows()) {
       row.voided = RPT().Void_ != 0;
       row.printed = RPT().Printed != 0;
     }
     PaymentButtons b = PaymentListState(row, period, CurrentRights());
-    runtime::Window& w = Window();
-    auto show = [&](const char* control, const ButtonState& state) {
-      w[control].SetHidden(!state.visible);
-      w[control].SetDisabled(!state.enabled);
-    };
-    show("?CHANGE", b.change);
-    show("?PREVIEW", b.preview);
-    show("?GROUP1", b.printGroup);
-    show("?PRINT", b.print);
-    show("?GROUP3", b.printForms);
-    show("?POST", b.post);
-    show("?VOID", b.voiding);
-    show("?APPROVE", b.approve);
-    show("?ALLOCATE", b.allocate);
-    for (int form = 0; form < 4; ++form) w[kPrintForms[form]].SetHidden(!b.printFormShown[form]);
-    w["?POST"].SetText(b.unpost ? "&Unpost" : "&Post");
-    w["?PRINT"].SetText(b.reprintLabel ? labels_.reprint : labels_.print);
+    ShowButton("?CHANGE", b.change);
+    ShowButton("?PREVIEW", b.preview);
+    ShowButton("?GROUP1", b.printGroup);
+    ShowButton("?PRINT", b.print);
+    ShowButton("?GROUP3", b.printForms);
+    ShowButton("?POST", b.post);
+    ShowButton("?VOID", b.voiding);
+    ShowButton("?APPROVE", b.approve);
+    ShowButton("?ALLOCATE", b.allocate);
+    ShowPrintAndPost(b.printFormShown, b.unpost, b.reprintLabel);
   }
 
   void ReadRowState(PaymentRow& row) {
@@ -294,19 +231,13 @@ class PaymentList : public ListWindow {
       row.printed = RPT().Printed != 0;
       row.systemType = quarn::RPT1().System_ == 1;
       row.allocatedInForm = HasAllocationFrom(core::Clip(RPT().TrNo.View()), 0);
-      row.tabHasRows = PaymentsOfTab(tab_) != 0;
+      row.tabHasRows = DocumentsOfTab() != 0;
     }
     ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
     approverNo_ = chain.ApproverNo();
     groupNo_ = chain.GroupNo();
     row.loginApprover = chain.IsApprover();
     row.loginRowApproved = chain.LoginApproved();
-  }
-
-  // The row read again from the table and the buttons made to follow it.
-  void Refresh() {
-    Browse().RefreshSelectedRow();
-    Window().Post(runtime::event::kNewSelection, Control("?LIST"));
   }
 
   void Approve() {
@@ -326,48 +257,6 @@ class PaymentList : public ListWindow {
         break;
     }
     Refresh();
-  }
-
-  void PostOrUnpost() {
-    if (RPT().Posted == 1) {
-      if (RPT().Approved == 1) Unpost();
-      Refresh();
-      return;
-    }
-    if (PostWithoutJournal()) {
-      StoreHeaderFlag(HeaderFlag::Posted, 1);
-    } else {
-      if (!PostingChecksPass()) return;
-      POSTBATCH_AP();
-    }
-    Refresh();
-  }
-
-  void Unpost() {
-    bool withoutJournal = PostWithoutJournal();
-    if (!withoutJournal && JournalPosted(core::Clip(RPT().TrNo.View()))) {
-      runtime::Message(
-          "Error : Cannot unpost because computer generated journal in G/L has been posted.",
-          kUnpostCaption, runtime::icon::kHand);
-      return;
-    }
-    if (std::string journal; StatementJournalPosted(journal)) {
-      runtime::Message(
-          "Error : Cannot unpost because paid invoice computer generated journal in "
-          "G/L no. " +
-              journal + " has been posted.",
-          kUnpostCaption, runtime::icon::kHand);
-      return;
-    }
-    if (withoutJournal) {
-      StoreHeaderFlag(HeaderFlag::Posted, 0);
-      return;
-    }
-    quarn::SendStatement(quarn::SqlCall("NoResultCall DBA.RP_BatchUnPost_NO")
-                             .Text(core::Clip(RPT().SiteID.View()))
-                             .Number(static_cast<long long>(RPT().Sys))
-                             .LoginAsHeld()
-                             .Str());
   }
 
   // The first posted exchange journal of an allocation made from the supplier statement;
@@ -391,49 +280,12 @@ class PaymentList : public ListWindow {
     return false;
   }
 
-  void Void() {
-    if (RPT().Approved != 0 || RPT().Posted != 0) return;
-    if (runtime::Message("Are you sure you want to void this record ?|Voided records can not be "
-                         "restored.",
-                         "Void", runtime::icon::kQuestion,
-                         runtime::button::kYes | runtime::button::kNo,
-                         runtime::button::kNo) != runtime::button::kYes)
-      return;
-    StoreHeaderFlag(HeaderFlag::Void, 1);
-    Refresh();
-  }
-
   void Allocate() {
     OpenNeighbour("TAP_ALLOCATED2");
     Reset(false);
   }
 
-  // Preview (0), Print (1) and Print2 to Print5 (2 to 5).
-  int Print(int form) {
-    Update();
-    PrintDocument(PaymentPrintouts(), form, RPT());
-    if (form <= 1) {
-      Reset(true);
-      Browse().Reset(1);
-    }
-    return kNotify;
-  }
-
-  bool TakeBatchPrint(int field) {
-    static constexpr const char* kButtons[5] = {"?PRINT", "?PRINT2_", "?PRINT3_", "?PRINT4_",
-                                                "?PRINT5_"};
-    for (int form = 0; form < 5; ++form) {
-      if (field != Control(kButtons[form])) continue;
-      BatchPrintDocuments(PaymentPrintouts(), form + 1, RPT());
-      return true;
-    }
-    return false;
-  }
-
-  core::SHORT tab_ = 0;
-  bool noRows_ = true;
   bool otherRefShown_ = false;
-  DocumentPrintLabels labels_;
   // The login's place in the highlighted payment's chain, as it was when highlighted.
   core::SHORT approverNo_ = 0;
   core::BYTE groupNo_ = 0;

@@ -1,5 +1,6 @@
 #include "torva/purchase/InvoiceApproval.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/access/Access.h"
@@ -191,7 +192,7 @@ bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
                      "and x.sys = a.sys and x.lineno = a.lineno),0)) <> 0)") ||
              Refuse("Access denied !|One or more advance item is not fully allocated.");
     case Step::AnalysisFields:
-      return HeaderAnalysisFieldsSet("Purchase Invoice");
+      return HeaderAnalysisFieldsSet(hooks.headerTransaction);
     case Step::AnalysisCostCentres:
       return AnalysisFieldsInCostCentres();
     case Step::StoreHeader:
@@ -236,6 +237,12 @@ bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
       return FullyAllocated();
     case Step::CoupleScheduled:
       return CoupleScheduled(hooks);
+    case Step::InstalmentsTotal:
+      return !Scheduled() || ScheduleMatches() ||
+             Refuse("Access denied !|Amount is not fully scheduled.");
+    case Step::AmountsNotZero:
+      return (!RPT().Taxable.Value().IsZero() && !RPT().NetAmt.Value().IsZero()) ||
+             Refuse("Cannot approve this transaction because net amount = 0");
   }
   return false;
 }
@@ -287,11 +294,14 @@ bool ApproveAtOnce(const InvoiceApprovalHooks& hooks, const InvoiceApprovalProfi
   return ticked;
 }
 
-bool ApproveFromList(core::SHORT approverNo, core::BYTE groupNo,
-                     const InvoiceApprovalHooks& hooks) {
+bool ApproveFromList(core::SHORT approverNo, core::BYTE groupNo, const InvoiceApprovalHooks& hooks,
+                     const InvoiceApprovalProfile& profile) {
   ApprovalChain chain =
       ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys).ForApprover(approverNo, groupNo);
-  if (!CheckInvoiceApproval(ListApprovalProfile(), hooks) || !chain.MayApprove()) return false;
+  bool orderStep = std::find(profile.begin(), profile.end(), Step::ApproverOrder) != profile.end();
+  InvoiceApprovalHooks checks = hooks;
+  if (orderStep) checks.approverOrder = [&chain] { return chain.MayApprove(); };
+  if (!CheckInvoiceApproval(profile, checks) || (!orderStep && !chain.MayApprove())) return false;
   return ApprovalChain::TickOwnRow(core::Clip(RPT().SiteID.View()), RPT().Sys, approverNo) ==
          ApprovalChain::OwnTick::Ticked;
 }

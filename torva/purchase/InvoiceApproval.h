@@ -43,6 +43,8 @@ enum class InvoiceApprovalStep {
   Allocated,                // allocated to the cent where GLO:APMustAllocateAdj asks it
   CoupleScheduled,          // a requested couple has its supplier, type and instalments
                             // summing to the net amount (its hook says whether requested)
+  InstalmentsTotal,         // the instalments, when there are any, sum to the net amount
+  AmountsNotZero,           // neither the taxable nor the net amount is 0
 };
 
 using InvoiceApprovalProfile = std::vector<InvoiceApprovalStep>;
@@ -58,6 +60,8 @@ const InvoiceApprovalProfile& ListApprovalProfile();
 // What the caller does at the steps that touch its window.
 struct InvoiceApprovalHooks {
   std::function<void()> storeHeader;
+  // The document kind's name in PXHeaderTransaction, for its required analysis fields.
+  std::string_view headerTransaction = "Purchase Invoice";
   // The steps the caller's window answers for; each shows its own refusal.
   std::function<bool()> rowCurrent = [] { return true; };
   std::function<bool()> taxSupplier = [] { return true; };
@@ -85,10 +89,11 @@ bool CheckInvoiceApproval(const InvoiceApprovalProfile& profile, const InvoiceAp
 bool ApproveAtOnce(const InvoiceApprovalHooks& hooks,
                    const InvoiceApprovalProfile& profile = ImmediateApprovalProfile());
 
-// The invoice list's Approve of the login's row that the list took when it highlighted
-// the invoice: the list's checks, the order of approvers from that row, then the tick
-// while the row is still the login's (nothing is said when it is not). Returns whether
-// the row was ticked.
-bool ApproveFromList(core::SHORT approverNo, core::BYTE groupNo, const InvoiceApprovalHooks& hooks);
+// A list's Approve of the login's row that the list took when it highlighted the
+// document: the profile's checks, the order of approvers from that row (at the profile's
+// ApproverOrder step, else after the checks), then the tick while the row is still the
+// login's (nothing is said when it is not). Returns whether the row was ticked.
+bool ApproveFromList(core::SHORT approverNo, core::BYTE groupNo, const InvoiceApprovalHooks& hooks,
+                     const InvoiceApprovalProfile& profile = ListApprovalProfile());
 
 }  // namespace torva

@@ -32,18 +32,17 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/DocumentList.h"
 #include "torva/frame/DocumentListUpdate.h"
-#include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/lookups/DocumentPrint.h"
 #include "torva/numbering/NumberingWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/posting/DocumentListWindow.h"
 #include "torva/posting/ListPosting.h"
 #include "torva/posting/PostingWindows.h"
 #include "torva/posting/TaxWindows.h"
 #include "torva/purchase/InvoiceApproval.h"
-#include "torva/purchase/InvoiceListState.h"
 #include "torva/purchase/InvoicingWindows.h"
 #include "torva/purchase/PurchaseWindows.h"
 #include "torva/settings/APDefaults.h"
@@ -54,30 +53,14 @@ namespace {
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 using quarn::RPT;
-namespace right = invoice_list_right;
-
 constexpr const char* kProcedure = "TAPPurchaseInvoice";
+// Create Invoice stands before Reprint in the rights list.
+constexpr DocumentRightPositions kRights{.reprint = 18, .createInvoice = 17};
 
 const ListProfile kProfile{
     .procedure = kProcedure,
     .resource = "torva$torva080",
-    .rights = {.key = kProcedure,
-               .rights = {{right::kInsert, "Insert"},
-                          {right::kChange, "Change"},
-                          {right::kDelete, "Delete"},
-                          {right::kPostUnpost, "Post/Unpost"},
-                          {right::kPrint, "Print"},
-                          {right::kRestrictChangeNo, "Restrict ChangeNo"},
-                          {right::kVoid, "Void"},
-                          {right::kPrint2, "Print2"},
-                          {right::kPrint2 + 1, "Print3"},
-                          {right::kPrint2 + 2, "Print4"},
-                          {right::kPrint2 + 3, "Print5"},
-                          {right::kApprove, "Approve"},
-                          {right::kPrice, "Price"},
-                          {right::kPreview, "Preview"},
-                          {right::kCreateInvoice, "Create Invoice"},
-                          {right::kReprint, "Reprint"}}},
+    .rights = DocumentRightsProfile(kProcedure, kRights),
     .files = {"DUMMYTOTALS", "PXFORM", "PXPERIOD", "PX_PRINTBUTTONPARAMETER", "RPTRHDRAPPROVAL",
               "PXAPPROVALSETDTL", "GLTRHDR", "PXENTITY", "GLCOA", "RPPMTSCH", "VSUMRPTRANSDTL",
               "PXSETUP", "GLCOSTCENTER"},
@@ -119,11 +102,17 @@ constexpr DocumentPrintouts kPrintouts{
     .reprintLabelID = "1000001",
 };
 
-constexpr const char* kPrintForms[4] = {"?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"};
-constexpr const char* kPrintButtons[5] = {"?PRINT", "?PRINT2_", "?PRINT3_", "?PRINT4_", "?PRINT5_"};
-
 // The icon list's numbers of the status flags.
 constexpr StatusIcons kIcons{.voided = 2, .posted = 5, .printed = 4, .approved = 3};
+
+constexpr DocumentColumnWidths kColumnWidths{10, 10, 20, 10, 35, 30, 45, 70, 70, 80, 20, 70};
+
+const DocumentListProfile kList{.transCode = 1,
+                                .printouts = kPrintouts,
+                                .unpostCaption = "Unposting Purchase Invoice",
+                                .rights = kRights,
+                                .invoicing = true,
+                                .icons = kIcons};
 
 std::string Quoted(std::string_view value) {
   return "'" + core::SqlEscape(value) + "'";
@@ -147,54 +136,47 @@ void InvoiceListUpdate() {
   DocumentListUpdate(1, [] { fAPPurchaseInvoice(0); });
 }
 
-class InvoiceList : public ListWindow {
+class InvoiceList : public DocumentListWindow {
  public:
-  InvoiceList(const ListProfile& profile, runtime::Window& window) : ListWindow(profile, window) {
+  InvoiceList(const ListProfile& profile, runtime::Window& window)
+      : DocumentListWindow(profile, kList, window) {
     // The printouts' parameter rows name the invoice by these.
-    BindName("RPT:TransCode", &RPT().TransCode);
-    BindName("RPT:SiteID", &RPT().SiteID);
-    BindName("RPT:Sys", &RPT().Sys);
+    BindHeaderNames();
     BindName("RPT:TaxCalc", &RPT().TaxCalc);
     BindName("RPT:TrManualRef2", &RPT().TrManualRef2);
     BindName("RPT:TaxInvoiceNo", &RPT().TaxInvoiceNo);
-    BindName("RPT:TaxInvoiceDate", &RPT().TaxInvoiceDate);
-    BindName("RPT:SuppID", &RPT().SuppID);
-    BindName("RPT:TrType", &RPT().TrType);
-  }
-
-  int TakeEvent() override {
-    quarn::GLO_TransCode() = 1;
-    quarn::GLO_RPTRType() = quarn::GLO_APDefaultJournalType();
-    runtime::Window& w = Window();
-    if (w.Event() == runtime::event::kAlertKey && w.Keycode() == runtime::key::kMouseRight &&
-        TakeBatchPrint(w.Field()))
-      return kBenign;
-    // The period rule goes first, so that a button it disables does not act.
-    period_ = ReadListPeriod();
-    InvoiceListButtons before = state_;
-    ApplyInvoicePeriodRule(period_, before);
-    Show(before);
-    int result = ListWindow::TakeEvent();
-    if (!w.IsOpen()) return result;
-    if (afterUpdate_ != 0) TakeUpdateDone();
-    int field = w.Field();
-    if (field == Control("?LIST") || field == 0) ReadRow();
-    ShowButtons();
-    return result;
+    OnDocumentButtons([this] { Approve(); });
+    OnButton("?CREATEINV", [this] { CreateInvoices(); });
+    OnButton("?BATCHTAXINV", [this] { BatchTaxInvoices(); });
   }
 
   int Kill() override {
     quarn::CRYSTALREPORT().Reset();
     quarn::SETCOUNTWINDOW(0);
     quarn::MYACCESSECURITY(2, kProcedure);
-    return ListWindow::Kill();
+    return DocumentListWindow::Kill();
   }
 
  protected:
-  std::unique_ptr<quarn::QRBSQL1> MakeBrowse(size_t) override {
-    return std::make_unique<StatusIconBrowse>(noRows_, kIcons);
+  // The period rule goes first, so that a button it disables does not act.
+  void BeforeListEvent() override { FollowPeriodRule(); }
+
+  void AfterListEvent() override {
+    if (afterUpdate_ != 0) TakeUpdateDone();
+    int field = Window().Field();
+    FollowDocumentState(field == Control("?LIST") || field == 0);
   }
 
+  // The row read again from the table and the buttons made to follow it.
+  void Refresh() override { Browse().RefreshSelectedRow(); }
+
+  bool MayPost() override {
+    if (!ReceivingUnposted()) return true;
+    runtime::Message("IN Receiving must be posted first", "Warning", runtime::icon::kHand);
+    return false;
+  }
+
+ protected:
   quarn::BrowseSetUp SetUpOf(size_t index) override {
     quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
     setUp.globalFilter = InvoiceFilter();
@@ -211,144 +193,31 @@ class InvoiceList : public ListWindow {
     quarn::MYACCESSECURITY(1, kProcedure);
     LoadAPDefaults();
     otherRefShown_ = quarn::GETCONFIG("OtherRef_AP_PurchaseInvoice", "G", "G", "0") != "0";
-    labels_ = DocumentPrintLabels::Read(kPrintouts);
+    ShowPrintLabels();
     runtime::Window& w = Window();
-    for (int form = 0; form < 4; ++form) w[kPrintForms[form]].SetText(labels_.forms[form]);
-    for (const char* print : kPrintButtons) w[print].Alert(runtime::key::kMouseRight);
     w["?LIST"].SetIconName(1, "~ ");
     w["?LIST"].SetIconName(2, "~WizCncl.ico");
     w["?LIST"].SetIconName(3, "~Yes3.ico");
     w["?LIST"].SetIconName(4, "~print.ico");
     w["?LIST"].SetIconName(5, "~yes3.ico");
     OrderNewestFirst();
-    period_ = ReadListPeriod();
-    ShowButtons();
+    FollowPeriodRule();
+    FollowDocumentState(false);
     return kBenign;
   }
 
-  int TakeAcceptedFirst() override {
-    int field = Window().Field();
-    if (field == Control("?APPROVE")) return Done(&InvoiceList::Approve);
-    if (field == Control("?POST")) return Done(&InvoiceList::PostOrUnpost);
-    if (field == Control("?VOID")) return Done(&InvoiceList::Void);
-    if (field == Control("?CHANGETRNO")) return Done(&InvoiceList::ChangeNumber);
-    if (field == Control("?CREATEINV")) return Done(&InvoiceList::CreateInvoices);
-    if (field == Control("?BATCHTAXINV")) return Done(&InvoiceList::BatchTaxInvoices);
-    if (field == Control("?PREVIEW")) return Print(0);
-    if (field == Control("?PRINT")) return Print(1);
-    for (int form = 0; form < 4; ++form)
-      if (field == Control(kPrintForms[form])) return Print(form + 2);
-    return ListWindow::TakeAcceptedFirst();
-  }
-
  private:
-  int Done(void (InvoiceList::*action)()) {
-    Update();
-    (this->*action)();
-    return kNotify;
-  }
-
-  InvoiceListRights CurrentRights() {
-    accesslib::WindowRights& rights = Rights();
-    InvoiceListRights held{
-        .insert = rights.Holds(right::kInsert),
-        .change = rights.Holds(right::kChange),
-        .remove = rights.Holds(right::kDelete),
-        .postUnpost = rights.Holds(right::kPostUnpost),
-        .print = rights.Holds(right::kPrint),
-        .restrictChangeNo = rights.Holds(right::kRestrictChangeNo),
-        .voiding = rights.Holds(right::kVoid),
-        .approve = rights.Holds(right::kApprove),
-        .price = rights.Holds(right::kPrice),
-        .preview = rights.Holds(right::kPreview),
-        .createInvoice = rights.Holds(right::kCreateInvoice),
-        .reprint = rights.Holds(right::kReprint),
-        .supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3,
-        .changeNoGroup =
-            core::Upper(core::Clip(quarn::GLO_CurrentUserGroup().View())) == "CHANGENO",
-        .useFormSet = quarn::GLO_APUseFormSet() == 1};
-    for (size_t form = 0; form < 4; ++form)
-      held.printForms[form] = rights.Holds(right::kPrint2 + form);
-    return held;
-  }
-
-  // The highlighted invoice's state, read again from the table in an open period.
-  void ReadRow() {
-    row_ = InvoiceListRow{.none = noRows_};
-    if (noRows_) return;
-    row_.voided = RPT().Void_ != 0;
-    row_.printed = RPT().Printed != 0;
-    if (!period_.found || period_.apStatus != 0) return;
-    row_.headerFound =
-        ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") == classlib::kNoError;
-    if (row_.headerFound) {
-      row_.approved = RPT().Approved == 1;
-      row_.posted = RPT().Posted != 0;
-      row_.voided = RPT().Void_ != 0;
-      row_.printed = RPT().Printed != 0;
-      row_.partlyApproved =
-          !row_.approved && quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") == 1;
-    }
-    ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
-    approverNo_ = chain.ApproverNo();
-    groupNo_ = chain.GroupNo();
-    row_.loginApprover = row_.loginOwnsRow = chain.IsApprover();
-    row_.loginRowApproved = chain.LoginApproved();
-  }
-
-  void ShowButtons() {
-    state_ = InvoiceListState(row_, period_, CurrentRights());
-    Show(state_);
-  }
-
-  void Show(const InvoiceListButtons& b) {
-    runtime::Window& w = Window();
-    auto show = [&](const char* control, const ButtonState& state) {
-      w[control].SetHidden(!state.visible);
-      w[control].SetDisabled(!state.enabled);
-    };
-    show("?INSERT", b.insert);
-    show("?CHANGE", b.change);
-    show("?DELETE", b.remove);
-    show("?PREVIEW", b.preview);
-    show("?APPROVE", b.approve);
-    show("?GROUP1", b.printGroup);
-    show("?PRINT", b.print);
-    show("?GROUPREPRINT", b.reprintGroup);
-    show("?POST", b.post);
-    show("?CREATEINV", b.createInvoice);
-    show("?BATCHTAXINV", b.batchTaxInvoice);
-    show("?GROUP3", b.printForms);
-    show("?VOID", b.voiding);
-    show("?CHANGETRNO", b.changeNo);
-    for (int form = 0; form < 4; ++form) w[kPrintForms[form]].SetHidden(!b.printFormShown[form]);
-    w["?POST"].SetText(b.unpost ? "&Unpost" : "&Post");
-    w["?PRINT"].SetText(b.reprintLabel ? labels_.reprint : labels_.print);
-    if (b.netAmountShown != amountShown_ || !columnsShown_) ShowColumns(b.netAmountShown);
-  }
-
   // The "Other Ref." column only when the setting asks for it, the net amount only with
   // the Price right, in the picture the settings give.
-  void ShowColumns(bool price) {
-    std::string amount = quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
-    std::string format =
-        "10C|M~V~I@s1@10C|M~P~I@s1@20C|M~Pr~I@s1@10C|M~A~I@s1@"
-        "35L(2)|M~Entity ID~@s10@30L(2)|M~Site ID~@s10@45L(2)|M~Date~@d6-@"
-        "70L(2)|M~No~@s15@70L(2)|M~Manual Ref.~@s25@" +
-        std::to_string(otherRefShown_ ? 70 : 0) +
-        "L(2)|M~Other Ref.~@s25@80L(2)|M~Supplier Name~@s50@20L(2)|M~Ccy~@s3@" +
-        std::to_string(price ? 70 : 0) + "R(2)|M~Net Amount~" + amount +
-        "@70L(2)|M~Order No~@s15@200L(2)|M~TaxInvoiceNo~@s50@56R(2)|M~Sys~@n-14@";
+  void ShowColumns(bool price) override {
+    std::string format = DocumentListFormat(
+        kColumnWidths, otherRefShown_, price,
+        "70L(2)|M~Order No~@s15@200L(2)|M~TaxInvoiceNo~@s50@56R(2)|M~Sys~@n-14@");
     Window()["?LIST"].SetFormat(format);
-    amountShown_ = price;
-    columnsShown_ = true;
   }
 
   // By Sys, the newest invoices first.
   void OrderNewestFirst() { Browse().SetSortColumn(16); }
-
-  // The row read again from the table and the buttons made to follow it.
-  void Refresh() { Browse().RefreshSelectedRow(); }
 
   // After the header form: the row read again; after an insert the list is set up anew,
   // so that its filter follows the login's context as it is now.
@@ -367,47 +236,8 @@ class InvoiceList : public ListWindow {
   void Approve() {
     InvoiceApprovalHooks hooks{
         .storeHeader = [] { classlib::FileManager::ForFile("RPTRANSHDR").Update(); }};
-    ApproveFromList(approverNo_, groupNo_, hooks);
+    ApproveFromList(ApproverNo(), GroupNo(), hooks);
     Refresh();
-  }
-
-  void PostOrUnpost() {
-    if (RPT().Posted == 1) {
-      if (RPT().Approved == 1 && !Unpost()) return;
-      Refresh();
-      return;
-    }
-    if (PostWithoutJournal()) {
-      StoreHeaderFlag(HeaderFlag::Posted, 1);
-    } else {
-      if (!PostingChecksPass()) return;
-      if (ReceivingUnposted()) {
-        runtime::Message("IN Receiving must be posted first", "Warning", runtime::icon::kHand);
-      } else {
-        POSTBATCH_AP();
-      }
-    }
-    Refresh();
-  }
-
-  // False when refused (then the row is not read again).
-  static bool Unpost() {
-    if (PostWithoutJournal()) {
-      StoreHeaderFlag(HeaderFlag::Posted, 0);
-      return true;
-    }
-    if (JournalPosted(core::Clip(RPT().TrNo.View()))) {
-      runtime::Message(
-          "Error : Cannot unpost because computer generated journal in G/L has been posted.",
-          "Unposting Purchase Invoice", runtime::icon::kHand);
-      return false;
-    }
-    quarn::SendStatement(quarn::SqlCall("NoResultCall DBA.RP_BatchUnPost_NO")
-                             .Text(core::Clip(RPT().SiteID.View()))
-                             .Number(static_cast<long long>(RPT().Sys))
-                             .LoginAsHeld()
-                             .Str());
-    return true;
   }
 
   // A receiving one of the invoice's lines was made from is not posted yet.
@@ -420,27 +250,6 @@ class InvoiceList : public ListWindow {
     return quarn::QueryCount(query, quarn::SqlFailure::Stop()) == 1;
   }
 
-  void Void() {
-    if (RPT().Approved != 0 || RPT().Posted != 0 ||
-        quarn::GETDETAILAPPROVED(RPT().SiteID.View(), RPT().Sys, "RP") != 0)
-      return;
-    if (runtime::Message("Are you sure you want to void this record ?|Voided records can not be "
-                         "restored.",
-                         "Void", runtime::icon::kQuestion,
-                         runtime::button::kYes | runtime::button::kNo,
-                         runtime::button::kNo) != runtime::button::kYes)
-      return;
-    StoreHeaderFlag(HeaderFlag::Void, 1);
-    Refresh();
-  }
-
-  void ChangeNumber() {
-    CHANGETRNO_AP();
-    Reset(false);
-    Refresh();
-    Window().Post(runtime::event::kNewSelection, Control("?LIST"));
-  }
-
   void CreateInvoices() {
     APPRE_INVOICETOPROCESS();
     Reset(false);
@@ -451,36 +260,8 @@ class InvoiceList : public ListWindow {
     Reset(false);
   }
 
-  // Preview (0), Print (1) and Print2 to Print5 (2 to 5); the printed mark shows after
-  // Preview and Print.
-  int Print(int form) {
-    Update();
-    PrintDocument(kPrintouts, form, RPT());
-    if (form <= 1) Refresh();
-    return kNotify;
-  }
-
-  bool TakeBatchPrint(int field) {
-    for (int form = 0; form < 5; ++form) {
-      if (field != Control(kPrintButtons[form])) continue;
-      BatchPrintDocuments(kPrintouts, form + 1, RPT());
-      return true;
-    }
-    return false;
-  }
-
-  bool noRows_ = true;
   bool otherRefShown_ = false;
-  bool amountShown_ = true;
-  bool columnsShown_ = false;
   int afterUpdate_ = 0;  // the request of a header form that just closed
-  DocumentPrintLabels labels_;
-  ListPeriod period_;
-  InvoiceListRow row_{.none = true};
-  InvoiceListButtons state_;
-  // The login's place in the highlighted invoice's chain, as it was when highlighted.
-  core::SHORT approverNo_ = 0;
-  core::BYTE groupNo_ = 0;
 };
 
 const ExportRegistration kExport("TAPPURCHASEINVOICE", "()", &ExportedWindow<&TAPPURCHASEINVOICE>);

@@ -2,7 +2,8 @@
 // writes the row:
 // - a document is not added to a closed period; in a closed period a document's number,
 //   amounts, period, posting and void mark stay as they are; a posted document keeps
-//   its number, amounts and the fields its journal was made from;
+//   its number, amounts and the fields its journal was made from; without journals a
+//   document stays posted while the ledger has posted the journal of its number;
 // - after every write the document's Approved is its derived value (so that a stale
 //   buffer written back cannot approve it), and, while the company keeps journals,
 //   Posted says whether its journal exists;
@@ -133,6 +134,12 @@ const GuardRegistration kBeforeUpdate({[](const Connection& db) {
       "OLD.{Posted} = 1 AND " + AnyChanged({"TrNo", "TransCode", "SuppID", "EntityID", "PeriodID",
                                             "CurrencyID", "XRPeriod", "Taxable", "Tax", "NetAmt",
                                             "COAID", "Void_"});
+  // Without journals a list unposts by clearing the mark; a journal of the document's
+  // number that the ledger has posted (made while the company kept journals) keeps it.
+  std::string ledgerPosted = "OLD.{Posted} = 1 AND NEW.{Posted} = 0 AND NOT (" +
+                             KeepsJournals() +
+                             ") AND EXISTS (SELECT 1 FROM {GLTRHdr} j WHERE j.{JournalNo} = "
+                             "OLD.{TrNo} AND j.{Posted} = 1)";
   return TriggerDefinition{
       "torva_rptranshdr_before_update",
       "RPTransHdr",
@@ -144,6 +151,9 @@ const GuardRegistration kBeforeUpdate({[](const Connection& db) {
               "'Document ' || " + NumberOf("OLD") + " || ' lies in the closed period ' || " +
                   PeriodText("OLD") +
                   " || ': its number, amounts, posting and void mark stay as they are'"),
+       Refuse(db, ledgerPosted,
+              "'Error : Cannot unpost because computer generated journal in G/L has been "
+              "posted.'"),
        Refuse(db, posted,
               "'Document ' || " + NumberOf("OLD") +
                   " || ' is posted: its number, amounts and accounts stay as they are until it "

@@ -1,4 +1,4 @@
-#include "torva/purchase/InvoiceListState.h"
+#include "torva/frame/DocumentListState.h"
 
 namespace torva {
 namespace {
@@ -6,8 +6,8 @@ namespace {
 constexpr ButtonState kDisabled{.visible = true, .enabled = false};
 
 // The rule of the highlighted row, before the period rule and the rights have their say.
-void FollowRow(const InvoiceListRow& row, const ListPeriod& period, bool useFormSet,
-               InvoiceListButtons& b) {
+void FollowRow(const DocumentListRow& row, const ListPeriod& period, bool useFormSet,
+               DocumentListButtons& b) {
   if (row.none) {
     b.preview = b.approve = b.print = b.post = b.printForms = b.voiding = b.changeNo = kDisabled;
     return;
@@ -22,7 +22,11 @@ void FollowRow(const InvoiceListRow& row, const ListPeriod& period, bool useForm
     b.changeNo = b.post = b.voiding = b.print = b.preview = b.printForms = kDisabled;
   } else {
     b.printForms.enabled = formsUsable;
-    if (row.approved || row.partlyApproved) {
+    if (!row.tabHasRows) {
+      b.post = b.voiding = b.print = kDisabled;
+    } else if (row.systemType) {
+      b.post = b.voiding = b.changeNo = kDisabled;
+    } else if (row.approved || row.partlyApproved) {
       b.changeNo = b.voiding = kDisabled;
       if (row.approved) {
         b.unpost = row.posted;
@@ -38,10 +42,10 @@ void FollowRow(const InvoiceListRow& row, const ListPeriod& period, bool useForm
       row.loginApprover && row.loginOwnsRow && !row.loginRowApproved && !row.voided && !row.posted;
 }
 
-// Print shows what the login may print: an unprinted invoice needs the print right, a
+// Print shows what the login may print: an unprinted document needs the print right, a
 // printed one the reprint right; its caption follows the printed mark.
-void FollowPrintRights(const InvoiceListRow& row, const InvoiceListRights& rights,
-                       InvoiceListButtons& b) {
+void FollowPrintRights(const DocumentListRow& row, const DocumentListRights& rights,
+                       DocumentListButtons& b) {
   bool mayPrint = rights.print || rights.supervisor;
   bool mayReprint = rights.reprint || rights.supervisor;
   b.printGroup.visible = mayPrint || mayReprint;
@@ -50,7 +54,7 @@ void FollowPrintRights(const InvoiceListRow& row, const InvoiceListRights& right
   if (row.printed ? !mayReprint : !mayPrint) b.print.visible = false;
 }
 
-void ApplyRights(const InvoiceListRights& rights, InvoiceListButtons& b) {
+void ApplyRights(const DocumentListRights& rights, DocumentListButtons& b) {
   if (!rights.insert) b.insert.enabled = false;
   if (!rights.change) b.change.enabled = false;
   if (!rights.remove) b.remove.enabled = false;
@@ -68,7 +72,7 @@ void ApplyRights(const InvoiceListRights& rights, InvoiceListButtons& b) {
 
 }  // namespace
 
-void ApplyInvoicePeriodRule(const ListPeriod& period, InvoiceListButtons& b) {
+void ApplyDocumentPeriodRule(const ListPeriod& period, DocumentListButtons& b) {
   if (!period.found) return;
   if (period.opening) {
     b.insert.enabled = b.change.enabled = b.remove.enabled = b.createInvoice.enabled = false;
@@ -77,12 +81,12 @@ void ApplyInvoicePeriodRule(const ListPeriod& period, InvoiceListButtons& b) {
   }
 }
 
-InvoiceListButtons InvoiceListState(const InvoiceListRow& row, const ListPeriod& period,
-                                    const InvoiceListRights& rights) {
-  InvoiceListButtons b;
+DocumentListButtons DocumentListState(const DocumentListRow& row, const ListPeriod& period,
+                                      const DocumentListRights& rights) {
+  DocumentListButtons b;
   FollowRow(row, period, rights.useFormSet, b);
   FollowPrintRights(row, rights, b);
-  ApplyInvoicePeriodRule(period, b);
+  ApplyDocumentPeriodRule(period, b);
   ApplyRights(rights, b);
   return b;
 }

@@ -1,0 +1,200 @@
+// The demo's credit adjustments in February at the first entity's site, beside the credit
+// notes that settle the scheduled invoices: a volume rebate waiting for the clerk's
+// approval, a freight refund approved and split over the departments and the offices of
+// its contra account, and a price correction approved and posted in the AP posting batch.
+// Their numbers follow the type's counter, which is left after them. And the forms the
+// credit adjustment list's print buttons print on, with the reprint's caption.
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "demo/DemoAccounts.h"
+#include "demo/DemoCompany.h"
+#include "demo/DemoFacts.h"
+#include "demo/DemoLedger.h"
+#include "demo/DemoRows.h"
+#include "demo/DemoSuppliers.h"
+#include "demo/DemoWriters.h"
+#include "platform/core/Date.h"
+#include "platform/quarn/records/RP.h"
+#include "server/Database.h"
+#include "server/routines/RoutineRegistry.h"
+
+namespace demo {
+namespace {
+
+using core::Decimal;
+
+constexpr int kMonth = 2;
+constexpr int kVatPercent = 11;
+constexpr int kCounterDigits = 6;
+
+// A share of the taxable amount on one cost centre of a number of the contra account.
+struct DemoShare {
+  core::LONG number;
+  const char* centre;
+  int percent;
+};
+
+enum class State { Waiting, Approved, Posted };
+
+struct DemoCredit {
+  const char* reference;
+  const char* remarks;
+  int supplier;  // SupplierAt's number
+  long long taxable;
+  int day;
+  const char* contra;
+  State state;
+  std::vector<DemoShare> split;
+};
+
+const std::array<DemoCredit, 3> kCredits{{
+    {"RB/2602/01", "Volume rebate, January deliveries", 0, 2'500'000, 12, "6-1100",
+     State::Waiting, {}},
+    {"FR/2602/07", "Freight refund, short shipment", 2, 1'200'000, 16, "6-1200", State::Approved,
+     {{1, "PUR", 60}, {1, "OPS", 40}, {2, "JKT", 100}}},
+    {"PC/2602/03", "Price correction, invoiced above the order", 3, 800'000, 18, "6-1100",
+     State::Posted, {}},
+}};
+
+std::string CreditType() {
+  return TypeCode("CN", kEntities[0]);
+}
+
+// The next number of the type's continuous counter, as its numbering draws it.
+core::LONG NextNumber() {
+  quarn::RPNumbering counter;
+  auto find = [](quarn::RPNumbering& row) {
+    row.TrType = CreditType();
+    row.SeqSet = "";
+  };
+  if (!RowExists<quarn::RPNumbering>("RPNUMBERING", "RPN:PK", find)) return 1;
+  return static_cast<quarn::RPNumbering*>(
+             classlib::FileManager::ForFile("RPNUMBERING").Buffer())
+      ->NextNo;
+}
+
+server::Status LeaveCounter(core::LONG next) {
+  auto find = [](quarn::RPNumbering& row) {
+    row.TrType = CreditType();
+    row.SeqSet = "";
+  };
+  if (!RowExists<quarn::RPNumbering>("RPNUMBERING", "RPN:PK", find)) {
+    quarn::RPNumbering counter;
+    find(counter);
+    counter.NextNo = next;
+    return AddRow("RPNUMBERING", counter);
+  }
+  return ChangeRow<quarn::RPNumbering>("RPNUMBERING", "RPN:PK", find,
+                                       [&](quarn::RPNumbering& row) { row.NextNo = next; });
+}
+
+server::Status WriteSplit(const quarn::RPTransHdr& credit, const DemoCredit& c) {
+  for (const DemoShare& share : c.split) {
+    quarn::RPTRCCDtl row;
+    row.SiteID = credit.SiteID;
+    row.Sys = credit.Sys;
+    row.CC_No = share.number;
+    row.CC_ID = share.centre;
+    row.Pct_ = 1;
+    row.Pct = Decimal(share.percent);
+    Decimal amount = Decimal(c.taxable) * Decimal(share.percent) / Decimal(100);
+    row.Amount = amount;
+    row.Amount1 = amount;
+    row.Amount2 = (amount / Decimal(RupiahPerDollar(kMonth))).Round(4);
+    if (server::Status s = AddRow("RPTRCCDTL", row); !s) return s;
+  }
+  return server::Status::Ok();
+}
+
+server::Status Post(const quarn::RPTransHdr& credit) {
+  auto db = server::Database::Open();
+  if (!db) return server::Status::Failure(db.Error());
+  std::vector<server::SqlValue> arguments{server::SqlValue::Text(credit.SiteID.Clipped()),
+                                          server::SqlValue::Integer(credit.Sys),
+                                          server::SqlValue::Text(std::string(kAdministrator)),
+                                          server::SqlValue::Text(std::string(kPostingBatch))};
+  auto posted = server::RoutineRegistry::Call(**db, "RP_CreateGL_No", arguments);
+  if (posted) return server::Status::Ok();
+  return server::Status::Failure("the demo credit adjustment " + credit.TrNo.Str() +
+                                 " cannot be posted: " + posted.Error());
+}
+
+server::Status WriteCredit(const DemoCredit& c, const std::string& number) {
+  const DemoEntity& entity = kEntities[0];
+  DemoSupplier supplier = SupplierAt(c.supplier);
+  quarn::RPTransHdr credit;
+  credit.SiteID = entity.siteID;
+  credit.PeriodID = kMonth;
+  credit.EntityID = entity.entityID;
+  credit.XRPeriod = kMonth;
+  credit.XRPeriodTax = kPeriods + kMonth;
+  credit.TrManualRef = c.reference;
+  credit.Note = c.remarks;
+  credit.TrDate = *core::Date::FromYmd(kYear, kMonth, c.day);
+  credit.TrType = CreditType();
+  credit.TransCode = 11;
+  credit.SuppID = supplier.suppID;
+  credit.TOP_days = static_cast<core::SHORT>(supplier.creditDays);
+  credit.TaxCalc = "E";
+  credit.CurrencyID = kHomeCurrency;
+  Decimal tax = Decimal(c.taxable) * Decimal(kVatPercent) / Decimal(100);
+  credit.Taxable = Decimal(c.taxable);
+  credit.Tax = tax;
+  credit.NetAmt = Decimal(c.taxable) + tax;
+  credit.COAID = AccountID(entity, c.contra);
+  credit.EntryTime_DATE = credit.TrDate;
+  credit.Added_by = kClerk;
+  // The approval row and the split are written while the document has no number yet (a
+  // numbered document without approval rows stands approved); the number follows.
+  if (server::Status s = InsertRow("RPTRANSHDR", credit); !s) return s;
+  if (c.state == State::Waiting) {
+    quarn::RPTrHdrApproval approver;
+    approver.SiteID = credit.SiteID;
+    approver.Sys = credit.Sys;
+    approver.ApproverNo = 1;
+    approver.ApproverID = kClerk;
+    if (server::Status s = AddRow("RPTRHDRAPPROVAL", approver); !s) return s;
+  }
+  if (server::Status s = WriteSplit(credit, c); !s) return s;
+  if (server::Status s = ChangeRow<quarn::RPTransHdr>(
+          "RPTRANSHDR", "RPT:PK",
+          [&](quarn::RPTransHdr& row) {
+            row.SiteID = credit.SiteID;
+            row.Sys = credit.Sys;
+          },
+          [&](quarn::RPTransHdr& row) { row.TrNo = number; });
+      !s)
+    return s;
+  credit.TrNo = number;
+  return c.state == State::Posted ? Post(credit) : server::Status::Ok();
+}
+
+// The credit adjustment list's printouts: the credit note on its five forms and the
+// reprint.
+constexpr std::array<std::pair<const char*, const char*>, 6> kListForms{{
+    {"1000021", "Print"},
+    {"1000021R", "Reprint"},
+    {"1000022", "Credit Note"},
+    {"1000023", "Debit Memo"},
+    {"1000024", "Tax Form"},
+    {"1000025", "Copy"},
+}};
+
+}  // namespace
+
+server::Status WriteCreditNotes() {
+  if (server::Status s = WriteListPrintouts("AP_CreditNote.rpt", kListForms); !s) return s;
+  core::LONG next = NextNumber();
+  for (const DemoCredit& c : kCredits) {
+    std::string counter = std::to_string(next++);
+    counter.insert(0, kCounterDigits - counter.size(), '0');
+    if (server::Status s = WriteCredit(c, CreditType() + counter); !s) return s;
+  }
+  return LeaveCounter(next);
+}
+
+}  // namespace demo
