@@ -20,6 +20,23 @@ constexpr core::SHORT kPurchaseReturn = 2;
 
 }  // namespace
 
+FormProfile InstalmentAllocationProfile(std::string_view procedure, std::string_view resource,
+                                        void (*lookup)(), std::string_view lookupButton) {
+  return FormProfile{
+      .procedure = procedure,
+      .resource = resource,
+      .table = "RPPMTALLOCATION",
+      .files = {"DUMMYTOTALS", "RPTRANSHDR", "VINVOICETOPAY", "PXPERIOD"},
+      .firstField = allocation_form::kSchedule,
+      .lookups = {lookup},
+      .fieldLookups = {{.control = allocation_form::kSchedule,
+                        .button = lookupButton,
+                        .file = "VINVOICETOPAY",
+                        .keyField = "vIn3:No_",
+                        .key = "vIn3:PK"}},
+  };
+}
+
 bool AllocationCopyMode() {
   return quarn::GLO_APCACopyAllocation() == 1 && quarn::RPT().TransCode != kPurchaseReturn;
 }
