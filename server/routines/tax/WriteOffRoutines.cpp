@@ -68,25 +68,20 @@ Status Allocate(Connection& db, const std::string& payerSite, const std::string&
 }
 
 R RP_FixDiscrepancy(RoutineCall& call) {
-  Connection& db = call.connection;
-  long long p = call.Argument(1).AsInteger();
-  std::string entity = ClippedText(call.Argument(2));
-  tax::WriteOffLimits limits{call.Argument(3).AsInteger() == 1, call.Argument(5).AsInteger() == 1,
-                call.Argument(4).AsDecimal(), call.Argument(6).AsDecimal()};
+  const tax::WriteOffRequest request = tax::WriteOffRequest::Of(call);
   std::string debitType = ClippedText(call.Argument(7));
   std::string creditType = ClippedText(call.Argument(8));
   long long contra = call.Argument(9).AsInteger();
   std::string login = ClippedText(call.Argument(10));
   bool withUnpaid = call.Argument(11).AsInteger() == 1;
-  if (Status s = tax::CheckWriteOffType(db, debitType, 32, entity); !s) return R::Failure(s.Message());
-  if (Status s = tax::CheckWriteOffType(db, creditType, 11, entity); !s) return R::Failure(s.Message());
-  if (Status s = CheckContraAccount(db, contra, entity); !s) return R::Failure(s.Message());
-  if (Status s = tax::RefuseClosedPeriod(db, p); !s) return R::Failure(s.Message());
-  auto period = tax::ReadWriteOffPeriod(db, p);
-  if (!period) return R::Failure(period.Error());
-  auto currencies = Money::ReadHomeCurrencies(db);
-  if (!currencies) return R::Failure(currencies.Error());
-  Money money(db, *currencies);
+  Connection& db = call.connection;
+  if (Status s = tax::CheckWriteOffType(db, debitType, 32, request.entity); !s) return R::Failure(s.Message());
+  if (Status s = tax::CheckWriteOffType(db, creditType, 11, request.entity); !s) return R::Failure(s.Message());
+  if (Status s = CheckContraAccount(db, contra, request.entity); !s) return R::Failure(s.Message());
+  auto opened = tax::WriteOffRun::Open(db, request);
+  if (!opened) return R::Failure(opened.Error());
+  tax::WriteOffRun run = std::move(opened).Value();
+  const tax::WriteOffPeriod& period = run.Period();
 
   // The open instalments of the ledger's invoices and credit adjustments.
   static const SqlText kInstalments(
@@ -100,27 +95,24 @@ R RP_FixDiscrepancy(RoutineCall& call) {
       "coalesce((SELECT sum(a.{Amount}) FROM {RPPmtAllocation} a WHERE a.{TrNo} = h.{TrNo}), 0) "
       "FROM {RPTransHdr} h WHERE h.{EntityID} = ? AND h.{PeriodID} <= ? AND h.{Posted} = 1 AND "
       "h.{Void_} = 0 AND h.{TransCode} IN (2, 12, 32) ORDER BY h.{TrNo}");
-  std::vector<SqlValue> scope{SqlValue::Text(entity), SqlValue::Integer(p)};
+  std::vector<SqlValue> scope = request.Scope();
   auto instalments = db.Query(kInstalments.For(db), scope);
   if (!instalments) return R::Failure(instalments.Error());
   auto payers = db.Query(kPayers.For(db), scope);
   if (!payers) return R::Failure(payers.Error());
 
-  auto withinLimits = [&](const Rest& r) {
-    auto home = money.ToFirst(r.rest, r.currency, static_cast<long>(period->closingRate));
-    return home && limits.Hold(*home, r.rest, r.net);
-  };
+  auto withinLimits = [&](const Rest& r) { return run.Takes(r.rest, r.currency, r.net); };
   auto adjustment = [&](const Rest& r, long long kind) {
     return tax::NewAdjustment{.site = r.site,
-                              .entity = entity,
+                              .entity = request.entity,
                               .supplier = r.supplier,
                               .currency = r.currency,
                               .type = kind == 32 ? debitType : creditType,
-                              .date = period->end,
+                              .date = period.end,
                               .kind = kind,
-                              .period = p,
-                              .ratePeriod = period->closingRate,
-                              .taxRatePeriod = period->closingRate,
+                              .period = request.period,
+                              .ratePeriod = period.closingRate,
+                              .taxRatePeriod = period.closingRate,
                               .contraAccount = contra,
                               .amount = r.rest,
                               .manualRef = r.trNo,
@@ -137,7 +129,7 @@ R RP_FixDiscrepancy(RoutineCall& call) {
     auto added = tax::AddAdjustment(db, adjustment(r, 32));
     if (!added) return R::Failure(added.Error());
     if (Status s = Allocate(db, r.site, added->number, r.site, r.sys, r.instalment, r.rest,
-                            period->end);
+                            period.end);
         !s)
       return R::Failure(s.Message());
     ++created;
@@ -152,9 +144,9 @@ R RP_FixDiscrepancy(RoutineCall& call) {
     static const SqlText kInstalment(
         "INSERT INTO {RPPmtSch} ({SiteID}, {Sys}, {No_}, {DueDate}, {Amount}) VALUES (?, ?, 1, ?, ?)");
     std::vector<SqlValue> instalment{SqlValue::Text(r.site), SqlValue::Integer(added->sys),
-                                     SqlValue::Text(period->end), SqlValue::Number(r.rest)};
+                                     SqlValue::Text(period.end), SqlValue::Number(r.rest)};
     if (Status s = db.Execute(kInstalment.For(db), instalment); !s) return R::Failure(s.Message());
-    if (Status s = Allocate(db, r.site, r.trNo, r.site, added->sys, 1, r.rest, period->end); !s)
+    if (Status s = Allocate(db, r.site, r.trNo, r.site, added->sys, 1, r.rest, period.end); !s)
       return R::Failure(s.Message());
     ++created;
   }
