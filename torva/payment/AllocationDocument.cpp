@@ -8,6 +8,8 @@
 #include "platform/quarn/GETDETAILAPPROVED.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/records/AP.h"
+#include "platform/quarn/records/GL.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/MessageBox.h"
@@ -49,6 +51,22 @@ bool AllocationDocumentLocked() {
 
 std::string_view AllocationAmountPicture() {
   return quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
+}
+
+std::string ValidRealisedJournalType() {
+  quarn::APTableNames& names = quarn::APT();
+  names.ID = 1;
+  if (ReadByKey(classlib::FileManager::ForFile("APTABLENAMES"), "APT:KEY1") != classlib::kNoError) {
+    return "";
+  }
+  quarn::GLJournalType& type = quarn::GLJ();
+  type.JournalType = names.RealizedJournalType;
+  if (ReadByKey(classlib::FileManager::ForFile("GLJOURNALTYPE"), "GLJ:KEY1") !=
+          classlib::kNoError ||
+      type.System_ != 1 || type.Budget_ != 0) {
+    return "";
+  }
+  return names.RealizedJournalType.Clipped();
 }
 
 std::string TotalAllocatedSql(std::string_view trNo) {

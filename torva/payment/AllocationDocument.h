@@ -36,6 +36,10 @@ bool AllocationDocumentLocked();
 // The picture of allocation amounts: four decimals when GLO:APPicturePrice is 4.
 std::string_view AllocationAmountPicture();
 
+// The realised journal type of the AP settings when it is a system type outside the
+// budget; blank otherwise (the settings' row or the type missing included).
+std::string ValidRealisedJournalType();
+
 // The module's queries of the document numbered trNo.
 std::string TotalAllocatedSql(std::string_view trNo);
 std::string TaxShareSql(std::string_view trNo);

@@ -22,6 +22,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/NewNumbers.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/lookups/DocumentWindows.h"
@@ -599,6 +600,8 @@ int PurchaseInvoiceForm::TakeAccepted() {
       if (int result = DeleteTaxAdjustments(); result != kBenign) return result;
     } else if (field == Control("?InvDisc")) {
       InvoiceDiscount();
+    } else if (field == Control("?AdvAlloc")) {
+      AdvanceAllocation();
     } else if (field == Control("?RPT:TaxCalc")) {
       if (int result = TakeTaxCalc(); result != kBenign) return result;
     } else if (field == Control("?ChangeTaxNo")) {
@@ -956,6 +959,18 @@ void PurchaseInvoiceForm::InvoiceDiscount() {
   ReadHeaderAgain();
   Detail(kLineList).ResetQueue();
   Detail(kApprovalList).ResetQueue();
+  Window().Display();
+}
+
+// The advance allocations of the highlighted line; they may now fix the currency.
+void PurchaseInvoiceForm::AdvanceAllocation() {
+  Update();
+  quarn::QRBSQL1& lines = Detail(kLineList);
+  if (lines.Selected() == 0 || lines.Selected() > lines.Records()) return;
+  lines.Update();
+  OpenNeighbour("TRPADVALLOCATION");
+  ReadAdvanceState();
+  ApplyState();
   Window().Display();
 }
 

@@ -66,6 +66,7 @@ class PurchaseInvoiceForm : public FormWindow {
   void RebuildApprovalRows();
   void ApproveNewInvoice();
   void ReadHeaderAgain();
+  void AdvanceAllocation();
   void InvoiceDiscount();
   void RemarksForm();
   void TakeApprovalRow();
