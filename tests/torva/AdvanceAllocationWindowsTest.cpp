@@ -33,11 +33,7 @@ class AdvanceAllocationWindowsTest : public torvatest::LedgerWindowTest {
   void SetUp() override {
     LedgerWindowTest::SetUp();
     if (!Ready()) return;
-    // The realised journal type of the AP settings and the exchange accounts of G1.
-    Run("update DBA.APGLGroupDtl set AP_Realized = 9016, AP_Unrealized = 9017");
-    Run("insert into DBA.GLJournalType (JournalType, Description, Numbering, CL, System_, "
-        "Budget_, SystemType, UFX_) values ('RFX', 'Realised exchange', '1', 7, 1, 0, 'AP', 0)");
-    Run("insert into DBA.APTableNames (ID, RealizedJournalType) values (1, 'RFX')");
+    UseRealisedJournalType();
     quarn::GLO_APPicturePrice() = 2;
     quarn::GLO_SiteID1() = "S1";
     quarn::GLO_SiteID2() = "S1";
@@ -93,14 +89,17 @@ class AdvanceAllocationWindowsTest : public torvatest::LedgerWindowTest {
   }
   static std::string Books() {
     return Allocations() + "\n" +
-           Rows("select JournalNo, JournalType, PeriodID, Posted from DBA.GLTRHdr order by "
-                "JournalNo") +
+           Rows(
+               "select JournalNo, JournalType, PeriodID, Posted from DBA.GLTRHdr order by "
+               "JournalNo") +
            "\n" +
-           Rows("select JournalNo, LineNo, COAID, Amount, Amount1 from DBA.GLTRDtl order by "
-                "JournalNo, LineNo") +
+           Rows(
+               "select JournalNo, LineNo, COAID, Amount, Amount1 from DBA.GLTRDtl order by "
+               "JournalNo, LineNo") +
            "\n" +
-           Rows("select SuppID, PeriodID, EntityID, Purchase, Adv_DB, Adv_CR from "
-                "DBA.APBalance order by SuppID, PeriodID, EntityID");
+           Rows(
+               "select SuppID, PeriodID, EntityID, Purchase, Adv_DB, Adv_CR from "
+               "DBA.APBalance order by SuppID, PeriodID, EntityID");
   }
 };
 
@@ -117,7 +116,7 @@ TEST_P(AdvanceAllocationWindowsTest, TheAdvanceListsAllocationIsBookedByItsOwnJo
   expect ?Delete enabled
   press ?Insert
 )" + kAdded + "  press ?CALLLOOKUP\n" + kLookup +
-                                                 R"(  choose ?List "PA-150"
+                                               R"(  choose ?List "PA-150"
   press ?Select
 )" + kAdded + R"(  expect ?RPA1:ADVTRNO "PA-150"
   expect ?LOC:ADVAMT "150.00"
@@ -134,12 +133,12 @@ TEST_P(AdvanceAllocationWindowsTest, TheAdvanceListsAllocationIsBookedByItsOwnJo
   // to journal.
   EXPECT_EQ(Allocations(), "PA-150|1|100|1|1|0");
   EXPECT_EQ(Rows("select BookedPeriodID from DBA.RPAdvAllocation"), "2");
-  EXPECT_NE(std::find(played.sent.begin(), played.sent.end(),
-                      "NoResultCall DBA.APFXGLAdvAllocation('S1',3,1,2,'PA-150','E1',2,'" +
-                          std::string(ledgertest::kClerk) +
-                          std::string(12 - std::string(ledgertest::kClerk).size(), ' ') +
-                          "','B1')"),
-            played.sent.end())
+  EXPECT_NE(
+      std::find(played.sent.begin(), played.sent.end(),
+                "NoResultCall DBA.APFXGLAdvAllocation('S1',3,1,2,'PA-150','E1',2,'" +
+                    std::string(ledgertest::kClerk) +
+                    std::string(12 - std::string(ledgertest::kClerk).size(), ' ') + "','B1')"),
+      played.sent.end())
       << ::testing::PrintToString(played.sent);
 
   // Deleting it gives every table back as it stood.
@@ -148,7 +147,8 @@ TEST_P(AdvanceAllocationWindowsTest, TheAdvanceListsAllocationIsBookedByItsOwnJo
 )" + kList + R"(  choose ?List 1
   press ?Delete
   message "Confirm Delete" "Are you sure you want to delete this record?" -> Yes
-)" + kList + "  expect ?List rows 0\n  press ?Close\n" + kAdvances + "  press ?Close\n");
+)" + kList + "  expect ?List rows 0\n  press ?Close\n" +
+                                        kAdvances + "  press ?Close\n");
   EXPECT_EQ(played.failures, Strings{});
   EXPECT_EQ(Books(), before);
 }

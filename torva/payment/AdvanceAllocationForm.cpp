@@ -17,13 +17,8 @@ namespace {
 
 using classlib::level::kBenign;
 using classlib::level::kNotify;
-using core::Decimal;
 
-constexpr const char* kLineNo = "?RPA1:ADVLINENO";
-constexpr const char* kLookup = "?CALLLOOKUP";
-constexpr const char* kAmount = "?RPA1:AMOUNT";
-constexpr const char* kProject = "?GROUPPROJECT";
-constexpr const char* kOK = "?OK";
+using namespace advance_allocation_form;
 
 }  // namespace
 
@@ -76,11 +71,12 @@ int AdvanceAllocationForm::OpenedForm() {
     return kNotify;
   }
   runtime::Window& w = Window();
-  for (const char* amount : {"?LOC:ADVAMT", kAmount}) w[amount].SetPicture(AllocationAmountPicture());
+  for (const char* amount : {"?LOC:ADVAMT", kAmount})
+    w[amount].SetPicture(AllocationAmountPicture());
   w[kProject].Hide();
   if (!Inserting()) {
     const quarn::RPAdvAllocation& allocation = quarn::RPA1();
-    openingAmount_ = Decimal(allocation.Amount).Round(places_);
+    openingAmount_ = core::Decimal(allocation.Amount).Round(places_);
     quarn::vAPAdvance& advance = quarn::vAPAdv();
     advance.TRNo = allocation.AdvTrNo.View();
     advance.LineNo = allocation.AdvLineNo;
@@ -143,8 +139,8 @@ void AdvanceAllocationForm::TakeAdvanceLine() {
 void AdvanceAllocationForm::ClearAdvanceLine() {
   quarn::RPAdvAllocation& allocation = quarn::RPA1();
   allocation.AdvTrNo = "";
-  allocation.Amount = Decimal();
-  advanceAmount_ = Decimal();
+  allocation.Amount = core::Decimal();
+  advanceAmount_ = core::Decimal();
   Window().Display();
   Window().Select(Control(kLineNo));
 }
@@ -175,14 +171,14 @@ bool AdvanceAllocationForm::AsksAboutProject() {
 // second in four places.
 bool AdvanceAllocationForm::CapAmount() {
   quarn::RPAdvAllocation& allocation = quarn::RPA1();
-  Decimal amount = allocation.Amount.Value();
-  Decimal open = quarn::vAPAdv().Discrepancy.Value();
+  core::Decimal amount = allocation.Amount.Value();
+  core::Decimal open = quarn::vAPAdv().Discrepancy.Value();
   double held = Inserting() ? 0.0 : openingAmount_.ToDouble();
   double needed = held - unallocated_;
-  Decimal advanceCap = Inserting() ? open : open + openingAmount_;
+  core::Decimal advanceCap = Inserting() ? open : open + openingAmount_;
   if (!(amount.ToDouble() > needed || advanceCap < amount)) return false;
-  allocation.Amount = (open.ToDouble() <= -unallocated_ ? advanceCap : Decimal::FromDouble(needed))
-                          .Round(4);
+  allocation.Amount =
+      (open.ToDouble() <= -unallocated_ ? advanceCap : core::Decimal::FromDouble(needed)).Round(4);
   Window().Display(Control(kAmount));
   Window().Select(Control(kAmount));
   return true;
@@ -195,7 +191,7 @@ bool AdvanceAllocationForm::RefusesOK() {
     return true;
   }
   // Nothing is allocated for nothing, nor against the advance.
-  if (!(Decimal() < quarn::RPA1().Amount.Value())) {
+  if (!(core::Decimal() < quarn::RPA1().Amount.Value())) {
     Window().Select(Control(kAmount));
     return true;
   }

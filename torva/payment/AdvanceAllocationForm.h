@@ -59,4 +59,13 @@ class AdvanceAllocationForm : public FormWindow {
   core::PDECIMAL<19, 4> advanceAmount_;
 };
 
+// The form's controls that its code works with.
+namespace advance_allocation_form {
+inline constexpr const char* kLineNo = "?RPA1:ADVLINENO";
+inline constexpr const char* kLookup = "?CALLLOOKUP";
+inline constexpr const char* kAmount = "?RPA1:AMOUNT";
+inline constexpr const char* kProject = "?GROUPPROJECT";
+inline constexpr const char* kOK = "?OK";
+}  // namespace advance_allocation_form
+
 }  // namespace torva

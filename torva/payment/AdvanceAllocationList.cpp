@@ -6,7 +6,6 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/core/SqlText.h"
 #include "platform/quarn/SqlPassThrough.h"
-#include "platform/quarn/browse/QRBSQL1.h"
 #include "platform/quarn/records/GL.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Event.h"
@@ -15,6 +14,7 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/payment/AllocationDocument.h"
+#include "torva/payment/CheckedUpdateBrowse.h"
 
 namespace torva {
 
@@ -31,40 +31,6 @@ constexpr size_t kInsertRight = 1, kChangeRight = 2, kDeleteRight = 3;
 constexpr size_t kAmountColumn = 3;
 
 }  // namespace
-
-// The browse's update calls: an insert or a delete the window allows; after every call of
-// the form, whatever its outcome, the totals are read again.
-class AdvanceAllocationBrowse : public quarn::QRBSQL1 {
- public:
-  explicit AdvanceAllocationBrowse(AdvanceAllocationList& list) : list_(list) {}
-
-  int Insert() override {
-    if (list_.RefusesInsert()) return Cancelled();
-    int response = QRBSQL1::Insert();
-    list_.AfterInsert();
-    return response;
-  }
-
-  int Delete() override {
-    if (Selected() == 0 || !FetchQueue(Selected())) return Cancelled();
-    if (list_.RefusesDelete()) return Cancelled();
-    return QRBSQL1::Delete();
-  }
-
-  int CallUpdate(int request) override {
-    int response = QRBSQL1::CallUpdate(request);
-    list_.ReadTotals();
-    return response;
-  }
-
- private:
-  static int Cancelled() {
-    runtime::GlobalResponse() = runtime::kRequestCancelled;
-    return runtime::kRequestCancelled;
-  }
-
-  AdvanceAllocationList& list_;
-};
 
 ListProfile AdvanceAllocationListProfile(std::string_view procedure, std::string_view resource,
                                          std::string_view rightsKey) {
@@ -113,7 +79,11 @@ int AdvanceAllocationList::TakeWindowEvent() {
 }
 
 std::unique_ptr<quarn::QRBSQL1> AdvanceAllocationList::MakeBrowse(size_t) {
-  return std::make_unique<AdvanceAllocationBrowse>(*this);
+  return std::make_unique<CheckedUpdateBrowse>(
+      CheckedUpdateBrowse::Checks{.refusesInsert = [this] { return RefusesInsert(); },
+                                  .refusesDelete = [this] { return RefusesDelete(); },
+                                  .afterUpdate = [this] { ReadTotals(); },
+                                  .afterInsert = [this] { AfterInsert(); }});
 }
 
 quarn::BrowseSetUp AdvanceAllocationList::SetUpOf(size_t index) {
@@ -158,9 +128,9 @@ bool AdvanceAllocationList::HasAllocationsFrom(core::BYTE fromMovt) const {
 }
 
 void AdvanceAllocationList::ReadTotals() {
-  core::Decimal sum = quarn::QueryNumber(
-      "select Sum(Amount) from DBA.RPAdvAllocation where " + LineCondition(),
-      quarn::SqlFailure::Stop());
+  core::Decimal sum =
+      quarn::QueryNumber("select Sum(Amount) from DBA.RPAdvAllocation where " + LineCondition(),
+                         quarn::SqlFailure::Stop());
   allocated_ = sum.Round(places_);
   unallocated_ = (core::Decimal(lineAmount_) + core::Decimal(allocated_)).Round(places_);
   if (HasWindow() && Window().IsOpen()) Window().Display();

@@ -66,7 +66,6 @@ class AdvanceAllocationList : public ListWindow {
   bool RefusesPostedJournal(std::string_view text, std::string_view caption) const;
 
  private:
-  friend class AdvanceAllocationBrowse;
   void ReadTotals();
   void ApplyLock();
   std::string LineCondition() const;

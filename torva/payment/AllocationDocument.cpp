@@ -70,8 +70,7 @@ std::string ValidRealisedJournalType() {
 }
 
 std::string TotalAllocatedSql(std::string_view trNo) {
-  return "Select Sum(Amount) from DBA.RPPmtAllocation where TRNo = '" + core::SqlEscape(trNo) +
-         "'";
+  return "Select Sum(Amount) from DBA.RPPmtAllocation where TRNo = '" + core::SqlEscape(trNo) + "'";
 }
 
 std::string TaxShareSql(std::string_view trNo) {
@@ -82,10 +81,9 @@ std::string TaxShareSql(std::string_view trNo) {
 
 std::optional<bool> StoredHeaderApproved() {
   const quarn::RPTransHdr& document = quarn::RPT();
-  std::string sql =
-      "select 1 where exists (select * from DBA.RPTransHdr where siteid = '" +
-      core::SqlEscape(document.SiteID.View()) + "'  and sys = " + core::SqlNumber(document.Sys) +
-      " and approved = 1 )";
+  std::string sql = "select 1 where exists (select * from DBA.RPTransHdr where siteid = '" +
+                    core::SqlEscape(document.SiteID.View()) +
+                    "'  and sys = " + core::SqlNumber(document.Sys) + " and approved = 1 )";
   if (!quarn::DummyTotalsView({quarn::dummy::kNumber}).Query(sql)) return std::nullopt;
   return quarn::DUM().Decimal1.Value() == core::Decimal(1);
 }
@@ -104,8 +102,7 @@ bool RefusesApprovedDocument(std::string_view message) {
 }
 
 bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePeriod) {
-  return InstalmentPeriodsAllowed(documentPeriod, invoicePeriod,
-                                  quarn::RPT().CurrencyID.Clipped());
+  return InstalmentPeriodsAllowed(documentPeriod, invoicePeriod, quarn::RPT().CurrencyID.Clipped());
 }
 
 bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePeriod,
@@ -126,9 +123,9 @@ bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePerio
   }
   quarn::PXPeriod& period = quarn::PXP();
   period.PeriodID = high;
-  bool closed = ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") ==
-                    classlib::kNoError &&
-                period.AP_Status != 0;
+  bool closed =
+      ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") == classlib::kNoError &&
+      period.AP_Status != 0;
   if (closed) {
     runtime::Message("Cannot create allocation from closed period!", "Warning",
                      runtime::icon::kExclamation);

@@ -25,8 +25,7 @@ namespace {
 constexpr const char* kCaption = "Delete Advance Allocation";
 constexpr core::BYTE kFromInvoice = 0;
 
-const ListProfile kProfile =
-    AdvanceAllocationListProfile("TDPtopay", "torva$torva134", "TDPtopay");
+const ListProfile kProfile = AdvanceAllocationListProfile("TDPtopay", "torva$torva134", "TDPtopay");
 
 class AdvanceListAllocations : public AdvanceAllocationList {
  public:

@@ -40,10 +40,10 @@ bool InvoiceFullyApproved() {
 class InvoiceLineAllocations : public AdvanceAllocationList {
  public:
   InvoiceLineAllocations(const ListProfile& profile, runtime::Window& window)
-      : AdvanceAllocationList(profile, window,
-                              SettledLine{quarn::RPT4().SiteID.Clipped(), quarn::RPT4().Sys,
-                                          quarn::RPT4().LineNo},
-                              4) {}
+      : AdvanceAllocationList(
+            profile, window,
+            SettledLine{quarn::RPT4().SiteID.Clipped(), quarn::RPT4().Sys, quarn::RPT4().LineNo},
+            4) {}
 
  protected:
   core::Decimal LineAmount() override { return quarn::RPT4().Taxable.Value(); }
@@ -83,8 +83,7 @@ class InvoiceLineAllocations : public AdvanceAllocationList {
 };
 
 // Not exported: the purchase-invoice form opens it by name.
-const InternalRegistration kInternal("TRPADVALLOCATION", "()",
-                                     &ExportedWindow<&TRPADVALLOCATION>);
+const InternalRegistration kInternal("TRPADVALLOCATION", "()", &ExportedWindow<&TRPADVALLOCATION>);
 
 }  // namespace
 

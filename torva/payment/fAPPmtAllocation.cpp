@@ -124,9 +124,9 @@ class AllocationForm : public FormWindow {
   static bool StoredHeaderLocked() {
     quarn::RPTransHdr& document = quarn::RPT();
     quarn::RPTransHdr held = document;
-    bool locked = ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") ==
-                      classlib::kNoError &&
-                  (document.Approved == 1 || document.Void_ == 1);
+    bool locked =
+        ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") == classlib::kNoError &&
+        (document.Approved == 1 || document.Void_ == 1);
     document = held;
     return locked;
   }
@@ -213,6 +213,8 @@ const ExportRegistration kExport("FAPPMTALLOCATION", "()", &ExportedWindow<&FAPP
 
 }  // namespace
 
-void FAPPMTALLOCATION() { classlib::RunWindow<AllocationForm>(kProfile); }
+void FAPPMTALLOCATION() {
+  classlib::RunWindow<AllocationForm>(kProfile);
+}
 
 }  // namespace torva

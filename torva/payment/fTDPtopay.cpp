@@ -36,8 +36,7 @@ class AdvanceListAllocation : public AdvanceAllocationForm {
  public:
   AdvanceListAllocation(const FormProfile& profile, runtime::Window& window, SettledLine line,
                         double unallocated, core::LONG period)
-      : AdvanceAllocationForm(profile, window, std::move(line), unallocated, kFromAdvanceList,
-                              2),
+      : AdvanceAllocationForm(profile, window, std::move(line), unallocated, kFromAdvanceList, 2),
         period_(period) {}
 
   // The row and its journal are one unit of work: when the booking fails the row is not

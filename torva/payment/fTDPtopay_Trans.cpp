@@ -19,8 +19,8 @@ void AdvancesOfTheInvoicesEntity() {
   SELECTAPADVANCE(1);
 }
 
-const FormProfile kProfile = AdvanceAllocationFormProfile("fTDPtopay_Trans", "torva$torva169",
-                                                          &AdvancesOfTheInvoicesEntity);
+const FormProfile kProfile =
+    AdvanceAllocationFormProfile("fTDPtopay_Trans", "torva$torva169", &AdvancesOfTheInvoicesEntity);
 
 class InvoiceLineAllocation : public AdvanceAllocationForm {
  public:

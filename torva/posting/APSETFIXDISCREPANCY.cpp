@@ -61,8 +61,8 @@ class WriteOffSettingsForm : public WriteOffDialog {
  protected:
   int OpenedDialog() override {
     entity_ = quarn::GLO_CurrentEntityID().View();
-    Window()["?CodePrompt"].SetText("Contra Account (Entity=" +
-                                    std::string(core::Clip(entity_.View())) + "):");
+    Window()["?CodePrompt"].SetText(
+        "Contra Account (Entity=" + std::string(core::Clip(entity_.View())) + "):");
     ShowSettings(entity_.View());
     return kBenign;
   }
@@ -120,7 +120,8 @@ class WriteOffSettingsForm : public WriteOffDialog {
   }
 };
 
-const ExportRegistration kExport("APSETFIXDISCREPANCY", "()", &ExportedWindow<&APSETFIXDISCREPANCY>);
+const ExportRegistration kExport("APSETFIXDISCREPANCY", "()",
+                                 &ExportedWindow<&APSETFIXDISCREPANCY>);
 
 }  // namespace
 

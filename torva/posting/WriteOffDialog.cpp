@@ -18,8 +18,8 @@
 namespace torva {
 namespace {
 
-DropListProfile Types(std::string_view control, std::string_view description,
-                      std::string_view code, std::string_view filter) {
+DropListProfile Types(std::string_view control, std::string_view description, std::string_view code,
+                      std::string_view filter) {
   return {.control = control,
           .file = "RPTRTYPE",
           .sortKey = "RPT1:PK",

@@ -74,12 +74,12 @@ quarn::SqlCall WriteOffLimitSettings::LimitsCall(std::string_view routine) const
 WriteOffSettings WriteOffSettings::Read(std::string_view entity, bool typesForEveryEntity) {
   WriteOffSettings s;
   s.ReadLimits("APFix_");
-  s.debitType.AssignCut(torva::Read(
-      typesForEveryEntity ? "APFix_DBType" : PerEntity("APFix_DBType_", entity), ""));
-  s.creditType.AssignCut(torva::Read(
-      typesForEveryEntity ? "APFix_CRType" : PerEntity("APFix_CRType_", entity), ""));
-  s.contraAccount =
-      static_cast<core::LONG>(Number(torva::Read(PerEntity("APFix_COAID_", entity), "0")).ToInteger());
+  s.debitType.AssignCut(
+      torva::Read(typesForEveryEntity ? "APFix_DBType" : PerEntity("APFix_DBType_", entity), ""));
+  s.creditType.AssignCut(
+      torva::Read(typesForEveryEntity ? "APFix_CRType" : PerEntity("APFix_CRType_", entity), ""));
+  s.contraAccount = static_cast<core::LONG>(
+      Number(torva::Read(PerEntity("APFix_COAID_", entity), "0")).ToInteger());
   s.withUnpaid = static_cast<core::SHORT>(
       Number(torva::Read(PerEntity("APFix_IncUnpaidInv_", entity), "0")).ToInteger() == 1);
   return s;

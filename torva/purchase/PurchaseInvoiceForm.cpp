@@ -462,8 +462,8 @@ void PurchaseInvoiceForm::HighlightedRows(HeaderFacts& f) {
   if (approvals.Selected() != 0 && approvals.Selected() <= approvals.Records()) {
     approvals.Update();
     const quarn::RPTrHdrApproval& row = quarn::RPA();
-    f.approvalRowOwn = core::Upper(row.ApproverID.Clipped()) ==
-                       core::Upper(quarn::GLO_CurrentLogin().Clipped());
+    f.approvalRowOwn =
+        core::Upper(row.ApproverID.Clipped()) == core::Upper(quarn::GLO_CurrentLogin().Clipped());
     f.approvalRowApproved = row.Approved == 1;
   }
 }

@@ -32,7 +32,8 @@ using core::Decimal;
 
 Status CheckContraAccount(Connection& db, long long account, const std::string& entity) {
   static const SqlText kAccount(
-      "SELECT 1 FROM {GLCOA} WHERE {COAID} = ? AND {EntityID} = ? AND coalesce({Blocked}, 0) <> 1 AND "
+      "SELECT 1 FROM {GLCOA} WHERE {COAID} = ? AND {EntityID} = ? AND coalesce({Blocked}, 0) <> 1 "
+      "AND "
       "{SystemAcc_} = 0");
   std::vector<SqlValue> key{SqlValue::Integer(account), SqlValue::Text(entity)};
   auto rows = db.Query(kAccount.For(db), key);
@@ -51,19 +52,18 @@ struct Rest {
 };
 
 Status Allocate(Connection& db, const std::string& payerSite, const std::string& payerNo,
-                const std::string& site, long long sys, long long instalment,
-                const Decimal& amount, const std::string& date) {
+                const std::string& site, long long sys, long long instalment, const Decimal& amount,
+                const std::string& date) {
   auto number = DrawAllocationNumber(db, payerSite);
   if (!number) return Status::Failure(number.Error());
   static const SqlText kAllocate(
       "INSERT INTO {RPPmtAllocation} ({SiteID}, {CATRSys}, {CA_DetSys}, {No_}, {TrNo}, {TrDate}, "
       "{SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {DateAllocated}, {FromMovt}) VALUES (?, 0, 0, ?, "
       "?, ?, ?, ?, ?, ?, ?, 2)");
-  std::vector<SqlValue> values{SqlValue::Text(payerSite), SqlValue::Integer(*number),
-                               SqlValue::Text(payerNo),   SqlValue::Text(date),
-                               SqlValue::Text(site),      SqlValue::Integer(sys),
-                               SqlValue::Integer(instalment), SqlValue::Number(amount),
-                               SqlValue::Text(date)};
+  std::vector<SqlValue> values{
+      SqlValue::Text(payerSite),     SqlValue::Integer(*number), SqlValue::Text(payerNo),
+      SqlValue::Text(date),          SqlValue::Text(site),       SqlValue::Integer(sys),
+      SqlValue::Integer(instalment), SqlValue::Number(amount),   SqlValue::Text(date)};
   return db.Execute(kAllocate.For(db), values);
 }
 
@@ -75,8 +75,10 @@ R RP_FixDiscrepancy(RoutineCall& call) {
   std::string login = ClippedText(call.Argument(10));
   bool withUnpaid = call.Argument(11).AsInteger() == 1;
   Connection& db = call.connection;
-  if (Status s = tax::CheckWriteOffType(db, debitType, 32, request.entity); !s) return R::Failure(s.Message());
-  if (Status s = tax::CheckWriteOffType(db, creditType, 11, request.entity); !s) return R::Failure(s.Message());
+  if (Status s = tax::CheckWriteOffType(db, debitType, 32, request.entity); !s)
+    return R::Failure(s.Message());
+  if (Status s = tax::CheckWriteOffType(db, creditType, 11, request.entity); !s)
+    return R::Failure(s.Message());
   if (Status s = CheckContraAccount(db, contra, request.entity); !s) return R::Failure(s.Message());
   auto opened = tax::WriteOffRun::Open(db, request);
   if (!opened) return R::Failure(opened.Error());
@@ -86,7 +88,8 @@ R RP_FixDiscrepancy(RoutineCall& call) {
   // The open instalments of the ledger's invoices and credit adjustments.
   static const SqlText kInstalments(
       "SELECT v.{SiteID}, v.{Sys}, v.{No_}, v.{TRNo}, v.{SuppID}, v.{CurrencyID}, v.{Discrepancy}, "
-      "v.{NetAmt}, v.{AmtPaid} FROM {vInvoiceToPay} v JOIN {RPTransHdr} h ON h.{SiteID} = v.{SiteID} "
+      "v.{NetAmt}, v.{AmtPaid} FROM {vInvoiceToPay} v JOIN {RPTransHdr} h ON h.{SiteID} = "
+      "v.{SiteID} "
       "AND h.{Sys} = v.{Sys} WHERE v.{EntityID} = ? AND v.{PeriodID} <= ? AND h.{Posted} = 1 AND "
       "v.{Discrepancy} > 0 ORDER BY v.{TRNo}, v.{No_}");
   // The payers' unallocated rests.
@@ -123,26 +126,33 @@ R RP_FixDiscrepancy(RoutineCall& call) {
   long long created = 0;
   for (const SqlRow& row : instalments->rows) {
     Rest r{ClippedText(row[0]), ClippedText(row[3]), ClippedText(row[4]), ClippedText(row[5]),
-           row[1].AsInteger(), row[2].AsInteger(), row[6].AsDecimal(), row[7].AsDecimal()};
+           row[1].AsInteger(),  row[2].AsInteger(),  row[6].AsDecimal(),  row[7].AsDecimal()};
     bool paidSome = !row[8].AsDecimal().IsZero();
     if ((!paidSome && !withUnpaid) || !withinLimits(r)) continue;
     auto added = tax::AddAdjustment(db, adjustment(r, 32));
     if (!added) return R::Failure(added.Error());
-    if (Status s = Allocate(db, r.site, added->number, r.site, r.sys, r.instalment, r.rest,
-                            period.end);
+    if (Status s =
+            Allocate(db, r.site, added->number, r.site, r.sys, r.instalment, r.rest, period.end);
         !s)
       return R::Failure(s.Message());
     ++created;
   }
   for (const SqlRow& row : payers->rows) {
     Decimal allocated = row[6].AsDecimal();
-    Rest r{ClippedText(row[0]), ClippedText(row[2]), ClippedText(row[3]), ClippedText(row[4]),
-           row[1].AsInteger(), 0, row[5].AsDecimal() - allocated, row[5].AsDecimal()};
+    Rest r{ClippedText(row[0]),
+           ClippedText(row[2]),
+           ClippedText(row[3]),
+           ClippedText(row[4]),
+           row[1].AsInteger(),
+           0,
+           row[5].AsDecimal() - allocated,
+           row[5].AsDecimal()};
     if (r.rest <= Decimal() || (allocated.IsZero() && !withUnpaid) || !withinLimits(r)) continue;
     auto added = tax::AddAdjustment(db, adjustment(r, 11));
     if (!added) return R::Failure(added.Error());
     static const SqlText kInstalment(
-        "INSERT INTO {RPPmtSch} ({SiteID}, {Sys}, {No_}, {DueDate}, {Amount}) VALUES (?, ?, 1, ?, ?)");
+        "INSERT INTO {RPPmtSch} ({SiteID}, {Sys}, {No_}, {DueDate}, {Amount}) VALUES (?, ?, 1, ?, "
+        "?)");
     std::vector<SqlValue> instalment{SqlValue::Text(r.site), SqlValue::Integer(added->sys),
                                      SqlValue::Text(period.end), SqlValue::Number(r.rest)};
     if (Status s = db.Execute(kInstalment.For(db), instalment); !s) return R::Failure(s.Message());
