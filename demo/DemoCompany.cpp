@@ -57,6 +57,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WriteInquiryPrints(); !s) return s;
   if (server::Status s = WriteCreditAdjustments(); !s) return s;
   if (server::Status s = WriteAdvanceWriteOff(); !s) return s;
+  if (server::Status s = WriteAdvances(options.books); !s) return s;
   return transaction.Commit();
 }
 

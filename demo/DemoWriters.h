@@ -86,5 +86,8 @@ server::Status WriteInquiryPrints();
 server::Status WriteCreditAdjustments();
 // The advance rounding write-off's item and settings.
 server::Status WriteAdvanceWriteOff();
+// An advance with its order, used by two invoices' advance lines (one from its form, one
+// from the advance list), leaving a rest of 0.01.
+server::Status WriteAdvances(const BookSizes& sizes);
 
 }  // namespace demo

@@ -69,7 +69,8 @@ TEST_P(DemoCompanyTest, HoldsTheCompaniesTheirYearCurrenciesAndTax) {
        "PXEntity.EntityID = 'CBN' and GLCOA.EntityID = 'CBN'",
        "7-9000"},
       // Three services bought and the advance rounding write-off's item.
-      {"select count(*) from DBA.INItem where ItemType = 3", "4"},
+      // The services and the advance item.
+      {"select count(*) from DBA.INItem where ItemType = 3", "5"},
       {"select UnitID, Factor from DBA.INUnitSetDtl where UnitSetID = 'BOX12' order by Factor",
        "BOX|1;PCS|12"},
       {"select count(*) from DBA.APSupplier", "12"},
@@ -126,10 +127,11 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   BookSizes books{.suppliers = 30, .documents = 60, .linesPerDocument = 4};
   ASSERT_TRUE(demo::WriteDemoCompany(Options(books)));
 
+  // The documents asked for, and the advance with the two invoices that use it.
   EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr where "
                             "TransCode = 1"),
-            "60|60");
-  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "240");
+            "63|63");
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "245");
   EXPECT_EQ(PassThroughRows("select count(distinct SuppID) from DBA.RPTransHdr"), "30");
   // Each header carries the sums of its lines, and the net is taxable plus tax (compared
   // within a hundredth of a cent, as SQLite adds its stored amounts in floating point).
@@ -145,7 +147,7 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
                             "T.TaxAmt = D.TaxAmt and abs(D.TaxAmt - D.Taxable * 0.11) < 0.01"),
             PassThroughRows("select count(*) from DBA.RPTransDtl where TaxAmt <> 0"));
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl where TaxAmt = 0 and ItemID "
-                            "<> 'SRV-RICE'"),
+                            "not in ('SRV-RICE', 'ADV-DP')"),
             "0");
   // The next number of a month's counter follows its last invoice.
   EXPECT_EQ(PassThroughRows("select NextNo from DBA.RPNumbering where TrType = 'PI1' and "
@@ -167,8 +169,9 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
     const char* rows;
   } const cases[] = {
       // Invoices of both states; each posted one exactly with its journal.
+      // Two of each posted month and the three of the advance.
       {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 1 and PeriodID <= 6",
-       "24"},
+       "27"},
       {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 0 and PeriodID > 6",
        "12"},
       {"select count(*) from DBA.RPTransHdr H where Posted = 1 and not exists (select 1 from "
@@ -176,7 +179,7 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
        "0"},
       {"select count(*) from DBA.GLTRHdr where Posted = 0 and BatchID = 'APPOST' and SourceKind = "
        "1",
-       "24"},
+       "27"},
       // Every journal balances in both home currencies.
       {"select count(*) from (select JournalNo from DBA.GLTRDtl group by JournalNo having "
        "sum(Amount1) <> 0 or sum(Amount2) <> 0) unbalanced",
@@ -198,7 +201,7 @@ TEST_P(DemoCompanyTest, ItsJournalsShowInTheLedgersList) {
   // The invoices' journals of the posted months; the payments' journals show beside them.
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.vGLAPJournal where Posted = 0 and "
                             "SourceKind = 1"),
-            "24");
+            "27");
   std::string first = PassThroughRows("select min(JournalNo) from DBA.vGLAPJournal");
   testsupport::ScriptPlayer player("window \"AP Journals\"\n  expect ?List row 1 \"" + first +
                                    "\"\n  close\n");

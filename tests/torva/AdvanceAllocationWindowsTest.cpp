@@ -153,6 +153,151 @@ TEST_P(AdvanceAllocationWindowsTest, TheAdvanceListsAllocationIsBookedByItsOwnJo
   EXPECT_EQ(Books(), before);
 }
 
+// The proposal and the caps: within what the settled line still needs and what the
+// advance line has open; a change of a row of P within P - U and D + P.
+TEST_P(AdvanceAllocationWindowsTest, TheAmountIsCappedAtTheLineAndTheAdvance) {
+  if (!Ready()) return;
+  struct Case {
+    const char* advance;
+    const char* proposed;
+    const char* typed;
+    const char* kept;
+  } const cases[] = {{"PA-150", "100.00", "80", "80.00"},
+                     {"PA-150", "100.00", "120", "100.00"},
+                     {"PA-150", "100.00", "100", "100.00"},
+                     {"PA-60", "60.00", "80", "60.00"},
+                     {"PA-60", "60.00", "60", "60.00"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.advance) + " " + c.typed);
+    records::ClearRecord(quarn::vAPAdv());
+    quarn::vAPAdv().TRNo = c.advance;
+    Played played = Play([] { torva::FTDPTOPAY("S1", 3, 2, -100.0, 2); },
+                         std::string(kAdded) + "  set ?RPA1:ADVLINENO \"1\"\n  expect ?RPA1:ADVTRNO \"" +
+                             c.advance + "\"\n  expect ?RPA1:AMOUNT \"" + c.proposed +
+                             "\"\n  set ?RPA1:AMOUNT \"" + c.typed +
+                             "\"\n  expect ?RPA1:AMOUNT \"" + c.kept +
+                             "\"\n  press ?Cancel\n",
+                         runtime::kInsertRecord);
+    EXPECT_EQ(played.failures, Strings{});
+  }
+  // A row of 40 of the advance of 45 on a line of -50: 10 still needed, 5 still open.
+  Add({.sys = 5, .trNo = "PA-45", .net = D("45"), .lines = {{"ADV1", D("45")}}});
+  Post(5);
+  Add({.sys = 6, .trNo = ":PI-6", .net = D("-50"), .lines = {{"ADV1", D("-50")}}});
+  Run("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+      "DateAllocated, FromMovt) values ('S1', 6, 1, 'PA-45', 1, 40, '2026-02-10', 0)");
+  LoadInvoiceLine(6, 1);
+  for (const char* typed : {"60", "45", "30"}) {
+    SCOPED_TRACE(typed);
+    quarn::RPAdvAllocation& row = quarn::RPA1();
+    records::ClearRecord(row);
+    row.SiteID = "S1";
+    row.Sys = 6;
+    row.LineNo = 1;
+    row.AdvTrNo = "PA-45";
+    row.AdvLineNo = 1;
+    ASSERT_EQ(classlib::FileManager::ForFile("RPADVALLOCATION").TryFetch("RPA1:RPAdvAllocation"), 0);
+    std::string kept = std::string(typed) == "30" ? "30.00" : "45.00";
+    Played played = Play([] { torva::FTDPTOPAY_TRANS("S1", 6, 1, -10.0); },
+                         "window \"Record Will Be Changed\"\n  expect ?LOC:ADVAMT \"45.00\"\n"
+                         "  set ?RPA1:AMOUNT \"" + std::string(typed) +
+                             "\"\n  expect ?RPA1:AMOUNT \"" + kept + "\"\n  press ?Cancel\n",
+                         runtime::kChangeRecord);
+    EXPECT_EQ(played.failures, Strings{});
+  }
+}
+
+// The buttons as each list decides them when it opens.
+TEST_P(AdvanceAllocationWindowsTest, TheButtonsFollowWhereTheRowsWereMadeAndTheInvoicesLock) {
+  if (!Ready()) return;
+  Add({.sys = 6, .trNo = ":PI-6", .net = D("-50"), .lines = {{"ADV1", D("-50")}}});
+  struct Case {
+    const char* what;
+    int fromMovt;  // of the line's one row, -1 for none
+    bool locked;   // the invoice in the buffer approved
+    const char* invoiceList;  // Insert, Change, Delete
+    const char* advanceList;
+  } const cases[] = {
+      {"no rows", -1, false, "enabled enabled enabled", "enabled disabled enabled"},
+      {"no rows, approved", -1, true, "disabled disabled disabled", "enabled disabled enabled"},
+      {"a row of the invoice", 0, false, "enabled disabled enabled", "disabled disabled disabled"},
+      {"a row of the invoice, approved", 0, true, "disabled disabled disabled",
+       "disabled disabled disabled"},
+      {"a row of the advance list", 1, false, "disabled disabled disabled",
+       "enabled disabled enabled"},
+  };
+  auto buttons = [](const std::string& states) {
+    std::string script;
+    const char* names[] = {"?Insert", "?Change", "?Delete"};
+    size_t at = 0;
+    for (const char* name : names) {
+      size_t end = states.find(' ', at);
+      script += std::string("  expect ") + name + " " +
+                states.substr(at, end == std::string::npos ? end : end - at) + "\n";
+      at = end + 1;
+    }
+    return script + "  press ?Close\n";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run("delete from DBA.RPAdvAllocation");
+    if (c.fromMovt >= 0) {
+      Run("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+          "DateAllocated, FromMovt) values ('S1', 6, 1, 'PA-60', 1, 10, '2026-02-10', " +
+          std::to_string(c.fromMovt) + ")");
+    }
+    LoadInvoiceLine(6, 1);
+    quarn::RPT().Approved = c.locked ? 1 : 0;
+    EXPECT_EQ(Play(&torva::TRPADVALLOCATION, kList + buttons(c.invoiceList)).failures,
+              Strings{});
+    quarn::vAPAdv().NetAmt = D("-50");
+    EXPECT_EQ(Play([] { torva::TDPTOPAY("S1", 6, 1, 2); }, kList + buttons(c.advanceList)).failures,
+              Strings{});
+  }
+}
+
+// The refusals of OK, each leaving the form open and writing nothing, and those of a
+// delete, each keeping the row.
+TEST_P(AdvanceAllocationWindowsTest, RefusalsOfOKAndOfADeleteWriteNothing) {
+  if (!Ready()) return;
+  Add({.sys = 6, .trNo = ":PI-6", .net = D("-50"), .lines = {{"ADV1", D("-50")}}});
+  std::string before = Allocations();
+  struct Case {
+    const char* what;
+    const char* batch;
+    const char* amount;
+    bool approved;  // an approval row of the invoice ticked
+    std::string expected;
+  } const cases[] = {
+      {"no batch", "", "10", false, "  message \"Error\" \"BatchID not found\"\n"},
+      {"no batch and 0", "", "0", false, "  message \"Error\" \"BatchID not found\"\n"},
+      {"0", "B1", "0", false, ""},
+      {"below 0", "B1", "-5", false, ""},
+      {"approved invoice", "B1", "10", true,
+       "  message \"\" \"Cannot insert/update advance allocation to approved transaction\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    quarn::GLO_APBatchID() = c.batch;
+    Run("delete from DBA.RPTrHdrApproval");
+    if (c.approved) {
+      Run("insert into DBA.RPTrHdrApproval (SiteID, Sys, ApproverNo, ApproverID, Approved) "
+          "values ('S1', 6, 1, 'BOSS', 1)");
+    }
+    LoadInvoiceLine(6, 1);
+    records::ClearRecord(quarn::vAPAdv());
+    quarn::vAPAdv().TRNo = "PA-60";
+    Played played = Play([] { torva::FTDPTOPAY_TRANS("S1", 6, 1, -50.0); },
+                         std::string(kAdded) +
+                             "  set ?RPA1:ADVLINENO \"1\"\n  set ?RPA1:AMOUNT \"" + c.amount +
+                             "\"\n  press ?OK\n" + c.expected + kAdded + "  press ?Cancel\n",
+                         runtime::kInsertRecord);
+    EXPECT_EQ(played.failures, Strings{});
+    EXPECT_EQ(Allocations(), before);
+  }
+  quarn::GLO_APBatchID() = "B1";
+}
+
 TORVA_FOR_EACH_ENGINE(AdvanceAllocationWindowsTest);
 
 }  // namespace
