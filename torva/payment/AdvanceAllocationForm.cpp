@@ -10,6 +10,7 @@
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/ReadByKey.h"
+#include "torva/payment/AdvanceWindows.h"
 #include "torva/payment/AllocationDocument.h"
 
 namespace torva {
@@ -20,10 +21,18 @@ using classlib::level::kNotify;
 
 using namespace advance_allocation_form;
 
+void AdvancesOfAnyEntity() {
+  SELECTAPADVANCE(0);
+}
+
+void AdvancesOfTheDocumentsEntity() {
+  SELECTAPADVANCE(1);
+}
+
 }  // namespace
 
 FormProfile AdvanceAllocationFormProfile(std::string_view procedure, std::string_view resource,
-                                         void (*lookup)()) {
+                                         bool sameEntity) {
   return FormProfile{
       .procedure = procedure,
       .resource = resource,
@@ -32,7 +41,7 @@ FormProfile AdvanceAllocationFormProfile(std::string_view procedure, std::string
       .firstField = kLineNo,
       // The advance's number and line and the amount.
       .history = {{kLineNo, 5}, {"?RPA1:ADVTRNO", 4}, {kAmount, 6}},
-      .lookups = {lookup},
+      .lookups = {sameEntity ? &AdvancesOfTheDocumentsEntity : &AdvancesOfAnyEntity},
       .fieldLookups = {{.control = kLineNo,
                         .file = "VAPADVANCE",
                         .keyField = "vAPAdv:LineNo",

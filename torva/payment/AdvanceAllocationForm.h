@@ -18,9 +18,10 @@
 
 namespace torva {
 
-// The form's profile; `lookup` is the advance lookup with the twin's parameter.
+// The form's profile; its lookup offers the advance lines of the settled document's entity
+// only when sameEntity is true.
 FormProfile AdvanceAllocationFormProfile(std::string_view procedure, std::string_view resource,
-                                         void (*lookup)());
+                                         bool sameEntity);
 
 class AdvanceAllocationForm : public FormWindow {
  public:

@@ -25,12 +25,7 @@ using classlib::level::kNotify;
 
 constexpr core::BYTE kFromAdvanceList = 1;
 
-void AdvancesOfAnyEntity() {
-  SELECTAPADVANCE(0);
-}
-
-const FormProfile kProfile =
-    AdvanceAllocationFormProfile("fTDPtopay", "torva$torva135", &AdvancesOfAnyEntity);
+const FormProfile kProfile = AdvanceAllocationFormProfile("fTDPtopay", "torva$torva135", false);
 
 class AdvanceListAllocation : public AdvanceAllocationForm {
  public:

@@ -15,12 +15,8 @@ namespace {
 
 constexpr core::BYTE kFromInvoice = 0;
 
-void AdvancesOfTheInvoicesEntity() {
-  SELECTAPADVANCE(1);
-}
-
 const FormProfile kProfile =
-    AdvanceAllocationFormProfile("fTDPtopay_Trans", "torva$torva169", &AdvancesOfTheInvoicesEntity);
+    AdvanceAllocationFormProfile("fTDPtopay_Trans", "torva$torva169", true);
 
 class InvoiceLineAllocation : public AdvanceAllocationForm {
  public:
