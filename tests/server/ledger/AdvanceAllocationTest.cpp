@@ -118,8 +118,8 @@ TEST_P(AdvanceAllocationTest, AnotherEntityNamedInTheCallBooksInTheSettledDocume
   ASSERT_TRUE(Post(3));
   ASSERT_TRUE(Use(3, "400", 1));
   server::Status booked = server::PassThrough::Execute(
-      "NoResultCall DBA.APFXGLAdvAllocation('S1',3,1,2,'PA-1','E2',2,'" + Login() + "','" +
-      kBatch + "')");
+      "NoResultCall DBA.APFXGLAdvAllocation('S1',3,1,2,'PA-1','E2',2,'" + Login() + "','" + kBatch +
+      "')");
   ASSERT_TRUE(booked) << booked.Message();
   EXPECT_EQ(testsupport::PassThroughRows("select EntityID from DBA.GLTRHdr where JournalNo = '" +
                                          JournalOf(3) + "'"),
@@ -242,6 +242,59 @@ TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
   for (const std::string& error : errors) EXPECT_EQ(error, "");
   EXPECT_EQ(used.load(), 3);
   EXPECT_EQ(Value(*db_, "SELECT sum({Amount}) FROM {RPAdvAllocation}").AsDecimal(), Decimal(900));
+}
+
+// Clerks settling one line at the same moment, from the advance list or the invoice's form,
+// never bring it more than it takes; nor does any allocation use 0 or less.
+TEST_P(AdvanceAllocationTest, ClerksSettlingOneLineAtOneMomentStayWithinIt) {
+  Add({.sys = 10,
+       .trNo = ":C",
+       .kind = 1,
+       .supplier = "SUP2",
+       .period = 3,
+       .ratePeriod = 3,
+       .currency = "USD",
+       .net = Decimal(200),
+       .lines = {TestLine{"ITEM1", Decimal(500)}, TestLine{"ADV1", Decimal(-300)}}});
+  for (const char* amount : {"0", "-5"}) {
+    server::Status refused = Use(10, amount, 1);
+    EXPECT_FALSE(refused) << amount;
+    EXPECT_NE(refused.Message().find("must use more than 0"), std::string::npos)
+        << refused.Message();
+  }
+  // Each clerk takes 100 of an advance of its own.
+  constexpr int kClerks = 6;
+  for (int clerk = 0; clerk < kClerks; ++clerk) {
+    Add({.sys = 20 + clerk,
+         .trNo = "PA-C" + std::to_string(clerk),
+         .kind = 1,
+         .supplier = "SUP2",
+         .currency = "USD",
+         .net = Decimal(100),
+         .lines = {TestLine{"ADV1", Decimal(100)}}});
+  }
+  std::barrier start(kClerks);
+  std::atomic<int> used{0};
+  std::vector<std::string> errors(kClerks);
+  std::vector<std::thread> threads;
+  for (int clerk = 0; clerk < kClerks; ++clerk) {
+    threads.emplace_back([&, clerk] {
+      start.arrive_and_wait();
+      server::Status s = server::PassThrough::Execute(
+          "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+          "FromMovt) values ('S1',10,2,'PA-C" +
+          std::to_string(clerk) + "',1,100," + std::to_string(clerk % 2) + ")");
+      if (s) {
+        ++used;
+      } else if (s.Message().find("exceed what the line takes") == std::string::npos) {
+        errors[clerk] = s.Message();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& error : errors) EXPECT_EQ(error, "");
+  EXPECT_EQ(used.load(), 3);
+  EXPECT_EQ(Value(*db_, "SELECT sum({Amount}) FROM {RPAdvAllocation}").AsDecimal(), Decimal(300));
 }
 
 TEST_P(AdvanceAllocationTest, AnAdvanceGivenItsNumberKeepsTheAllocationsOfItsLines) {
