@@ -210,6 +210,30 @@ TEST_P(AdvanceAllocationTest, NoAdvanceLineIsUsedForMoreThanItsAmount) {
             Decimal(0));
 }
 
+// The clerks write at one moment, each on a thread of its own; how many writes were kept.
+// A refusal other than the one expected fails the test.
+int ClerksAtOnce(int clerks, const std::function<server::Status(int)>& write,
+                 const std::string& refusal) {
+  std::barrier start(clerks);
+  std::atomic<int> kept{0};
+  std::vector<std::string> errors(static_cast<size_t>(clerks));
+  std::vector<std::thread> threads;
+  for (int clerk = 0; clerk < clerks; ++clerk) {
+    threads.emplace_back([&, clerk] {
+      start.arrive_and_wait();
+      server::Status s = write(clerk);
+      if (s) {
+        ++kept;
+      } else if (s.Message().find(refusal) == std::string::npos) {
+        errors[static_cast<size_t>(clerk)] = s.Message();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& error : errors) EXPECT_EQ(error, "");
+  return kept.load();
+}
+
 TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
   constexpr int kClerks = 6;
   for (int clerk = 0; clerk < kClerks; ++clerk) {
@@ -223,24 +247,10 @@ TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
          .net = Decimal(200),
          .lines = {TestLine{"ITEM1", Decimal(500)}, TestLine{"ADV1", Decimal(-300)}}});
   }
-  std::barrier start(kClerks);
-  std::atomic<int> used{0};
-  std::vector<std::string> errors(kClerks);
-  std::vector<std::thread> threads;
-  for (int clerk = 0; clerk < kClerks; ++clerk) {
-    threads.emplace_back([&, clerk] {
-      start.arrive_and_wait();
-      server::Status s = Use(10 + clerk, "300", 1);
-      if (s) {
-        ++used;
-      } else if (s.Message().find("exceed its amount") == std::string::npos) {
-        errors[clerk] = s.Message();
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  for (const std::string& error : errors) EXPECT_EQ(error, "");
-  EXPECT_EQ(used.load(), 3);
+  EXPECT_EQ(
+      ClerksAtOnce(
+          kClerks, [this](int clerk) { return Use(10 + clerk, "300", 1); }, "exceed its amount"),
+      3);
   EXPECT_EQ(Value(*db_, "SELECT sum({Amount}) FROM {RPAdvAllocation}").AsDecimal(), Decimal(900));
 }
 
@@ -273,27 +283,16 @@ TEST_P(AdvanceAllocationTest, ClerksSettlingOneLineAtOneMomentStayWithinIt) {
          .net = Decimal(100),
          .lines = {TestLine{"ADV1", Decimal(100)}}});
   }
-  std::barrier start(kClerks);
-  std::atomic<int> used{0};
-  std::vector<std::string> errors(kClerks);
-  std::vector<std::thread> threads;
-  for (int clerk = 0; clerk < kClerks; ++clerk) {
-    threads.emplace_back([&, clerk] {
-      start.arrive_and_wait();
-      server::Status s = server::PassThrough::Execute(
-          "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
-          "FromMovt) values ('S1',10,2,'PA-C" +
-          std::to_string(clerk) + "',1,100," + std::to_string(clerk % 2) + ")");
-      if (s) {
-        ++used;
-      } else if (s.Message().find("exceed what the line takes") == std::string::npos) {
-        errors[clerk] = s.Message();
-      }
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  for (const std::string& error : errors) EXPECT_EQ(error, "");
-  EXPECT_EQ(used.load(), 3);
+  EXPECT_EQ(ClerksAtOnce(
+                kClerks,
+                [](int clerk) {
+                  return server::PassThrough::Execute(
+                      "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, "
+                      "Amount, FromMovt) values ('S1',10,2,'PA-C" +
+                      std::to_string(clerk) + "',1,100," + std::to_string(clerk % 2) + ")");
+                },
+                "exceed what the line takes"),
+            3);
   EXPECT_EQ(Value(*db_, "SELECT sum({Amount}) FROM {RPAdvAllocation}").AsDecimal(), Decimal(300));
 }
 
