@@ -171,13 +171,12 @@ TEST_P(AdvanceAllocationWindowsTest, TheAmountIsCappedAtTheLineAndTheAdvance) {
     SCOPED_TRACE(std::string(c.advance) + " " + c.typed);
     records::ClearRecord(quarn::vAPAdv());
     quarn::vAPAdv().TRNo = c.advance;
-    Played played = Play([] { torva::FTDPTOPAY("S1", 3, 2, -100.0, 2); },
-                         std::string(kAdded) + "  set ?RPA1:ADVLINENO \"1\"\n  expect ?RPA1:ADVTRNO \"" +
-                             c.advance + "\"\n  expect ?RPA1:AMOUNT \"" + c.proposed +
-                             "\"\n  set ?RPA1:AMOUNT \"" + c.typed +
-                             "\"\n  expect ?RPA1:AMOUNT \"" + c.kept +
-                             "\"\n  press ?Cancel\n",
-                         runtime::kInsertRecord);
+    Played played = Play(
+        [] { torva::FTDPTOPAY("S1", 3, 2, -100.0, 2); },
+        std::string(kAdded) + "  set ?RPA1:ADVLINENO \"1\"\n  expect ?RPA1:ADVTRNO \"" + c.advance +
+            "\"\n  expect ?RPA1:AMOUNT \"" + c.proposed + "\"\n  set ?RPA1:AMOUNT \"" + c.typed +
+            "\"\n  expect ?RPA1:AMOUNT \"" + c.kept + "\"\n  press ?Cancel\n",
+        runtime::kInsertRecord);
     EXPECT_EQ(played.failures, Strings{});
   }
   // A row of 40 of the advance of 45 on a line of -50: 10 still needed, 5 still open.
@@ -196,12 +195,14 @@ TEST_P(AdvanceAllocationWindowsTest, TheAmountIsCappedAtTheLineAndTheAdvance) {
     row.LineNo = 1;
     row.AdvTrNo = "PA-45";
     row.AdvLineNo = 1;
-    ASSERT_EQ(classlib::FileManager::ForFile("RPADVALLOCATION").TryFetch("RPA1:RPAdvAllocation"), 0);
+    ASSERT_EQ(classlib::FileManager::ForFile("RPADVALLOCATION").TryFetch("RPA1:RPAdvAllocation"),
+              0);
     std::string kept = std::string(typed) == "30" ? "30.00" : "45.00";
     Played played = Play([] { torva::FTDPTOPAY_TRANS("S1", 6, 1, -10.0); },
                          "window \"Record Will Be Changed\"\n  expect ?LOC:ADVAMT \"45.00\"\n"
-                         "  set ?RPA1:AMOUNT \"" + std::string(typed) +
-                             "\"\n  expect ?RPA1:AMOUNT \"" + kept + "\"\n  press ?Cancel\n",
+                         "  set ?RPA1:AMOUNT \"" +
+                             std::string(typed) + "\"\n  expect ?RPA1:AMOUNT \"" + kept +
+                             "\"\n  press ?Cancel\n",
                          runtime::kChangeRecord);
     EXPECT_EQ(played.failures, Strings{});
   }
@@ -213,8 +214,8 @@ TEST_P(AdvanceAllocationWindowsTest, TheButtonsFollowWhereTheRowsWereMadeAndTheI
   Add({.sys = 6, .trNo = ":PI-6", .net = D("-50"), .lines = {{"ADV1", D("-50")}}});
   struct Case {
     const char* what;
-    int fromMovt;  // of the line's one row, -1 for none
-    bool locked;   // the invoice in the buffer approved
+    int fromMovt;             // of the line's one row, -1 for none
+    bool locked;              // the invoice in the buffer approved
     const char* invoiceList;  // Insert, Change, Delete
     const char* advanceList;
   } const cases[] = {
@@ -248,8 +249,7 @@ TEST_P(AdvanceAllocationWindowsTest, TheButtonsFollowWhereTheRowsWereMadeAndTheI
     }
     LoadInvoiceLine(6, 1);
     quarn::RPT().Approved = c.locked ? 1 : 0;
-    EXPECT_EQ(Play(&torva::TRPADVALLOCATION, kList + buttons(c.invoiceList)).failures,
-              Strings{});
+    EXPECT_EQ(Play(&torva::TRPADVALLOCATION, kList + buttons(c.invoiceList)).failures, Strings{});
     quarn::vAPAdv().NetAmt = D("-50");
     EXPECT_EQ(Play([] { torva::TDPTOPAY("S1", 6, 1, 2); }, kList + buttons(c.advanceList)).failures,
               Strings{});
@@ -287,15 +287,64 @@ TEST_P(AdvanceAllocationWindowsTest, RefusalsOfOKAndOfADeleteWriteNothing) {
     LoadInvoiceLine(6, 1);
     records::ClearRecord(quarn::vAPAdv());
     quarn::vAPAdv().TRNo = "PA-60";
-    Played played = Play([] { torva::FTDPTOPAY_TRANS("S1", 6, 1, -50.0); },
-                         std::string(kAdded) +
-                             "  set ?RPA1:ADVLINENO \"1\"\n  set ?RPA1:AMOUNT \"" + c.amount +
-                             "\"\n  press ?OK\n" + c.expected + kAdded + "  press ?Cancel\n",
-                         runtime::kInsertRecord);
+    Played played =
+        Play([] { torva::FTDPTOPAY_TRANS("S1", 6, 1, -50.0); },
+             std::string(kAdded) + "  set ?RPA1:ADVLINENO \"1\"\n  set ?RPA1:AMOUNT \"" + c.amount +
+                 "\"\n  press ?OK\n" + c.expected + kAdded + "  press ?Cancel\n",
+             runtime::kInsertRecord);
     EXPECT_EQ(played.failures, Strings{});
     EXPECT_EQ(Allocations(), before);
   }
   quarn::GLO_APBatchID() = "B1";
+}
+
+// The refusals of a delete, each before anything is asked, keeping the row. (A fully
+// approved invoice has its Delete disabled from the opening on.)
+TEST_P(AdvanceAllocationWindowsTest, ADeleteIsRefusedWithThePartsText) {
+  if (!Ready()) return;
+  Add({.sys = 6, .trNo = ":PI-6", .net = D("-50"), .lines = {{"ADV1", D("-50")}}});
+  Run("insert into DBA.GLTRHdr (JournalNo, JournalType, PeriodID, EntityID, Posted) values "
+      "('JADV', 'RFX', 2, 'E1', 1)");
+  struct Case {
+    const char* what;
+    long long sys, lineNo;
+    int fromMovt;
+    const char* journal;
+    const char* arrange;  // SQL run before the list opens, or none
+    std::function<void()> open;
+    std::string message;
+  } const cases[] = {
+      {"posted journal, advance list", 3, 2, 1, "JADV", "", [] { torva::TDPTOPAY("S1", 3, 2, 2); },
+       "  message \"Delete Advance Allocation\" \"Error : Cannot delete because allocated advance "
+       "computer generated journal in G/L no. JADV|has been posted.\"\n"},
+      {"closed period, advance list", 3, 2, 1, "",
+       "update DBA.PXPeriod set GL_Status = 1 where "
+       "PeriodID = 2",
+       [] { torva::TDPTOPAY("S1", 3, 2, 2); },
+       "  message \"Delete Advance Allocation\" \"Error : Cannot delete because this period is "
+       "closed.\"\n"},
+      {"posted journal, invoice", 6, 1, 0, "JADV", "", &torva::TRPADVALLOCATION,
+       "  message \"Delete Allocation\" \"Error : Cannot delete because advance allocation "
+       "computer generated journal in G/L no. JADV|has been posted.\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run("delete from DBA.RPAdvAllocation");
+    Run("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+        "JournalNo, DateAllocated, FromMovt) values ('S1', " +
+        std::to_string(c.sys) + ", " + std::to_string(c.lineNo) + ", 'PA-60', 1, 10, '" +
+        c.journal + "', '2026-02-10', " + std::to_string(c.fromMovt) + ")");
+    if (*c.arrange) Run(c.arrange);
+    LoadInvoiceLine(c.sys, c.lineNo);
+    quarn::vAPAdv().NetAmt = D("-50");
+    std::string before = Allocations();
+    Played played = Play(c.open, std::string(kList) + "  choose ?List 1\n  press ?Delete\n" +
+                                     c.message + kList + "  expect ?List rows 1\n  press ?Close\n");
+    EXPECT_EQ(played.failures, Strings{});
+    EXPECT_EQ(Allocations(), before);
+    Run("update DBA.PXPeriod set GL_Status = 0");
+    Run("delete from DBA.RPTrHdrApproval");
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(AdvanceAllocationWindowsTest);

@@ -237,15 +237,7 @@ int ClerksAtOnce(int clerks, const std::function<server::Status(int)>& write,
 TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
   constexpr int kClerks = 6;
   for (int clerk = 0; clerk < kClerks; ++clerk) {
-    Add({.sys = 10 + clerk,
-         .trNo = ":C" + std::to_string(clerk),
-         .kind = 1,
-         .supplier = "SUP2",
-         .period = 3,
-         .ratePeriod = 3,
-         .currency = "USD",
-         .net = Decimal(200),
-         .lines = {TestLine{"ITEM1", Decimal(500)}, TestLine{"ADV1", Decimal(-300)}}});
+    AddTakingInvoice(10 + clerk, ":C" + std::to_string(clerk));
   }
   EXPECT_EQ(
       ClerksAtOnce(
@@ -257,15 +249,7 @@ TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
 // Clerks settling one line at the same moment, from the advance list or the invoice's form,
 // never bring it more than it takes; nor does any allocation use 0 or less.
 TEST_P(AdvanceAllocationTest, ClerksSettlingOneLineAtOneMomentStayWithinIt) {
-  Add({.sys = 10,
-       .trNo = ":C",
-       .kind = 1,
-       .supplier = "SUP2",
-       .period = 3,
-       .ratePeriod = 3,
-       .currency = "USD",
-       .net = Decimal(200),
-       .lines = {TestLine{"ITEM1", Decimal(500)}, TestLine{"ADV1", Decimal(-300)}}});
+  AddTakingInvoice(10, ":C");
   for (const char* amount : {"0", "-5"}) {
     server::Status refused = Use(10, amount, 1);
     EXPECT_FALSE(refused) << amount;
