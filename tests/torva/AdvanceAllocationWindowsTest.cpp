@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FocusReturn.h"
 #include "LedgerWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
@@ -345,6 +346,23 @@ TEST_P(AdvanceAllocationWindowsTest, ADeleteIsRefusedWithThePartsText) {
     Run("update DBA.PXPeriod set GL_Status = 0");
     Run("delete from DBA.RPTrHdrApproval");
   }
+}
+
+// A line that its invoice's form settles stays shown only in the advance list, also once
+// the list has the focus back (the rights are applied again then).
+TEST_P(AdvanceAllocationWindowsTest, TheLineLockHoldsAfterTheFocusReturns) {
+  if (!Ready()) return;
+  Add({.sys = 6, .trNo = ":PI-6", .net = D("-50"), .lines = {{"ADV1", D("-50")}}});
+  Run("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+      "DateAllocated, FromMovt) values ('S1', 6, 1, 'PA-60', 1, 10, '2026-02-10', 0)");
+  quarn::vAPAdv().NetAmt = D("-50");
+  const std::string states =
+      "  expect ?Insert disabled\n  expect ?Change disabled\n  expect ?Delete disabled\n";
+  EXPECT_EQ(
+      torvatest::PlayWithFocusReturn(
+          "DP to pay...", std::string(kList) + states + "  wait\n" + states + "  press ?Close\n",
+          [] { torva::TDPTOPAY("S1", 6, 1, 2); }),
+      Strings{});
 }
 
 TORVA_FOR_EACH_ENGINE(AdvanceAllocationWindowsTest);

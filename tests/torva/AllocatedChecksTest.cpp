@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "FocusReturn.h"
 #include "PaymentAllocationTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/core/Date.h"
@@ -240,26 +241,11 @@ TEST_P(AllocatedChecksTest, TheOwnAllocationLockHoldsAfterTheFocusReturns) {
     std::string states = std::string("  expect ?Insert ") + c.insert +
                          "\n  expect ?Change disabled\n" + "  expect ?Delete " + c.remove + "\n";
     LoadPayment();
-    auto parsed = runtime::Script::Parse(std::string(kList) + states + "  wait\n" + states +
-                                         "  press ?Close\n");
-    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
-    runtime::ScriptedDriver driver(std::move(parsed).Value());
-    std::promise<void> waiting;
-    driver.SetLog([&](const std::string& line) {
-      if (line.find(": wait") != std::string::npos) waiting.set_value();
-    });
-    std::thread other([&] {
-      waiting.get_future().wait();
-      auto list = runtime::FindOpenWindow("Invoice to pay");
-      ASSERT_TRUE(list);
-      list->Post(runtime::event::kGainFocus);
-    });
-    {
-      runtime::DriverScope scope(driver);
-      torva::TAP_ALLOCATED2();
-    }
-    other.join();
-    EXPECT_EQ(driver.Finish(), Strings{});
+    EXPECT_EQ(torvatest::PlayWithFocusReturn(
+                  "Invoice to pay",
+                  std::string(kList) + states + "  wait\n" + states + "  press ?Close\n",
+                  &torva::TAP_ALLOCATED2),
+              Strings{});
   }
 }
 
