@@ -5,9 +5,7 @@
 // list regains the focus), the refusals of a delete and of an amount of 0 or below, and
 // the filters and columns of the invoice-to-pay lookups.
 
-#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "FocusReturn.h"
@@ -20,8 +18,6 @@
 #include "platform/records/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/ScriptedDriver.h"
-#include "platform/runtime/UiDriver.h"
 #include "platform/runtime/Window.h"
 #include "torva/payment/AllocatedWindows.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// Plays a window procedure through the scripted driver while another thread gives the
-// window named by its caption the focus back once the script reaches its `wait` step, as
-// the user does by coming back from another window. The failures of the script (none when
-// it played as written). Use on the test's thread.
+// Plays a window procedure through the scripted driver while another thread acts once the
+// script reaches its `wait` step: something done elsewhere (another clerk's row, rights
+// changed) and an event posted to the open window, as when the user comes back to it.
+// The failures of the script (none when it played as written). Use on the test's thread.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,11 @@
 
 namespace torvatest {
 
-inline std::vector<std::string> PlayWithFocusReturn(const std::string& caption,
-                                                    const std::string& script,
-                                                    const std::function<void()>& procedure) {
+// `elsewhere` runs on the other thread at the script's `wait`; then `event` is posted to
+// the open window of the caption.
+inline std::vector<std::string> PlayWhileElsewhere(
+    const std::string& script, const std::function<void()>& procedure, const std::string& caption,
+    int event, const std::function<void()>& elsewhere = [] {}) {
   auto parsed = runtime::Script::Parse(script);
   if (!parsed.Ok()) return {parsed.Error()};
   runtime::ScriptedDriver driver(std::move(parsed).Value());
@@ -32,9 +34,10 @@ inline std::vector<std::string> PlayWithFocusReturn(const std::string& caption,
   });
   std::thread other([&] {
     waiting.get_future().wait();
+    elsewhere();
     auto window = runtime::FindOpenWindow(caption);
     ASSERT_TRUE(window);
-    window->Post(runtime::event::kGainFocus);
+    window->Post(event);
   });
   {
     runtime::DriverScope scope(driver);
@@ -42,6 +45,13 @@ inline std::vector<std::string> PlayWithFocusReturn(const std::string& caption,
   }
   other.join();
   return driver.Finish();
+}
+
+// The window of the caption gets the focus back at the script's `wait`.
+inline std::vector<std::string> PlayWithFocusReturn(const std::string& caption,
+                                                    const std::string& script,
+                                                    const std::function<void()>& procedure) {
+  return PlayWhileElsewhere(script, procedure, caption, runtime::event::kGainFocus);
 }
 
 }  // namespace torvatest
