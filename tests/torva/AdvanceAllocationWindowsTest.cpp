@@ -365,6 +365,36 @@ TEST_P(AdvanceAllocationWindowsTest, TheLineLockHoldsAfterTheFocusReturns) {
       Strings{});
 }
 
+// An advance of another project than the settled invoice's is taken only when the clerk
+// says so; No clears the choice and hides the project.
+TEST_P(AdvanceAllocationWindowsTest, AnotherProjectsAdvanceIsTakenOnlyWhenConfirmed) {
+  if (!Ready()) return;
+  Add({.sys = 7, .trNo = ":PA-P", .net = D("50"), .lines = {{"ADV1", D("50")}}});
+  Run("update DBA.RPTransDtl set ProjectID = 'PRJ1' where SiteID = 'S1' and Sys = 7");
+  Run("update DBA.RPTransHdr set TrNo = 'PA-P' where SiteID = 'S1' and Sys = 7");
+  Post(7);
+  const std::string choose = std::string("  press ?CALLLOOKUP\n") + kLookup +
+                             "  choose ?List \"PA-P\"\n  press ?Select\n" + kAdded +
+                             "  message \"Advance to pay\" \"Project ID is not the same. Do you "
+                             "want to continue?\" -> ";
+  Played played = Play([] { torva::FTDPTOPAY("S1", 3, 2, -100.0, 2); },
+                       std::string(kAdded) + "  expect ?GROUPPROJECT hidden\n" + choose + R"(No
+  expect ?RPA1:ADVLINENO "0"
+  expect ?RPA1:ADVTRNO ""
+  expect ?RPA1:AMOUNT "0.00"
+  expect ?LOC:ADVAMT "0.00"
+  expect ?GROUPPROJECT hidden
+)" + choose + R"(Yes
+  expect ?RPA1:ADVTRNO "PA-P"
+  expect ?RPA1:AMOUNT "50.00"
+  expect ?GROUPPROJECT visible
+  expect ?vAPAdv:ProjectID "PRJ1"
+  press ?Cancel
+)",
+                       runtime::kInsertRecord);
+  EXPECT_EQ(played.failures, Strings{});
+}
+
 TORVA_FOR_EACH_ENGINE(AdvanceAllocationWindowsTest);
 
 }  // namespace
