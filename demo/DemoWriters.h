@@ -110,5 +110,8 @@ server::Status WriteAdvanceWriteOff();
 // The shipping cost of purchases: its item, the entities' set-up and an invoice that bills
 // a receiving's freight, waiting for its approval.
 server::Status WriteShippingCost();
+// An advance with its order, used by two invoices' advance lines (one from its form, one
+// from the advance list), leaving a rest of 0.01.
+server::Status WriteAdvances(const BookSizes& sizes);
 
 }  // namespace demo

@@ -52,6 +52,7 @@ constexpr Pair kPairs[] = {
     {"Supplier &Inquiries", "&Informasi Supplier"},
     {"Supplier &Statement", "&Kartu Hutang Supplier"},
     {"Outstanding &Invoices and Payments", "&Faktur dan Pembayaran Belum Lunas"},
+    {"&Advances and Their Allocations", "&Uang Muka dan Alokasinya"},
     {"&Purchase History", "&Riwayat Pembelian"},
     {"Outstanding Purchase O&rder Lines", "Baris O&rder Pembelian Belum Selesai"},
     {"AR/AP Transaction T&ypes", "&Jenis Transaksi AR/AP"},

@@ -71,6 +71,7 @@ constexpr MenuEntry kEntries[] = {
     {"SELECT_POBATCHOUTSTANDING", Menu::Reports, "Outstanding Purchase &Orders"},
     {"TSUPPSTATEMENT", Menu::Reports, "Supplier &Statement", kInquiries},
     {"TAP_OUTSTANDING", Menu::Reports, "Outstanding &Invoices and Payments", kInquiries},
+    {"TAPADVANCE", Menu::Reports, "&Advances and Their Allocations", kInquiries},
     {"TM_POHISTORY", Menu::Reports, "&Purchase History", kInquiries},
     {"TM_POOUTSTANDING", Menu::Reports, "Outstanding Purchase O&rder Lines", kInquiries},
 

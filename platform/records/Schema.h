@@ -44,7 +44,9 @@ namespace records {
 // locations' quality-inspection mark, the entities' shipping-cost set-up (INShippingCost),
 // the inspection sheets of received goods (MFInspectionSheet), the function AP_MFRcpToInv,
 // the header guard that carries an approved invoice's shipping cost to its receivings and
-// keeps a document posted, without journals, while the ledger has posted its journal.
+// keeps a document posted, without journals, while the ledger has posted its journal; the advance
+// allocations' guards of their amount (more than 0) and of the settled line (no more than
+// it takes).
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -68,8 +68,9 @@ TEST_P(DemoCompanyTest, HoldsTheCompaniesTheirYearCurrenciesAndTax) {
       {"select Code from DBA.GLCOA, DBA.PXEntity where COAID = RoundingAcc and "
        "PXEntity.EntityID = 'CBN' and GLCOA.EntityID = 'CBN'",
        "7-9000"},
-      // Three services bought, the advance rounding write-off's item and the shipping cost.
-      {"select count(*) from DBA.INItem where ItemType = 3", "5"},
+      // Three services bought, the advance rounding write-off's item, the shipping cost
+      // and the advance item.
+      {"select count(*) from DBA.INItem where ItemType = 3", "6"},
       {"select UnitID, Factor from DBA.INUnitSetDtl where UnitSetID = 'BOX12' order by Factor",
        "BOX|1;PCS|12"},
       {"select count(*) from DBA.APSupplier", "12"},
@@ -126,11 +127,12 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   BookSizes books{.suppliers = 30, .documents = 60, .linesPerDocument = 4};
   ASSERT_TRUE(demo::WriteDemoCompany(Options(books)));
 
-  // The books' invoices and the one that bills a receiving's freight.
+  // The books' invoices, the one that bills a receiving's freight, and the advance with
+  // the two invoices that use it.
   EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr where "
                             "TransCode = 1"),
-            "61|61");
-  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "241");
+            "64|64");
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "246");
   EXPECT_EQ(PassThroughRows("select count(distinct SuppID) from DBA.RPTransHdr"), "30");
   // Each header carries the sums of its lines, and the net is taxable plus tax (compared
   // within a hundredth of a cent, as SQLite adds its stored amounts in floating point).
@@ -146,7 +148,7 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
                             "T.TaxAmt = D.TaxAmt and abs(D.TaxAmt - D.Taxable * 0.11) < 0.01"),
             PassThroughRows("select count(*) from DBA.RPTransDtl where TaxAmt <> 0"));
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl where TaxAmt = 0 and ItemID "
-                            "<> 'SRV-RICE'"),
+                            "not in ('SRV-RICE', 'ADV-DP')"),
             "0");
   // The next number of a month's counter follows its last invoice.
   EXPECT_EQ(PassThroughRows("select NextNo from DBA.RPNumbering where TrType = 'PI1' and "
@@ -168,8 +170,9 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
     const char* rows;
   } const cases[] = {
       // Invoices of both states; each posted one exactly with its journal.
+      // Two of each posted month and the three of the advance.
       {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 1 and PeriodID <= 6",
-       "24"},
+       "27"},
       // The later months' invoices and the freight invoice waiting for its approvers.
       {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 0 and PeriodID > 6",
        "13"},
@@ -178,7 +181,7 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
        "0"},
       {"select count(*) from DBA.GLTRHdr where Posted = 0 and BatchID = 'APPOST' and SourceKind = "
        "1",
-       "24"},
+       "27"},
       // Every journal balances in both home currencies.
       {"select count(*) from (select JournalNo from DBA.GLTRDtl group by JournalNo having "
        "sum(Amount1) <> 0 or sum(Amount2) <> 0) unbalanced",
@@ -200,7 +203,7 @@ TEST_P(DemoCompanyTest, ItsJournalsShowInTheLedgersList) {
   // The invoices' journals of the posted months; the payments' journals show beside them.
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.vGLAPJournal where Posted = 0 and "
                             "SourceKind = 1"),
-            "24");
+            "27");
   std::string first = PassThroughRows("select min(JournalNo) from DBA.vGLAPJournal");
   testsupport::ScriptPlayer player("window \"AP Journals\"\n  expect ?List row 1 \"" + first +
                                    "\"\n  close\n");

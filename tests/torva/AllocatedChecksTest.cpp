@@ -5,11 +5,10 @@
 // list regains the focus), the refusals of a delete and of an amount of 0 or below, and
 // the filters and columns of the invoice-to-pay lookups.
 
-#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "FocusReturn.h"
 #include "PaymentAllocationTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/core/Date.h"
@@ -19,8 +18,6 @@
 #include "platform/records/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
-#include "platform/runtime/ScriptedDriver.h"
-#include "platform/runtime/UiDriver.h"
 #include "platform/runtime/Window.h"
 #include "torva/payment/AllocatedWindows.h"
 
@@ -240,26 +237,11 @@ TEST_P(AllocatedChecksTest, TheOwnAllocationLockHoldsAfterTheFocusReturns) {
     std::string states = std::string("  expect ?Insert ") + c.insert +
                          "\n  expect ?Change disabled\n" + "  expect ?Delete " + c.remove + "\n";
     LoadPayment();
-    auto parsed = runtime::Script::Parse(std::string(kList) + states + "  wait\n" + states +
-                                         "  press ?Close\n");
-    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
-    runtime::ScriptedDriver driver(std::move(parsed).Value());
-    std::promise<void> waiting;
-    driver.SetLog([&](const std::string& line) {
-      if (line.find(": wait") != std::string::npos) waiting.set_value();
-    });
-    std::thread other([&] {
-      waiting.get_future().wait();
-      auto list = runtime::FindOpenWindow("Invoice to pay");
-      ASSERT_TRUE(list);
-      list->Post(runtime::event::kGainFocus);
-    });
-    {
-      runtime::DriverScope scope(driver);
-      torva::TAP_ALLOCATED2();
-    }
-    other.join();
-    EXPECT_EQ(driver.Finish(), Strings{});
+    EXPECT_EQ(torvatest::PlayWithFocusReturn(
+                  "Invoice to pay",
+                  std::string(kList) + states + "  wait\n" + states + "  press ?Close\n",
+                  &torva::TAP_ALLOCATED2),
+              Strings{});
   }
 }
 

@@ -35,11 +35,7 @@ class AllocatedWindowsTest : public torvatest::LedgerWindowTest {
   void SetUp() override {
     LedgerWindowTest::SetUp();
     if (!Ready()) return;
-    // The realised journal type of the AP settings and the exchange accounts of G1.
-    Run("update DBA.APGLGroupDtl set AP_Realized = 9016, AP_Unrealized = 9017");
-    Run("insert into DBA.GLJournalType (JournalType, Description, Numbering, CL, System_, "
-        "Budget_, SystemType, UFX_) values ('RFX', 'Realised exchange', '1', 7, 1, 0, 'AP', 0)");
-    Run("insert into DBA.APTableNames (ID, RealizedJournalType) values (1, 'RFX')");
+    UseRealisedJournalType();
     Add({.sys = 1,
          .trNo = "PI-1",
          .supplier = "SUP2",

@@ -11,6 +11,7 @@
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/AP.h"
+#include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
 #include "platform/runtime/Globals.h"
 #include "tests/support/PassThroughRows.h"
@@ -63,6 +64,54 @@ TEST_P(DemoAdvanceWindowsTest, TheWriteOffRunOpensOnTheDemoSettings) {
        "  expect ?List row 1 \"SRV-ADVROUND\" \"Advance rounding\"\n"
        "  press ?Exit\n",
        runtime::kSelectRecord);
+}
+
+// The demo's advance opens in the advance list of its supplier and month; the line it
+// settled from the list shows its allocation there, the invoice line it settled in its
+// form shows its own in the invoice's list.
+TEST_P(DemoAdvanceWindowsTest, TheAdvanceListAndTheAllocationWindowsOpenWithRows) {
+  std::string period =
+      PassThroughRows("select PeriodID from DBA.RPTransHdr where TrNo = 'PA-DEMO-1'");
+  ASSERT_FALSE(period.empty());
+  quarn::GLO_CurrentPeriod() = std::stoi(period);
+  quarn::APS4().SuppID =
+      PassThroughRows("select SuppID from DBA.RPTransHdr where TrNo = 'PA-DEMO-1'");
+  Play(&torva::TAPADVANCE,
+       "window \"A/P Advance\"\n"
+       "  choose ?List \"PA-DEMO-1\"\n"
+       "  expect ?PAIDWITH:BUTTON enabled\n"
+       "  press ?PAIDWITH:BUTTON\n"
+       "window \"Paid with...\"\n"
+       "  expect ?List rows 2\n"
+       "  press ?Close\n"
+       "window \"A/P Advance\"\n"
+       "  choose ?List \"PI-DEMO-ADV2\"\n"
+       "  press ?DPTOPAY:BUTTON\n"
+       "window \"DP to pay...\"\n"
+       "  expect ?List rows 1\n"
+       "  expect ?LOC:UNALLOCATED \"0.00\"\n"
+       "  press ?Close\n"
+       "window \"A/P Advance\"\n"
+       "  press ?Close\n");
+  quarn::RPTransHdr& invoice = quarn::RPT();
+  records::ClearRecord(invoice);
+  invoice.SiteID = PassThroughRows("select SiteID from DBA.RPTransHdr where TrNo = 'PI-DEMO-ADV1'");
+  invoice.Sys =
+      std::stoi(PassThroughRows("select Sys from DBA.RPTransHdr where TrNo = 'PI-DEMO-ADV1'"));
+  ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").TryFetch("RPT:PK"), 0);
+  quarn::RPTransDtl& line = quarn::RPT4();
+  records::ClearRecord(line);
+  line.SiteID = invoice.SiteID;
+  line.Sys = invoice.Sys;
+  line.LineNo = 2;
+  ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSDTL").TryFetch("RPT4:RPTransDtl"), 0);
+  // Posted, the invoice only shows its allocation.
+  Play(&torva::TRPADVALLOCATION,
+       "window \"DP to pay...\"\n"
+       "  expect ?List rows 1\n"
+       "  expect ?List row 1 \"PA-DEMO-1\"\n"
+       "  expect ?Insert disabled\n"
+       "  press ?Close\n");
 }
 
 TORVA_FOR_EACH_ENGINE(DemoAdvanceWindowsTest);

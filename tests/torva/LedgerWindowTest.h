@@ -51,6 +51,14 @@ class LedgerWindowTest : public ModuleWindowTest {
     server::Status ran = server::PassThrough::Execute(statement);
     ASSERT_TRUE(ran) << statement << ": " << ran.Message();
   }
+  // A valid realised journal type RFX in the AP settings and the exchange accounts of G1,
+  // as the allocations that book their own journals need them.
+  static void UseRealisedJournalType() {
+    Run("update DBA.APGLGroupDtl set AP_Realized = 9016, AP_Unrealized = 9017");
+    Run("insert into DBA.GLJournalType (JournalType, Description, Numbering, CL, System_, "
+        "Budget_, SystemType, UFX_) values ('RFX', 'Realised exchange', '1', 7, 1, 0, 'AP', 0)");
+    Run("insert into DBA.APTableNames (ID, RealizedJournalType) values (1, 'RFX')");
+  }
   static std::string Posted(long long sys) {
     return Rows("select Posted from DBA.RPTransHdr where SiteID = 'S1' and Sys = " +
                 std::to_string(sys));

@@ -2,9 +2,8 @@
 // round trips and the row kept after a change, the reloads (event 1023 from elsewhere, a
 // restored placement of another size), the Print button and a lookup's request mapping.
 
-#include <future>
-#include <thread>
 
+#include "FocusReturn.h"
 #include "FrameFixtures.h"
 #include "FrameTest.h"
 #include "platform/access/Administration.h"
@@ -113,7 +112,7 @@ window "Frame Types"
 // reload: the new row shows at once, the withdrawn right only once the list regains the
 // focus (here when a form it opened closes).
 TEST_P(ListWindowTest, ARefreshFromElsewhereReloadsAndRightsChangedElsewhereApplyOnFocus) {
-  auto parsed = runtime::Script::Parse(R"(
+  std::string script = R"(
 window "Frame Types"
   expect ?List rows 3
   wait
@@ -126,28 +125,15 @@ window "Record Will Be Added"
 window "Frame Types"
   expect ?Change disabled
   close
-)");
-  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
-  runtime::ScriptedDriver driver(std::move(parsed).Value());
-  std::promise<void> waiting;
-  driver.SetLog([&](const std::string& line) {
-    if (line.find(": wait") != std::string::npos) waiting.set_value();
-  });
-  std::thread other([&] {
-    waiting.get_future().wait();
-    Sql("insert into DBA.RPTRType (TrType, Description, EntityID, RP_) values ('PZ', 'Posted "
-        "elsewhere', 'SMJ', 0)");
-    Grant(kAllRights & ~core::LONG{4});
-    auto list = runtime::FindOpenWindow("Frame Types");
-    ASSERT_TRUE(list);
-    list->Post(runtime::event::kBrowseRefresh);
-  });
-  {
-    runtime::DriverScope scope(driver);
-    FrameTypeList();
-  }
-  other.join();
-  EXPECT_EQ(driver.Finish(), std::vector<std::string>{});
+)";
+  EXPECT_EQ(torvatest::PlayWhileElsewhere(
+                script, &FrameTypeList, "Frame Types", runtime::event::kBrowseRefresh,
+                [this] {
+                  Sql("insert into DBA.RPTRType (TrType, Description, EntityID, RP_) values "
+                      "('PZ', 'Posted elsewhere', 'SMJ', 0)");
+                  Grant(kAllRights & ~core::LONG{4});
+                }),
+            std::vector<std::string>{});
 }
 
 TEST_P(ListWindowTest, ARestoredPlacementOfAnotherSizeReloadsTheListOnce) {

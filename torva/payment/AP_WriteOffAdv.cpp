@@ -73,23 +73,12 @@ class AdvanceWriteOffRun : public AdvanceWriteOffDialog {
   int CheckValues() override { return CheckSettings(); }
 
   void DoWork() override {
-    std::string query = quarn::SqlCall("select DBA.RP_FixAdvanceDiscrepancy")
-                            .Number(0LL)
-                            .Number(static_cast<long long>(quarn::GLO_CurrentPeriod()))
-                            .Text(quarn::GLO_CurrentEntityID().View())
-                            .Number(static_cast<long long>(settings_.useAmount))
-                            .Number(core::Decimal(settings_.amountLimit))
-                            .Number(static_cast<long long>(settings_.usePercent))
-                            .Number(core::Decimal(settings_.percentLimit))
-                            .Text(core::Clip(settings_.type.View()))
-                            .LoginAsHeld()
-                            .Text(core::Clip(settings_.item.View()))
-                            .Str();
-    quarn::DummyTotalsView view({quarn::dummy::kNumber});
-    if (!view.Query(query)) return;
-    runtime::Message(std::to_string(core::Decimal(quarn::DUM().Decimal1).ToInteger()) +
-                         " transaction(s) AP Purchase Invoices created successfully.",
-                     "Write-off AP Advance Rounding", runtime::icon::kAsterisk);
+    RunWriteOff(settings_.LimitsCall("RP_FixAdvanceDiscrepancy")
+                    .Text(core::Clip(settings_.type.View()))
+                    .LoginAsHeld()
+                    .Text(core::Clip(settings_.item.View()))
+                    .Str(),
+                "AP Purchase Invoices", "Write-off AP Advance Rounding");
   }
 
  private:

@@ -20,6 +20,18 @@ void TAPADVANCE();
 // The allocations that used the advance line, for the row the advance list left in the
 // vAPAdvance buffer.
 void TPAIDWITH(std::string_view advTrNo, core::LONG advLineNo);
+// The advance allocations of the line (taking advances) picked in the advance list, whose
+// row is in the vAPAdvance buffer, booked in the advance list's period; and their form,
+// for the request in GlobalRequest, with the line's unallocated rest (below 0 while it
+// needs more).
+void TDPTOPAY(std::string_view siteID, core::LONG sys, core::LONG lineNo, core::LONG period);
+void FTDPTOPAY(std::string_view siteID, core::LONG sys, core::LONG lineNo, double unallocated,
+               core::LONG period);
+// The same for the purchase-invoice line in the RPTransDtl buffer of the invoice in the
+// RPTransHdr buffer, booked when the invoice is posted.
+void TRPADVALLOCATION();
+void FTDPTOPAY_TRANS(std::string_view siteID, core::LONG sys, core::LONG lineNo,
+                     double unallocated);
 // The approved advance lines with an open part that the line in the RPTransDtl buffer of
 // the document in the RPTransHdr buffer may use: of its supplier, currency and item, dated
 // up to the document, and of its entity when sameEntity is 1.

@@ -24,16 +24,6 @@ using classlib::level::kNotify;
 
 constexpr core::SHORT kWriteOffGroup = 6;
 
-std::string TypeDescription(std::string_view type) {
-  if (core::Clip(type).empty()) return "";
-  quarn::RPTRType& row = quarn::RPT1();
-  records::ClearRecord(row);
-  row.TrType = core::Clip(type);
-  if (ReadByKey(classlib::FileManager::ForFile("RPTRTYPE"), "RPT1:PK") != classlib::kNoError)
-    return "";
-  return std::string(row.Description.View());
-}
-
 // The item of the ID read into the INItem buffer; false when there is none.
 bool ReadItem(std::string_view item) {
   quarn::INItem& row = quarn::INI26();
@@ -66,10 +56,7 @@ DialogProfile AdvanceWriteOffProfile(std::string_view procedure, std::string_vie
 
 AdvanceWriteOffDialog::AdvanceWriteOffDialog(const DialogProfile& profile, runtime::Window& window)
     : DialogWindow(profile, window) {
-  window.Bind("USEAMOUNT", settings_.useAmount);
-  window.Bind("LIMITAMT", settings_.amountLimit);
-  window.Bind("USEPCT", settings_.usePercent);
-  window.Bind("LIMITPCT", settings_.percentLimit);
+  settings_.BindLimits(window);
   window.Bind("LOC:TrType", settings_.type);
   window.Bind("DBTYPEDESC", typeDescription_);
   window.Bind("CODE_", settings_.item);
@@ -87,7 +74,7 @@ void AdvanceWriteOffDialog::ShowSettings() {
           .ToInteger());
   w["?USEAMOUNT"].SetText("Amount (in " + std::string(core::Clip(quarn::GLO_CCY1().View())) + ")");
   settings_ = AdvanceWriteOffSettings::Read(entity_.View(), clearEntity_ == 1);
-  typeDescription_.AssignCut(TypeDescription(settings_.type.View()));
+  typeDescription_.AssignCut(WriteOffTypeDescription(settings_.type.View()));
   itemDescription_ = "";
   if (ReadItem(settings_.item.View()))
     itemDescription_.AssignCut(quarn::INI26().Description.View());
@@ -95,21 +82,15 @@ void AdvanceWriteOffDialog::ShowSettings() {
 }
 
 void AdvanceWriteOffDialog::ShowLimits() {
-  ShowWriteOffLimits(Window(), settings_.useAmount != 0, settings_.usePercent != 0);
+  ShowWriteOffLimits(Window(), settings_);
 }
 
 int AdvanceWriteOffDialog::CheckSettings() {
   runtime::Window& w = Window();
-  auto refuse = [&](const char* control) {
-    w.Select(w.Equate(control));
-    return kNotify;
-  };
-  if (RefuseWriteOffLimits(w, settings_.useAmount != 0, core::Decimal(settings_.amountLimit),
-                           settings_.usePercent != 0,
-                           core::Decimal(settings_.percentLimit)) != kBenign)
-    return kNotify;
-  if (typeDescription_.IsBlank()) return refuse("?DBTYPEDESC");
-  if (settings_.item.IsBlank() || !IsWriteOffItem(settings_.item.View())) return refuse("?CODE_");
+  if (RefuseWriteOffLimits(w, settings_) != kBenign) return kNotify;
+  if (typeDescription_.IsBlank()) return RefuseAt(w, "?DBTYPEDESC");
+  if (settings_.item.IsBlank() || !IsWriteOffItem(settings_.item.View()))
+    return RefuseAt(w, "?CODE_");
   return kBenign;
 }
 

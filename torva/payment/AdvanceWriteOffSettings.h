@@ -11,13 +11,11 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/FieldTypes.h"
+#include "torva/posting/WriteOffSettings.h"
 
 namespace torva {
 
-struct AdvanceWriteOffSettings {
-  core::BYTE useAmount = 1, usePercent = 1;
-  core::PDECIMAL<19, 4> amountLimit;
-  core::PDECIMAL<7, 4> percentLimit;
+struct AdvanceWriteOffSettings : WriteOffLimitSettings {
   core::CSTRING<6> type;
   core::CSTRING<101> item;
 

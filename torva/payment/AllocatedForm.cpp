@@ -25,11 +25,9 @@ namespace {
 using classlib::level::kBenign;
 using classlib::level::kNotify;
 using core::Decimal;
+using namespace allocation_form;
 
-constexpr const char* kSchedule = "?PMA:SchNo_";
 constexpr const char* kLookup = "?CALLLOOKUP";
-constexpr const char* kAmount = "?PMA:Amount";
-constexpr const char* kOK = "?OK";
 constexpr core::BYTE kSystemMade = 2;
 constexpr core::BYTE kMadeHere = 1;
 
@@ -41,35 +39,21 @@ bool ReadByKeyOf(std::string_view file, std::string_view key) {
 
 FormProfile AllocatedFormProfile(std::string_view procedure, std::string_view resource,
                                  void (*lookup)()) {
-  return FormProfile{
-      .procedure = procedure,
-      .resource = resource,
-      .table = "RPPMTALLOCATION",
-      .files = {"DUMMYTOTALS", "RPTRANSHDR", "VINVOICETOPAY", "PXPERIOD", "GLBATCH", "VAPMOV"},
-      .firstField = kSchedule,
-      // Payment number and date, allocation date, instalment number and amount.
-      .history = {{"?PMA:TrNo", 5},
-                  {"?PMA:TrDate", 6},
-                  {"?PMA:DateAllocated", 11},
-                  {kSchedule, 9},
-                  {kAmount, 10}},
-      .lookups = {lookup},
-      .fieldLookups = {{.control = kSchedule,
-                        .button = kLookup,
-                        .file = "VINVOICETOPAY",
-                        .keyField = "vIn3:No_",
-                        .key = "vIn3:PK"}},
-  };
+  FormProfile profile = InstalmentAllocationProfile(procedure, resource, lookup, kLookup);
+  profile.files.insert(profile.files.end(), {"GLBATCH", "VAPMOV"});
+  // Payment number and date, allocation date, instalment number and amount.
+  profile.history = {{"?PMA:TrNo", 5},
+                     {"?PMA:TrDate", 6},
+                     {"?PMA:DateAllocated", 11},
+                     {kSchedule, 9},
+                     {kAmount, 10}};
+  return profile;
 }
 
 AllocatedForm::AllocatedForm(const FormProfile& profile, runtime::Window& window,
                              AllocationPayer payer)
     : FormWindow(profile, window), payer_(std::move(payer)) {
-  window.Bind("LOC:TRNO", invoiceNo_);
-  window.Bind("LOC:TRDATE", invoiceDate_);
-  window.Bind("LOC:CCY", currency_);
-  window.Bind("LOC:SCHAMT", instalmentAmount_);
-  window.Bind("LOC:INVAMT", invoiceAmount_);
+  shown_.Bind(window);
 }
 
 bool AllocatedForm::Inserting() const {
@@ -123,7 +107,7 @@ int AllocatedForm::OpenedForm() {
   instalment.SiteID = allocation.SchSiteID;
   instalment.Sys = allocation.SchSys;
   instalment.No_ = allocation.SchNo_;
-  if (ReadByKeyOf("VINVOICETOPAY", "vIn3:PK")) ShowInstalment();
+  if (ReadByKeyOf("VINVOICETOPAY", "vIn3:PK")) shown_.Show();
   if (!Inserting()) {
     // A stored allocation is only shown: a booked one is changed by deleting it and
     // adding another.
@@ -178,20 +162,11 @@ void AllocatedForm::TakeInstalment() {
   } else {
     allocation.SchSiteID = instalment.SiteID;
     allocation.SchSys = instalment.Sys;
-    ShowInstalment();
+    shown_.Show();
     allocation.Amount = Cap();
     if (Inserting()) w[kOK].Enable();
   }
   w.Display();
-}
-
-void AllocatedForm::ShowInstalment() {
-  const quarn::vInvoiceToPay& instalment = quarn::vIn3();
-  invoiceAmount_ = instalment.NetAmt.Value();
-  instalmentAmount_ = instalment.Amount.Value();
-  currency_ = instalment.CurrencyID.View();
-  invoiceNo_.AssignCut(instalment.TRNo.View());
-  invoiceDate_ = instalment.TRDate;
 }
 
 void AllocatedForm::ClearInstalment() {
@@ -200,11 +175,7 @@ void AllocatedForm::ClearInstalment() {
   allocation.SchSiteID = "0";
   allocation.SchSys = 0;
   allocation.Amount = Decimal();
-  invoiceAmount_ = Decimal();
-  instalmentAmount_ = Decimal();
-  currency_ = "";
-  invoiceNo_ = "";
-  invoiceDate_ = core::Date();
+  shown_.Clear();
   Window()[kOK].Disable();
 }
 

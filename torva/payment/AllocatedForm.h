@@ -16,6 +16,7 @@
 #include "platform/core/FieldTypes.h"
 #include "torva/frame/FormWindow.h"
 #include "torva/payment/AllocationPayer.h"
+#include "torva/payment/ShownInstalment.h"
 
 namespace torva {
 
@@ -39,7 +40,6 @@ class AllocatedForm : public FormWindow {
  private:
   bool Inserting() const;
   void TakeInstalment();
-  void ShowInstalment();
   void ClearInstalment();
   core::Decimal Cap() const;
   bool CapAmount();
@@ -47,10 +47,7 @@ class AllocatedForm : public FormWindow {
   bool BookAllocation();
 
   AllocationPayer payer_;
-  core::PDECIMAL<19, 4> instalmentAmount_, invoiceAmount_;
-  core::DATE invoiceDate_;
-  core::CSTRING<16> invoiceNo_;
-  core::STRING<3> currency_;
+  ShownInstalment<4> shown_;
 };
 
 }  // namespace torva

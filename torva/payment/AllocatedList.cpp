@@ -14,6 +14,7 @@
 #include "torva/frame/ReadByKey.h"
 #include "torva/payment/AllocationDocument.h"
 #include "torva/payment/AllocationList.h"
+#include "torva/payment/CheckedUpdateBrowse.h"
 
 namespace torva {
 
@@ -27,40 +28,6 @@ constexpr const char* kDelete = "?Delete";
 constexpr size_t kAmountColumn = 6;
 
 }  // namespace
-
-// The browse's update calls: an insert the window allows, a delete its checks pass; after
-// every call of the form, whatever its outcome, the totals are read again.
-class AllocatedBrowse : public quarn::QRBSQL1 {
- public:
-  explicit AllocatedBrowse(AllocatedList& list) : list_(list) {}
-
-  int Insert() override {
-    if (!list_.AllowsInsert()) return Cancelled();
-    return QRBSQL1::Insert();
-  }
-
-  int Delete() override {
-    if (Selected() == 0 || !FetchQueue(Selected())) return Cancelled();
-    if (list_.RefusesDelete()) return Cancelled();
-    return QRBSQL1::Delete();
-  }
-
-  int CallUpdate(int request) override {
-    int response = QRBSQL1::CallUpdate(request);
-    list_.ReadTotal("select Sum(amount) from DBA.RPPmtAllocation " +
-                    std::string(list_.payer_.IsMovement() ? "" : " ") + "where TRNo='" +
-                    core::SqlEscape(list_.payer_.TrNo()) + "'");
-    return response;
-  }
-
- private:
-  static int Cancelled() {
-    runtime::GlobalResponse() = runtime::kRequestCancelled;
-    return runtime::kRequestCancelled;
-  }
-
-  AllocatedList& list_;
-};
 
 ListProfile AllocatedListProfile(std::string_view procedure, std::string_view resource,
                                  RightsProfile rights,
@@ -111,7 +78,15 @@ int AllocatedList::TakeWindowEvent() {
 }
 
 std::unique_ptr<quarn::QRBSQL1> AllocatedList::MakeBrowse(size_t) {
-  return std::make_unique<AllocatedBrowse>(*this);
+  return std::make_unique<CheckedUpdateBrowse>(CheckedUpdateBrowse::Checks{
+      .refusesInsert = [this] { return !AllowsInsert(); },
+      .refusesDelete = [this] { return RefusesDelete(); },
+      .afterUpdate =
+          [this] {
+            ReadTotal("select Sum(amount) from DBA.RPPmtAllocation " +
+                      std::string(payer_.IsMovement() ? "" : " ") + "where TRNo='" +
+                      core::SqlEscape(payer_.TrNo()) + "'");
+          }});
 }
 
 quarn::BrowseSetUp AllocatedList::SetUpOf(size_t index) {

@@ -40,7 +40,6 @@ class AllocatedList : public ListWindow {
   virtual bool AllowsInsert() { return true; }
 
  private:
-  friend class AllocatedBrowse;
   void ReadTotal(std::string_view sql);
   void FollowTotal();
   void ApplyOwnAllocationLock();

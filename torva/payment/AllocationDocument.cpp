@@ -8,6 +8,8 @@
 #include "platform/quarn/GETDETAILAPPROVED.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/records/AP.h"
+#include "platform/quarn/records/GL.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/MessageBox.h"
@@ -19,6 +21,23 @@ namespace {
 constexpr core::SHORT kPurchaseReturn = 2;
 
 }  // namespace
+
+FormProfile InstalmentAllocationProfile(std::string_view procedure, std::string_view resource,
+                                        void (*lookup)(), std::string_view lookupButton) {
+  return FormProfile{
+      .procedure = procedure,
+      .resource = resource,
+      .table = "RPPMTALLOCATION",
+      .files = {"DUMMYTOTALS", "RPTRANSHDR", "VINVOICETOPAY", "PXPERIOD"},
+      .firstField = allocation_form::kSchedule,
+      .lookups = {lookup},
+      .fieldLookups = {{.control = allocation_form::kSchedule,
+                        .button = lookupButton,
+                        .file = "VINVOICETOPAY",
+                        .keyField = "vIn3:No_",
+                        .key = "vIn3:PK"}},
+  };
+}
 
 bool AllocationCopyMode() {
   return quarn::GLO_APCACopyAllocation() == 1 && quarn::RPT().TransCode != kPurchaseReturn;
@@ -34,9 +53,24 @@ std::string_view AllocationAmountPicture() {
   return quarn::GLO_APPicturePrice() == 4 ? "@n-25.4" : "@n-25.2";
 }
 
+std::string ValidRealisedJournalType() {
+  quarn::APTableNames& names = quarn::APT();
+  names.ID = 1;
+  if (ReadByKey(classlib::FileManager::ForFile("APTABLENAMES"), "APT:KEY1") != classlib::kNoError) {
+    return "";
+  }
+  quarn::GLJournalType& type = quarn::GLJ();
+  type.JournalType = names.RealizedJournalType;
+  if (ReadByKey(classlib::FileManager::ForFile("GLJOURNALTYPE"), "GLJ:KEY1") !=
+          classlib::kNoError ||
+      type.System_ != 1 || type.Budget_ != 0) {
+    return "";
+  }
+  return names.RealizedJournalType.Clipped();
+}
+
 std::string TotalAllocatedSql(std::string_view trNo) {
-  return "Select Sum(Amount) from DBA.RPPmtAllocation where TRNo = '" + core::SqlEscape(trNo) +
-         "'";
+  return "Select Sum(Amount) from DBA.RPPmtAllocation where TRNo = '" + core::SqlEscape(trNo) + "'";
 }
 
 std::string TaxShareSql(std::string_view trNo) {
@@ -47,10 +81,9 @@ std::string TaxShareSql(std::string_view trNo) {
 
 std::optional<bool> StoredHeaderApproved() {
   const quarn::RPTransHdr& document = quarn::RPT();
-  std::string sql =
-      "select 1 where exists (select * from DBA.RPTransHdr where siteid = '" +
-      core::SqlEscape(document.SiteID.View()) + "'  and sys = " + core::SqlNumber(document.Sys) +
-      " and approved = 1 )";
+  std::string sql = "select 1 where exists (select * from DBA.RPTransHdr where siteid = '" +
+                    core::SqlEscape(document.SiteID.View()) +
+                    "'  and sys = " + core::SqlNumber(document.Sys) + " and approved = 1 )";
   if (!quarn::DummyTotalsView({quarn::dummy::kNumber}).Query(sql)) return std::nullopt;
   return quarn::DUM().Decimal1.Value() == core::Decimal(1);
 }
@@ -69,8 +102,7 @@ bool RefusesApprovedDocument(std::string_view message) {
 }
 
 bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePeriod) {
-  return InstalmentPeriodsAllowed(documentPeriod, invoicePeriod,
-                                  quarn::RPT().CurrencyID.Clipped());
+  return InstalmentPeriodsAllowed(documentPeriod, invoicePeriod, quarn::RPT().CurrencyID.Clipped());
 }
 
 bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePeriod,
@@ -91,9 +123,9 @@ bool InstalmentPeriodsAllowed(core::LONG documentPeriod, core::LONG invoicePerio
   }
   quarn::PXPeriod& period = quarn::PXP();
   period.PeriodID = high;
-  bool closed = ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") ==
-                    classlib::kNoError &&
-                period.AP_Status != 0;
+  bool closed =
+      ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") == classlib::kNoError &&
+      period.AP_Status != 0;
   if (closed) {
     runtime::Message("Cannot create allocation from closed period!", "Warning",
                      runtime::icon::kExclamation);

@@ -11,8 +11,22 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/FieldTypes.h"
+#include "torva/frame/WindowProfile.h"
 
 namespace torva {
+
+// The controls every form of one allocation to an instalment has.
+namespace allocation_form {
+inline constexpr const char* kSchedule = "?PMA:SchNo_";
+inline constexpr const char* kAmount = "?PMA:Amount";
+inline constexpr const char* kOK = "?OK";
+}  // namespace allocation_form
+
+// The profile such a form starts from: one RPPmtAllocation row whose instalment, entered
+// first, must be an instalment of vInvoiceToPay, chosen through `lookup` (lookup 1, also
+// opened by `lookupButton` when the form has one).
+FormProfile InstalmentAllocationProfile(std::string_view procedure, std::string_view resource,
+                                        void (*lookup)(), std::string_view lookupButton = {});
 
 // The amount follows the allocations instead of bounding them: the copy setting is on
 // and the document is no purchase return.
@@ -21,6 +35,10 @@ bool AllocationCopyMode();
 bool AllocationDocumentLocked();
 // The picture of allocation amounts: four decimals when GLO:APPicturePrice is 4.
 std::string_view AllocationAmountPicture();
+
+// The realised journal type of the AP settings when it is a system type outside the
+// budget; blank otherwise (the settings' row or the type missing included).
+std::string ValidRealisedJournalType();
 
 // The module's queries of the document numbered trNo.
 std::string TotalAllocatedSql(std::string_view trNo);

@@ -5,14 +5,11 @@
 
 #include <string>
 
-#include "platform/classlib/FileManager.h"
-#include "platform/quarn/records/AP.h"
-#include "platform/quarn/records/GL.h"
 #include "platform/runtime/MessageBox.h"
 #include "torva/frame/ModuleExports.h"
-#include "torva/frame/ReadByKey.h"
 #include "torva/payment/AllocatedList.h"
 #include "torva/payment/AllocatedWindows.h"
+#include "torva/payment/AllocationDocument.h"
 
 namespace torva {
 namespace {
@@ -26,23 +23,6 @@ const ListProfile kProfile =
                                      {4, "Print", {"?Print"}}}},
                          {{"?Print", "1510091", "Master AP Supplier Statement"}});
 
-// The realised journal type as the window opened: blank unless valid.
-std::string RealisedJournalType() {
-  quarn::APTableNames& names = quarn::APT();
-  names.ID = 1;
-  if (ReadByKey(classlib::FileManager::ForFile("APTABLENAMES"), "APT:KEY1") != classlib::kNoError) {
-    return "";
-  }
-  quarn::GLJournalType& type = quarn::GLJ();
-  type.JournalType = names.RealizedJournalType;
-  if (ReadByKey(classlib::FileManager::ForFile("GLJOURNALTYPE"), "GLJ:KEY1") !=
-          classlib::kNoError ||
-      type.System_ != 1 || type.Budget_ != 0) {
-    return "";
-  }
-  return names.RealizedJournalType.Clipped();
-}
-
 class MovementAllocations : public AllocatedList {
  public:
   MovementAllocations(const ListProfile& profile, runtime::Window& window, core::SHORT periodID,
@@ -53,7 +33,7 @@ class MovementAllocations : public AllocatedList {
  protected:
   // The setting is read once: a change takes effect when the window opens again.
   int OpenedList() override {
-    realisedType_ = RealisedJournalType();
+    realisedType_ = ValidRealisedJournalType();
     return AllocatedList::OpenedList();
   }
 

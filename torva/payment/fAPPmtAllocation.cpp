@@ -21,41 +21,25 @@
 #include "torva/frame/ReadByKey.h"
 #include "torva/payment/AllocationDocument.h"
 #include "torva/payment/PaymentAllocationWindows.h"
+#include "torva/payment/ShownInstalment.h"
 
 namespace torva {
 namespace {
 
 using classlib::level::kBenign;
 using classlib::level::kNotify;
-using core::Decimal;
+using namespace allocation_form;
 
-constexpr const char* kSchedule = "?PMA:SchNo_";
 constexpr const char* kLookup = "?LookupInstalment";
-constexpr const char* kAmount = "?PMA:Amount";
-constexpr const char* kOK = "?OK";
 
-const FormProfile kProfile{
-    .procedure = "fAPPmtAllocation",
-    .resource = "torva$torva048",
-    .table = "RPPMTALLOCATION",
-    .files = {"DUMMYTOTALS", "RPTRANSHDR", "VINVOICETOPAY", "PXPERIOD"},
-    .firstField = kSchedule,
-    .lookups = {&IC_OR_NO_AP},
-    .fieldLookups = {{.control = kSchedule,
-                      .file = "VINVOICETOPAY",
-                      .keyField = "vIn3:No_",
-                      .key = "vIn3:PK"}},
-};
+const FormProfile kProfile =
+    InstalmentAllocationProfile("fAPPmtAllocation", "torva$torva048", &IC_OR_NO_AP);
 
 class AllocationForm : public FormWindow {
  public:
   AllocationForm(const FormProfile& profile, runtime::Window& window)
       : FormWindow(profile, window) {
-    window.Bind("LOC:TRNO", invoiceNo_);
-    window.Bind("LOC:TRDATE", invoiceDate_);
-    window.Bind("LOC:CCY", currency_);
-    window.Bind("LOC:SCHAMT", instalmentAmount_);
-    window.Bind("LOC:INVAMT", invoiceAmount_);
+    shown_.Bind(window);
   }
 
   // A new allocation is written once, complete, at OK: a row primed empty would pay 0,
@@ -82,7 +66,7 @@ class AllocationForm : public FormWindow {
     if (field != 0 && field == Control(kOK) && !Viewing() && !w.AcceptAll()) {
       FormWindow::Update();
       quarn::RPPmtAllocation& allocation = quarn::PMA();
-      if (!(Decimal() < allocation.Amount.Value())) {
+      if (!(core::Decimal() < allocation.Amount.Value())) {
         w.Select(Control(kAmount));
         return kNotify;
       }
@@ -117,7 +101,7 @@ class AllocationForm : public FormWindow {
     instalment.No_ = allocation.SchNo_;
     if (ReadByKey(classlib::FileManager::ForFile("VINVOICETOPAY"), "vIn3:PK") ==
         classlib::kNoError) {
-      ShowInstalment();
+      shown_.Show();
     }
     if (locked) {
       w[kLookup].Disable();
@@ -140,9 +124,9 @@ class AllocationForm : public FormWindow {
   static bool StoredHeaderLocked() {
     quarn::RPTransHdr& document = quarn::RPT();
     quarn::RPTransHdr held = document;
-    bool locked = ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") ==
-                      classlib::kNoError &&
-                  (document.Approved == 1 || document.Void_ == 1);
+    bool locked =
+        ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") == classlib::kNoError &&
+        (document.Approved == 1 || document.Void_ == 1);
     document = held;
     return locked;
   }
@@ -172,26 +156,13 @@ class AllocationForm : public FormWindow {
     return kNotify;
   }
 
-  void ShowInstalment() {
-    const quarn::vInvoiceToPay& instalment = quarn::vIn3();
-    invoiceAmount_ = instalment.NetAmt.Value();
-    instalmentAmount_ = instalment.Amount.Value();
-    currency_ = instalment.CurrencyID;
-    invoiceNo_.AssignCut(instalment.TRNo.View());
-    invoiceDate_ = instalment.TRDate;
-  }
-
   void ClearInstalment() {
     quarn::RPPmtAllocation& allocation = quarn::PMA();
     allocation.SchNo_ = 0;
     allocation.SchSiteID = "";
     allocation.SchSys = 0;
-    allocation.Amount = Decimal();
-    invoiceAmount_ = Decimal();
-    instalmentAmount_ = Decimal();
-    currency_ = "";
-    invoiceNo_ = "";
-    invoiceDate_ = core::Date();
+    allocation.Amount = core::Decimal();
+    shown_.Clear();
     Window()[kOK].Disable();
   }
 
@@ -218,7 +189,7 @@ class AllocationForm : public FormWindow {
     } else {
       allocation.SchSiteID = instalment.SiteID;
       allocation.SchSys = instalment.Sys;
-      ShowInstalment();
+      shown_.Show();
       allocation.Amount = std::min(maximum_, instalment.Discrepancy.Value());
       w[kOK].Enable();
     }
@@ -234,17 +205,16 @@ class AllocationForm : public FormWindow {
     Window().Display(Control(kAmount));
   }
 
-  core::PDECIMAL<19, 2> instalmentAmount_, invoiceAmount_;
-  core::DATE invoiceDate_;
-  core::CSTRING<16> invoiceNo_;
-  core::CSTRING<4> currency_;
-  Decimal maximum_;
+  ShownInstalment<2> shown_;
+  core::Decimal maximum_;
 };
 
 const ExportRegistration kExport("FAPPMTALLOCATION", "()", &ExportedWindow<&FAPPMTALLOCATION>);
 
 }  // namespace
 
-void FAPPMTALLOCATION() { classlib::RunWindow<AllocationForm>(kProfile); }
+void FAPPMTALLOCATION() {
+  classlib::RunWindow<AllocationForm>(kProfile);
+}
 
 }  // namespace torva

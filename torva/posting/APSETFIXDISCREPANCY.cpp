@@ -61,32 +61,25 @@ class WriteOffSettingsForm : public WriteOffDialog {
  protected:
   int OpenedDialog() override {
     entity_ = quarn::GLO_CurrentEntityID().View();
-    Window()["?CodePrompt"].SetText("Contra Account (Entity=" +
-                                    std::string(core::Clip(entity_.View())) + "):");
+    Window()["?CodePrompt"].SetText(
+        "Contra Account (Entity=" + std::string(core::Clip(entity_.View())) + "):");
     ShowSettings(entity_.View());
     return kBenign;
   }
 
   int CheckValues() override {
     runtime::Window& w = Window();
-    auto refuse = [&](const char* control) {
-      w.Select(w.Equate(control));
-      return kNotify;
-    };
-    if (RefuseWriteOffLimits(w, settings_.useAmount != 0, core::Decimal(settings_.amountLimit),
-                             settings_.usePercent != 0,
-                             core::Decimal(settings_.percentLimit)) != kBenign)
-      return kNotify;
-    if (debitDescription_.IsBlank()) return refuse("?DBTYPEDESC");
-    if (creditDescription_.IsBlank()) return refuse("?CRTYPEDESC");
-    if (settings_.contraAccount == 0) return refuse("?CODE_");
+    if (RefuseWriteOffLimits(w, settings_) != kBenign) return kNotify;
+    if (debitDescription_.IsBlank()) return RefuseAt(w, "?DBTYPEDESC");
+    if (creditDescription_.IsBlank()) return RefuseAt(w, "?CRTYPEDESC");
+    if (settings_.contraAccount == 0) return RefuseAt(w, "?CODE_");
     quarn::GLCOA& account = quarn::GLC7();
     records::ClearRecord(account);
     account.COAID = settings_.contraAccount;
     if (ReadByKey(classlib::FileManager::ForFile("GLCOA"), "GLC7:KEY1") != classlib::kNoError ||
         core::Clip(account.EntityID.View()) != core::Clip(entity_.View())) {
       ForgetAccount();
-      return refuse("?CODE_");
+      return RefuseAt(w, "?CODE_");
     }
     return kBenign;
   }
@@ -127,7 +120,8 @@ class WriteOffSettingsForm : public WriteOffDialog {
   }
 };
 
-const ExportRegistration kExport("APSETFIXDISCREPANCY", "()", &ExportedWindow<&APSETFIXDISCREPANCY>);
+const ExportRegistration kExport("APSETFIXDISCREPANCY", "()",
+                                 &ExportedWindow<&APSETFIXDISCREPANCY>);
 
 }  // namespace
 

@@ -25,10 +25,10 @@ using classlib::level::kNotify;
 constexpr const char* kCaption = "Warning: Write-off AP Rounding";
 
 // The drops only show the stored types' descriptions.
-const DialogProfile kProfile = WriteOffProfile(
-    "AP_FixDiscrepancy", "torva$torva160", "AP_FixDiscrepancy",
-    "RPT1:Transcode=32 and RPT1:Numbering<>'1' and RPT1:System_=0",
-    "RPT1:Transcode=11 and RPT1:Numbering<>'1' and RPT1:System_=0");
+const DialogProfile kProfile =
+    WriteOffProfile("AP_FixDiscrepancy", "torva$torva160", "AP_FixDiscrepancy",
+                    "RPT1:Transcode=32 and RPT1:Numbering<>'1' and RPT1:System_=0",
+                    "RPT1:Transcode=11 and RPT1:Numbering<>'1' and RPT1:System_=0");
 
 class WriteOffRun : public WriteOffDialog {
  public:
@@ -58,25 +58,14 @@ class WriteOffRun : public WriteOffDialog {
   }
 
   void DoWork() override {
-    std::string query = quarn::SqlCall("select DBA.RP_FixDiscrepancy")
-                            .Number(0LL)
-                            .Number(static_cast<long long>(quarn::GLO_CurrentPeriod()))
-                            .Text(quarn::GLO_CurrentEntityID().View())
-                            .Number(static_cast<long long>(settings_.useAmount))
-                            .Number(core::Decimal(settings_.amountLimit))
-                            .Number(static_cast<long long>(settings_.usePercent))
-                            .Number(core::Decimal(settings_.percentLimit))
-                            .Text(core::Clip(settings_.debitType.View()))
-                            .Text(core::Clip(settings_.creditType.View()))
-                            .Number(static_cast<long long>(settings_.contraAccount))
-                            .LoginAsHeld()
-                            .Number(static_cast<long long>(settings_.withUnpaid))
-                            .Str();
-    quarn::DummyTotalsView view({quarn::dummy::kNumber});
-    if (!view.Query(query)) return;
-    runtime::Message(std::to_string(core::Decimal(quarn::DUM().Decimal1).ToInteger()) +
-                         " transaction(s) AP Adjustment created successfully.",
-                     "Write-off AP Rounding", runtime::icon::kAsterisk);
+    RunWriteOff(settings_.LimitsCall("RP_FixDiscrepancy")
+                    .Text(core::Clip(settings_.debitType.View()))
+                    .Text(core::Clip(settings_.creditType.View()))
+                    .Number(static_cast<long long>(settings_.contraAccount))
+                    .LoginAsHeld()
+                    .Number(static_cast<long long>(settings_.withUnpaid))
+                    .Str(),
+                "AP Adjustment", "Write-off AP Rounding");
   }
 
  private:

@@ -18,8 +18,8 @@
 namespace torva {
 namespace {
 
-DropListProfile Types(std::string_view control, std::string_view description,
-                      std::string_view code, std::string_view filter) {
+DropListProfile Types(std::string_view control, std::string_view description, std::string_view code,
+                      std::string_view filter) {
   return {.control = control,
           .file = "RPTRTYPE",
           .sortKey = "RPT1:PK",
@@ -28,8 +28,9 @@ DropListProfile Types(std::string_view control, std::string_view description,
           .updates = {{"RPT1:Description", description}, {"RPT1:TrType", code}}};
 }
 
-// The description of a stored type, empty when there is none.
-std::string TypeDescription(std::string_view type) {
+}  // namespace
+
+std::string WriteOffTypeDescription(std::string_view type) {
   if (core::Clip(type).empty()) return "";
   quarn::RPTRType& row = quarn::RPT1();
   records::ClearRecord(row);
@@ -38,8 +39,6 @@ std::string TypeDescription(std::string_view type) {
     return "";
   return std::string(row.Description.View());
 }
-
-}  // namespace
 
 DialogProfile WriteOffProfile(std::string_view procedure, std::string_view resource,
                               std::string_view rightsKey, std::string_view debitTypes,
@@ -56,10 +55,7 @@ DialogProfile WriteOffProfile(std::string_view procedure, std::string_view resou
 
 WriteOffDialog::WriteOffDialog(const DialogProfile& profile, runtime::Window& window)
     : DialogWindow(profile, window) {
-  window.Bind("USEAMOUNT", settings_.useAmount);
-  window.Bind("LIMITAMT", settings_.amountLimit);
-  window.Bind("USEPCT", settings_.usePercent);
-  window.Bind("LIMITPCT", settings_.percentLimit);
+  settings_.BindLimits(window);
   window.Bind("LOC:DBType", settings_.debitType);
   window.Bind("LOC:CRType", settings_.creditType);
   window.Bind("DBTYPEDESC", debitDescription_);
@@ -82,31 +78,33 @@ void WriteOffDialog::ShowSettings(std::string_view entity) {
   code_ = ReadByKey(classlib::FileManager::ForFile("GLCOA"), "GLC7:KEY1") == classlib::kNoError
               ? account.Code.View()
               : "";
-  debitDescription_.AssignCut(TypeDescription(settings_.debitType.View()));
-  creditDescription_.AssignCut(TypeDescription(settings_.creditType.View()));
+  debitDescription_.AssignCut(WriteOffTypeDescription(settings_.debitType.View()));
+  creditDescription_.AssignCut(WriteOffTypeDescription(settings_.creditType.View()));
   ShowLimits();
 }
 
-void ShowWriteOffLimits(runtime::Window& window, bool useAmount, bool usePercent) {
-  window["?LIMITAMT"].SetHidden(!useAmount);
-  window["?LIMITPCT"].SetHidden(!usePercent);
-  window["?PercentSign"].SetHidden(!usePercent);
+void ShowWriteOffLimits(runtime::Window& window, const WriteOffLimitSettings& limits) {
+  window["?LIMITAMT"].SetHidden(limits.useAmount == 0);
+  window["?LIMITPCT"].SetHidden(limits.usePercent == 0);
+  window["?PercentSign"].SetHidden(limits.usePercent == 0);
   window.Display();
 }
 
-int RefuseWriteOffLimits(runtime::Window& window, bool useAmount, const core::Decimal& amount,
-                         bool usePercent, const core::Decimal& percent) {
-  auto refuse = [&](const char* control) {
-    window.Select(window.Equate(control));
-    return classlib::level::kNotify;
-  };
-  if (!useAmount && !usePercent) {
+int RefuseAt(runtime::Window& window, const char* control) {
+  window.Select(window.Equate(control));
+  return classlib::level::kNotify;
+}
+
+int RefuseWriteOffLimits(runtime::Window& window, const WriteOffLimitSettings& limits) {
+  if (limits.useAmount == 0 && limits.usePercent == 0) {
     runtime::Message("You must choose one or both amount limit and percentage limit to process.",
                      "Warning", runtime::icon::kExclamation);
-    return refuse("?USEAMOUNT");
+    return RefuseAt(window, "?USEAMOUNT");
   }
-  if (useAmount && amount.IsZero()) return refuse("?LIMITAMT");
-  if (usePercent && percent.IsZero()) return refuse("?LIMITPCT");
+  if (limits.useAmount != 0 && core::Decimal(limits.amountLimit).IsZero())
+    return RefuseAt(window, "?LIMITAMT");
+  if (limits.usePercent != 0 && core::Decimal(limits.percentLimit).IsZero())
+    return RefuseAt(window, "?LIMITPCT");
   return classlib::level::kBenign;
 }
 
@@ -125,8 +123,16 @@ core::LONG CurrentClosingRate(std::string_view caption) {
   return closingRate;
 }
 
+void RunWriteOff(const std::string& query, std::string_view documents, std::string_view caption) {
+  quarn::DummyTotalsView view({quarn::dummy::kNumber});
+  if (!view.Query(query)) return;
+  runtime::Message(std::to_string(core::Decimal(quarn::DUM().Decimal1).ToInteger()) +
+                       " transaction(s) " + std::string(documents) + " created successfully.",
+                   caption, runtime::icon::kAsterisk);
+}
+
 void WriteOffDialog::ShowLimits() {
-  ShowWriteOffLimits(Window(), settings_.useAmount != 0, settings_.usePercent != 0);
+  ShowWriteOffLimits(Window(), settings_);
 }
 
 int WriteOffDialog::TakeAccepted() {

@@ -21,10 +21,16 @@ namespace torva {
 // limits (one ticked, a ticked one not 0), a refusal with the focus on its control; and the
 // closing rate of the current period, 0 after the message under the caption when it has
 // none.
-void ShowWriteOffLimits(runtime::Window& window, bool useAmount, bool usePercent);
-int RefuseWriteOffLimits(runtime::Window& window, bool useAmount, const core::Decimal& amount,
-                         bool usePercent, const core::Decimal& percent);
+void ShowWriteOffLimits(runtime::Window& window, const WriteOffLimitSettings& limits);
+int RefuseWriteOffLimits(runtime::Window& window, const WriteOffLimitSettings& limits);
+// The description of a stored transaction type, empty when there is none.
+std::string WriteOffTypeDescription(std::string_view type);
+// Puts the focus on the control and refuses.
+int RefuseAt(runtime::Window& window, const char* control);
 core::LONG CurrentClosingRate(std::string_view caption);
+// Runs the write-off routine's query and tells under the caption how many documents of
+// the kind named it created; a failed query has shown its message.
+void RunWriteOff(const std::string& query, std::string_view documents, std::string_view caption);
 
 // The twins' profile: the procedure, its resource and rights key, and the filters of the
 // debit and the credit type drops (constant texts).

@@ -421,8 +421,8 @@ void PurchaseInvoiceForm::HighlightedRows(HeaderFacts& f) {
   if (approvals.Selected() != 0 && approvals.Selected() <= approvals.Records()) {
     approvals.Update();
     const quarn::RPTrHdrApproval& row = quarn::RPA();
-    f.approvalRowOwn = core::Upper(row.ApproverID.Clipped()) ==
-                       core::Upper(quarn::GLO_CurrentLogin().Clipped());
+    f.approvalRowOwn =
+        core::Upper(row.ApproverID.Clipped()) == core::Upper(quarn::GLO_CurrentLogin().Clipped());
     f.approvalRowApproved = row.Approved == 1;
   }
 }
@@ -927,6 +927,9 @@ void PurchaseInvoiceForm::InvoiceDiscount() {
 // allocation made or taken away there decides whether the currency stays editable.
 void PurchaseInvoiceForm::AdvanceAllocation() {
   Update();
+  quarn::QRBSQL1& lines = Detail(kLineList);
+  if (lines.Selected() == 0 || lines.Selected() > lines.Records()) return;
+  lines.Update();
   OpenNeighbour("TRPADVALLOCATION");
   Reset(true);
   ReadAdvanceState();

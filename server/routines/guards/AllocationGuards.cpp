@@ -11,9 +11,10 @@
 //   posted and its period is open; its journal then goes at the end of the transaction
 //   (a follow-up), off the supplier's balance; one booked in a document's journal is not
 //   deleted at all.
-// The same rules hold for advance allocations, by the settled document and line, and no
-// advance line is used for more than its amount: the advance's header is held while the
-// sum is taken (its guards watch other columns than Printed).
+// The same rules hold for advance allocations, by the settled document and line: each uses
+// more than 0, no advance line is used for more than its amount and no settled line gets
+// more than it takes (minus its amount); the advance's and the settled document's headers
+// are held while the sums are taken (their guards watch other columns than Printed).
 
 #include <string>
 
@@ -168,10 +169,14 @@ std::string ApprovedSettledMessage(const std::string& row) {
          ".{Sys}), '') || ' is approved: its advance allocations stay as they are'";
 }
 
+constexpr const char* kAdvanceAmountCondition = "NEW.{Amount} + 0 <= 0";
+constexpr const char* kAdvanceAmountMessage = "'An advance allocation must use more than 0'";
+
 const GuardRegistration kAdvanceBeforeInsert({[](const Connection& db) {
   return TriggerDefinition{"torva_rpadvallocation_before_insert", "RPAdvAllocation", Timing::Before,
                      Event::Insert, {},
-                     {Refusal(db, ApprovedSettledDocument("NEW"), ApprovedSettledMessage("NEW"))}};
+                     {Refusal(db, kAdvanceAmountCondition, kAdvanceAmountMessage),
+                      Refusal(db, ApprovedSettledDocument("NEW"), ApprovedSettledMessage("NEW"))}};
 }});
 
 // Holds the header of the new row's advance for the rest of the transaction.
@@ -189,6 +194,25 @@ std::string AdvanceOverUsed() {
          "NEW.{AdvLineNo}), 4) < 0";
 }
 
+// Holds the header of the new row's settled document for the rest of the transaction.
+std::string HoldSettled() {
+  return "UPDATE {RPTransHdr} SET {Printed} = {Printed} WHERE {SiteID} = NEW.{SiteID} AND {Sys} "
+         "= NEW.{Sys}";
+}
+
+// The new row's settled line gets more than it takes.
+std::string SettledOverSettled() {
+  return "round((SELECT d.{Taxable} FROM {RPTransDtl} d WHERE d.{SiteID} = NEW.{SiteID} AND "
+         "d.{Sys} = NEW.{Sys} AND d.{LineNo} = NEW.{LineNo} AND d.{Taxable} < 0) + (SELECT "
+         "coalesce(sum(a.{Amount}), 0) FROM {RPAdvAllocation} a WHERE a.{SiteID} = NEW.{SiteID} "
+         "AND a.{Sys} = NEW.{Sys} AND a.{LineNo} = NEW.{LineNo}), 4) > 0";
+}
+
+std::string SettledOverSettledMessage() {
+  return "'The advance allocations of line ' || CAST(NEW.{LineNo} AS TEXT) || ' exceed what "
+         "the line takes'";
+}
+
 std::string AdvanceOverUsedMessage() {
   return "'The advance allocations of line ' || CAST(NEW.{AdvLineNo} AS TEXT) || ' of advance ' "
          "|| rtrim(NEW.{AdvTrNo}) || ' exceed its amount'";
@@ -197,15 +221,17 @@ std::string AdvanceOverUsedMessage() {
 const GuardRegistration kAdvanceAfterInsert({[](const Connection& db) {
   return TriggerDefinition{"torva_rpadvallocation_after_insert", "RPAdvAllocation", Timing::After,
                            Event::Insert, {},
-                           {Statement(db, HoldAdvance()),
-                            Refusal(db, AdvanceOverUsed(), AdvanceOverUsedMessage())}};
+                           {Statement(db, HoldAdvance()), Statement(db, HoldSettled()),
+                            Refusal(db, AdvanceOverUsed(), AdvanceOverUsedMessage()),
+                            Refusal(db, SettledOverSettled(), SettledOverSettledMessage())}};
 }});
 
 const GuardRegistration kAdvanceAfterUpdate({[](const Connection& db) {
   return TriggerDefinition{"torva_rpadvallocation_after_update", "RPAdvAllocation", Timing::After,
                            Event::Update, {"Amount", "AdvTrNo", "AdvLineNo"},
-                           {Statement(db, HoldAdvance()),
-                            Refusal(db, AdvanceOverUsed(), AdvanceOverUsedMessage())}};
+                           {Statement(db, HoldAdvance()), Statement(db, HoldSettled()),
+                            Refusal(db, AdvanceOverUsed(), AdvanceOverUsedMessage()),
+                            Refusal(db, SettledOverSettled(), SettledOverSettledMessage())}};
 }});
 
 const GuardRegistration kAdvanceBeforeUpdate({[](const Connection& db) {
@@ -217,7 +243,8 @@ const GuardRegistration kAdvanceBeforeUpdate({[](const Connection& db) {
       Timing::Before,
       Event::Update,
       {"Amount", "AdvTrNo", "AdvLineNo", "FromMovt"},
-      {Refusal(db, ApprovedSettledDocument("OLD") + " AND " + changed,
+      {Refusal(db, kAdvanceAmountCondition, kAdvanceAmountMessage),
+       Refusal(db, ApprovedSettledDocument("OLD") + " AND " + changed,
                ApprovedSettledMessage("OLD")),
        Refusal(db, "OLD.{Booked} = 1 AND " + changed,
                "'The advance allocation of ' || rtrim(OLD.{AdvTrNo}) || ' is booked: its amount "

@@ -64,6 +64,26 @@ struct AdvanceRest {
   Decimal net, rest;
 };
 
+// The open advance lines of posted documents of the request's entity up to its period.
+core::Result<std::vector<AdvanceRest>> ReadAdvanceRests(Connection& db,
+                                                        const tax::WriteOffRequest& request) {
+  using A = core::Result<std::vector<AdvanceRest>>;
+  static const SqlText kRests(
+      "SELECT v.{SiteID}, v.{TRNo}, v.{SuppID}, v.{CurrencyID}, v.{ItemID}, v.{LineNo}, "
+      "v.{NetAmt}, v.{Discrepancy} FROM {vAPAdvance} v JOIN {RPTransHdr} h ON h.{SiteID} = "
+      "v.{SiteID} AND h.{Sys} = v.{Sys} WHERE v.{EntityID} = ? AND v.{PeriodID} <= ? AND "
+      "h.{Posted} = 1 AND v.{NetAmt} > 0 AND v.{Discrepancy} > 0 ORDER BY v.{TRNo}, v.{LineNo}");
+  auto rows = db.Query(kRests.For(db), request.Scope());
+  if (!rows) return A::Failure(rows.Error());
+  std::vector<AdvanceRest> rests;
+  for (const SqlRow& row : rows->rows) {
+    rests.push_back({ClippedText(row[0]), ClippedText(row[1]), ClippedText(row[2]),
+                     ClippedText(row[3]), ClippedText(row[4]), row[5].AsInteger(),
+                     row[6].AsDecimal(), row[7].AsDecimal()});
+  }
+  return A(std::move(rests));
+}
+
 Status AddLine(Connection& db, const std::string& site, long long sys, long long lineNo,
                long long period, const std::string& item, const Decimal& amount) {
   static const SqlText kLine(
@@ -79,62 +99,47 @@ Status AddLine(Connection& db, const std::string& site, long long sys, long long
 
 R RP_FixAdvanceDiscrepancy(RoutineCall& call) {
   Connection& db = call.connection;
-  long long p = call.Argument(1).AsInteger();
-  std::string entity = ClippedText(call.Argument(2));
-  tax::WriteOffLimits limits{call.Argument(3).AsInteger() == 1, call.Argument(5).AsInteger() == 1,
-                             call.Argument(4).AsDecimal(), call.Argument(6).AsDecimal()};
+  const tax::WriteOffRequest request = tax::WriteOffRequest::Of(call);
   std::string type = ClippedText(call.Argument(7));
   std::string login = ClippedText(call.Argument(8));
   std::string item = ClippedText(call.Argument(9));
-  if (Status s = CheckLimits(limits); !s) return Refused(s.Message());
-  if (Status s = tax::CheckWriteOffType(db, type, kPurchaseInvoice, entity); !s)
+  if (Status s = CheckLimits(request.limits); !s) return Refused(s.Message());
+  if (Status s = tax::CheckWriteOffType(db, type, kPurchaseInvoice, request.entity); !s)
     return R::Failure(s.Message());
   if (Status s = CheckWriteOffItem(db, item); !s) return Refused(s.Message());
-  if (Status s = tax::RefuseClosedPeriod(db, p); !s) return R::Failure(s.Message());
-  auto period = tax::ReadWriteOffPeriod(db, p);
-  if (!period) return R::Failure(period.Error());
-  auto currencies = Money::ReadHomeCurrencies(db);
-  if (!currencies) return R::Failure(currencies.Error());
-  Money money(db, *currencies);
+  auto opened = tax::WriteOffRun::Open(db, request);
+  if (!opened) return R::Failure(opened.Error());
+  tax::WriteOffRun run = std::move(opened).Value();
+  const tax::WriteOffPeriod& period = run.Period();
 
-  static const SqlText kRests(
-      "SELECT v.{SiteID}, v.{TRNo}, v.{SuppID}, v.{CurrencyID}, v.{ItemID}, v.{LineNo}, "
-      "v.{NetAmt}, v.{Discrepancy} FROM {vAPAdvance} v JOIN {RPTransHdr} h ON h.{SiteID} = "
-      "v.{SiteID} AND h.{Sys} = v.{Sys} WHERE v.{EntityID} = ? AND v.{PeriodID} <= ? AND "
-      "h.{Posted} = 1 AND v.{NetAmt} > 0 AND v.{Discrepancy} > 0 ORDER BY v.{TRNo}, v.{LineNo}");
-  auto rests =
-      db.Query(kRests.For(db), std::vector<SqlValue>{SqlValue::Text(entity), SqlValue::Integer(p)});
+  auto rests = ReadAdvanceRests(db, request);
   if (!rests) return R::Failure(rests.Error());
   long long created = 0;
-  for (const SqlRow& row : rests->rows) {
-    AdvanceRest r{ClippedText(row[0]), ClippedText(row[1]), ClippedText(row[2]),
-                  ClippedText(row[3]), ClippedText(row[4]), row[5].AsInteger(),
-                  row[6].AsDecimal(),  row[7].AsDecimal()};
-    auto home = money.ToFirst(r.rest, r.currency, static_cast<long>(period->closingRate));
-    if (!home || !limits.Hold(*home, r.rest, r.net)) continue;
+  for (const AdvanceRest& r : *rests) {
+    if (!run.Takes(r.rest, r.currency, r.net)) continue;
     // The advance's rest leaves on its own item, settled by the advance, and comes back on
     // the write-off item.
     auto fill = [&](long long sys) {
-      if (Status s = AddLine(db, r.site, sys, 1, p, r.item, -r.rest); !s) return s;
-      if (Status s = AddLine(db, r.site, sys, 2, p, item, r.rest); !s) return s;
+      if (Status s = AddLine(db, r.site, sys, 1, request.period, r.item, -r.rest); !s) return s;
+      if (Status s = AddLine(db, r.site, sys, 2, request.period, item, r.rest); !s) return s;
       static const SqlText kSettle(
           "INSERT INTO {RPAdvAllocation} ({SiteID}, {Sys}, {LineNo}, {AdvTrNo}, {AdvLineNo}, "
           "{Amount}, {DateAllocated}, {FromMovt}) VALUES (?, ?, 1, ?, ?, ?, ?, 0)");
       std::vector<SqlValue> settle{SqlValue::Text(r.site),   SqlValue::Integer(sys),
                                    SqlValue::Text(r.trNo),   SqlValue::Integer(r.lineNo),
-                                   SqlValue::Number(r.rest), SqlValue::Text(period->end)};
+                                   SqlValue::Number(r.rest), SqlValue::Text(period.end)};
       return db.Execute(kSettle.For(db), settle);
     };
     auto invoice = tax::AddAdjustment(db, {.site = r.site,
-                                           .entity = entity,
+                                           .entity = request.entity,
                                            .supplier = r.supplier,
                                            .currency = r.currency,
                                            .type = type,
-                                           .date = period->end,
+                                           .date = period.end,
                                            .kind = kPurchaseInvoice,
-                                           .period = p,
-                                           .ratePeriod = period->closingRate,
-                                           .taxRatePeriod = period->closingRate,
+                                           .period = request.period,
+                                           .ratePeriod = period.closingRate,
+                                           .taxRatePeriod = period.closingRate,
                                            .manualRef = r.trNo,
                                            .login = login,
                                            .fill = fill});

@@ -2,7 +2,8 @@
 // home, second or a third currency at one random rate, used on an invoice of a random
 // later period at another by random allocations of the invoice itself (FromMovt 0) and
 // from the advance list (FromMovt 1). Whatever is allocated, no advance line is used for
-// more than its amount (a write beyond it is refused and changes nothing); every journal
+// more than its amount and no invoice line gets more than it takes (a write beyond either
+// is refused and changes nothing); every journal
 // balances in both home currencies; the advance account's residue is cleared exactly
 // (its lines net to conv_b(A) at the invoice's rate less at the advance's) and there is
 // none in a document's own home currency; the supplier's advance balance follows the
@@ -121,17 +122,21 @@ TEST_P(AdvanceAllocationPropertyTest, AdvancesAreUsedWithinTheirAmountAndTheirRe
     CheckBooks(currency);
 
     // One from the advance list, refused when the two together would use more than the
-    // advance line holds.
+    // advance line holds, or when it brings invoice 3's line more than it takes.
     std::string posted = Tables();
     Decimal more = (advance * Decimal(*rc::gen::inRange(1, 101)) / Decimal(100)).Round(2);
-    bool fits = takes[0] + more <= advance;
+    bool withinAdvance = takes[0] + more <= advance;
+    bool fits = withinAdvance && more <= takes[1];
     {
       server::Transaction attempt(*db_);
       RC_ASSERT(attempt.Started().IsOk());
       server::Status second = Use(3, more.ToString(2), 1);
       RC_ASSERT(second.IsOk() == fits);
       if (fits) RC_ASSERT(attempt.Commit().IsOk());
-      if (!fits) RC_ASSERT(second.Message().find("exceed its amount") != std::string::npos);
+      if (!withinAdvance)
+        RC_ASSERT(second.Message().find("exceed its amount") != std::string::npos);
+      else if (!fits)
+        RC_ASSERT(second.Message().find("exceed what the line takes") != std::string::npos);
     }
     if (fits) {
       RC_TAG("advance line used twice");

@@ -118,8 +118,8 @@ TEST_P(AdvanceAllocationTest, AnotherEntityNamedInTheCallBooksInTheSettledDocume
   ASSERT_TRUE(Post(3));
   ASSERT_TRUE(Use(3, "400", 1));
   server::Status booked = server::PassThrough::Execute(
-      "NoResultCall DBA.APFXGLAdvAllocation('S1',3,1,2,'PA-1','E2',2,'" + Login() + "','" +
-      kBatch + "')");
+      "NoResultCall DBA.APFXGLAdvAllocation('S1',3,1,2,'PA-1','E2',2,'" + Login() + "','" + kBatch +
+      "')");
   ASSERT_TRUE(booked) << booked.Message();
   EXPECT_EQ(testsupport::PassThroughRows("select EntityID from DBA.GLTRHdr where JournalNo = '" +
                                          JournalOf(3) + "'"),
@@ -210,38 +210,74 @@ TEST_P(AdvanceAllocationTest, NoAdvanceLineIsUsedForMoreThanItsAmount) {
             Decimal(0));
 }
 
-TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
-  constexpr int kClerks = 6;
-  for (int clerk = 0; clerk < kClerks; ++clerk) {
-    Add({.sys = 10 + clerk,
-         .trNo = ":C" + std::to_string(clerk),
-         .kind = 1,
-         .supplier = "SUP2",
-         .period = 3,
-         .ratePeriod = 3,
-         .currency = "USD",
-         .net = Decimal(200),
-         .lines = {TestLine{"ITEM1", Decimal(500)}, TestLine{"ADV1", Decimal(-300)}}});
-  }
-  std::barrier start(kClerks);
-  std::atomic<int> used{0};
-  std::vector<std::string> errors(kClerks);
+// The clerks write at one moment, each on a thread of its own; how many writes were kept.
+// A refusal other than the one expected fails the test.
+int ClerksAtOnce(int clerks, const std::function<server::Status(int)>& write,
+                 const std::string& refusal) {
+  std::barrier start(clerks);
+  std::atomic<int> kept{0};
+  std::vector<std::string> errors(static_cast<size_t>(clerks));
   std::vector<std::thread> threads;
-  for (int clerk = 0; clerk < kClerks; ++clerk) {
+  for (int clerk = 0; clerk < clerks; ++clerk) {
     threads.emplace_back([&, clerk] {
       start.arrive_and_wait();
-      server::Status s = Use(10 + clerk, "300", 1);
+      server::Status s = write(clerk);
       if (s) {
-        ++used;
-      } else if (s.Message().find("exceed its amount") == std::string::npos) {
-        errors[clerk] = s.Message();
+        ++kept;
+      } else if (s.Message().find(refusal) == std::string::npos) {
+        errors[static_cast<size_t>(clerk)] = s.Message();
       }
     });
   }
   for (std::thread& thread : threads) thread.join();
   for (const std::string& error : errors) EXPECT_EQ(error, "");
-  EXPECT_EQ(used.load(), 3);
+  return kept.load();
+}
+
+TEST_P(AdvanceAllocationTest, ClerksUsingOneAdvanceAtOneMomentStayWithinIt) {
+  constexpr int kClerks = 6;
+  for (int clerk = 0; clerk < kClerks; ++clerk) {
+    AddTakingInvoice(10 + clerk, ":C" + std::to_string(clerk));
+  }
+  EXPECT_EQ(
+      ClerksAtOnce(
+          kClerks, [this](int clerk) { return Use(10 + clerk, "300", 1); }, "exceed its amount"),
+      3);
   EXPECT_EQ(Value(*db_, "SELECT sum({Amount}) FROM {RPAdvAllocation}").AsDecimal(), Decimal(900));
+}
+
+// Clerks settling one line at the same moment, from the advance list or the invoice's form,
+// never bring it more than it takes; nor does any allocation use 0 or less.
+TEST_P(AdvanceAllocationTest, ClerksSettlingOneLineAtOneMomentStayWithinIt) {
+  AddTakingInvoice(10, ":C");
+  for (const char* amount : {"0", "-5"}) {
+    server::Status refused = Use(10, amount, 1);
+    EXPECT_FALSE(refused) << amount;
+    EXPECT_NE(refused.Message().find("must use more than 0"), std::string::npos)
+        << refused.Message();
+  }
+  // Each clerk takes 100 of an advance of its own.
+  constexpr int kClerks = 6;
+  for (int clerk = 0; clerk < kClerks; ++clerk) {
+    Add({.sys = 20 + clerk,
+         .trNo = "PA-C" + std::to_string(clerk),
+         .kind = 1,
+         .supplier = "SUP2",
+         .currency = "USD",
+         .net = Decimal(100),
+         .lines = {TestLine{"ADV1", Decimal(100)}}});
+  }
+  EXPECT_EQ(ClerksAtOnce(
+                kClerks,
+                [](int clerk) {
+                  return server::PassThrough::Execute(
+                      "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, "
+                      "Amount, FromMovt) values ('S1',10,2,'PA-C" +
+                      std::to_string(clerk) + "',1,100," + std::to_string(clerk % 2) + ")");
+                },
+                "exceed what the line takes"),
+            3);
+  EXPECT_EQ(Value(*db_, "SELECT sum({Amount}) FROM {RPAdvAllocation}").AsDecimal(), Decimal(300));
 }
 
 TEST_P(AdvanceAllocationTest, AnAdvanceGivenItsNumberKeepsTheAllocationsOfItsLines) {

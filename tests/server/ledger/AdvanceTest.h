@@ -28,6 +28,18 @@ class AdvanceTest : public AllocationTest {
                                         ",'PA-1','E1'," + std::to_string(period) + ",'" + Login() +
                                         "','" + batch + "')");
   }
+  // A dollar invoice of period 3 awaiting approval whose line 2 takes 300 of advances.
+  void AddTakingInvoice(long long sys, const std::string& trNo) {
+    Add({.sys = sys,
+         .trNo = trNo,
+         .kind = 1,
+         .supplier = "SUP2",
+         .period = 3,
+         .ratePeriod = 3,
+         .currency = "USD",
+         .net = core::Decimal(200),
+         .lines = {TestLine{"ITEM1", core::Decimal(500)}, TestLine{"ADV1", core::Decimal(-300)}}});
+  }
   // The advance lines of a journal.
   std::string AdvanceLines(const std::string& journalNo) {
     std::string lines = JournalLines(journalNo), advance;
