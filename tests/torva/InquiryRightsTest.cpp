@@ -56,12 +56,7 @@ class InquiryRightsTest : public inquirytest::InquiryBookTest {
     LoadSupplier("SUP2");
     quarn::GLO_CurrentPeriod() = 3;
     // The open instalment of the invoice, as the outstanding list leaves it for the history.
-    records::ClearRecord(quarn::vAP6());
-    quarn::vAP6().SiteID = "S1";
-    quarn::vAP6().Sys = 1;
-    quarn::vAP6().No_ = 1;
-    quarn::vAP6().TrNo = "PI-1";
-    quarn::vAP6().EntityID = "E1";
+    LoadLine(1, 1, "PI-1");
     AddLogin("VIEWER", 1);
   }
 };

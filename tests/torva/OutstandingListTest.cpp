@@ -138,12 +138,7 @@ class HeaderRemovingPlayer : public testsupport::ScriptPlayer {
 TEST_P(OutstandingListTest, SourceOnAMovementWhoseHeaderIsGoneSaysSoAndOpensNothing) {
   WorkedBook();
   LoadSupplier("SUP2");
-  records::ClearRecord(quarn::vAP6());
-  quarn::vAP6().SiteID = "S1";
-  quarn::vAP6().Sys = 1;
-  quarn::vAP6().No_ = 1;
-  quarn::vAP6().TrNo = "PI-1";
-  quarn::vAP6().EntityID = "E1";
+  LoadLine(1, 1, "PI-1");
   HeaderRemovingPlayer player(R"script(
 window "AP Outstanding History"
   expect ?LIST rows 2
@@ -251,15 +246,6 @@ class OutstandingSourceTest : public OutstandingListTest {
     Post(5);
     LoadSupplier("SUP2");
     quarn::GLO_CurrentPeriod() = 3;
-  }
-
-  static void LoadLine(long long sys, long long no, const char* trNo) {
-    records::ClearRecord(quarn::vAP6());
-    quarn::vAP6().SiteID = "S1";
-    quarn::vAP6().Sys = static_cast<core::LONG>(sys);
-    quarn::vAP6().No_ = static_cast<core::LONG>(no);
-    quarn::vAP6().TrNo = trNo;
-    quarn::vAP6().EntityID = "E1";
   }
 };
 
