@@ -94,32 +94,51 @@ Decimal AmountOf(const SqlValue& value) {
   return value.IsNull() ? Decimal() : value.AsDecimal();
 }
 
-// The items of the entity (every entity for an empty one) up to period p, with U at the
-// closing rate period; a missing rate leaves U of that item 0 (the currency list names it).
+// The items of the entity (every entity for an empty one) up to period p, of one supplier
+// when one is named, with U at the closing rate period; a missing rate leaves U of that
+// item 0 (the currency list names it). A supplier's items are found by the supplier's
+// index, so that one supplier's amount does not read the whole ledger.
 core::Result<std::vector<Item>> Items(Connection& db, Money& money, const std::string& entityID,
-                                      long long p, long long closingRate) {
+                                      long long p, long long closingRate,
+                                      const std::string& suppID = "") {
   using I = core::Result<std::vector<Item>>;
   static const SqlText kDocuments(
       "SELECT h.{SiteID}, h.{Sys}, h.{SuppID}, h.{CurrencyID}, h.{TransCode}, h.{NetAmt}, "
       "h.{XRPeriod}, h.{TrNo}, h.{EntityID} FROM {RPTransHdr} h WHERE h.{PeriodID} <= ? AND "
       "h.{Posted} = 1 AND h.{Void_} = 0 AND h.{TransCode} IN (1, 2, 11, 12, 32) AND "
       "(? = '' OR h.{EntityID} = ?) ORDER BY h.{EntityID}, h.{SuppID}, h.{SiteID}, h.{Sys}");
-  // The counted allocations of a document on either side: booked up to p, with both of
-  // its documents in the ledger.
+  static const SqlText kSupplierDocuments(
+      "SELECT h.{SiteID}, h.{Sys}, h.{SuppID}, h.{CurrencyID}, h.{TransCode}, h.{NetAmt}, "
+      "h.{XRPeriod}, h.{TrNo}, h.{EntityID} FROM {RPTransHdr} h WHERE h.{SuppID} = ? AND "
+      "h.{PeriodID} <= ? AND h.{Posted} = 1 AND h.{Void_} = 0 AND h.{TransCode} IN "
+      "(1, 2, 11, 12, 32) AND (? = '' OR h.{EntityID} = ?) ORDER BY h.{EntityID}, h.{SuppID}, "
+      "h.{SiteID}, h.{Sys}");
+  // The counted allocations of a document on either side, with its own side's carrying
+  // values: booked up to p, with both of its documents in the ledger. Those made to it
+  // are found by the instalments' index, those it made by the payer's number (the payer
+  // is the document, so the allocation carries its number), each side in a query of its
+  // own so that both can use their index.
   static const SqlText kAllocations(
-      "SELECT a.{Amount}, CASE WHEN a.{SchSiteID} = ? AND a.{SchSys} = ? THEN a.{InvCarry1} "
-      "ELSE a.{PayCarry1} END, CASE WHEN a.{SchSiteID} = ? AND a.{SchSys} = ? THEN "
-      "a.{InvCarry2} ELSE a.{PayCarry2} END FROM {RPPmtAllocation} a JOIN {RPTransHdr} i ON "
-      "i.{SiteID} = a.{SchSiteID} AND i.{Sys} = a.{SchSys} JOIN {RPTransHdr} y ON y.{SiteID} = "
-      "a.{SiteID} AND y.{TrNo} = a.{TrNo} AND y.{Void_} = 0 WHERE a.{Booked} = 1 AND "
-      "a.{BookedPeriodID} <= ? AND i.{Posted} = 1 AND i.{Void_} = 0 AND y.{Posted} = 1 AND "
-      "((a.{SchSiteID} = ? AND a.{SchSys} = ?) OR (y.{SiteID} = ? AND y.{Sys} = ?))");
+      "SELECT a.{Amount}, a.{InvCarry1}, a.{InvCarry2} FROM {RPPmtAllocation} a JOIN "
+      "{RPTransHdr} i ON i.{SiteID} = a.{SchSiteID} AND i.{Sys} = a.{SchSys} JOIN {RPTransHdr} "
+      "y ON y.{SiteID} = a.{SiteID} AND y.{TrNo} = a.{TrNo} AND y.{Void_} = 0 WHERE "
+      "a.{SchSiteID} = ? AND a.{SchSys} = ? AND a.{Booked} = 1 AND a.{BookedPeriodID} <= ? AND "
+      "i.{Posted} = 1 AND i.{Void_} = 0 AND y.{Posted} = 1 "
+      "UNION ALL "
+      "SELECT a.{Amount}, a.{PayCarry1}, a.{PayCarry2} FROM {RPPmtAllocation} a JOIN "
+      "{RPTransHdr} i ON i.{SiteID} = a.{SchSiteID} AND i.{Sys} = a.{SchSys} JOIN {RPTransHdr} "
+      "y ON y.{SiteID} = a.{SiteID} AND y.{TrNo} = a.{TrNo} AND y.{Void_} = 0 WHERE "
+      "a.{SiteID} = ? AND a.{TrNo} = ? AND y.{Sys} = ? AND NOT (a.{SchSiteID} = ? AND "
+      "a.{SchSys} = ?) AND a.{Booked} = 1 AND a.{BookedPeriodID} <= ? AND i.{Posted} = 1 AND "
+      "i.{Void_} = 0 AND y.{Posted} = 1");
   static const SqlText kBooked(
       "SELECT sum({U1}), sum({U2}) FROM {APUFXDetail} WHERE {AppID} = 'AP' AND {SiteID} = ? AND "
       "{Sys} = ? AND {PeriodID} < ?");
   std::vector<SqlValue> filter{SqlValue::Integer(p), SqlValue::Text(entityID),
                                SqlValue::Text(entityID)};
-  auto documents = db.QueryOnce(kDocuments.For(db), filter);
+  if (!suppID.empty()) filter.insert(filter.begin(), SqlValue::Text(suppID));
+  auto documents =
+      db.QueryOnce((suppID.empty() ? kDocuments : kSupplierDocuments).For(db), filter);
   if (!documents) return I::Failure(documents.Error());
   std::vector<Item> items;
   for (const SqlRow& d : documents->rows) {
@@ -134,7 +153,8 @@ core::Result<std::vector<Item>> Items(Connection& db, Money& money, const std::s
     Decimal s = (kind == 1 || kind == 11) ? Decimal(1) : Decimal(-1);
     Decimal net = AmountOf(d[5]);
     SqlValue site = SqlValue::Text(item.siteID), sys = SqlValue::Integer(item.sys);
-    std::vector<SqlValue> key{site, sys, site, sys, SqlValue::Integer(p), site, sys, site, sys};
+    SqlValue period = SqlValue::Integer(p), number = SqlValue::Text(d[7].AsText());
+    std::vector<SqlValue> key{site, sys, period, site, number, sys, site, sys, period};
     auto allocations = db.Query(kAllocations.For(db), key);
     if (!allocations) return I::Failure(allocations.Error());
     Decimal allocated, carry1, carry2;
@@ -201,10 +221,10 @@ R CalcUnrealized(RoutineCall& call) {
   bool first = currency == currencies->first, second = currency == currencies->second;
   if (!first && !second) return SqlValue::Number(Decimal());
   Money money(db, *currencies);
-  auto items = Items(db, money, std::string(core::Clip(call.Argument(1).AsText())), (*period)->id,
-                     (*period)->closingRate);
-  if (!items) return R::Failure(items.Error());
   std::string supplier(core::Clip(call.Argument(2).AsText()));
+  auto items = Items(db, money, std::string(core::Clip(call.Argument(1).AsText())), (*period)->id,
+                     (*period)->closingRate, supplier);
+  if (!items) return R::Failure(items.Error());
   Decimal sum;
   for (const Item& item : *items) {
     if (item.suppID == supplier) sum += first ? item.u1 : item.u2;
