@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Date.h"
@@ -94,6 +95,66 @@ Decimal AmountOf(const SqlValue& value) {
   return value.IsNull() ? Decimal() : value.AsDecimal();
 }
 
+// What is carried on a document up to a period: its counted allocations and their
+// carrying values on its own side, and the U booked on it for earlier periods.
+struct Carrying {
+  Decimal allocated, carry1, carry2;
+  Decimal before1, before2;
+};
+using DocumentKey = std::pair<std::string, long long>;  // SiteID as stored, Sys
+
+// The carrying of every document up to period p, or of one supplier's documents.
+core::Result<std::map<DocumentKey, Carrying>> Carried(Connection& db, long long p,
+                                                      const std::string& suppID) {
+  using C = core::Result<std::map<DocumentKey, Carrying>>;
+  // Allocations made to a document (the instalments' side) and those a document made (the
+  // payer's side, an allocation of a document to itself counted once, on the instalments'
+  // side).
+  static const std::string kCounted =
+      " FROM {RPPmtAllocation} a JOIN {RPTransHdr} i ON i.{SiteID} = a.{SchSiteID} AND "
+      "i.{Sys} = a.{SchSys} JOIN {RPTransHdr} y ON y.{SiteID} = a.{SiteID} AND y.{TrNo} = "
+      "a.{TrNo} AND y.{Void_} = 0 WHERE a.{Booked} = 1 AND a.{BookedPeriodID} <= ? AND "
+      "i.{Posted} = 1 AND i.{Void_} = 0 AND y.{Posted} = 1";
+  static const std::string kToInstalments =
+      "SELECT a.{SchSiteID}, a.{SchSys}, a.{Amount}, a.{InvCarry1}, a.{InvCarry2}" + kCounted;
+  static const std::string kByPayers =
+      "SELECT y.{SiteID}, y.{Sys}, a.{Amount}, a.{PayCarry1}, a.{PayCarry2}" + kCounted +
+      " AND NOT (a.{SchSiteID} = y.{SiteID} AND a.{SchSys} = y.{Sys})";
+  static const std::string kBooked =
+      "SELECT u.{SiteID}, u.{Sys}, u.{U1}, u.{U2} FROM {APUFXDetail} u JOIN {RPTransHdr} h ON "
+      "h.{SiteID} = u.{SiteID} AND h.{Sys} = u.{Sys} WHERE u.{AppID} = 'AP' AND u.{PeriodID} < ?";
+  static const SqlText kAllToInstalments(kToInstalments), kAllByPayers(kByPayers),
+      kAllBooked(kBooked);
+  static const SqlText kSupplierToInstalments(kToInstalments + " AND i.{SuppID} = ?"),
+      kSupplierByPayers(kByPayers + " AND y.{SuppID} = ?"),
+      kSupplierBooked(kBooked + " AND h.{SuppID} = ?");
+  bool one = !suppID.empty();
+  std::vector<SqlValue> filter{SqlValue::Integer(p)};
+  if (one) filter.push_back(SqlValue::Text(suppID));
+  std::map<DocumentKey, Carrying> carried;
+  auto toInstalments =
+      db.Query((one ? kSupplierToInstalments : kAllToInstalments).For(db), filter);
+  if (!toInstalments) return C::Failure(toInstalments.Error());
+  auto byPayers = db.Query((one ? kSupplierByPayers : kAllByPayers).For(db), filter);
+  if (!byPayers) return C::Failure(byPayers.Error());
+  for (const auto* rows : {&*toInstalments, &*byPayers}) {
+    for (const SqlRow& a : rows->rows) {
+      Carrying& c = carried[{a[0].AsText(), a[1].AsInteger()}];
+      c.allocated += AmountOf(a[2]);
+      c.carry1 += AmountOf(a[3]);
+      c.carry2 += AmountOf(a[4]);
+    }
+  }
+  auto booked = db.Query((one ? kSupplierBooked : kAllBooked).For(db), filter);
+  if (!booked) return C::Failure(booked.Error());
+  for (const SqlRow& u : booked->rows) {
+    Carrying& c = carried[{u[0].AsText(), u[1].AsInteger()}];
+    c.before1 += AmountOf(u[2]);
+    c.before2 += AmountOf(u[3]);
+  }
+  return C(std::move(carried));
+}
+
 // The items of the entity (every entity for an empty one) up to period p, of one supplier
 // when one is named, with U at the closing rate period; a missing rate leaves U of that
 // item 0 (the currency list names it). A supplier's items are found by the supplier's
@@ -113,27 +174,12 @@ core::Result<std::vector<Item>> Items(Connection& db, Money& money, const std::s
       "h.{PeriodID} <= ? AND h.{Posted} = 1 AND h.{Void_} = 0 AND h.{TransCode} IN "
       "(1, 2, 11, 12, 32) AND (? = '' OR h.{EntityID} = ?) ORDER BY h.{EntityID}, h.{SuppID}, "
       "h.{SiteID}, h.{Sys}");
-  // The counted allocations of a document on either side, with its own side's carrying
-  // values: booked up to p, with both of its documents in the ledger. Those made to it
-  // are found by the instalments' index, those it made by the payer's number (the payer
-  // is the document, so the allocation carries its number), each side in a query of its
-  // own so that both can use their index.
-  static const SqlText kAllocations(
-      "SELECT a.{Amount}, a.{InvCarry1}, a.{InvCarry2} FROM {RPPmtAllocation} a JOIN "
-      "{RPTransHdr} i ON i.{SiteID} = a.{SchSiteID} AND i.{Sys} = a.{SchSys} JOIN {RPTransHdr} "
-      "y ON y.{SiteID} = a.{SiteID} AND y.{TrNo} = a.{TrNo} AND y.{Void_} = 0 WHERE "
-      "a.{SchSiteID} = ? AND a.{SchSys} = ? AND a.{Booked} = 1 AND a.{BookedPeriodID} <= ? AND "
-      "i.{Posted} = 1 AND i.{Void_} = 0 AND y.{Posted} = 1 "
-      "UNION ALL "
-      "SELECT a.{Amount}, a.{PayCarry1}, a.{PayCarry2} FROM {RPPmtAllocation} a JOIN "
-      "{RPTransHdr} i ON i.{SiteID} = a.{SchSiteID} AND i.{Sys} = a.{SchSys} JOIN {RPTransHdr} "
-      "y ON y.{SiteID} = a.{SiteID} AND y.{TrNo} = a.{TrNo} AND y.{Void_} = 0 WHERE "
-      "a.{SiteID} = ? AND a.{TrNo} = ? AND y.{Sys} = ? AND NOT (a.{SchSiteID} = ? AND "
-      "a.{SchSys} = ?) AND a.{Booked} = 1 AND a.{BookedPeriodID} <= ? AND i.{Posted} = 1 AND "
-      "i.{Void_} = 0 AND y.{Posted} = 1");
-  static const SqlText kBooked(
-      "SELECT sum({U1}), sum({U2}) FROM {APUFXDetail} WHERE {AppID} = 'AP' AND {SiteID} = ? AND "
-      "{Sys} = ? AND {PeriodID} < ?");
+  // The counted allocations on either side of the documents, with each document's own
+  // side's carrying values: booked up to p, with both of their documents in the ledger;
+  // and the U booked on each for earlier periods. Each is read in one pass (of one
+  // supplier's documents by its index when one is named) and summed here by document.
+  auto carried = Carried(db, p, suppID);
+  if (!carried) return I::Failure(carried.Error());
   std::vector<SqlValue> filter{SqlValue::Integer(p), SqlValue::Text(entityID),
                                SqlValue::Text(entityID)};
   if (!suppID.empty()) filter.insert(filter.begin(), SqlValue::Text(suppID));
@@ -152,21 +198,11 @@ core::Result<std::vector<Item>> Items(Connection& db, Money& money, const std::s
     long long kind = d[4].AsInteger();
     Decimal s = (kind == 1 || kind == 11) ? Decimal(1) : Decimal(-1);
     Decimal net = AmountOf(d[5]);
-    SqlValue site = SqlValue::Text(item.siteID), sys = SqlValue::Integer(item.sys);
-    SqlValue period = SqlValue::Integer(p), number = SqlValue::Text(d[7].AsText());
-    std::vector<SqlValue> key{site, sys, period, site, number, sys, site, sys, period};
-    auto allocations = db.Query(kAllocations.For(db), key);
-    if (!allocations) return I::Failure(allocations.Error());
-    Decimal allocated, carry1, carry2;
-    for (const SqlRow& a : allocations->rows) {
-      allocated += AmountOf(a[0]);
-      carry1 += AmountOf(a[1]);
-      carry2 += AmountOf(a[2]);
-    }
-    auto booked = db.Query(kBooked.For(db), std::vector<SqlValue>{site, sys, SqlValue::Integer(p)});
-    if (!booked) return I::Failure(booked.Error());
-    Decimal before1 = booked->rows.empty() ? Decimal() : AmountOf(booked->rows[0][0]);
-    Decimal before2 = booked->rows.empty() ? Decimal() : AmountOf(booked->rows[0][1]);
+    static const Carrying kNothing;
+    auto found = carried->find({d[0].AsText(), item.sys});
+    const Carrying& c = found == carried->end() ? kNothing : found->second;
+    Decimal allocated = c.allocated, carry1 = c.carry1, carry2 = c.carry2;
+    Decimal before1 = c.before1, before2 = c.before2;
     item.open = net - allocated;
     long ratePeriod = static_cast<long>(d[6].AsInteger());
     auto own1 = money.ToFirst(net, item.currencyID, ratePeriod);
