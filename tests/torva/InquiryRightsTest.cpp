@@ -72,19 +72,21 @@ TEST_P(InquiryRightsTest, ARightGrantedWhileTheWindowIsOpenAppliesWhenItRegainsT
     testsupport::ScriptPlayer player(std::string("window \"") + c.window + "\"\n" + state +
                                      c.without + "\n  wait\n" + state + c.with + "\n  close\n");
     std::promise<void> granted;
+    bool waited = false;
     player.SetLog([&](const std::string& line) {
       if (line.find(": wait") == std::string::npos) return;
       server::Status saved = accesslib::SetRights(c.key, "VIEWER", kAccess | c.right);
       EXPECT_TRUE(saved) << saved.Message();
+      waited = true;
       granted.set_value();
     });
     std::thread focus([&] {
       granted.get_future().wait();
-      auto window = runtime::FindOpenWindow(c.window);
-      ASSERT_TRUE(window);
-      window->Post(runtime::event::kGainFocus);
+      // A play that ended before its wait has left no window (its failure says why).
+      if (auto window = runtime::FindOpenWindow(c.window)) window->Post(runtime::event::kGainFocus);
     });
     EXPECT_EQ(player.Play(c.procedure), Strings{});
+    if (!waited) granted.set_value();
     focus.join();
   }
 }
