@@ -187,6 +187,16 @@ void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPair
   reporter.PrintRatios();
 }
 
+int RunQuietlyOnEachEngine(int argc, char** argv, const std::string& title,
+                           const RegisterPairs& registerPairs) {
+  benchmark::Initialize(&argc, argv);
+  QuietDriver driver;
+  runtime::DriverScope scope(driver);
+  RunOnEachEngine(title, registerPairs);
+  benchmark::Shutdown();
+  return 0;
+}
+
 runtime::WindowDefinition ListWindowDefinition(std::string resource, std::string caption,
                                                std::string format) {
   runtime::WindowDefinition window;

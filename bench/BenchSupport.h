@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,19 @@ void RegisterPair(const std::string& name, Operation measured, Operation raw);
 using RegisterPairs = std::function<void(server::Engine engine, const std::string& name,
                                          const std::string& target, const std::string& schema)>;
 void RunOnEachEngine(const std::string& title, const RegisterPairs& registerPairs);
+// The whole of a program of pairs: the benchmark library's options from the command line,
+// a front end that shows nothing (QuietDriver) and RunOnEachEngine. Returns main's result.
+int RunQuietlyOnEachEngine(int argc, char** argv, const std::string& title,
+                           const RegisterPairs& registerPairs);
+
+// The raw reader of the engine at hand: the SQLite one on the database file, the libpq one
+// on the server's schema, each given the further arguments.
+template <typename Reader, typename SqliteReader, typename PostgresReader, typename... Arguments>
+std::shared_ptr<Reader> RawReader(server::Engine engine, const std::string& target,
+                                  const std::string& schema, const Arguments&... arguments) {
+  if (engine == server::Engine::SQLite) return std::make_shared<SqliteReader>(target, arguments...);
+  return std::make_shared<PostgresReader>(target, schema, arguments...);
+}
 
 // A browse window of one list control (?List) with the format, for a list the benchmark
 // sets up itself.

@@ -243,11 +243,8 @@ class RawPostgresPages : public RawPages {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  bench::QuietDriver driver;
-  runtime::DriverScope scope(driver);
-  bench::RunOnEachEngine(
-      "Through QRBSQL1 / the raw driver's query",
+  return bench::RunQuietlyOnEachEngine(
+      argc, argv, "Through QRBSQL1 / the raw driver's query",
       [](server::Engine engine, const std::string& name, const std::string& target,
          const std::string& schema) {
         struct ListCase {
@@ -262,12 +259,8 @@ int main(int argc, char** argv) {
         };
         for (const ListCase& c : lists) {
           auto list = std::make_shared<DocumentList>(c.sortColumn, c.locatorTexts, c.whereClause);
-          std::shared_ptr<RawPages> raw;
-          if (engine == server::Engine::SQLite) {
-            raw = std::make_shared<RawSqlitePages>(target, c.raw);
-          } else {
-            raw = std::make_shared<RawPostgresPages>(target, schema, c.raw);
-          }
+          auto raw = bench::RawReader<RawPages, RawSqlitePages, RawPostgresPages>(
+              engine, target, schema, c.raw);
           const std::vector<std::string>& texts = c.locatorTexts;
           bench::RegisterPair(
               name + c.name + "/FirstPage", [list](size_t) { return list->FirstPage(); },
@@ -277,6 +270,4 @@ int main(int argc, char** argv) {
               [raw, &texts](size_t n) { return raw->Located(texts[n % texts.size()]) == kPage; });
         }
       });
-  benchmark::Shutdown();
-  return 0;
 }

@@ -176,25 +176,16 @@ class RawPostgresPage : public RawPage {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  bench::QuietDriver driver;
-  runtime::DriverScope scope(driver);
-  bench::RunOnEachEngine(
-      "The invoice-to-pay lookup's first page / the raw driver's indexed read",
+  return bench::RunQuietlyOnEachEngine(
+      argc, argv, "The invoice-to-pay lookup's first page / the raw driver's indexed read",
       [](server::Engine engine, const std::string& name, const std::string& target,
          const std::string& schema) {
         WriteInstalments(engine);
         auto list = std::make_shared<InvoiceToPayList>();
-        std::shared_ptr<RawPage> raw;
-        if (engine == server::Engine::SQLite) {
-          raw = std::make_shared<RawSqlitePage>(target);
-        } else {
-          raw = std::make_shared<RawPostgresPage>(target, schema);
-        }
+        auto raw = bench::RawReader<RawPage, RawSqlitePage, RawPostgresPage>(engine, target,
+                                                                            schema);
         bench::RegisterPair(
             name + "/InvoiceToPay/FirstPage", [list](size_t) { return list->FirstPage(); },
             [raw](size_t) { return raw->Read() == kPage; });
       });
-  benchmark::Shutdown();
-  return 0;
 }

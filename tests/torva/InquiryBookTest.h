@@ -88,6 +88,15 @@ class InquiryBookTest : public torvatest::LedgerWindowTest {
     records::ClearRecord(quarn::APS4());
     quarn::APS4().SuppID = supplier;
   }
+  // The open line of entity E1 that the outstanding list leaves for its history.
+  static void LoadLine(long long sys, long long no, const char* trNo) {
+    records::ClearRecord(quarn::vAP6());
+    quarn::vAP6().SiteID = "S1";
+    quarn::vAP6().Sys = static_cast<core::LONG>(sys);
+    quarn::vAP6().No_ = static_cast<core::LONG>(no);
+    quarn::vAP6().TrNo = trNo;
+    quarn::vAP6().EntityID = "E1";
+  }
 
   Strings Play(const std::string& script, void (*procedure)() = &torva::TSUPPSTATEMENT) {
     player_ = std::make_unique<testsupport::ScriptPlayer>(script);

@@ -12,10 +12,12 @@
 #include "platform/quarn/records/RP.h"
 #include "platform/report/ReportOutput.h"
 #include "tests/support/PdfText.h"
+#include "torva/frame/ModuleExports.h"
 #include "torva/inquiry/OutstandingTotals.h"
 
 namespace {
 
+using inquirytest::D;
 using inquirytest::Strings;
 
 class OutstandingListTest : public inquirytest::InquiryBookTest {
@@ -136,12 +138,7 @@ class HeaderRemovingPlayer : public testsupport::ScriptPlayer {
 TEST_P(OutstandingListTest, SourceOnAMovementWhoseHeaderIsGoneSaysSoAndOpensNothing) {
   WorkedBook();
   LoadSupplier("SUP2");
-  records::ClearRecord(quarn::vAP6());
-  quarn::vAP6().SiteID = "S1";
-  quarn::vAP6().Sys = 1;
-  quarn::vAP6().No_ = 1;
-  quarn::vAP6().TrNo = "PI-1";
-  quarn::vAP6().EntityID = "E1";
+  LoadLine(1, 1, "PI-1");
   HeaderRemovingPlayer player(R"script(
 window "AP Outstanding History"
   expect ?LIST rows 2
@@ -187,6 +184,193 @@ window "Supplier Statement"
 }
 
 TORVA_FOR_EACH_ENGINE(OutstandingListTest);
+
+// The forms of returns and debit adjustments come with their own work; until they are
+// exported these stand in for them (the module's exports come first, so an exported form
+// takes the place of its stand-in). Each notes what it was opened with.
+struct SourceCall {
+  long long parameter = -1;
+  int request = -1;
+  std::string trNo;
+};
+SourceCall gSourceCall;
+void NoteSourceCall(core::SHORT parameter) {
+  gSourceCall = {parameter, runtime::GlobalRequest(), quarn::RPT().TrNo.Clipped()};
+}
+const torva::InternalRegistration kReturnStandIn("FPURCHASEINVOICERETURN", "(SHORT)",
+                                                 &torva::ExportedShortWindow<&NoteSourceCall>);
+const torva::InternalRegistration kDebitNoteStandIn("FAPDEBITNOTE", "(SHORT)",
+                                                    &torva::ExportedShortWindow<&NoteSourceCall>);
+
+// The invoice of the worked book is also settled in part by a return and a debit
+// adjustment, and a credit adjustment without instalments stands open on its own.
+class OutstandingSourceTest : public OutstandingListTest {
+ protected:
+  void SetUp() override {
+    OutstandingListTest::SetUp();
+    if (!Ready()) return;
+    WorkedBook();
+    struct Payer {
+      long long sys;
+      const char* trNo;
+      int kind;
+      const char* amount;
+    };
+    for (const Payer& p : {Payer{3, "PR-3", 2, "100"}, Payer{4, "DN-4", 32, "50"}}) {
+      ledgertest::TestDocument payer{.sys = p.sys,
+                                     .trNo = std::string(":") + p.trNo,
+                                     .kind = p.kind,
+                                     .supplier = "SUP2",
+                                     .period = 3,
+                                     .ratePeriod = 3,
+                                     .currency = "USD",
+                                     .net = D(p.amount)};
+      if (p.kind == 2) payer.lines = {{"ITEM1", D(p.amount)}};
+      if (p.kind == 32) payer.coaid = ledgertest::account::kContra;
+      Add(payer);
+      Run(std::string("NoResultCall DBA.RP_QuickAllocation(0,0,':") + p.trNo +
+          "','S1',1,1,'2026-03-12','2026-03-12'," + p.amount + ")");
+      Sql(std::string("update DBA.RPTransHdr set TrNo = '") + p.trNo +
+          "' where SiteID = 'S1' and Sys = " + std::to_string(p.sys));
+      Post(p.sys);
+    }
+    Add({.sys = 5,
+         .trNo = "CN-5",
+         .kind = 11,
+         .supplier = "SUP2",
+         .period = 3,
+         .ratePeriod = 3,
+         .currency = "USD",
+         .net = D("70"),
+         .coaid = ledgertest::account::kContra});
+    Post(5);
+    LoadSupplier("SUP2");
+    quarn::GLO_CurrentPeriod() = 3;
+  }
+};
+
+// Source on a return or a debit adjustment calls its form by name with (1), GlobalRequest
+// 2 and the movement's document in the RPTransHdr buffer.
+TEST_P(OutstandingSourceTest, SourceCallsTheReturnAndDebitAdjustmentFormsByName) {
+  LoadLine(1, 1, "PI-1");
+  for (const char* trNo : {"PR-3", "DN-4"}) {
+    SCOPED_TRACE(trNo);
+    gSourceCall = {};
+    EXPECT_EQ(Play(std::string(R"script(
+window "AP Outstanding History"
+  expect ?LIST rows 4
+  expect ?ENDING "350.00"
+  choose ?LIST ")script") + trNo + R"script("
+  press ?SOURCE
+  close
+)script",
+                   &torva::TAP_OUTSTANDINGHISTORY),
+              Strings{});
+    EXPECT_EQ(gSourceCall.parameter, 1);
+    EXPECT_EQ(gSourceCall.request, runtime::kChangeRecord);
+    EXPECT_EQ(gSourceCall.trNo, trNo);
+  }
+}
+
+// Source on the credit adjustment opens its form read-only, and its row stays as it was.
+TEST_P(OutstandingSourceTest, SourceOpensTheCreditAdjustmentReadOnly) {
+  LoadLine(5, 0, "CN-5");
+  std::string before = Header(5);
+  EXPECT_EQ(Play(R"script(
+window "AP Outstanding History"
+  expect ?LIST rows 1
+  expect ?ENDING "70.00"
+  choose ?LIST "CN-5"
+  press ?SOURCE
+window "torva$torva055"
+  expect ?RPT:TrNo "CN-5"
+  expect ?OK disabled
+  press ?Cancel
+window "AP Outstanding History"
+  close
+)script",
+                 &torva::TAP_OUTSTANDINGHISTORY),
+            Strings{});
+  EXPECT_EQ(Header(5), before);
+}
+
+TORVA_FOR_EACH_ENGINE(OutstandingSourceTest);
+
+// Rupiah documents of the rupiah supplier, with a dollar worth two rupiah so that a
+// rupiah amount too small to show at two places is twice as large in dollars: an invoice
+// of 1,000.002 paid 1,000 (0.002 open, 0.004 in dollars), a credit adjustment of 30
+// without instalments, a return of 20 not allocated, all in period 2, and a debit
+// adjustment of 10 in period 4.
+class OutstandingFilterTest : public OutstandingListTest {
+ protected:
+  void SetUp() override {
+    OutstandingListTest::SetUp();
+    if (!Ready()) return;
+    Rate(2, "0.5");
+    Rate(4, "0.5");
+    Add({.sys = 11, .trNo = "PI-11", .kind = 1, .net = D("1000.002"),
+         .lines = {{"ITEM1", D("1000.002")}}});
+    Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 11, 1, "
+        "'2026-03-31', 1000.002)");
+    Post(11);
+    Add({.sys = 12, .trNo = ":PY-12", .kind = 12, .net = D("1000")});
+    Run("NoResultCall DBA.RP_QuickAllocation(0,0,':PY-12','S1',11,1,'2026-02-20','2026-02-20',"
+        "1000)");
+    Sql("update DBA.RPTransHdr set TrNo = 'PY-12' where SiteID = 'S1' and Sys = 12");
+    Post(12);
+    Add({.sys = 13, .trNo = "CN-13", .kind = 11, .net = D("30"),
+         .coaid = ledgertest::account::kContra});
+    Post(13);
+    Add({.sys = 14, .trNo = "PR-14", .kind = 2, .net = D("20"), .lines = {{"ITEM1", D("20")}}});
+    Post(14);
+    Add({.sys = 15, .trNo = "DN-15", .kind = 32, .period = 4, .ratePeriod = 4, .net = D("10"),
+         .coaid = ledgertest::account::kContra});
+    Post(15);
+    LoadSupplier("SUP1");
+  }
+};
+
+// The list's rule and the three totals of each basis, by picture setting and period.
+TEST_P(OutstandingFilterTest, TheListAndItsTotalsByPictureTabAndPeriod) {
+  struct Case {
+    core::SHORT picture;
+    int period;
+    const char* tab;
+    Strings listed;
+    const char *invoice, *payment, *total;
+  };
+  const Case cases[] = {
+      // Four places: a line open in any basis is listed, the invoice's 0.002 included.
+      {4, 2, "?TAB1", {"PI-11", "CN-13", "PR-14"}, "30.0020", "-20.0000", "10.0020"},
+      {4, 2, "?TAB2", {"PI-11", "CN-13", "PR-14"}, "30.0020", "-20.0000", "10.0020"},
+      // Tab 3's total outstanding leaves out the invoice, whose amounts are all 0.00 at
+      // two places; its other two totals count it (0.004) at four.
+      {4, 2, "?TAB3", {"PI-11", "CN-13", "PR-14"}, "60.0040", "-40.0000", "20.0000"},
+      // Two places: a line is listed only when it shows in all three bases; the totals
+      // still count the 0.002.
+      {2, 2, "?TAB1", {"CN-13", "PR-14"}, "30.00", "-20.00", "10.00"},
+      {2, 2, "?TAB3", {"CN-13", "PR-14"}, "60.00", "-40.00", "20.00"},
+      // A later period takes the documents of every period up to it.
+      {4, 4, "?TAB1", {"PI-11", "CN-13", "PR-14", "DN-15"}, "30.0020", "-30.0000", "0.0020"},
+      {2, 4, "?TAB1", {"CN-13", "PR-14", "DN-15"}, "30.00", "-30.00", "0.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.picture) + " " + std::to_string(c.period) + " " + c.tab);
+    quarn::GLO_APPicturePrice() = c.picture;
+    quarn::GLO_CurrentPeriod() = c.period;
+    std::string script = "window \"Outstanding Invoices & Payments\"\n  tab " +
+                         std::string(c.tab) + "\n  expect ?LIST rows " +
+                         std::to_string(c.listed.size()) + "\n";
+    for (const std::string& trNo : c.listed) script += "  choose ?LIST \"" + trNo + "\"\n";
+    script += std::string("  expect ?INVOICE_ \"") + c.invoice + "\"\n  expect ?PAYMENT_ \"" +
+              c.payment + "\"\n  expect ?TOTAL_ \"" + c.total + "\"\n  close\n";
+    EXPECT_EQ(Play(script, &torva::TAP_OUTSTANDING), Strings{});
+  }
+}
+
+TORVA_FOR_EACH_ENGINE(OutstandingFilterTest);
+
+
 
 TEST(OutstandingTotals, EachBasisSumsItsOwnColumnsOverTheOpenMovements) {
   torva::OutstandingScope scope{.supplier = "O'B  ", .period = 4, .entity = "E1"};

@@ -24,6 +24,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Date.h"
@@ -94,32 +95,96 @@ Decimal AmountOf(const SqlValue& value) {
   return value.IsNull() ? Decimal() : value.AsDecimal();
 }
 
-// The items of the entity (every entity for an empty one) up to period p, with U at the
-// closing rate period; a missing rate leaves U of that item 0 (the currency list names it).
+// What is carried on a document up to a period: its counted allocations and their
+// carrying values on its own side, and the U booked on it for earlier periods.
+struct Carrying {
+  Decimal allocated, carry1, carry2;
+  Decimal before1, before2;
+};
+using DocumentKey = std::pair<std::string, long long>;  // SiteID as stored, Sys
+
+// The carrying of every document up to period p, or of one supplier's documents.
+core::Result<std::map<DocumentKey, Carrying>> Carried(Connection& db, long long p,
+                                                      const std::string& suppID) {
+  using C = core::Result<std::map<DocumentKey, Carrying>>;
+  // Allocations made to a document (the instalments' side) and those a document made (the
+  // payer's side, an allocation of a document to itself counted once, on the instalments'
+  // side).
+  static const std::string kCounted =
+      " FROM {RPPmtAllocation} a JOIN {RPTransHdr} i ON i.{SiteID} = a.{SchSiteID} AND "
+      "i.{Sys} = a.{SchSys} JOIN {RPTransHdr} y ON y.{SiteID} = a.{SiteID} AND y.{TrNo} = "
+      "a.{TrNo} AND y.{Void_} = 0 WHERE a.{Booked} = 1 AND a.{BookedPeriodID} <= ? AND "
+      "i.{Posted} = 1 AND i.{Void_} = 0 AND y.{Posted} = 1";
+  static const std::string kToInstalments =
+      "SELECT a.{SchSiteID}, a.{SchSys}, a.{Amount}, a.{InvCarry1}, a.{InvCarry2}" + kCounted;
+  static const std::string kByPayers =
+      "SELECT y.{SiteID}, y.{Sys}, a.{Amount}, a.{PayCarry1}, a.{PayCarry2}" + kCounted +
+      " AND NOT (a.{SchSiteID} = y.{SiteID} AND a.{SchSys} = y.{Sys})";
+  static const std::string kBooked =
+      "SELECT u.{SiteID}, u.{Sys}, u.{U1}, u.{U2} FROM {APUFXDetail} u JOIN {RPTransHdr} h ON "
+      "h.{SiteID} = u.{SiteID} AND h.{Sys} = u.{Sys} WHERE u.{AppID} = 'AP' AND u.{PeriodID} < ?";
+  static const SqlText kAllToInstalments(kToInstalments), kAllByPayers(kByPayers),
+      kAllBooked(kBooked);
+  static const SqlText kSupplierToInstalments(kToInstalments + " AND i.{SuppID} = ?"),
+      kSupplierByPayers(kByPayers + " AND y.{SuppID} = ?"),
+      kSupplierBooked(kBooked + " AND h.{SuppID} = ?");
+  bool one = !suppID.empty();
+  std::vector<SqlValue> filter{SqlValue::Integer(p)};
+  if (one) filter.push_back(SqlValue::Text(suppID));
+  std::map<DocumentKey, Carrying> carried;
+  auto toInstalments =
+      db.Query((one ? kSupplierToInstalments : kAllToInstalments).For(db), filter);
+  if (!toInstalments) return C::Failure(toInstalments.Error());
+  auto byPayers = db.Query((one ? kSupplierByPayers : kAllByPayers).For(db), filter);
+  if (!byPayers) return C::Failure(byPayers.Error());
+  for (const auto* rows : {&*toInstalments, &*byPayers}) {
+    for (const SqlRow& a : rows->rows) {
+      Carrying& c = carried[{a[0].AsText(), a[1].AsInteger()}];
+      c.allocated += AmountOf(a[2]);
+      c.carry1 += AmountOf(a[3]);
+      c.carry2 += AmountOf(a[4]);
+    }
+  }
+  auto booked = db.Query((one ? kSupplierBooked : kAllBooked).For(db), filter);
+  if (!booked) return C::Failure(booked.Error());
+  for (const SqlRow& u : booked->rows) {
+    Carrying& c = carried[{u[0].AsText(), u[1].AsInteger()}];
+    c.before1 += AmountOf(u[2]);
+    c.before2 += AmountOf(u[3]);
+  }
+  return C(std::move(carried));
+}
+
+// The items of the entity (every entity for an empty one) up to period p, of one supplier
+// when one is named, with U at the closing rate period; a missing rate leaves U of that
+// item 0 (the currency list names it). A supplier's items are found by the supplier's
+// index, so that one supplier's amount does not read the whole ledger.
 core::Result<std::vector<Item>> Items(Connection& db, Money& money, const std::string& entityID,
-                                      long long p, long long closingRate) {
+                                      long long p, long long closingRate,
+                                      const std::string& suppID = "") {
   using I = core::Result<std::vector<Item>>;
   static const SqlText kDocuments(
       "SELECT h.{SiteID}, h.{Sys}, h.{SuppID}, h.{CurrencyID}, h.{TransCode}, h.{NetAmt}, "
       "h.{XRPeriod}, h.{TrNo}, h.{EntityID} FROM {RPTransHdr} h WHERE h.{PeriodID} <= ? AND "
       "h.{Posted} = 1 AND h.{Void_} = 0 AND h.{TransCode} IN (1, 2, 11, 12, 32) AND "
       "(? = '' OR h.{EntityID} = ?) ORDER BY h.{EntityID}, h.{SuppID}, h.{SiteID}, h.{Sys}");
-  // The counted allocations of a document on either side: booked up to p, with both of
-  // its documents in the ledger.
-  static const SqlText kAllocations(
-      "SELECT a.{Amount}, CASE WHEN a.{SchSiteID} = ? AND a.{SchSys} = ? THEN a.{InvCarry1} "
-      "ELSE a.{PayCarry1} END, CASE WHEN a.{SchSiteID} = ? AND a.{SchSys} = ? THEN "
-      "a.{InvCarry2} ELSE a.{PayCarry2} END FROM {RPPmtAllocation} a JOIN {RPTransHdr} i ON "
-      "i.{SiteID} = a.{SchSiteID} AND i.{Sys} = a.{SchSys} JOIN {RPTransHdr} y ON y.{SiteID} = "
-      "a.{SiteID} AND y.{TrNo} = a.{TrNo} AND y.{Void_} = 0 WHERE a.{Booked} = 1 AND "
-      "a.{BookedPeriodID} <= ? AND i.{Posted} = 1 AND i.{Void_} = 0 AND y.{Posted} = 1 AND "
-      "((a.{SchSiteID} = ? AND a.{SchSys} = ?) OR (y.{SiteID} = ? AND y.{Sys} = ?))");
-  static const SqlText kBooked(
-      "SELECT sum({U1}), sum({U2}) FROM {APUFXDetail} WHERE {AppID} = 'AP' AND {SiteID} = ? AND "
-      "{Sys} = ? AND {PeriodID} < ?");
+  static const SqlText kSupplierDocuments(
+      "SELECT h.{SiteID}, h.{Sys}, h.{SuppID}, h.{CurrencyID}, h.{TransCode}, h.{NetAmt}, "
+      "h.{XRPeriod}, h.{TrNo}, h.{EntityID} FROM {RPTransHdr} h WHERE h.{SuppID} = ? AND "
+      "h.{PeriodID} <= ? AND h.{Posted} = 1 AND h.{Void_} = 0 AND h.{TransCode} IN "
+      "(1, 2, 11, 12, 32) AND (? = '' OR h.{EntityID} = ?) ORDER BY h.{EntityID}, h.{SuppID}, "
+      "h.{SiteID}, h.{Sys}");
+  // The counted allocations on either side of the documents, with each document's own
+  // side's carrying values: booked up to p, with both of their documents in the ledger;
+  // and the U booked on each for earlier periods. Each is read in one pass (of one
+  // supplier's documents by its index when one is named) and summed here by document.
+  auto carried = Carried(db, p, suppID);
+  if (!carried) return I::Failure(carried.Error());
   std::vector<SqlValue> filter{SqlValue::Integer(p), SqlValue::Text(entityID),
                                SqlValue::Text(entityID)};
-  auto documents = db.QueryOnce(kDocuments.For(db), filter);
+  if (!suppID.empty()) filter.insert(filter.begin(), SqlValue::Text(suppID));
+  auto documents =
+      db.QueryOnce((suppID.empty() ? kDocuments : kSupplierDocuments).For(db), filter);
   if (!documents) return I::Failure(documents.Error());
   std::vector<Item> items;
   for (const SqlRow& d : documents->rows) {
@@ -133,20 +198,11 @@ core::Result<std::vector<Item>> Items(Connection& db, Money& money, const std::s
     long long kind = d[4].AsInteger();
     Decimal s = (kind == 1 || kind == 11) ? Decimal(1) : Decimal(-1);
     Decimal net = AmountOf(d[5]);
-    SqlValue site = SqlValue::Text(item.siteID), sys = SqlValue::Integer(item.sys);
-    std::vector<SqlValue> key{site, sys, site, sys, SqlValue::Integer(p), site, sys, site, sys};
-    auto allocations = db.Query(kAllocations.For(db), key);
-    if (!allocations) return I::Failure(allocations.Error());
-    Decimal allocated, carry1, carry2;
-    for (const SqlRow& a : allocations->rows) {
-      allocated += AmountOf(a[0]);
-      carry1 += AmountOf(a[1]);
-      carry2 += AmountOf(a[2]);
-    }
-    auto booked = db.Query(kBooked.For(db), std::vector<SqlValue>{site, sys, SqlValue::Integer(p)});
-    if (!booked) return I::Failure(booked.Error());
-    Decimal before1 = booked->rows.empty() ? Decimal() : AmountOf(booked->rows[0][0]);
-    Decimal before2 = booked->rows.empty() ? Decimal() : AmountOf(booked->rows[0][1]);
+    static const Carrying kNothing;
+    auto found = carried->find({d[0].AsText(), item.sys});
+    const Carrying& c = found == carried->end() ? kNothing : found->second;
+    Decimal allocated = c.allocated, carry1 = c.carry1, carry2 = c.carry2;
+    Decimal before1 = c.before1, before2 = c.before2;
     item.open = net - allocated;
     long ratePeriod = static_cast<long>(d[6].AsInteger());
     auto own1 = money.ToFirst(net, item.currencyID, ratePeriod);
@@ -201,10 +257,10 @@ R CalcUnrealized(RoutineCall& call) {
   bool first = currency == currencies->first, second = currency == currencies->second;
   if (!first && !second) return SqlValue::Number(Decimal());
   Money money(db, *currencies);
-  auto items = Items(db, money, std::string(core::Clip(call.Argument(1).AsText())), (*period)->id,
-                     (*period)->closingRate);
-  if (!items) return R::Failure(items.Error());
   std::string supplier(core::Clip(call.Argument(2).AsText()));
+  auto items = Items(db, money, std::string(core::Clip(call.Argument(1).AsText())), (*period)->id,
+                     (*period)->closingRate, supplier);
+  if (!items) return R::Failure(items.Error());
   Decimal sum;
   for (const Item& item : *items) {
     if (item.suppID == supplier) sum += first ? item.u1 : item.u2;
