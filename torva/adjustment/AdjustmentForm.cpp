@@ -25,7 +25,6 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
-#include "torva/adjustment/AdjustmentPaidTest.h"
 #include "torva/adjustment/AdjustmentTax.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
@@ -34,6 +33,7 @@
 #include "torva/lookups/DocumentWindows.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/posting/PaidDocumentCheck.h"
 #include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/RatePeriods.h"
@@ -1333,7 +1333,7 @@ void AdjustmentForm::ApproveButton() {
     return;
   }
   if (unapproving) {
-    if (RPT().Approved == 1 && AdjustmentPaid()) return;
+    if (RPT().Approved == 1 && PaidDocumentStands()) return;
     ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
     if (!chain.ForApprover(approverNo_, groupNo_).MayUnapprove()) return;
     bool own = core::Upper(quarn::RPA().ApproverID.Clipped()) ==
