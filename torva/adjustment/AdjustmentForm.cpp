@@ -25,7 +25,6 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
-#include "torva/adjustment/AdjustmentPaidTest.h"
 #include "torva/adjustment/AdjustmentTax.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
@@ -34,6 +33,7 @@
 #include "torva/lookups/DocumentWindows.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/posting/PaidDocumentCheck.h"
 #include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/HeaderExtraFields.h"
 #include "torva/purchase/PurchaseProcedures.h"
@@ -1337,7 +1337,7 @@ void AdjustmentForm::ApproveButton() {
 }
 
 // An approved document whose instalments are paid against keeps its approval.
-bool AdjustmentForm::UnapproveRefused() { return RPT().Approved == 1 && AdjustmentPaid(); }
+bool AdjustmentForm::UnapproveRefused() { return RPT().Approved == 1 && PaidDocumentStands(); }
 
 void AdjustmentForm::TakeApprovalRow() {
   quarn::QRBSQL1& approvals = Detail(kApprovalList);

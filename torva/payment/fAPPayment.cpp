@@ -43,6 +43,7 @@
 #include "torva/payment/PaymentApproval.h"
 #include "torva/payment/PaymentWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/purchase/RatePeriods.h"
 #include "torva/supplier/SupplierWindows.h"
 
 namespace torva {
@@ -423,22 +424,9 @@ class PaymentForm : public FormWindow {
   // The first rate period of the type's rate type that holds the date.
   void SearchRatePeriod(bool fromType) {
     runtime::Window& w = Window();
-    classlib::FileManager& periods = classlib::FileManager::ForFile("PXXRPERIOD");
-    quarn::PXXRPeriod& period = quarn::PXX3();
-    std::string type(quarn::RPT1().XRType.View());
-    records::ClearRecord(period);
-    period.XRType = quarn::RPT1().XRType;
-    periods.SetFromBuffer("PXX3:FK_PXXRPERIOD_REF_PXXRTYPE");
-    bool found = false;
-    while (periods.Next() == classlib::kNoError) {
-      if (period.XRType.View() != type) continue;
-      if (period.Date1 <= RPT().TrDate && RPT().TrDate <= period.Date2 &&
-          period.XRPeriod != origXRPeriod_) {
-        found = true;
-        break;
-      }
-    }
-    if (!found) {
+    core::LONG found =
+        RatePeriodCovering(RPT().TrDate, quarn::RPT1().XRType.View(), origXRPeriod_);
+    if (found == 0) {
       origXRPeriod_ = 0;
       RPT().XRPeriod = 0;
       runtime::Message("There is no appropriate Exchange Rate ID for this type.", "Warning",
@@ -448,7 +436,7 @@ class PaymentForm : public FormWindow {
       w.Display();
       return;
     }
-    RPT().XRPeriod = period.XRPeriod;
+    RPT().XRPeriod = found;
     if (!ReadRate(quarn::GLO_CCY2().View())) {
       runtime::Message("Commercial Standard Rate for Exchange Rate Period = " +
                            std::to_string(RPT().XRPeriod) + " had not been set",

@@ -276,6 +276,12 @@ const InvoiceApprovalProfile& ListApprovalProfile() {
   return profile;
 }
 
+const InvoiceApprovalProfile& OpeningApprovalProfile() {
+  static const InvoiceApprovalProfile profile{Step::StoreHeader, Step::Scheduled,
+                                              Step::ScheduleTotal, Step::Numbered};
+  return profile;
+}
+
 bool CheckInvoiceApproval(const InvoiceApprovalProfile& profile,
                           const InvoiceApprovalHooks& hooks) {
   for (Step step : profile) {

@@ -57,6 +57,10 @@ const InvoiceApprovalProfile& FormApprovalProfile();
 // The invoice list's Approve.
 const InvoiceApprovalProfile& ListApprovalProfile();
 
+// The Approve button of an opening document's form: the header stored as it stands, its
+// instalments adding up to its net amount, and a number of its own.
+const InvoiceApprovalProfile& OpeningApprovalProfile();
+
 // What the caller does at the steps that touch its window.
 struct InvoiceApprovalHooks {
   std::function<void()> storeHeader;

@@ -8,7 +8,7 @@
 
 namespace torva {
 
-core::LONG RatePeriodCovering(core::Date date, std::string_view rateType) {
+core::LONG RatePeriodCovering(core::Date date, std::string_view rateType, core::LONG skipped) {
   classlib::FileManager& periods = classlib::FileManager::ForFile("PXXRPERIOD");
   quarn::PXXRPeriod& row = quarn::PXX3();
   std::string type(core::Clip(rateType));
@@ -16,6 +16,7 @@ core::LONG RatePeriodCovering(core::Date date, std::string_view rateType) {
   row.XRType = type;
   periods.SetFromBuffer("PXX3:FK_PXXRPERIOD_REF_PXXRTYPE");
   while (periods.TryNext() == classlib::kNoError && row.XRType.Clipped() == type) {
+    if (skipped != 0 && row.XRPeriod == skipped) continue;
     if (core::Date(row.Date1) <= date && date <= core::Date(row.Date2)) return row.XRPeriod;
   }
   row = {};

@@ -13,8 +13,9 @@ namespace torva {
 
 // The first PXXRPeriod row of the rate type, in the order of its rate-type key, whose
 // Date1 .. Date2 covers the date, left in the buffer; 0 (and the buffer cleared) when
-// none does.
-core::LONG RatePeriodCovering(core::Date date, std::string_view rateType);
+// none does. A form that searches again after a date change passes the period its last
+// search took as `skipped`, so that the search moves on to another period holding the date.
+core::LONG RatePeriodCovering(core::Date date, std::string_view rateType, core::LONG skipped = 0);
 
 // The rate of the currency in the period (units of GLO:CCY1 for one unit of it), or
 // nothing when the period has no such rate.

@@ -1,4 +1,4 @@
-#include "torva/adjustment/AdjustmentPaidTest.h"
+#include "torva/posting/PaidDocumentCheck.h"
 
 #include <string>
 
@@ -60,7 +60,7 @@ bool PaidBy(const quarn::RPPmtAllocation& allocation) {
 
 }  // namespace
 
-bool AdjustmentPaid() {
+bool PaidDocumentStands() {
   const quarn::RPTransHdr& document = quarn::RPT();
   FileManager& allocations = FileManager::ForFile("RPPMTALLOCATION");
   quarn::RPPmtAllocation& row = quarn::PMA();
