@@ -192,8 +192,10 @@ TEST_P(DemoDocumentWindowsTest, TheInvoiceListOpensOnTheMonthsInvoicesAndPrintsO
 TEST_P(DemoDocumentWindowsTest, TheCreditAdjustmentListPostsTheSplitAdjustmentAndPrints) {
   const std::string credits =
       " from DBA.RPTransHdr H where SiteID = 'JKT' and PeriodID = 2 and TransCode = 11";
+  // The list's own split adjustment is the month's last; the books' earlier ones may be
+  // split too.
   std::string split = PassThroughRows(
-      "select TrNo" + credits +
+      "select max(TrNo)" + credits +
       " and Approved = 1 and Posted = 0 and exists (select 1 from DBA.RPTRCCDtl C where "
       "C.SiteID = H.SiteID and C.Sys = H.Sys)");
   std::string waiting = PassThroughRows("select TrNo" + credits + " and Approved = 0");

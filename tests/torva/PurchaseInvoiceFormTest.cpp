@@ -309,13 +309,10 @@ TEST_P(PurchaseInvoiceFormTest, TheAdvanceAndApproveButtonsFollowTheHighlightedR
             Strings{});
 }
 
-// Advance Allocation calls the payments' advance allocations window by its name for the
-// highlighted line; while the module does not offer it, the user is told so and the form
-// goes on, its currency still fixed by the advance allocation the invoice has.
+// Advance Allocation opens the payments' advance allocations window for the highlighted
+// line; back in the form, what the clerk typed stands and the currency is still fixed by the
+// advance allocation the invoice has.
 TEST_P(PurchaseInvoiceFormTest, TheAdvanceAllocationButtonCallsTheAllocationsWindow) {
-  if (torva::ModuleExports().Find("TRPADVALLOCATION") != nullptr) {
-    GTEST_SKIP() << "the advance allocations window is offered; its own tests play it";
-  }
   StoredInvoice();
   Sql("insert into DBA.INGLGroup (ID, X) values ('ADV', 1)");
   Sql("insert into DBA.INItem (ItemID, Description, GL_GroupID) values ('A1', 'Advance', 'ADV')");
@@ -328,7 +325,9 @@ TEST_P(PurchaseInvoiceFormTest, TheAdvanceAllocationButtonCallsTheAllocationsWin
   choose ?List 1
   set ?RPT:TrManualRef "REF-9"
   press ?AdvAlloc
-  message "Information" "This window is not available yet: TRPADVALLOCATION"
+window "DP to pay..."
+  close
+window "PurchaseInvoice - Record Will Be Changed"
   expect ?RPT:TrManualRef "REF-9"
   expect ?RPT:CurrencyID disabled
   press ?Cancel
