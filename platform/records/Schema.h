@@ -35,8 +35,10 @@ namespace records {
 // the cost-centre templates and work rows, the contra-account lists' users, and the views
 // of an account's numbers and of a document's cost-centre sums, the statement movements'
 // second reference and currency, the cancelled tax invoice numbers of purchase invoices,
-// the purchase orders' batch views.
-inline constexpr int kSchemaVersion = 14;
+// the purchase orders' batch views. Version 15: the line totals' moves kept aside while a
+// transaction writes lines on PostgreSQL (TorvaTotalMove) and the line trigger's function
+// that keeps or applies them.
+inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -169,8 +169,13 @@ Status SqliteConnection::InstallTriggerFunctions() {
     return core::Result<SqlValue>::Failure(arguments[0].AsText());
   });
   if (!refuse) return refuse;
-  return InstallFunction("torva_followup_noted", 0, [this](std::span<const SqlValue>) {
+  Status followUp = InstallFunction("torva_followup_noted", 0, [this](std::span<const SqlValue>) {
     NoteFollowUps();
+    return core::Result<SqlValue>(SqlValue::Integer(1));
+  });
+  if (!followUp) return followUp;
+  return InstallFunction("torva_catchup_noted", 0, [this](std::span<const SqlValue>) {
+    NoteCatchUp();
     return core::Result<SqlValue>(SqlValue::Integer(1));
   });
 }
