@@ -97,7 +97,8 @@ class Connection {
 
   // Catch-ups: a trigger that would otherwise rewrite one row once for each of many rows
   // a transaction writes (a header's totals, once per line) keeps its work aside instead
-  // and notes it on the connection through CatchUpSignal(). The connection does the work
+  // and notes it on the connection (PostgreSQL's triggers by torva_catchup_noted(); SQLite
+  // updates a row in place and needs none). The connection does the work
   // before the next statement that may read it and before the outermost commit, so that
   // no reader, in the transaction or after it, sees it undone.
   void SetCatchUp(CatchUp catchUp) { catchUp_ = std::move(catchUp); }
@@ -163,8 +164,6 @@ class Connection {
   // An SQL expression, for a trigger's statements, that notes follow-ups on the writing
   // connection and gives 1.
   virtual std::string FollowUpSignal() const = 0;
-  // The same for catch-ups: an SQL expression that notes one on the writing connection.
-  virtual std::string CatchUpSignal() const = 0;
 
  protected:
   virtual std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep,

@@ -46,7 +46,6 @@ class PostgresConnection : public Connection {
   std::vector<std::string> TriggerTexts(const TriggerDefinition& trigger) const override;
   std::vector<std::string> TriggerSupportTexts() const override;
   std::string FollowUpSignal() const override { return "torva_followup_noted()"; }
-  std::string CatchUpSignal() const override { return "torva_catchup_noted()"; }
 
  protected:
   std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep, Status& error) override;

@@ -169,13 +169,8 @@ Status SqliteConnection::InstallTriggerFunctions() {
     return core::Result<SqlValue>::Failure(arguments[0].AsText());
   });
   if (!refuse) return refuse;
-  Status followUp = InstallFunction("torva_followup_noted", 0, [this](std::span<const SqlValue>) {
+  return InstallFunction("torva_followup_noted", 0, [this](std::span<const SqlValue>) {
     NoteFollowUps();
-    return core::Result<SqlValue>(SqlValue::Integer(1));
-  });
-  if (!followUp) return followUp;
-  return InstallFunction("torva_catchup_noted", 0, [this](std::span<const SqlValue>) {
-    NoteCatchUp();
     return core::Result<SqlValue>(SqlValue::Integer(1));
   });
 }

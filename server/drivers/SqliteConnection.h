@@ -44,7 +44,6 @@ class SqliteConnection : public Connection {
   std::vector<std::string> TriggerTexts(const TriggerDefinition& trigger) const override;
   std::vector<std::string> TriggerSupportTexts() const override { return {}; }
   std::string FollowUpSignal() const override { return "torva_followup_noted()"; }
-  std::string CatchUpSignal() const override { return "torva_catchup_noted()"; }
   // A decimal column declared otherwise than DECIMAL_TEXT (NUMERIC, before amounts were
   // kept exact) holds floating-point numbers and sorts without the DECIMAL collation.
   core::Result<bool> KeepsValuesOtherwise(std::string_view table,
