@@ -7,6 +7,7 @@
 #include "server/drivers/PostgresConnection.h"
 #include "server/drivers/SqliteConnection.h"
 #include "server/routines/RoutineRegistry.h"
+#include "server/schema/LineTriggers.h"
 
 namespace server {
 namespace {
@@ -69,6 +70,7 @@ core::Result<std::unique_ptr<Connection>> Database::Connect(const DatabaseTarget
   if (!installed) {
     return core::Result<std::unique_ptr<Connection>>::Failure(installed.Message());
   }
+  (*connection)->SetCatchUp(LineTotalsCatchUp(target.engine));
   return connection;
 }
 

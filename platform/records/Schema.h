@@ -42,11 +42,12 @@ namespace records {
 // functions ceiling2 and floor2 (with log10 of a setting's text on PostgreSQL) and
 // IsValidLimitAdjByUser; the items' weight and volume, the receiving lines' locations, the
 // locations' quality-inspection mark, the entities' shipping-cost set-up (INShippingCost),
-// the inspection sheets of received goods (MFInspectionSheet), the function AP_MFRcpToInv,
+// the inspection sheets of received goods (MFInspectionSheet), the function AP_MFRcpToInv;
 // the header guard that carries an approved invoice's shipping cost to its receivings and
-// keeps a document posted, without journals, while the ledger has posted its journal; the advance
-// allocations' guards of their amount (more than 0) and of the settled line (no more than
-// it takes).
+// keeps a document posted, without journals, while the ledger has posted its journal; the
+// advance allocations' guards of their amount (more than 0) and of the settled line (no
+// more than it takes); the line totals' moves kept aside while a transaction writes lines
+// on PostgreSQL (TorvaTotalMove) and the line trigger's function that keeps or applies them.
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -48,6 +48,7 @@ Connection::Connection() : serial_(nextSerial++) {}
 Connection::~Connection() = default;
 
 StatementLease Connection::Prepare(std::string_view sql) {
+  if (Status caughtUp = CatchUpBefore(sql); !caughtUp) return StatementLease(std::move(caughtUp));
   auto found = cache_.find(sql);
   if (found != cache_.end()) {
     // A statement already lent out (a routine called from inside the statement that uses
@@ -65,6 +66,7 @@ StatementLease Connection::Prepare(std::string_view sql) {
 }
 
 StatementLease Connection::PrepareOnce(std::string_view sql) {
+  if (Status caughtUp = CatchUpBefore(sql); !caughtUp) return StatementLease(std::move(caughtUp));
   Status error;
   std::unique_ptr<Statement> statement = NewStatement(sql, false, error);
   if (!statement) return StatementLease(std::move(error));
@@ -113,8 +115,31 @@ std::string Connection::NamedCheck(const TableColumn& column, const std::string&
 }
 
 Status Connection::Begin() {
-  Status status = depth_ == 0 ? Execute(BeginText()) : RunSavepointText("SAVEPOINT");
+  Status status =
+      depth_ == 0 ? SendTransactionCommand(std::string(BeginText())) : RunSavepointText("SAVEPOINT");
+  if (status && depth_ == 0 && !catchUp_.announce.empty()) {
+    status = SendTransactionCommand(catchUp_.announce);
+    if (!status) Execute("ROLLBACK");
+  }
   if (status) ++depth_;
+  return status;
+}
+
+Status Connection::CatchUpBefore(std::string_view sql) {
+  if (!catchUpNoted_ || catchingUp_) return Status::Ok();
+  if (catchUp_.mayRunBefore && catchUp_.mayRunBefore(sql)) return Status::Ok();
+  return RunCatchUp();
+}
+
+Status Connection::RunCatchUp() {
+  if (!catchUpNoted_ || !catchUp_.run || catchingUp_) return Status::Ok();
+  catchingUp_ = true;
+  catchUpNoted_ = false;
+  Status status = catchUp_.run(*this);
+  catchingUp_ = false;
+  // Work left undone stays noted, so that nothing reads past it and the transaction
+  // cannot commit without it.
+  if (!status) catchUpNoted_ = true;
   return status;
 }
 
@@ -130,16 +155,22 @@ Status Connection::RunFollowUps() {
 Status Connection::Commit() {
   if (depth_ == 0) return Status::Failure("commit without a transaction");
   if (depth_ == 1) {
+    // The follow-ups read what the catch-up does and may leave more of it.
+    if (Status done = RunCatchUp(); !done) return done;
     if (Status done = RunFollowUps(); !done) return done;
+    if (Status done = RunCatchUp(); !done) return done;
   }
   Status status = depth_ == 1 ? Execute("COMMIT") : RunSavepointText("RELEASE SAVEPOINT");
   // A failed COMMIT leaves the transaction open; the caller's Rollback then ends it.
   if (status) --depth_;
+  if (status && depth_ == 0) catchUpNoted_ = catchUpSeen_ = false;
   return status;
 }
 
 Status Connection::Rollback() {
   if (depth_ == 0) return Status::Failure("rollback without a transaction");
+  // A held command sent with the rollback and refused would keep the rollback from running.
+  FlushTransactionCommands();
   Status status;
   if (depth_ == 1) {
     status = Execute("ROLLBACK");
@@ -150,14 +181,17 @@ Status Connection::Rollback() {
   // Whatever the engine answered, this level is over for the caller; at the outermost
   // level the queued work went with the transaction.
   --depth_;
-  if (depth_ == 0) followUpsNoted_ = false;
+  if (depth_ == 0) followUpsNoted_ = catchUpNoted_ = catchUpSeen_ = false;
+  else catchUpNoted_ = catchUpSeen_;
   return status;
 }
 
 Status Connection::RunSavepointText(std::string_view verb) {
   // The savepoint of level n is named after n, so nested levels never clash.
   int level = verb == "SAVEPOINT" ? depth_ : depth_ - 1;
-  return Execute(std::string(verb) + " torva_level" + std::to_string(level));
+  std::string text = std::string(verb) + " torva_level" + std::to_string(level);
+  if (verb == "ROLLBACK TO SAVEPOINT") return Execute(text);
+  return SendTransactionCommand(std::move(text));
 }
 
 }  // namespace server

@@ -42,6 +42,18 @@ class Connection;
 // The work the database's triggers leave for the end of the writing transaction.
 using FollowUpRunner = std::function<Status(Connection& connection)>;
 
+// Work the database's triggers keep aside while one transaction writes many rows, done on
+// this connection before anything may read what it changes (Connection::SetCatchUp).
+struct CatchUp {
+  // Tells the database, at the start of each transaction, that this connection does the
+  // work; without it the triggers do it at once, row by row.
+  std::string announce;
+  // Does the work kept aside so far.
+  FollowUpRunner run;
+  // True for a statement that reads nothing the work changes, so that it may run first.
+  std::function<bool(std::string_view sql)> mayRunBefore;
+};
+
 class Connection {
  public:
   Connection();
@@ -82,6 +94,16 @@ class Connection {
   void SetFollowUpRunner(FollowUpRunner runner) { followUpRunner_ = std::move(runner); }
   void NoteFollowUps() { followUpsNoted_ = true; }
   Status RunFollowUps();
+
+  // Catch-ups: a trigger that would otherwise rewrite one row once for each of many rows
+  // a transaction writes (a header's totals, once per line) keeps its work aside instead
+  // and notes it on the connection (PostgreSQL's triggers by torva_catchup_noted(); SQLite
+  // updates a row in place and needs none). The connection does the work
+  // before the next statement that may read it and before the outermost commit, so that
+  // no reader, in the transaction or after it, sees it undone.
+  void SetCatchUp(CatchUp catchUp) { catchUp_ = std::move(catchUp); }
+  void NoteCatchUp() { catchUpNoted_ = catchUpSeen_ = true; }
+  Status RunCatchUp();
 
   // The engine's spelling of a table or column name: quoted, so that a name which is a
   // keyword still works, and lower case on PostgreSQL, where unquoted names fold to it.
@@ -147,6 +169,12 @@ class Connection {
   virtual std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep,
                                                   Status& error) = 0;
   virtual std::string_view BeginText() const = 0;
+  // Sends a transaction command (BEGIN, SAVEPOINT, RELEASE SAVEPOINT) that cannot fail in a
+  // sound transaction: at once by default; an engine that talks to a server may hold it
+  // and send it with the next statement, in the same round trip, whose error then reports
+  // its failure. FlushTransactionCommands sends what is held on its own.
+  virtual Status SendTransactionCommand(std::string text) { return Execute(text); }
+  virtual Status FlushTransactionCommands() { return Status::Ok(); }
   // " CONSTRAINT "<column>: <reason>" CHECK (<condition>)": a check whose name tells the
   // user, in the engine's message, which field refused a value and why.
   std::string NamedCheck(const TableColumn& column, const std::string& reason,
@@ -164,11 +192,19 @@ class Connection {
   static constexpr size_t kCacheLimit = 4096;
 
   Status RunSavepointText(std::string_view verb);
+  // Does the catch-up noted before a statement that may read its work.
+  Status CatchUpBefore(std::string_view sql);
 
   uint64_t serial_;
   int depth_ = 0;
   FollowUpRunner followUpRunner_;
   bool followUpsNoted_ = false;
+  CatchUp catchUp_;
+  bool catchUpNoted_ = false;
+  // Noted at some point of the open transaction: a level rolled back may take a
+  // catch-up already done with it, and so leave the work kept before it undone again.
+  bool catchUpSeen_ = false;
+  bool catchingUp_ = false;
   std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
 };
 

@@ -12,8 +12,9 @@
 namespace server {
 namespace {
 
-// The text of the warning torva_followup_noted() raises.
+// The texts of the warnings torva_followup_noted() and torva_catchup_noted() raise.
 constexpr std::string_view kFollowUpNotice = "torva:followup";
+constexpr std::string_view kCatchUpNotice = "torva:catchup";
 
 }  // namespace
 
@@ -60,14 +61,23 @@ void PostgresConnection::ReceiveNotice(void* data, const PGresult* notice) {
     static_cast<PostgresConnection*>(data)->NoteFollowUps();
     return;
   }
+  if (primary != nullptr && std::string_view(primary) == kCatchUpNotice) {
+    static_cast<PostgresConnection*>(data)->NoteCatchUp();
+    return;
+  }
   std::fputs(PQresultErrorMessage(notice), stderr);
 }
 
 std::vector<std::string> PostgresConnection::TriggerSupportTexts() const {
   // A warning, because the connection asks the server for nothing below it.
-  return {"CREATE OR REPLACE FUNCTION torva_followup_noted() RETURNS integer LANGUAGE plpgsql "
-          "AS $$ BEGIN RAISE WARNING '" +
-          std::string(kFollowUpNotice) + "'; RETURN 1; END $$"};
+  std::vector<std::string> texts;
+  for (auto [name, notice] : {std::pair{"torva_followup_noted", kFollowUpNotice},
+                              std::pair{"torva_catchup_noted", kCatchUpNotice}}) {
+    texts.push_back("CREATE OR REPLACE FUNCTION " + std::string(name) +
+                    "() RETURNS integer LANGUAGE plpgsql AS $$ BEGIN RAISE WARNING '" +
+                    std::string(notice) + "'; RETURN 1; END $$");
+  }
+  return texts;
 }
 
 std::vector<std::string> PostgresConnection::TriggerTexts(const TriggerDefinition& trigger) const {
@@ -201,17 +211,45 @@ Status PostgresConnection::LockNamed(std::string_view name) {
   return Execute("SELECT pg_advisory_xact_lock(1, hashtext(?))", parameters);
 }
 
+Status PostgresConnection::SendTransactionCommand(std::string text) {
+  held_.push_back(std::move(text));
+  return Status::Ok();
+}
+
+Status PostgresConnection::FlushTransactionCommands() {
+  if (held_.empty()) return Status::Ok();
+  std::string texts;
+  for (const std::string& text : held_) texts += text + ";";
+  held_.clear();
+  PGresult* result = PQexec(connection_, texts.c_str());
+  ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+  Status outcome = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK
+                       ? Status::Ok()
+                       : PostgresStatement::ErrorOf(connection_, result);
+  PQclear(result);
+  return outcome;
+}
+
 std::unique_ptr<Statement> PostgresConnection::NewStatement(std::string_view sql, bool keep,
                                                             Status& error) {
   std::string numbered = NumberPlaceholders(sql);
-  if (!keep) return std::make_unique<PostgresStatement>(connection_, std::move(numbered), "");
+  if (!keep) {
+    return std::make_unique<PostgresStatement>(connection_, std::move(numbered), "", &held_);
+  }
+  // A text the server refuses to prepare spoils the transaction: the savepoint held for
+  // it goes first.
+  if (Status flushed = FlushTransactionCommands(); !flushed) {
+    error = flushed;
+    return nullptr;
+  }
   std::string name = "torva_" + std::to_string(++preparedCount_);
   PGresult* result = PQprepare(connection_, name.c_str(), numbered.c_str(), 0, nullptr);
   bool ok = result && PQresultStatus(result) == PGRES_COMMAND_OK;
   if (!ok) error = PostgresStatement::ErrorOf(connection_, result);
   PQclear(result);
   if (!ok) return nullptr;
-  return std::make_unique<PostgresStatement>(connection_, std::move(numbered), std::move(name));
+  return std::make_unique<PostgresStatement>(connection_, std::move(numbered), std::move(name),
+                                             &held_);
 }
 
 }  // namespace server

@@ -50,16 +50,22 @@ class PostgresConnection : public Connection {
  protected:
   std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep, Status& error) override;
   std::string_view BeginText() const override { return "BEGIN"; }
+  // Held until the next statement, which takes them along in one round trip (libpq's
+  // pipeline): a write in a savepoint of its own costs one round trip, not three.
+  Status SendTransactionCommand(std::string text) override;
+  Status FlushTransactionCommands() override;
 
  private:
   PostgresConnection(PGconn* connection, std::string schema, std::chrono::milliseconds lockWait)
       : connection_(connection), schema_(std::move(schema)), lockWait_(lockWait) {}
-  // The server's notices: the follow-up signal of a trigger is noted, every other notice
+  // The server's notices: the follow-up and catch-up signals of a trigger are noted, every other notice
   // goes to the standard error as libpq shows it by default.
   static void ReceiveNotice(void* connection, const PGresult* notice);
 
   PGconn* connection_;
   std::string schema_;
+  // The transaction commands held for the next statement, in order.
+  std::vector<std::string> held_;
   int preparedCount_ = 0;
   std::chrono::milliseconds lockWait_;
 };

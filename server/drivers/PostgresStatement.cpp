@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/core/Text.h"
 #include "server/drivers/LockWait.h"
@@ -82,6 +83,7 @@ void PostgresStatement::BindDecimal(int index, const core::Decimal& value) {
 bool PostgresStatement::Run() {
   std::vector<const char*> values(values_.size());
   for (size_t i = 0; i < values_.size(); ++i) values[i] = nulls_[i] ? nullptr : values_[i].c_str();
+  if (held_ && !held_->empty()) return RunAfterHeld(values);
   int count = static_cast<int>(values.size());
   result_ = name_.empty() ? PQexecParams(connection_, sql_.c_str(), count, nullptr, values.data(),
                                          nullptr, nullptr, 0)
@@ -90,6 +92,62 @@ bool PostgresStatement::Run() {
   ExecStatusType status = result_ ? PQresultStatus(result_) : PGRES_FATAL_ERROR;
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
     error_ = ErrorOf(connection_, result_);
+    return false;
+  }
+  const char* tuples = PQcmdTuples(result_);
+  changes_ = tuples && *tuples ? std::atoll(tuples) : 0;
+  return true;
+}
+
+bool PostgresStatement::RunAfterHeld(const std::vector<const char*>& values) {
+  std::vector<std::string> held = std::move(*held_);
+  held_->clear();
+  int count = static_cast<int>(values.size());
+  bool sent = PQenterPipelineMode(connection_) == 1;
+  for (const std::string& text : held) {
+    sent = sent && PQsendQueryParams(connection_, text.c_str(), 0, nullptr, nullptr, nullptr,
+                                     nullptr, 0) == 1;
+  }
+  sent = sent && (name_.empty() ? PQsendQueryParams(connection_, sql_.c_str(), count, nullptr,
+                                                    values.data(), nullptr, nullptr, 0)
+                                : PQsendQueryPrepared(connection_, name_.c_str(), count,
+                                                      values.data(), nullptr, nullptr, 0)) == 1;
+  sent = sent && PQpipelineSync(connection_) == 1;
+  if (!sent) {
+    error_ = ErrorOf(connection_, nullptr);
+    // What was sent is read off, so that the connection leaves the pipeline idle.
+    while (PGresult* left = PQgetResult(connection_)) PQclear(left);
+    PQexitPipelineMode(connection_);
+    return false;
+  }
+  // Each command's result, then the end of its results; the first failure is the error.
+  // After a failure the server skips the rest of the pipeline.
+  std::optional<Status> failed;
+  for (size_t i = 0; i <= held.size(); ++i) {
+    PGresult* result = PQgetResult(connection_);
+    ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    if (!ok && !failed) failed = ErrorOf(connection_, result);
+    if (i == held.size()) {
+      result_ = result;
+    } else {
+      PQclear(result);
+    }
+    if (result) {
+      while (PGresult* end = PQgetResult(connection_)) PQclear(end);
+    }
+  }
+  // The pipeline's end.
+  while (PGresult* sync = PQgetResult(connection_)) {
+    bool end = PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+    PQclear(sync);
+    if (end) break;
+  }
+  PQexitPipelineMode(connection_);
+  if (failed) {
+    error_ = *failed;
+    PQclear(result_);
+    result_ = nullptr;
     return false;
   }
   const char* tuples = PQcmdTuples(result_);

@@ -15,8 +15,11 @@ namespace server {
 class PostgresStatement : public Statement {
  public:
   // sql has its parameters numbered ($1 ...); an empty name sends the text each time.
-  PostgresStatement(PGconn* connection, std::string sql, std::string preparedName)
-      : connection_(connection), sql_(std::move(sql)), name_(std::move(preparedName)) {}
+  // held: the connection's transaction commands that go ahead of the next statement.
+  PostgresStatement(PGconn* connection, std::string sql, std::string preparedName,
+                    std::vector<std::string>* held)
+      : connection_(connection), sql_(std::move(sql)), name_(std::move(preparedName)),
+        held_(held) {}
   ~PostgresStatement() override;
 
   void BindNull(int index) override;
@@ -43,10 +46,14 @@ class PostgresStatement : public Statement {
  private:
   void SetValue(int index, std::string text);
   bool Run();
+  // Sends the held commands and the statement in one pipeline; the first error of any
+  // of them is the statement's.
+  bool RunAfterHeld(const std::vector<const char*>& values);
 
   PGconn* connection_;
   std::string sql_;
   std::string name_;
+  std::vector<std::string>* held_;
   std::vector<std::string> values_;
   std::vector<bool> nulls_;
   PGresult* result_ = nullptr;

@@ -12,6 +12,8 @@
 #include "platform/records/Record.h"
 #include "platform/records/Schema.h"
 #include "server/PassThrough.h"
+#include "server/drivers/Transaction.h"
+#include "server/schema/LineTriggers.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
 
@@ -151,6 +153,81 @@ TEST_P(LineTotalsTest, TheLineTotalsViewSumsTheLinesAndTheNetInTheHomeCurrency) 
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.vSumRPTransDtl where Sys = 8"), "0");
 }
 
+// Many lines in one transaction: the totals read right inside it, before and after a
+// level that is rolled back, to a header store from the buffer read before the lines,
+// and after it commits; a line moved to another document moves both headers.
+TEST_P(LineTotalsTest, TheTotalsReadRightInsideTheTransactionThatWritesTheLines) {
+  if (!Ready()) return;
+  classlib::FileManager& headers = classlib::FileManager::ForFile("RPTRANSHDR");
+  quarn::RPT().SiteID = "HQ";
+  quarn::RPT().Sys = 7;
+  ASSERT_EQ(headers.Fetch("RPT:PK"), 0);
+  {
+    server::Transaction transaction(*db_);
+    for (int n = 0; n < 30; ++n) AddLine(7, "10.0001", "1", "11.0001");
+    EXPECT_EQ(Totals(7), "300.003|30|330.003");
+    {
+      server::Transaction undone(*db_);
+      AddLine(7, "5", "0.5", "5.5");
+      EXPECT_EQ(Totals(7), "305.003|30.5|335.503");
+      AddLine(7, "5", "0.5", "5.5");
+      ASSERT_TRUE(undone.Rollback());
+    }
+    EXPECT_EQ(Totals(7), "300.003|30|330.003");
+    AddLine(7, "1", "0", "1");
+    {
+      // A level that commits keeps its lines; the header is read only after it.
+      server::Transaction kept(*db_);
+      Sql("update DBA.RPTransDtl set Sys = 8 where Sys = 7 and LineNo = 1");
+      ASSERT_TRUE(kept.Commit());
+    }
+    quarn::RPT().Note = "Stored while its lines were written";
+    ASSERT_EQ(headers.Update(), 0) << headers.ErrorMessage();
+    AddLine(7, "2", "0", "2");
+    ASSERT_TRUE(transaction.Commit());
+  }
+  EXPECT_EQ(Totals(7), "293.0029|29|322.0029");
+  EXPECT_EQ(Totals(8), "10.0001|1|11.0001");
+  EXPECT_EQ(PassThroughRows("select sum(NetAmt) from DBA.RPTransDtl where Sys = 7"), "322.0029");
+}
+
 TORVA_FOR_EACH_ENGINE(LineTotalsTest);
+
+// The statements that may run before the moved totals reach the headers: the
+// transaction's own commands and writes of lines that read no other table.
+TEST(LineTotalsStatementsTest, OnlyWritesOfLinesReadingNoOtherTableRunBeforeTheTotals) {
+  struct Case {
+    const char* sql;
+    bool mayRunBefore;
+  };
+  const Case cases[] = {
+      {"SAVEPOINT torva_level1", true},
+      {"RELEASE SAVEPOINT torva_level1", true},
+      {"ROLLBACK TO SAVEPOINT torva_level1", true},
+      {"INSERT INTO \"rptransdtl\" (\"siteid\") VALUES ($1)", true},
+      {"insert into DBA.RPTransTaxDtl (SiteID, TypeID) values ('HQ', 'from rptranshdr')", true},
+      {"INSERT INTO \"rptransdtl\" (\"lineno\") SELECT coalesce(max(\"lineno\"), 0) + 1 "
+       "FROM \"rptransdtl\" WHERE \"sys\" = $1 ON CONFLICT (\"sys\") DO NOTHING",
+       true},
+      {"UPDATE RPTransDtl SET Taxable = 1 WHERE Sys = 7", true},
+      {"DELETE FROM rptransdtl WHERE Sys = 7", true},
+      {"SELECT Taxable FROM RPTransHdr", false},
+      {"SELECT LineNo FROM RPTransDtl", false},
+      {"UPDATE RPTransHdr SET Note = 'x'", false},
+      {"INSERT INTO RPTransDtl (Taxable) SELECT NetAmt FROM RPTransHdr", false},
+      {"UPDATE RPTransDtl SET Taxable = (SELECT NetAmt FROM vSumRPTransDtl)", false},
+      {"DELETE FROM RPTransDtl d USING RPTransHdr h WHERE h.Sys = d.Sys", false},
+      {"DELETE FROM RPTransDtl WHERE Sys IN (SELECT Sys FROM RPTransDtl d, RPTransHdr h)", false},
+      {"UPDATE RPTransDtl SET Taxable = 1, NetAmt = 2 WHERE Sys = 7", true},
+      {"INSERT INTO RPTransDtl (Taxable) VALUES (1) ON CONFLICT (Sys) DO UPDATE SET "
+       "Taxable = 2",
+       false},
+      {"COMMIT", true},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(server::ReadsNoHeaderTotals(c.sql), c.mayRunBefore) << c.sql;
+  }
+}
 
 }  // namespace
