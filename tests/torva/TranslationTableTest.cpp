@@ -124,9 +124,9 @@ TEST(TranslationTable, RefusesATableTheTranslatorWouldMisread) {
 TEST(TranslationTable, ModuleTableHasItsCountWordAndClosingPair) {
   const TranslationTable& table = TranslationTable::Module();
   const std::uint8_t* data = table.Data();
-  EXPECT_EQ(data[0] | (data[1] << 8), 851);
-  EXPECT_EQ(table.PairCount(), 849u);
-  EXPECT_EQ(ModulePairs().size(), 849u);
+  EXPECT_EQ(data[0] | (data[1] << 8), 873);
+  EXPECT_EQ(table.PairCount(), 871u);
+  EXPECT_EQ(ModulePairs().size(), 871u);
   EXPECT_EQ(data[table.Length()], 0) << "closing empty pair, English side";
   EXPECT_EQ(data[table.Length() + 1], 0) << "closing empty pair, Indonesian side";
   EXPECT_EQ(&TranslationTable::Module(), &table) << "built once";
@@ -154,7 +154,7 @@ TEST(TranslationTable, ModuleKeysKeepTheirExactText) {
     }
     longest = std::max(longest, pair.english.size());
   }
-  EXPECT_EQ(fingerprint, 0x941e7d525d8f7870ULL);
+  EXPECT_EQ(fingerprint, 0xa7d381dbd465944eULL);
   EXPECT_EQ(longest, 140u);
 
   const auto dictionary = ModuleDictionary();
@@ -217,6 +217,15 @@ TEST(TranslationTable, ModuleTextsFitTheTranslatorAndKeepTheirForm) {
     if (pair.english.ends_with(':')) {
       EXPECT_TRUE(text.ends_with(':'));
     }
+    // A value the program puts into a text must find its place in the translation, and a
+    // message keeps its line breaks.
+    for (char number = '1'; number <= '9'; ++number) {
+      const std::string placeholder = {'%', number};
+      EXPECT_EQ(text.find(placeholder) != std::string::npos,
+                pair.english.find(placeholder) != std::string::npos)
+          << placeholder;
+    }
+    EXPECT_EQ(std::ranges::count(text, '|'), std::ranges::count(pair.english, '|'));
   }
 }
 
