@@ -1,7 +1,10 @@
 #pragma once
 // The translator: English window texts and their Indonesian counterparts, added from the
 // module's length-prefixed table, applied to every text of the windows it is added to
-// (captions, prompts, buttons, tabs, list headers, tips, popup entries, messages).
+// (captions, prompts, buttons, tabs, list headers, tips, popup entries, messages). A key
+// may hold placeholders %1 .. %9 for the values a program puts into a text ("%1 invoice(s)
+// created successfully."): a text that is no key of its own takes the translation of the
+// first such key it fits, with each value put where its placeholder stands there.
 // Switching the language at run time shows every open window's texts again. Shared by
 // all threads; thread-safe.
 
@@ -9,10 +12,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Result.h"
 #include "platform/runtime/TextTranslator.h"
@@ -47,9 +52,13 @@ class TranslatorClass : public runtime::TextTranslator {
 
  private:
   void Changed();
+  // Under the lock, when the text is no key of its own.
+  std::optional<std::string> FromPattern(std::string_view text) const;
 
   mutable std::shared_mutex mutex_;
   std::map<std::string, std::string, std::less<>> pairs_;
+  // The keys that hold a placeholder, in key order.
+  std::vector<std::string> patterns_;
   std::atomic<Language> language_{Language::English};
   std::atomic<uint64_t> generation_{1};
 };

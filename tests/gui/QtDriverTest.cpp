@@ -658,3 +658,48 @@ TEST(QtDriver, TheToolbarShowsTheFramesButtonsTheWindowUses) {
   EXPECT_EQ(WithoutFocusEvents(events),
             (Events{"OpenWindow", "Accepted " + std::to_string(runtime::toolbar::kInsert)}));
 }
+
+// A window the user may not resize takes the height its shown controls need: a group that
+// hides gives its rows back and the buttons under it move up, and showing it again brings
+// back the height and the buttons' place (the invoicing process's tax-invoice group).
+TEST(QtDriver, AFixedWindowShrinksAndGrowsWithAGroupThatHidesAndShows) {
+  QtDriver driver;
+  runtime::DriverScope scope(driver);
+  Window window("fixture$gui", "P1$GROUPWINDOW");
+  int shownHeight = 0;
+  int shownButtonTop = 0;
+  auto buttonTop = [](QDialog& d) {
+    QPushButton& button = WidgetOf<QPushButton>(d, "?Close");
+    return button.mapTo(&d, QPoint(0, 0)).y();
+  };
+
+  UserPlay play(driver);
+  play.Then("group shown",
+            [&](QDialog& d) {
+              shownHeight = d.height();
+              shownButtonTop = buttonTop(d);
+              EXPECT_TRUE(WidgetOf<QLineEdit>(d, "?TaxNo").isVisible());
+              Click(WidgetOf<QPushButton>(d, "?Create"));
+            })
+      .Then("group hidden",
+            [&](QDialog& d) {
+              EXPECT_FALSE(WidgetOf<QLineEdit>(d, "?TaxNo").isVisible());
+              // The layout takes the change when the event loop next runs.
+              EXPECT_TRUE(QTest::qWaitFor([&] { return d.height() < shownHeight; }, 2000));
+              EXPECT_LT(buttonTop(d), shownButtonTop);
+              Click(WidgetOf<QPushButton>(d, "?Create"));
+            })
+      .Then("group shown again", [&](QDialog& d) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.height() == shownHeight; }, 2000));
+        EXPECT_EQ(buttonTop(d), shownButtonTop);
+        Click(WidgetOf<QPushButton>(d, "?Close"));
+      });
+
+  RunWindow(window, [&](Window& w) {
+    if (Is(w, event::kAccepted, "?Create")) {
+      w["?Tax"].SetHidden(!w["?Tax"].Hidden());
+      w.Display();
+    }
+    return !Is(w, event::kAccepted, "?Close");
+  });
+}

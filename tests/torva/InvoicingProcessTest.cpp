@@ -249,7 +249,10 @@ TEST_P(InvoicingProcessTest, CreateInvoiceRefusalsAndAReturnThatFailsStaysMarked
              "Purchase Invoice!\"\n"
              // The inclusive receiving and the return: the return finds no receiving.
              "    set ?LOC:TAXINVOICENO \"\"\n    press ?DESELECTALL\n"
-             "    doubleclick ?LIST \"RCV-2\"\n    doubleclick ?LIST \"RTN-1\"\n"
+             // Nothing marked: the group hides and gives back its tax data.
+             "    expect ?GROUPTAX hidden\n    expect ?LOC:TAXINVOICEDATE \"\"\n"
+             "    doubleclick ?LIST \"RCV-2\"\n    expect ?GROUPTAX visible\n"
+             "    doubleclick ?LIST \"RTN-1\"\n"
              "    press ?CREATEINV\n"
              "    message \"Create Invoice\" \"1 invoice(s) created successfully.\"\n"
              "    message \"Warning\" \"Some Purchase Return are failed to be proceed.\"\n"

@@ -1,5 +1,8 @@
 #include "torva/frame/TranslationTable.h"
 
+#include "platform/runtime/ListFormat.h"
+#include "platform/runtime/ResourceLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,9 +124,9 @@ TEST(TranslationTable, RefusesATableTheTranslatorWouldMisread) {
 TEST(TranslationTable, ModuleTableHasItsCountWordAndClosingPair) {
   const TranslationTable& table = TranslationTable::Module();
   const std::uint8_t* data = table.Data();
-  EXPECT_EQ(data[0] | (data[1] << 8), 728);
-  EXPECT_EQ(table.PairCount(), 726u);
-  EXPECT_EQ(ModulePairs().size(), 726u);
+  EXPECT_EQ(data[0] | (data[1] << 8), 873);
+  EXPECT_EQ(table.PairCount(), 871u);
+  EXPECT_EQ(ModulePairs().size(), 871u);
   EXPECT_EQ(data[table.Length()], 0) << "closing empty pair, English side";
   EXPECT_EQ(data[table.Length() + 1], 0) << "closing empty pair, Indonesian side";
   EXPECT_EQ(&TranslationTable::Module(), &table) << "built once";
@@ -151,8 +154,8 @@ TEST(TranslationTable, ModuleKeysKeepTheirExactText) {
     }
     longest = std::max(longest, pair.english.size());
   }
-  EXPECT_EQ(fingerprint, 0x8464b45ae5471579ULL);
-  EXPECT_EQ(longest, 83u);
+  EXPECT_EQ(fingerprint, 0xa7d381dbd465944eULL);
+  EXPECT_EQ(longest, 140u);
 
   const auto dictionary = ModuleDictionary();
   for (const char* key :
@@ -213,6 +216,47 @@ TEST(TranslationTable, ModuleTextsFitTheTranslatorAndKeepTheirForm) {
     EXPECT_EQ(LeadingBlanks(text), LeadingBlanks(pair.english));
     if (pair.english.ends_with(':')) {
       EXPECT_TRUE(text.ends_with(':'));
+    }
+    // A value the program puts into a text must find its place in the translation, and a
+    // message keeps its line breaks.
+    for (char number = '1'; number <= '9'; ++number) {
+      const std::string placeholder = {'%', number};
+      EXPECT_EQ(text.find(placeholder) != std::string::npos,
+                pair.english.find(placeholder) != std::string::npos)
+          << placeholder;
+    }
+    EXPECT_EQ(std::ranges::count(text, '|'), std::ranges::count(pair.english, '|'));
+  }
+}
+
+// Every text a clerk reads on these windows has its Indonesian: the invoicing processes,
+// the debit adjustment form, the credit adjustment list, the cost-centre windows and the
+// advance allocation windows. Pictures and codes are keys that read the same.
+TEST(TranslationTable, TheSessionWindowsReadWhollyInIndonesian) {
+  const auto dictionary = ModuleDictionary();
+  auto& library = runtime::ResourceLibrary::Instance();
+  for (const char* resource :
+       {"torva$torva170", "torva$torva086", "torva$torva087", "torva$torva059",
+        "torva$torva054", "torva$torva093", "torva$torva094", "torva$torva095",
+        "torva$torva153", "torva$torva155", "torva$torva157", "torva$torva164",
+        "torva$torva129", "torva$torva134", "torva$torva135", "torva$torva169"}) {
+    for (const runtime::WindowDefinition& window : library.File(resource).windows) {
+      SCOPED_TRACE(std::string(resource) + " " + window.label);
+      std::vector<std::string> texts = {window.caption};
+      for (const runtime::ControlDefinition& control : window.controls) {
+        texts.push_back(control.text);
+        texts.push_back(control.tip);
+        if (control.format.empty()) continue;
+        auto format = runtime::ListFormat::Parse(control.format);
+        ASSERT_TRUE(format.Ok()) << control.equate;
+        for (const runtime::ListColumn& column : format->Columns()) {
+          texts.push_back(column.header);
+        }
+      }
+      for (const std::string& text : texts) {
+        if (text.find_first_not_of(' ') == std::string::npos) continue;
+        EXPECT_TRUE(dictionary.contains(text)) << '"' << text << '"';
+      }
     }
   }
 }

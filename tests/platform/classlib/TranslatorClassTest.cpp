@@ -64,6 +64,47 @@ TEST(TranslatorClass, TheTableAddsItsPairsAndKeysKeepTheirBlanks) {
   EXPECT_GT(t.Generation(), generation);
 }
 
+// A text the program fills with values finds the key that holds placeholders where the
+// values stand; the values keep their place in the translation, in any order.
+TEST(TranslatorClass, AFilledTextTakesTheTranslationOfTheKeyWithItsPlaceholders) {
+  TranslatorClass t;
+  ASSERT_TRUE(
+      t.AddTranslation(
+           Table({{"%1 invoice(s) created successfully.", "%1 faktur berhasil dibuat."},
+                  {"Date must be within %1 and %2.", "Tanggal harus di antara %1 dan %2."},
+                  {"From %1 to %2", "Sampai %2 dari %1"},
+                  {"Closing rate for period %1 is not available. |Needed.",
+                   "Kurs penutupan periode %1 tidak tersedia. |Diperlukan."},
+                  {"Total Percentage is more than 100%", "Total Persentase lebih dari 100%"},
+                  {"Cancel", "Batal"}}))
+          .Ok());
+  t.SetLanguage(TranslatorClass::Language::Indonesian);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"3 invoice(s) created successfully.", "3 faktur berhasil dibuat."},
+      {"0 invoice(s) created successfully.", "0 faktur berhasil dibuat."},
+      {"Date must be within 01-02-2026 and 28-02-2026.",
+       "Tanggal harus di antara 01-02-2026 dan 28-02-2026."},
+      {"From A to B to C", "Sampai B to C dari A"},
+      {"Closing rate for period 7 is not available. |Needed.",
+       "Kurs penutupan periode 7 tidak tersedia. |Diperlukan."},
+      {"Total Percentage is more than 100%", "Total Persentase lebih dari 100%"},
+      // Texts that do not fit a key read as they are.
+      {"3 invoice(s) created", "3 invoice(s) created"},
+      {"Date must be within 01-02-2026.", "Date must be within 01-02-2026."},
+      {"3 invoice(s) created successfully. Really", "3 invoice(s) created successfully. Really"},
+      {"%1 invoice(s) created successfully.", "%1 faktur berhasil dibuat."},
+      {"Cancel", "Batal"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(t.Translate(text), shown) << text;
+  t.SetLanguage(TranslatorClass::Language::English);
+  EXPECT_EQ(t.Translate("3 invoice(s) created successfully."),
+            "3 invoice(s) created successfully.");
+  t.Kill();
+  t.SetLanguage(TranslatorClass::Language::Indonesian);
+  EXPECT_EQ(t.Translate("3 invoice(s) created successfully."),
+            "3 invoice(s) created successfully.");
+}
+
 TEST(TranslatorClass, ATableThatDoesNotHoldItsCountAddsNothing) {
   struct Case {
     std::vector<std::byte> table;
