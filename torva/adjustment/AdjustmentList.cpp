@@ -209,9 +209,8 @@ class AdjustmentList : public DocumentListWindow {
   void ShowAllocate(bool readRow) {
     const DocumentListRow& row = Row();
     if (readRow) {
-      allocateShown_ = !row.none && row.headerFound && Period().found &&
-                       Period().apStatus == 0 && RPT().Approved == 1 &&
-                       !HasAllocationFrom(core::Clip(RPT().TrNo.View()), 0);
+      allocateShown_ = !row.none && row.headerFound && Period().found && Period().apStatus == 0 &&
+                       RPT().Approved == 1 && !HasAllocationFrom(core::Clip(RPT().TrNo.View()), 0);
     }
     Window()["?ALLOCATE"].SetHidden(!allocateShown_);
   }

@@ -87,18 +87,19 @@ std::string PostedStatementJournal() {
 bool RefuseUnpostOfStatementJournals(const char* caption) {
   std::string journal = PostedStatementJournal();
   if (journal.empty()) return false;
-  runtime::Message("Error : Cannot unpost because paid invoice computer generated journal in "
-                   "G/L no. " +
-                       journal + " has been posted.",
-                   caption, runtime::icon::kHand);
+  runtime::Message(
+      "Error : Cannot unpost because paid invoice computer generated journal in "
+      "G/L no. " +
+          journal + " has been posted.",
+      caption, runtime::icon::kHand);
   return true;
 }
 
 bool RefuseUnpostOfPostedJournals(const char* caption) {
   if (JournalPosted(core::Clip(RPT().TrNo.View()))) {
     runtime::Message(
-        "Error : Cannot unpost because computer generated journal in G/L has been posted.",
-        caption, runtime::icon::kHand);
+        "Error : Cannot unpost because computer generated journal in G/L has been posted.", caption,
+        runtime::icon::kHand);
     return true;
   }
   return RefuseUnpostOfStatementJournals(caption);

@@ -2,9 +2,9 @@
 // What the module's document lists do around the posting dialog: whether the company
 // posts without journals, the checks every posting from a list passes first (the entity's
 // system error account, the closing rate of the previous period), whether a journal of
-// the ledger is already posted (the document's own, the statement allocations'), and the store of one state flag of the highlighted header
-// with the login that changed it. On the window's thread, with the document in the
-// RPTransHdr buffer.
+// the ledger is already posted (the document's own, its statement allocations'), and
+// the store of one state flag of the highlighted header with the login that changed it.
+// On the window's thread, with the document in the RPTransHdr buffer.
 
 #include <string_view>
 
