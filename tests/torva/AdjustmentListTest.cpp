@@ -553,8 +553,8 @@ TEST_P(AdjustmentListTest, ApproveRunsTheCreditChecksInTheirOrderThenTicksTheLog
 
 // The debit list's own.
 
-// "A&llocate" for an approved debit adjustment that has no allocation made in its form;
-// it opens the document's allocations, and the list stands as it was after them.
+// "A&llocate" for an approved debit adjustment, in an open period, that has no allocation
+// made in its form; it opens the document's allocations, and the list stands as it was after them.
 TEST_P(AdjustmentListTest, AllocateOffersTheAllocationsOfAnApprovedDebitNotAllocatedInItsForm) {
   if (!Ready()) return;
   Use(kDebit);
@@ -579,6 +579,10 @@ TEST_P(AdjustmentListTest, AllocateOffersTheAllocationsOfAnApprovedDebitNotAlloc
       Sql("update DBA.RPTrHdrApproval set Approved = 1 where Sys = " + std::to_string(Sys(n)));
     Expect(Choose(n) + "    expect ?ALLOCATE " + c.state + "\n    close\n");
   }
+  // In a period closed for A/P nothing is allocated from the list.
+  Sql("update DBA.PXPeriod set AP_Status = 1 where PeriodID = 2");
+  Expect(Choose(1) + "    expect ?ALLOCATE hidden\n    close\n");
+  Sql("update DBA.PXPeriod set AP_Status = 0 where PeriodID = 2");
   Expect(Choose(1) + "    press ?ALLOCATE\n  window \"Invoice to pay\"\n" +
          "    expect ?RPT:NetAmt \"110.00\"\n    expect ?List rows 0\n    press ?Close\n" + list_ +
          "    expect ?ALLOCATE visible\n    close\n");
