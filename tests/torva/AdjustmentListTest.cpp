@@ -181,6 +181,8 @@ TEST_P(AdjustmentListTest, EachTabListsTheAdjustmentsOfItsTypesWithTheirContraAc
              code +
              " and c.\"LoginID\" = "
              "'CLERK       ' AND b.System_=1"));
+    // The form opened next finds the list's kind.
+    EXPECT_EQ(quarn::GLO_TransCode(), kind.transCode);
     Sql("delete from DBA.RPTransHdr where Sys = " + std::to_string(Sys(5)));
   });
 }
