@@ -2,9 +2,12 @@
 // its first local supplier on the contra account 6-1200, split over both of the account's
 // cost-centre numbers, asking for a couple credit adjustment to the next local supplier
 // with the couple's two instalments; it waits for the clerk under the approval set of
-// the entity's debit notes. Its number follows the debit notes the books drew.
+// the entity's debit notes. Its number follows the debit notes the books drew. And the
+// printouts of the debit adjustment list's buttons.
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "demo/DemoAccounts.h"
 #include "demo/DemoCompany.h"
@@ -112,9 +115,21 @@ server::Status WriteCoupleSchedule(const quarn::RPTransHdr& document) {
   return server::Status::Ok();
 }
 
+// The debit adjustment list's printouts: the debit note on its five forms and the
+// reprint.
+constexpr std::array<std::pair<const char*, const char*>, 6> kListForms{{
+    {"1000016", "Print"},
+    {"1000016R", "Reprint"},
+    {"1000017", "Debit Note"},
+    {"1000018", "Claim"},
+    {"1000019", "Tax Form"},
+    {"1000020", "Copy"},
+}};
+
 }  // namespace
 
 server::Status WriteDebitAdjustments() {
+  if (server::Status s = WriteListPrintouts("AP_DebitNote.rpt", kListForms); !s) return s;
   const DemoEntity& entity = kEntities[0];
   if (server::Status s = WriteApprovalSet(entity); !s) return s;
   auto [own, couple] = LocalSuppliers();

@@ -71,7 +71,7 @@ TEST(MenuTable, TheModuleOffersItsDocumentListsUnderTransactions) {
     std::vector<std::string> transactions;
     for (const host::OfferedMenu& menu : host::OfferedMenus((*session)->Exports()))
       if (menu.menu == host::Menu::Transactions) transactions = Names(menu);
-    for (const char* list : {"TAPPURCHASEINVOICE", "TAPCREDITNOTE", "TAPPAYMENT"}) {
+    for (const char* list : {"TAPPURCHASEINVOICE", "TAPCREDITNOTE", "TAPDEBITNOTE", "TAPPAYMENT"}) {
       EXPECT_NE(std::find(transactions.begin(), transactions.end(), list), transactions.end())
           << list;
     }

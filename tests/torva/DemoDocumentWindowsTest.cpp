@@ -42,6 +42,12 @@ class DemoDocumentWindowsTest : public torvatest::DemoBooksTest {
     quarn::RPT().Sys = std::stoi(sys);
     ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
   }
+  // One report printed, showing the document's number.
+  static void ExpectPrinted(const std::string& number) {
+    ASSERT_EQ(report::ReportOutput::Shared().Records().size(), 1u);
+    EXPECT_NE(testsupport::PdfText(report::ReportOutput::Shared().Records()[0].file).find(number),
+              std::string::npos);
+  }
 };
 
 TEST_P(DemoDocumentWindowsTest, TheSchedulesOfAnInvoiceAndOfADebitNoteShowTheirInstalments) {
@@ -181,9 +187,7 @@ TEST_P(DemoDocumentWindowsTest, TheInvoiceListOpensOnTheMonthsInvoicesAndPrintsO
        "  choose ?LIST \"" + number + "\"\n  expect ?LIST selected 1\n"
        "  expect ?PRINT text \"Print\"\n  expect ?PRINT2_ text \"Invoice\"\n"
        "  press ?PRINT\n  close\n");
-  ASSERT_EQ(report::ReportOutput::Shared().Records().size(), 1u);
-  EXPECT_NE(testsupport::PdfText(report::ReportOutput::Shared().Records()[0].file).find(number),
-            std::string::npos);
+  ExpectPrinted(number);
 }
 
 // The month's credit adjustments at JKT: the one waiting for approval is approved by the
@@ -219,9 +223,35 @@ TEST_P(DemoDocumentWindowsTest, TheCreditAdjustmentListPostsTheSplitAdjustmentAn
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.GLTRDtlCC where JournalNo = '" + split +
                             "'"),
             "3");
-  ASSERT_EQ(report::ReportOutput::Shared().Records().size(), 1u);
-  EXPECT_NE(testsupport::PdfText(report::ReportOutput::Shared().Records()[0].file).find(posted),
-            std::string::npos);
+  ExpectPrinted(posted);
+}
+
+// The month's debit adjustments at JKT show in their list: the approved one, not yet
+// allocated in its form, offers Allocate; posted from the list, it prints with its number.
+TEST_P(DemoDocumentWindowsTest, TheDebitAdjustmentListPostsTheMonthsDebitNoteAndPrintsIt) {
+  const std::string debits =
+      " from DBA.RPTransHdr H where SiteID = 'JKT' and PeriodID = 2 and TransCode = 32";
+  std::string count = PassThroughRows("select count(*)" + debits);
+  std::string approved =
+      PassThroughRows("select min(TrNo)" + debits + " and Approved = 1 and Posted = 0");
+  ASSERT_NE(count, "0");
+  ASSERT_NE(approved, "");
+  Play(&torva::TAPDEBITNOTE,
+       "window \"AP Debit Note\"\n"
+       "  expect ?LIST rows " + count + "\n"
+       "  choose ?LIST \"" + approved + "\"\n  expect ?ALLOCATE visible\n"
+       "  expect ?POST text \"Post\"\n  press ?POST\n"
+       "window \"Determine G/L Batch ID\"\n"
+       "  set ?LOC:BatchDescription \"AP postings of the month\"\n  press ?OK\n"
+       "window \"AP Debit Note\"\n"
+       "  expect ?POST text \"Unpost\"\n"
+       "  expect ?PRINT text \"Print\"\n  expect ?PRINT2_ text \"Debit Note\"\n"
+       "  press ?PRINT\n  close\n");
+  EXPECT_EQ(PassThroughRows("select Posted" + debits + " and TrNo = '" + approved + "'"), "1");
+  EXPECT_NE(PassThroughRows("select count(*) from DBA.GLTRDtl where JournalNo = '" + approved +
+                            "'"),
+            "0");
+  ExpectPrinted(approved);
 }
 
 TORVA_FOR_EACH_ENGINE(DemoDocumentWindowsTest);

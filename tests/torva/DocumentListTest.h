@@ -1,6 +1,6 @@
 #pragma once
-// The fixture of the AP document lists' tests (purchase invoices, payments, credit
-// adjustments), on the payment windows' books: the list played by the scripted driver
+// The fixture of the AP document lists' tests (purchase invoices, payments, credit and
+// debit adjustments), on the payment windows' books: the list played by the scripted driver
 // under its window caption, the rows of its printouts (each report with its file and
 // label, its parameters naming the highlighted header or, for a batch report, the batch
 // print's work row), the approval rows ticked, and the Void every such list asks before
@@ -27,8 +27,13 @@ class DocumentListTest : public PaymentWindowTest {
   };
 
   // The list under test: its window's caption and its procedure.
-  DocumentListTest(std::string caption, void (*procedure)())
-      : list_("  window \"" + caption + "\"\n"), procedure_(procedure) {}
+  DocumentListTest(std::string caption, void (*procedure)()) { UseList(caption, procedure); }
+
+  // Another list under test, for a fixture whose lists share their tests.
+  void UseList(const std::string& caption, void (*procedure)()) {
+    list_ = "  window \"" + caption + "\"\n";
+    procedure_ = procedure;
+  }
 
   void SetUp() override {
     PaymentWindowTest::SetUp();
@@ -167,7 +172,7 @@ class DocumentListTest : public PaymentWindowTest {
     EXPECT_EQ(Column("TrManualRef", sys), "Changed elsewhere");
   }
 
-  const std::string list_;  // the script's line that names the list's window
+  std::string list_;  // the script's line that names the list's window
   void (*procedure_)();
   std::unique_ptr<testsupport::ScriptPlayer> player_;
 };

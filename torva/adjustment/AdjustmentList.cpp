@@ -1,5 +1,6 @@
 #include "torva/adjustment/AdjustmentList.h"
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -7,6 +8,7 @@
 
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RunWindow.h"
+#include "platform/core/Text.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/WindowCounts.h"
@@ -17,7 +19,10 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/DocumentList.h"
 #include "torva/frame/DocumentListUpdate.h"
+#include "torva/payment/AllocatedWindows.h"
+#include "torva/payment/PaymentApproval.h"
 #include "torva/posting/DocumentListWindow.h"
+#include "torva/posting/ListPosting.h"
 #include "torva/settings/APDefaults.h"
 
 namespace torva {
@@ -47,10 +52,18 @@ ListProfile MakeProfile(const AdjustmentListKind& kind) {
                                                     ReadColumn("APS4:FormSetID"),
                                                     ReadColumn("GLC7:COAID")});
   browse.joins.push_back({.key = "GLC7:KEY1", .alias = "GLC7", .linkingFields = {"RPT:COAID"}});
+  RightsProfile rights = DocumentRightsProfile(kind.procedure, {});
+  if (kind.priceHidesSort) {
+    for (Right& right : rights.rights) {
+      if (right.name != "Price") continue;
+      right.controls = {"?QRBSORTPROMPT", "?SORTLIST", "?SORTBUTTON"};
+      right.effect = accesslib::RightEffect::Hidden;
+    }
+  }
   return ListProfile{
       .procedure = kind.procedure,
       .resource = kind.resource,
-      .rights = DocumentRightsProfile(kind.procedure, {}),
+      .rights = std::move(rights),
       .files = {"DUMMYTOTALS", "PXFORM", "PXPERIOD", "PX_PRINTBUTTONPARAMETER", "RPTRHDRAPPROVAL",
                 "PXAPPROVALSETDTL", "GLTRHDR", "PXENTITY", "GLCOA", "RPPMTSCH", "PXSETUP",
                 "GLCOSTCENTER"},
@@ -98,6 +111,7 @@ class AdjustmentList : public DocumentListWindow {
     BindName("GLC7:Code", &quarn::GLC7().Code);
     BindName("GLC7:LongDesc", &quarn::GLC7().LongDesc);
     OnDocumentButtons([this] { Approve(); });
+    if (kind.allocated) OnButton("?ALLOCATE", [this] { Allocate(); });
   }
 
   int Kill() override {
@@ -116,7 +130,9 @@ class AdjustmentList : public DocumentListWindow {
       Refresh();
     }
     int field = Window().Field();
-    FollowDocumentState(field == Control("?LIST") || field == 0);
+    bool readRow = field == Control("?LIST") || field == 0;
+    FollowDocumentState(readRow);
+    if (kind_.allocated) ShowAllocate(readRow);
   }
 
   quarn::BrowseSetUp SetUpOf(size_t index) override {
@@ -134,6 +150,11 @@ class AdjustmentList : public DocumentListWindow {
     quarn::MYACCESSECURITY(1, kind_.procedure);
     LoadAPDefaults();
     otherRefShown_ = quarn::GETCONFIG(kind_.otherRefSetting, "G", "G", "0") != "0";
+    // The list's Approve and the form it opens follow the company's allocation rule.
+    if (kind_.allocated) {
+      quarn::GLO_APMustAllocateAdj() = static_cast<core::SHORT>(
+          std::atoi(quarn::GETCONFIG("AP_MustAllocateAdj", "G", "G", "0").c_str()));
+    }
     ShowPrintLabels();
     runtime::Window& w = Window();
     w["?LIST"].SetIconName(1, "~ ");
@@ -152,6 +173,15 @@ class AdjustmentList : public DocumentListWindow {
     Window().Post(runtime::event::kNewSelection, Control("?LIST"));
   }
 
+  // Past the list's own journal check: with allocations, also the journals of those made
+  // from the supplier statement, and without journals the document's own, as the
+  // database would refuse to take them back.
+  bool MayUnpost() override {
+    if (!kind_.allocated) return true;
+    return PostWithoutJournal() ? !RefuseUnpostOfPostedJournals(kind_.unpostCaption)
+                                : !RefuseUnpostOfStatementJournals(kind_.unpostCaption);
+  }
+
  private:
   // The "Other Ref." column only when the kind's setting asks for it, the net amount only
   // with the Price right, in the picture the settings give.
@@ -167,12 +197,31 @@ class AdjustmentList : public DocumentListWindow {
   void Approve() {
     InvoiceApprovalHooks hooks{
         .storeHeader = [] { classlib::FileManager::ForFile("RPTRANSHDR").Update(); },
-        .headerTransaction = kind_.headerTransaction};
+        .headerTransaction = kind_.headerTransaction,
+        // A debit adjustment asks for its couple by naming the credit type and supplier.
+        .coupleRequested = [] { return !RPT().PriceID.IsBlank() && !RPT().CustSellTo.IsBlank(); }};
     ApproveFromList(ApproverNo(), GroupNo(), hooks, kind_.approval);
     Refresh();
   }
 
+  // "A&llocate" for an approved document, in an open period, that has no allocation made
+  // in its form yet; the flag is read again with the row.
+  void ShowAllocate(bool readRow) {
+    const DocumentListRow& row = Row();
+    if (readRow) {
+      allocateShown_ = !row.none && row.headerFound && Period().found && Period().apStatus == 0 &&
+                       RPT().Approved == 1 && !HasAllocationFrom(core::Clip(RPT().TrNo.View()), 0);
+    }
+    Window()["?ALLOCATE"].SetHidden(!allocateShown_);
+  }
+
+  void Allocate() {
+    TAP_ALLOCATED2();
+    Reset(false);
+  }
+
   const AdjustmentListKind& kind_;
+  bool allocateShown_ = false;
   bool otherRefShown_ = false;
   bool afterUpdate_ = false;  // the update form just closed
 };

@@ -3,7 +3,7 @@
 // resource, its rights key, its TransCode and update form, the setting of its "Other
 // Ref." column, its printouts, its unpost caption and the steps of its Approve) and the
 // list run from it. The credit adjustment list is one kind; the debit adjustment list
-// the other. On the calling thread, with its record buffers.
+// the other, which allocates its documents. On the calling thread, with its record buffers.
 
 #include <string_view>
 
@@ -23,6 +23,11 @@ struct AdjustmentListKind {
   const char* unpostCaption;           // "Unposting AP Credit Note"
   DocumentPrintouts printouts;
   InvoiceApprovalProfile approval;  // the list's Approve, its steps in their order
+  // The kind's documents are allocated to invoices: "A&llocate" for an approved one not
+  // yet allocated in its form, and Unpost refused, with or without journals, while its
+  // journal or the journal of an allocation made from the supplier statement is posted.
+  bool allocated = false;
+  bool priceHidesSort = false;  // without the Price right the sort controls are hidden too
 };
 
 // Runs the list of the kind.

@@ -17,4 +17,7 @@ void fAPDebitNote(core::SHORT parameter);
 // The list of the credit adjustments of the login's context.
 void TAPCREDITNOTE();
 
+// The list of the debit adjustments of the login's context.
+void TAPDEBITNOTE();
+
 }  // namespace torva

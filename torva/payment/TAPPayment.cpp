@@ -157,17 +157,7 @@ class PaymentList : public DocumentListWindow {
     Browse().Reset(1);
   }
 
-  bool MayUnpost() override {
-    if (std::string journal; StatementJournalPosted(journal)) {
-      runtime::Message(
-          "Error : Cannot unpost because paid invoice computer generated journal in "
-          "G/L no. " +
-              journal + " has been posted.",
-          kUnpostCaption, runtime::icon::kHand);
-      return false;
-    }
-    return true;
-  }
+  bool MayUnpost() override { return !RefuseUnpostOfStatementJournals(kUnpostCaption); }
 
  private:
   // The "Other Ref." column only when the setting asks for it, the net amount only with
@@ -257,27 +247,6 @@ class PaymentList : public DocumentListWindow {
         break;
     }
     Refresh();
-  }
-
-  // The first posted exchange journal of an allocation made from the supplier statement;
-  // the allocations made in the form are booked with the payment's own journal.
-  static bool StatementJournalPosted(std::string& journalNo) {
-    classlib::FileManager& allocations = classlib::FileManager::ForFile("RPPMTALLOCATION");
-    quarn::RPPmtAllocation& row = quarn::PMA();
-    std::string trNo(core::Clip(RPT().TrNo.View()));
-    records::ClearRecord(row);
-    row.TrNo.AssignCut(trNo);
-    allocations.SetFromBuffer("PMA:FK_RPTR");
-    while (allocations.Next() == classlib::kNoError && core::Clip(row.TrNo.View()) == trNo) {
-      if (row.FromMovt != 1 || row.GLJournalNo.IsBlank()) continue;
-      std::string journal(core::Clip(row.GLJournalNo.View()));
-      if (!JournalPosted(journal)) continue;
-      core::STRING<15> shown;
-      shown.AssignCut(journal);
-      journalNo = shown.View();
-      return true;
-    }
-    return false;
   }
 
   void Allocate() {

@@ -103,6 +103,8 @@ class DocumentListWindow : public ListWindow {
   void FollowDocumentState(bool readRow);
   virtual void ShowColumns(bool /*netAmountShown*/) {}
   const ListPeriod& Period() const { return period_; }
+  // The highlighted document as the last FollowDocumentState read it.
+  const DocumentListRow& Row() const { return row_; }
   // The login's place in the highlighted document's chain, as it was when highlighted.
   core::SHORT ApproverNo() const { return approverNo_; }
   core::BYTE GroupNo() const { return groupNo_; }

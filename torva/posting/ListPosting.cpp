@@ -60,6 +60,51 @@ bool JournalPosted(std::string_view journalNo) {
          journal.Posted == 1;
 }
 
+namespace {
+
+// The first posted exchange journal of the highlighted document's allocations made from
+// the supplier statement, in its 15 characters; empty when there is none.
+std::string PostedStatementJournal() {
+  classlib::FileManager& allocations = classlib::FileManager::ForFile("RPPMTALLOCATION");
+  quarn::RPPmtAllocation& row = quarn::PMA();
+  std::string trNo(core::Clip(RPT().TrNo.View()));
+  records::ClearRecord(row);
+  row.TrNo.AssignCut(trNo);
+  allocations.SetFromBuffer("PMA:FK_RPTR");
+  while (allocations.Next() == classlib::kNoError && core::Clip(row.TrNo.View()) == trNo) {
+    if (row.FromMovt != 1 || row.GLJournalNo.IsBlank()) continue;
+    std::string journal(core::Clip(row.GLJournalNo.View()));
+    if (!JournalPosted(journal)) continue;
+    core::STRING<15> shown;
+    shown.AssignCut(journal);
+    return std::string(shown.View());
+  }
+  return {};
+}
+
+}  // namespace
+
+bool RefuseUnpostOfStatementJournals(const char* caption) {
+  std::string journal = PostedStatementJournal();
+  if (journal.empty()) return false;
+  runtime::Message(
+      "Error : Cannot unpost because paid invoice computer generated journal in "
+      "G/L no. " +
+          journal + " has been posted.",
+      caption, runtime::icon::kHand);
+  return true;
+}
+
+bool RefuseUnpostOfPostedJournals(const char* caption) {
+  if (JournalPosted(core::Clip(RPT().TrNo.View()))) {
+    runtime::Message(
+        "Error : Cannot unpost because computer generated journal in G/L has been posted.", caption,
+        runtime::icon::kHand);
+    return true;
+  }
+  return RefuseUnpostOfStatementJournals(caption);
+}
+
 void StoreHeaderFlag(HeaderFlag flag, int value) {
   classlib::FileManager& headers = classlib::FileManager::ForFile("RPTRANSHDR");
   if (ReadByKey(headers, "RPT:PK") != classlib::kNoError) return;
