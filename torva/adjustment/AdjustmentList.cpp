@@ -1,8 +1,5 @@
 #include "torva/adjustment/AdjustmentList.h"
 
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
 
 #include "platform/classlib/FileManager.h"
@@ -16,6 +13,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/DocumentList.h"
+#include "torva/frame/OncePerKind.h"
 #include "torva/frame/DocumentListUpdate.h"
 #include "torva/posting/DocumentListWindow.h"
 #include "torva/settings/APDefaults.h"
@@ -68,22 +66,15 @@ struct Profiles {
   DocumentListProfile list;
 };
 
-// Made once per kind; they live as long as the program, as the frame keeps references to
-// them while a window runs.
 const Profiles& ProfilesOf(const AdjustmentListKind& kind) {
-  static std::mutex guard;
-  static std::map<const AdjustmentListKind*, std::unique_ptr<Profiles>> made;
-  std::lock_guard lock(guard);
-  std::unique_ptr<Profiles>& profiles = made[&kind];
-  if (!profiles) {
-    profiles.reset(new Profiles{MakeProfile(kind),
-                                {.transCode = kind.transCode,
-                                 .printouts = kind.printouts,
-                                 .unpostCaption = kind.unpostCaption,
-                                 .tabbed = true,
-                                 .icons = kIcons}});
-  }
-  return *profiles;
+  return OncePerKind<Profiles>(kind, [&kind] {
+    return Profiles{MakeProfile(kind),
+                    {.transCode = kind.transCode,
+                     .printouts = kind.printouts,
+                     .unpostCaption = kind.unpostCaption,
+                     .tabbed = true,
+                     .icons = kIcons}};
+  });
 }
 
 class AdjustmentList : public DocumentListWindow {
@@ -100,46 +91,27 @@ class AdjustmentList : public DocumentListWindow {
     OnDocumentButtons([this] { Approve(); });
   }
 
-  int Kill() override {
-    quarn::SETCOUNTWINDOW(0);
-    quarn::MYACCESSECURITY(2, kind_.procedure);
-    return DocumentListWindow::Kill();
-  }
+  int Kill() override { return KillDocumentList(kind_.procedure); }
 
  protected:
   // The period rule goes first, so that a button it disables does not act.
   void BeforeListEvent() override { FollowPeriodRule(); }
 
   void AfterListEvent() override {
-    if (afterUpdate_) {
-      afterUpdate_ = false;
-      Refresh();
-    }
+    if (FormClosed()) Refresh();
     int field = Window().Field();
     FollowDocumentState(field == Control("?LIST") || field == 0);
   }
 
   quarn::BrowseSetUp SetUpOf(size_t index) override {
-    quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
-    setUp.globalFilter = TabFilter();
-    setUp.form = [this] {
-      DocumentListUpdate(kind_.transCode, kind_.form);
-      afterUpdate_ = true;
-    };
-    return setUp;
+    return HeaderFormSetUp(index, TabFilter(), kind_.form);
   }
 
   int OpenedList() override {
-    quarn::SETCOUNTWINDOW(1);
-    quarn::MYACCESSECURITY(1, kind_.procedure);
-    LoadAPDefaults();
+    OpenedDocumentList(kind_.procedure);
     otherRefShown_ = quarn::GETCONFIG(kind_.otherRefSetting, "G", "G", "0") != "0";
     ShowPrintLabels();
-    runtime::Window& w = Window();
-    w["?LIST"].SetIconName(1, "~ ");
-    w["?LIST"].SetIconName(2, "~Print.ico");
-    w["?LIST"].SetIconName(3, "~Wizcncl.ico");
-    w["?LIST"].SetIconName(4, "~yes3.ico");
+    ShowStatusIconNames();
     Browse().SetSortColumn(7);  // by date first
     FollowPeriodRule();
     FollowDocumentState(false);
@@ -174,7 +146,6 @@ class AdjustmentList : public DocumentListWindow {
 
   const AdjustmentListKind& kind_;
   bool otherRefShown_ = false;
-  bool afterUpdate_ = false;  // the update form just closed
 };
 
 }  // namespace

@@ -110,11 +110,7 @@ class PaymentList : public DocumentListWindow {
     OnButton("?ALLOCATE", [this] { Allocate(); });
   }
 
-  int Kill() override {
-    quarn::SETCOUNTWINDOW(0);
-    quarn::MYACCESSECURITY(2, "TAPPayment");
-    return DocumentListWindow::Kill();
-  }
+  int Kill() override { return KillDocumentList("TAPPayment"); }
 
  protected:
   void AfterListEvent() override {
@@ -130,9 +126,7 @@ class PaymentList : public DocumentListWindow {
   }
 
   int OpenedList() override {
-    quarn::SETCOUNTWINDOW(1);
-    quarn::MYACCESSECURITY(1, "TAPPayment");
-    LoadAPDefaults();
+    OpenedDocumentList("TAPPayment");
     otherRefShown_ = quarn::GETCONFIG("OtherRef_AP_Payment", "G", "G", "0") != "0";
     quarn::GLO_APMustAllocatePmt() = static_cast<core::SHORT>(
         std::atoi(quarn::GETCONFIG("AP_MustAllocate", "G", "G", "0").c_str()));
@@ -157,17 +151,7 @@ class PaymentList : public DocumentListWindow {
     Browse().Reset(1);
   }
 
-  bool MayUnpost() override {
-    if (std::string journal; StatementJournalPosted(journal)) {
-      runtime::Message(
-          "Error : Cannot unpost because paid invoice computer generated journal in "
-          "G/L no. " +
-              journal + " has been posted.",
-          kUnpostCaption, runtime::icon::kHand);
-      return false;
-    }
-    return true;
-  }
+  bool MayUnpost() override { return !StatementJournalRefusesUnpost(kUnpostCaption); }
 
  private:
   // The "Other Ref." column only when the setting asks for it, the net amount only with
@@ -177,10 +161,7 @@ class PaymentList : public DocumentListWindow {
     std::string format = DocumentListFormat(kColumnWidths, otherRefShown_, price, "");
     runtime::Window& w = Window();
     w["?LIST"].SetFormat(format);
-    w["?LIST"].SetIconName(1, "~ ");
-    w["?LIST"].SetIconName(2, "~Print.ico");
-    w["?LIST"].SetIconName(3, "~Wizcncl.ico");
-    w["?LIST"].SetIconName(4, "~yes3.ico");
+    ShowStatusIconNames();
   }
 
   PaymentRights CurrentRights() {
@@ -257,27 +238,6 @@ class PaymentList : public DocumentListWindow {
         break;
     }
     Refresh();
-  }
-
-  // The first posted exchange journal of an allocation made from the supplier statement;
-  // the allocations made in the form are booked with the payment's own journal.
-  static bool StatementJournalPosted(std::string& journalNo) {
-    classlib::FileManager& allocations = classlib::FileManager::ForFile("RPPMTALLOCATION");
-    quarn::RPPmtAllocation& row = quarn::PMA();
-    std::string trNo(core::Clip(RPT().TrNo.View()));
-    records::ClearRecord(row);
-    row.TrNo.AssignCut(trNo);
-    allocations.SetFromBuffer("PMA:FK_RPTR");
-    while (allocations.Next() == classlib::kNoError && core::Clip(row.TrNo.View()) == trNo) {
-      if (row.FromMovt != 1 || row.GLJournalNo.IsBlank()) continue;
-      std::string journal(core::Clip(row.GLJournalNo.View()));
-      if (!JournalPosted(journal)) continue;
-      core::STRING<15> shown;
-      shown.AssignCut(journal);
-      journalNo = shown.View();
-      return true;
-    }
-    return false;
   }
 
   void Allocate() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/classlib/FileManager.h"
+#include "platform/core/FieldTypes.h"
 #include "platform/core/Text.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
@@ -23,7 +24,7 @@ bool PostWithoutJournal() {
   return quarn::GETCONFIG("QEV_AP_PostWithoutJurnal", "G", "G", "0") != "0";
 }
 
-bool PostingChecksPass() {
+bool SystemErrorAccountSet() {
   quarn::PXEntity& entity = quarn::PXE();
   records::ClearRecord(entity);
   entity.EntityID = RPT().EntityID;
@@ -37,6 +38,11 @@ bool PostingChecksPass() {
       return false;
     }
   }
+  return true;
+}
+
+bool PostingChecksPass() {
+  if (!SystemErrorAccountSet()) return false;
   ListPeriod period = ReadListPeriod();
   if (period.found && quarn::PXP().BeginningPeriod != 1) {
     core::LONG rate = quarn::QueryCount("select ClosingRateID from DBA.PXPeriod where PeriodID = " +
@@ -58,6 +64,28 @@ bool JournalPosted(std::string_view journalNo) {
   return ReadByKey(classlib::FileManager::ForFile("GLTRHDR"), "GLT6:INDEX_1") ==
              classlib::kNoError &&
          journal.Posted == 1;
+}
+
+bool StatementJournalRefusesUnpost(const char* caption) {
+  classlib::FileManager& allocations = classlib::FileManager::ForFile("RPPMTALLOCATION");
+  quarn::RPPmtAllocation& row = quarn::PMA();
+  std::string trNo(core::Clip(RPT().TrNo.View()));
+  records::ClearRecord(row);
+  row.TrNo.AssignCut(trNo);
+  allocations.SetFromBuffer("PMA:FK_RPTR");
+  while (allocations.Next() == classlib::kNoError && core::Clip(row.TrNo.View()) == trNo) {
+    if (row.FromMovt != 1 || row.GLJournalNo.IsBlank()) continue;
+    std::string journal(core::Clip(row.GLJournalNo.View()));
+    if (!JournalPosted(journal)) continue;
+    core::STRING<15> shown;
+    shown.AssignCut(journal);
+    runtime::Message(
+        "Error : Cannot unpost because paid invoice computer generated journal in G/L no. " +
+            std::string(shown.View()) + " has been posted.",
+        caption, runtime::icon::kHand);
+    return true;
+  }
+  return false;
 }
 
 void StoreHeaderFlag(HeaderFlag flag, int value) {

@@ -18,6 +18,15 @@ bool PostWithoutJournal();
 // first that fails shows its refusal.
 bool PostingChecksPass();
 
+// The entity's system error account is an account of the chart (a missing entity
+// passes); else the refusal is shown.
+bool SystemErrorAccountSet();
+
+// A journal of one of the document's own allocations made from the supplier statement is
+// posted in the ledger: the refusal is shown under the caption and true comes back. The
+// allocations made in a form are booked with the document's own journal.
+bool StatementJournalRefusesUnpost(const char* caption);
+
 // The ledger's journal of this number exists and is posted.
 bool JournalPosted(std::string_view journalNo);
 
