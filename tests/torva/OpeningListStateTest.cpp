@@ -4,9 +4,9 @@
 // rule through approval, posting and void, the payments' system types, and what each
 // missing right hides or disables.
 
-#include "torva/opening/OpeningListState.h"
-
 #include <gtest/gtest.h>
+
+#include "torva/opening/OpeningListState.h"
 
 namespace {
 
@@ -51,46 +51,91 @@ TEST(OpeningListStateTest, ThePeriodAndRowRulesOfBothKinds) {
     // insert, change, remove, post, unpost, void, approve, change no, print, reprint
     ButtonState expected[10];
   } cases[] = {
-      {"an open invoice in the opening period", Open(), kOpening, kInvoices,
+      {"an open invoice in the opening period",
+       Open(),
+       kOpening,
+       kInvoices,
        {kOn, kOn, kOn, kOff, kOff, kOn, kOn, kOn, kOn, kOff}},
-      {"an approved invoice", Approved(false), kOpening, kInvoices,
+      {"an approved invoice",
+       Approved(false),
+       kOpening,
+       kInvoices,
        {kOn, kOn, kOn, kOn, kOff, kOff, kOff, kOff, kOn, kOff}},
-      {"an approved and posted payment", Approved(true), kOpening, kPayments,
+      {"an approved and posted payment",
+       Approved(true),
+       kOpening,
+       kPayments,
        {kOn, kOn, kOn, kOff, kOn, kOff, kOff, kOff, kOn, kOff}},
-      {"a printed void invoice", {.voided = true, .printed = true}, kOpening, kInvoices,
+      {"a printed void invoice",
+       {.voided = true, .printed = true},
+       kOpening,
+       kInvoices,
        {kOn, kOn, kOn, kOff, kOff, kOff, kOff, kOff, kOff, kOff}},
-      {"a printed open invoice", {.printed = true}, kOpening, kInvoices,
+      {"a printed open invoice",
+       {.printed = true},
+       kOpening,
+       kInvoices,
        {kOn, kOn, kOn, kOff, kOff, kOn, kOff, kOn, kOff, kOn}},
-      {"the login's row already ticked", {.loginHasRow = true, .loginRowApproved = true},
-       kOpening, kInvoices, {kOn, kOn, kOn, kOff, kOff, kOn, kOff, kOn, kOn, kOff}},
-      {"a payment of a system type", {.approved = true, .systemType = true}, kOpening, kPayments,
+      {"the login's row already ticked",
+       {.loginHasRow = true, .loginRowApproved = true},
+       kOpening,
+       kInvoices,
+       {kOn, kOn, kOn, kOff, kOff, kOn, kOff, kOn, kOn, kOff}},
+      {"a payment of a system type",
+       {.approved = true, .systemType = true},
+       kOpening,
+       kPayments,
        {kOn, kOn, kOn, kOff, kOff, kOff, kOff, kOff, kOn, kOff}},
-      {"an invoice of a system type follows its state", {.approved = true, .systemType = true},
-       kOpening, kInvoices, {kOn, kOn, kOn, kOn, kOff, kOff, kOff, kOff, kOn, kOff}},
-      {"no rows", {.none = true}, kOpening, kInvoices,
+      {"an invoice of a system type follows its state",
+       {.approved = true, .systemType = true},
+       kOpening,
+       kInvoices,
+       {kOn, kOn, kOn, kOn, kOff, kOff, kOff, kOff, kOn, kOff}},
+      {"no rows",
+       {.none = true},
+       kOpening,
+       kInvoices,
        {kOn, kOn, kOn, kOff, kOff, kOff, kOff, kOff, kOff, kOff}},
-      {"the header gone", {.headerFound = false, .loginHasRow = true}, kOpening, kPayments,
+      {"the header gone",
+       {.headerFound = false, .loginHasRow = true},
+       kOpening,
+       kPayments,
        {kOn, kOn, kOn, kOff, kOff, kOff, kOn, kOff, kOff, kOff}},
-      {"a closed opening period keeps Change", Approved(false), kOpeningClosed, kInvoices,
+      {"a closed opening period keeps Change",
+       Approved(false),
+       kOpeningClosed,
+       kInvoices,
        {kOff, kOn, kOff, kOff, kOff, kOff, kOff, kOff, kOn, kOff}},
-      {"a later period: nothing entered", Approved(false), kLater, kInvoices,
+      {"a later period: nothing entered",
+       Approved(false),
+       kLater,
+       kInvoices,
        {kOff, kOff, kOff, kOn, kOff, kOff, kOff, kOff, kOn, kOff}},
-      {"a later closed period: no Post nor Unpost", Approved(true), kLaterClosed, kInvoices,
+      {"a later closed period: no Post nor Unpost",
+       Approved(true),
+       kLaterClosed,
+       kInvoices,
        {kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOn, kOff}},
-      {"a later closed period for payments", Approved(false), kLaterClosed, kPayments,
+      {"a later closed period for payments",
+       Approved(false),
+       kLaterClosed,
+       kPayments,
        {kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOff, kOn, kOff}},
-      {"no current period: only printing", {.approved = true, .printed = true}, kMissing,
-       kInvoices, {kOn, kOn, kOn, kOff, kOff, kOff, kOff, kOff, kOff, kOn}},
+      {"no current period: only printing",
+       {.approved = true, .printed = true},
+       kMissing,
+       kInvoices,
+       {kOn, kOn, kOn, kOff, kOff, kOff, kOff, kOff, kOff, kOn}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpeningListRights rights = kSupervisor;
     rights.changeNo = true;
     OpeningListButtons b = OpeningListState(c.row, c.period, rights, c.rules);
-    const ButtonState got[10] = {b.insert, b.change,  b.remove,   b.post,  b.unpost,
+    const ButtonState got[10] = {b.insert,  b.change,  b.remove,   b.post,  b.unpost,
                                  b.voiding, b.approve, b.changeNo, b.print, b.reprint};
-    const char* names[10] = {"insert",  "change",    "delete", "post",  "unpost",
-                             "void",    "approve",   "change no", "print", "reprint"};
+    const char* names[10] = {"insert", "change",  "delete",    "post",  "unpost",
+                             "void",   "approve", "change no", "print", "reprint"};
     for (int i = 0; i < 10; ++i) {
       EXPECT_EQ(got[i].visible, c.expected[i].visible) << names[i];
       EXPECT_EQ(got[i].enabled, c.expected[i].enabled) << names[i];
@@ -99,9 +144,17 @@ TEST(OpeningListStateTest, ThePeriodAndRowRulesOfBothKinds) {
 }
 
 TEST(OpeningListStateTest, MissingRightsHideOrDisableAndChangeNoFollowsEachKindsRule) {
-  OpeningListRights none{.insert = false, .change = false, .remove = false, .post = false,
-                         .unpost = false, .print = false, .reprint = false, .voiding = false,
-                         .changeNo = false, .approve = false, .supervisor = true};
+  OpeningListRights none{.insert = false,
+                         .change = false,
+                         .remove = false,
+                         .post = false,
+                         .unpost = false,
+                         .print = false,
+                         .reprint = false,
+                         .voiding = false,
+                         .changeNo = false,
+                         .approve = false,
+                         .supervisor = true};
   OpeningListButtons invoice = OpeningListState(Approved(false), kOpening, none, kInvoices);
   EXPECT_EQ(invoice.insert, kOff);
   EXPECT_EQ(invoice.change, kOff);

@@ -38,7 +38,9 @@ void DeletingForm() {
 class OpeningListTest : public torvatest::DocumentListTest {
  protected:
   OpeningListTest(std::string caption, void (*procedure)(), int kind)
-      : DocumentListTest(caption, procedure), kind_(kind), window_("  window \"" + caption + "\"\n") {}
+      : DocumentListTest(caption, procedure),
+        kind_(kind),
+        window_("  window \"" + caption + "\"\n") {}
 
   void SetUp() override {
     DocumentListTest::SetUp();
@@ -51,7 +53,11 @@ class OpeningListTest : public torvatest::DocumentListTest {
   // for the clerk's approval or, without it, approved.
   void Opening(long long sys, const std::string& number, bool waiting = true,
                const std::string& net = "1000") {
-    Add({.sys = sys, .trNo = number, .kind = kind_, .period = 1, .ratePeriod = 1,
+    Add({.sys = sys,
+         .trNo = number,
+         .kind = kind_,
+         .period = 1,
+         .ratePeriod = 1,
          .net = D(net.c_str())});
     if (waiting) Approver(sys, 1, ledgertest::kClerk);
   }
@@ -62,7 +68,8 @@ class OpeningListTest : public torvatest::DocumentListTest {
   std::string PostSteps(const std::string& number) const {
     return "    choose ?LIST \"" + number +
            "\"\n    press ?POST\n  window \"Determine G/L Batch ID\"\n"
-           "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n" + window_;
+           "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n" +
+           window_;
   }
   // The journals of the document's site and Sys.
   static std::string Journals(long long sys) {
@@ -87,7 +94,12 @@ class OpeningPaymentListTest : public OpeningListTest {
 TEST_P(OpeningInvoiceListTest, ListsTheInvoicesOfTheCurrentPeriodAndTheFormIsNotAvailableYet) {
   if (!Ready()) return;
   Opening(1, "OB-1");
-  Add({.sys = 2, .trNo = "PI-2", .kind = 1, .period = 1, .ratePeriod = 1, .net = D("50"),
+  Add({.sys = 2,
+       .trNo = "PI-2",
+       .kind = 1,
+       .period = 1,
+       .ratePeriod = 1,
+       .net = D("50"),
        .lines = {{"ITEM1", D("50")}}});
   Add({.sys = 3, .trNo = "PY-3", .kind = 12, .period = 1, .ratePeriod = 1, .net = D("50")});
   Add({.sys = 4, .trNo = "PI-4", .kind = 1, .period = 2, .ratePeriod = 2, .net = D("50")});
@@ -115,7 +127,12 @@ TEST_P(OpeningPaymentListTest, ListsThePaymentsWithTheSystemTypesWhichItNeitherP
       "('SYP', 'System payments', '1', 12, 0, 1)");
   Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('SYP', 'CLERK')");
   Opening(1, "OP-1");
-  Add({.sys = 2, .trNo = "OP-2", .kind = 12, .type = "SYP", .period = 1, .ratePeriod = 1,
+  Add({.sys = 2,
+       .trNo = "OP-2",
+       .kind = 12,
+       .type = "SYP",
+       .period = 1,
+       .ratePeriod = 1,
        .net = D("50")});
   Sql("update DBA.RPTransHdr set Approved = 1 where Sys = 2");
   Add({.sys = 3, .trNo = "OB-3", .kind = 1, .period = 1, .ratePeriod = 1, .net = D("50")});
@@ -140,10 +157,16 @@ TEST_P(OpeningInvoiceListTest, ApproveNeedsTheInstalmentsToAddUpAndANumberOfItsO
     const char* refusal;
   } cases[] = {
       {"600 and 400 against 1000.004", "1000.004", {"600", "400"}, "OB-", nullptr},
-      {"600 and 399.99", "1000", {"600", "399.99"}, "OB-",
+      {"600 and 399.99",
+       "1000",
+       {"600", "399.99"},
+       "OB-",
        "Access denied !|Amount is not fully scheduled."},
       {"no instalment", "1000", {}, "OB-", "Access denied !|Amount is not fully scheduled."},
-      {"a provisional number", "1000", {"1000"}, ":",
+      {"a provisional number",
+       "1000",
+       {"1000"},
+       ":",
        "Cannot approve document with malformed transaction number (:nnn...)."},
   };
   long long sys = 0;
@@ -184,12 +207,12 @@ TEST_P(OpeningPaymentListTest, ApproveRefusesAProvisionalNumberAndFollowsASequen
 TEST_P(OpeningInvoiceListTest, PostBooksTheLinelessInvoiceAndUnpostRemovesItsJournal) {
   if (!Ready()) return;
   Opening(1, "OB-1", false);
-  Expect(PostSteps("OB-1") +
-         "    expect ?POST disabled\n    expect ?UNPOST enabled\n    close\n");
+  Expect(PostSteps("OB-1") + "    expect ?POST disabled\n    expect ?UNPOST enabled\n    close\n");
   EXPECT_EQ(Column("Posted", 1), "1");
   EXPECT_EQ(Journals(1), "1");
-  Expect("    choose ?LIST \"OB-1\"\n    press ?UNPOST\n"
-         "    expect ?POST enabled\n    expect ?UNPOST disabled\n    close\n");
+  Expect(
+      "    choose ?LIST \"OB-1\"\n    press ?UNPOST\n"
+      "    expect ?POST enabled\n    expect ?UNPOST disabled\n    close\n");
   EXPECT_EQ(Column("Posted", 1), "0");
   EXPECT_EQ(Journals(1), "0");
   EXPECT_TRUE(Sent("NoResultCall DBA.RP_BatchUnPost_NO('S1',1,'CLERK       ')"));
@@ -305,8 +328,8 @@ TEST_P(OpeningInvoiceListTest, PrintAndReprintFollowTheSwitchTheFormSetAndTheUse
   Expect("    expect ?PRINT disabled\n    expect ?REPRINT enabled\n    close\n");
   // The switch takes the other form, and the user shows when both settings ask for it.
   Setting("QEV_UserLimited", "1");
-  ASSERT_TRUE(quarn::SETPRESERVED("AP", "CLERK", "Opening Balance Invoice", "1",
-                                  "AP Report Setting"));
+  ASSERT_TRUE(
+      quarn::SETPRESERVED("AP", "CLERK", "Opening Balance Invoice", "1", "AP Report Setting"));
   Setting("RPT_ShowUser", "1");
   Setting("RPT_ShowUserName", "0");
   Expect("    press ?REPRINT\n    close\n");

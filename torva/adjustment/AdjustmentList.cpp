@@ -6,7 +6,6 @@
 #include "platform/classlib/RunWindow.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
-#include "platform/quarn/WindowCounts.h"
 #include "platform/quarn/records/GL.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Event.h"
@@ -14,9 +13,7 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/DocumentList.h"
 #include "torva/frame/OncePerKind.h"
-#include "torva/frame/DocumentListUpdate.h"
 #include "torva/posting/DocumentListWindow.h"
-#include "torva/settings/APDefaults.h"
 
 namespace torva {
 namespace {

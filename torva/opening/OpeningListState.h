@@ -33,8 +33,8 @@ struct OpeningListRights {
 
 // What differs between the kinds.
 struct OpeningListRules {
-  bool systemTypes = false;       // a system type is neither posted, voided nor renumbered here
-  bool changeNoByRight = false;   // Change No follows the ChangeNo right, else supervisors only
+  bool systemTypes = false;         // a system type is neither posted, voided nor renumbered here
+  bool changeNoByRight = false;     // Change No follows the ChangeNo right, else supervisors only
   bool reprintGroupHidden = false;  // a missing Reprint hides its group, else its button
 };
 
@@ -52,7 +52,6 @@ void ApplyOpeningPeriodRule(const ListPeriod& period, OpeningListButtons& button
 // The whole state after an event: the row rule, the period rule, then the rights and the
 // Change No rule.
 OpeningListButtons OpeningListState(const OpeningListRow& row, const ListPeriod& period,
-                                    const OpeningListRights& rights,
-                                    const OpeningListRules& rules);
+                                    const OpeningListRights& rights, const OpeningListRules& rules);
 
 }  // namespace torva

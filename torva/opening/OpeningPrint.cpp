@@ -49,8 +49,8 @@ void PrintOpeningDocument(const OpeningPrintout& printout, core::SHORT printSwit
     runtime::Message(printout.missingForm, "Information", runtime::icon::kAsterisk);
   if (report.Open(reportFile)) {
     quarn::ConnectReport(report);
-    report.SetTextParameter(printSwitch == 0 ? "No_" : "@No", core::Clip(document.TrNo.View()),
-                            "", 0);
+    report.SetTextParameter(printSwitch == 0 ? "No_" : "@No", core::Clip(document.TrNo.View()), "",
+                            0);
     // Our report definitions read the document by its key.
     report.SetTextParameter("SiteID", core::Clip(document.SiteID.View()), "", 0);
     report.SetTextParameter("Sys", std::to_string(document.Sys), "", 0);

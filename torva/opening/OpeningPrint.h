@@ -14,12 +14,12 @@ struct RPTransHdr;
 namespace torva {
 
 struct OpeningPrintout {
-  core::LONG formNo;               // the form of the supplier's form set: 31, 51
-  const char* missingForm;         // the information given when the set has no such form
-  const char* defaultReports[2];   // print switch 0, any other
-  const char* title;               // "AP Purchase Invoice"
-  core::LONG permission;           // the last argument of the preview-and-print call
-  const char* switchKey;           // the print switch's key in section "AP Report Setting"
+  core::LONG formNo;              // the form of the supplier's form set: 31, 51
+  const char* missingForm;        // the information given when the set has no such form
+  const char* defaultReports[2];  // print switch 0, any other
+  const char* title;              // "AP Purchase Invoice"
+  core::LONG permission;          // the last argument of the preview-and-print call
+  const char* switchKey;          // the print switch's key in section "AP Report Setting"
 };
 
 // The login's print switch of the kind: from the per-login store or ".\PP.INI".
