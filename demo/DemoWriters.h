@@ -105,6 +105,11 @@ server::Status WriteDebitAdjustments();
 // The credit adjustments of the first entity's February: one waiting for the clerk's
 // approval, one approved and split over its account's cost centres, one posted.
 server::Status WriteCreditNotes();
+// The opening invoices and payments of the opening-balance period, approved, some posted.
+server::Status WriteOpeningDocuments();
+// The stored document posted into the AP posting batch by the administrator; `what`
+// names its kind in the failure ("credit adjustment").
+server::Status PostDocument(const quarn::RPTransHdr& document, std::string_view what);
 // The advance rounding write-off's item and settings.
 server::Status WriteAdvanceWriteOff();
 // The shipping cost of purchases: its item, the entities' set-up and an invoice that bills

@@ -10,11 +10,25 @@
 #include "demo/DemoLedger.h"
 #include "demo/DemoWriters.h"
 #include "platform/core/Text.h"
+#include "platform/quarn/records/RP.h"
 #include "server/Database.h"
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/SqlText.h"
 
 namespace demo {
+
+server::Status PostDocument(const quarn::RPTransHdr& document, std::string_view what) {
+  auto db = server::Database::Open();
+  if (!db) return server::Status::Failure(db.Error());
+  std::vector<server::SqlValue> arguments{server::SqlValue::Text(document.SiteID.Clipped()),
+                                          server::SqlValue::Integer(document.Sys),
+                                          server::SqlValue::Text(std::string(kAdministrator)),
+                                          server::SqlValue::Text(std::string(kPostingBatch))};
+  auto posted = server::RoutineRegistry::Call(**db, "RP_CreateGL_No", arguments);
+  if (posted) return server::Status::Ok();
+  return server::Status::Failure("the demo " + std::string(what) + " " + document.TrNo.Str() +
+                                 " cannot be posted: " + posted.Error());
+}
 
 server::Status PostBooks(const BookSizes& sizes) {
   if (sizes.postedMonths <= 0) return server::Status::Ok();

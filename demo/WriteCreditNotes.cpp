@@ -19,8 +19,6 @@
 #include "demo/DemoWriters.h"
 #include "platform/core/Date.h"
 #include "platform/quarn/records/RP.h"
-#include "server/Database.h"
-#include "server/routines/RoutineRegistry.h"
 
 namespace demo {
 namespace {
@@ -110,19 +108,6 @@ server::Status WriteSplit(const quarn::RPTransHdr& credit, const DemoCredit& c) 
   return server::Status::Ok();
 }
 
-server::Status Post(const quarn::RPTransHdr& credit) {
-  auto db = server::Database::Open();
-  if (!db) return server::Status::Failure(db.Error());
-  std::vector<server::SqlValue> arguments{server::SqlValue::Text(credit.SiteID.Clipped()),
-                                          server::SqlValue::Integer(credit.Sys),
-                                          server::SqlValue::Text(std::string(kAdministrator)),
-                                          server::SqlValue::Text(std::string(kPostingBatch))};
-  auto posted = server::RoutineRegistry::Call(**db, "RP_CreateGL_No", arguments);
-  if (posted) return server::Status::Ok();
-  return server::Status::Failure("the demo credit adjustment " + credit.TrNo.Str() +
-                                 " cannot be posted: " + posted.Error());
-}
-
 server::Status WriteCredit(const DemoCredit& c, const std::string& number) {
   const DemoEntity& entity = kEntities[0];
   DemoSupplier supplier = SupplierAt(c.supplier);
@@ -170,7 +155,8 @@ server::Status WriteCredit(const DemoCredit& c, const std::string& number) {
       !s)
     return s;
   credit.TrNo = number;
-  return c.state == State::Posted ? Post(credit) : server::Status::Ok();
+  if (c.state != State::Posted) return server::Status::Ok();
+  return PostDocument(credit, "credit adjustment");
 }
 
 // The credit adjustment list's printouts: the credit note on its five forms and the

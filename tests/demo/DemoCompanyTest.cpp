@@ -7,8 +7,8 @@
 #include "demo/DemoFacts.h"
 #include "platform/access/Access.h"
 #include "platform/access/Login.h"
-#include "platform/records/Schema.h"
 #include "platform/ledger/LedgerWindows.h"
+#include "platform/records/Schema.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
 #include "tests/support/ScriptPlayer.h"
@@ -127,11 +127,11 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   BookSizes books{.suppliers = 30, .documents = 60, .linesPerDocument = 4};
   ASSERT_TRUE(demo::WriteDemoCompany(Options(books)));
 
-  // The books' invoices, the one that bills a receiving's freight, and the advance with
-  // the two invoices that use it.
+  // The books' invoices, the one that bills a receiving's freight, the advance with the
+  // two invoices that use it, and the three opening invoices.
   EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr where "
                             "TransCode = 1"),
-            "64|64");
+            "67|67");
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "246");
   EXPECT_EQ(PassThroughRows("select count(distinct SuppID) from DBA.RPTransHdr"), "30");
   // Each header carries the sums of its lines, and the net is taxable plus tax (compared
@@ -170,9 +170,9 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
     const char* rows;
   } const cases[] = {
       // Invoices of both states; each posted one exactly with its journal.
-      // Two of each posted month and the three of the advance.
+      // Two of each posted month, the three of the advance and one opening invoice.
       {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 1 and PeriodID <= 6",
-       "27"},
+       "28"},
       // The later months' invoices and the freight invoice waiting for its approvers.
       {"select count(*) from DBA.RPTransHdr where TransCode = 1 and Posted = 0 and PeriodID > 6",
        "13"},
@@ -181,7 +181,7 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
        "0"},
       {"select count(*) from DBA.GLTRHdr where Posted = 0 and BatchID = 'APPOST' and SourceKind = "
        "1",
-       "27"},
+       "28"},
       // Every journal balances in both home currencies.
       {"select count(*) from (select JournalNo from DBA.GLTRDtl group by JournalNo having "
        "sum(Amount1) <> 0 or sum(Amount2) <> 0) unbalanced",
@@ -200,10 +200,11 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
 TEST_P(DemoCompanyTest, ItsJournalsShowInTheLedgersList) {
   if (!Ready()) return;
   ASSERT_TRUE(demo::WriteDemoCompany(Options()));
-  // The invoices' journals of the posted months; the payments' journals show beside them.
+  // The invoices' journals of the posted months and of the posted opening invoice; the
+  // payments' journals show beside them.
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.vGLAPJournal where Posted = 0 and "
                             "SourceKind = 1"),
-            "27");
+            "28");
   std::string first = PassThroughRows("select min(JournalNo) from DBA.vGLAPJournal");
   testsupport::ScriptPlayer player("window \"AP Journals\"\n  expect ?List row 1 \"" + first +
                                    "\"\n  close\n");

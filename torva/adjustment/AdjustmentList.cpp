@@ -1,9 +1,6 @@
 #include "torva/adjustment/AdjustmentList.h"
 
-#include <cstdlib>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "platform/classlib/FileManager.h"
@@ -11,7 +8,6 @@
 #include "platform/core/Text.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
-#include "platform/quarn/WindowCounts.h"
 #include "platform/quarn/records/GL.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Event.h"
@@ -19,6 +15,7 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/DocumentList.h"
 #include "torva/frame/DocumentListUpdate.h"
+#include "torva/frame/OncePerKind.h"
 #include "torva/payment/AllocatedWindows.h"
 #include "torva/payment/PaymentApproval.h"
 #include "torva/posting/DocumentListWindow.h"
@@ -81,22 +78,15 @@ struct Profiles {
   DocumentListProfile list;
 };
 
-// Made once per kind; they live as long as the program, as the frame keeps references to
-// them while a window runs.
 const Profiles& ProfilesOf(const AdjustmentListKind& kind) {
-  static std::mutex guard;
-  static std::map<const AdjustmentListKind*, std::unique_ptr<Profiles>> made;
-  std::lock_guard lock(guard);
-  std::unique_ptr<Profiles>& profiles = made[&kind];
-  if (!profiles) {
-    profiles.reset(new Profiles{MakeProfile(kind),
-                                {.transCode = kind.transCode,
-                                 .printouts = kind.printouts,
-                                 .unpostCaption = kind.unpostCaption,
-                                 .tabbed = true,
-                                 .icons = kIcons}});
-  }
-  return *profiles;
+  return OncePerKind<Profiles>(kind, [&kind] {
+    return Profiles{MakeProfile(kind),
+                    {.transCode = kind.transCode,
+                     .printouts = kind.printouts,
+                     .unpostCaption = kind.unpostCaption,
+                     .tabbed = true,
+                     .icons = kIcons}};
+  });
 }
 
 class AdjustmentList : public DocumentListWindow {
@@ -114,21 +104,14 @@ class AdjustmentList : public DocumentListWindow {
     if (kind.allocated) OnButton("?ALLOCATE", [this] { Allocate(); });
   }
 
-  int Kill() override {
-    quarn::SETCOUNTWINDOW(0);
-    quarn::MYACCESSECURITY(2, kind_.procedure);
-    return DocumentListWindow::Kill();
-  }
+  int Kill() override { return KillDocumentList(kind_.procedure); }
 
  protected:
   // The period rule goes first, so that a button it disables does not act.
   void BeforeListEvent() override { FollowPeriodRule(); }
 
   void AfterListEvent() override {
-    if (afterUpdate_) {
-      afterUpdate_ = false;
-      Refresh();
-    }
+    if (FormClosed()) Refresh();
     int field = Window().Field();
     bool readRow = field == Control("?LIST") || field == 0;
     FollowDocumentState(readRow);
@@ -136,19 +119,11 @@ class AdjustmentList : public DocumentListWindow {
   }
 
   quarn::BrowseSetUp SetUpOf(size_t index) override {
-    quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
-    setUp.globalFilter = TabFilter();
-    setUp.form = [this] {
-      DocumentListUpdate(kind_.transCode, kind_.form);
-      afterUpdate_ = true;
-    };
-    return setUp;
+    return HeaderFormSetUp(index, TabFilter(), kind_.form);
   }
 
   int OpenedList() override {
-    quarn::SETCOUNTWINDOW(1);
-    quarn::MYACCESSECURITY(1, kind_.procedure);
-    LoadAPDefaults();
+    OpenedDocumentList(kind_.procedure);
     otherRefShown_ = quarn::GETCONFIG(kind_.otherRefSetting, "G", "G", "0") != "0";
     // The list's Approve and the form it opens follow the company's allocation rule.
     if (kind_.allocated) {
@@ -156,11 +131,7 @@ class AdjustmentList : public DocumentListWindow {
           std::atoi(quarn::GETCONFIG("AP_MustAllocateAdj", "G", "G", "0").c_str()));
     }
     ShowPrintLabels();
-    runtime::Window& w = Window();
-    w["?LIST"].SetIconName(1, "~ ");
-    w["?LIST"].SetIconName(2, "~Print.ico");
-    w["?LIST"].SetIconName(3, "~Wizcncl.ico");
-    w["?LIST"].SetIconName(4, "~yes3.ico");
+    ShowStatusIconNames();
     Browse().SetSortColumn(7);  // by date first
     FollowPeriodRule();
     FollowDocumentState(false);
@@ -223,7 +194,6 @@ class AdjustmentList : public DocumentListWindow {
   const AdjustmentListKind& kind_;
   bool allocateShown_ = false;
   bool otherRefShown_ = false;
-  bool afterUpdate_ = false;  // the update form just closed
 };
 
 }  // namespace

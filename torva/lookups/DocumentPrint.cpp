@@ -44,6 +44,17 @@ std::string LabelOf(std::string_view reportID) {
 // told.
 void UseFormSet(const quarn::RPTransHdr& document, const DocumentForm& printout,
                 std::string& reportFile) {
+  if (FormSetReportFile(document, printout.formNo, reportFile)) return;
+  if (printout.warnsMissingForm) {
+    runtime::Message("Specified Printout Form not found, using default form", "Information",
+                     runtime::icon::kAsterisk);
+  }
+}
+
+}  // namespace
+
+bool FormSetReportFile(const quarn::RPTransHdr& document, core::LONG formNo,
+                       std::string& reportFile) {
   quarn::APSupplier& supplier = quarn::APS4();
   records::ClearRecord(supplier);
   supplier.SuppID = document.SuppID;
@@ -53,18 +64,12 @@ void UseFormSet(const quarn::RPTransHdr& document, const DocumentForm& printout,
   form.FormSetID = supplier.FormSetID;
   form.EntityID = document.EntityID;
   form.TrType = document.TrType;
-  form.FormNo = printout.formNo;
-  if (ReadByKey(classlib::FileManager::ForFile("PXFORM"), "PXF2:KEY1") == classlib::kNoError) {
-    reportFile = core::Clip(form.ReportFile.View());
-    return;
-  }
-  if (printout.warnsMissingForm) {
-    runtime::Message("Specified Printout Form not found, using default form", "Information",
-                     runtime::icon::kAsterisk);
-  }
+  form.FormNo = formNo;
+  if (ReadByKey(classlib::FileManager::ForFile("PXFORM"), "PXF2:KEY1") != classlib::kNoError)
+    return false;
+  reportFile = core::Clip(form.ReportFile.View());
+  return true;
 }
-
-}  // namespace
 
 DocumentPrintLabels DocumentPrintLabels::Read(const DocumentPrintouts& printouts) {
   DocumentPrintLabels labels;

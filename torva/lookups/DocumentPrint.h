@@ -48,6 +48,10 @@ struct DocumentPrintLabels {
 
 // Preview (0), Print (1) or Print2 to Print5 (2 to 5) of the document.
 void PrintDocument(const DocumentPrintouts& printouts, int form, const quarn::RPTransHdr& document);
+// The report file of the supplier's printout form set for the document's entity, type and
+// the form number, into `reportFile`; false when the set has no such form.
+bool FormSetReportFile(const quarn::RPTransHdr& document, core::LONG formNo,
+                       std::string& reportFile);
 // The batch print of the list's form 1 to 5, from the document's number and date.
 void BatchPrintDocuments(const DocumentPrintouts& printouts, int form,
                          const quarn::RPTransHdr& document);

@@ -110,11 +110,7 @@ class PaymentList : public DocumentListWindow {
     OnButton("?ALLOCATE", [this] { Allocate(); });
   }
 
-  int Kill() override {
-    quarn::SETCOUNTWINDOW(0);
-    quarn::MYACCESSECURITY(2, "TAPPayment");
-    return DocumentListWindow::Kill();
-  }
+  int Kill() override { return KillDocumentList("TAPPayment"); }
 
  protected:
   void AfterListEvent() override {
@@ -130,9 +126,7 @@ class PaymentList : public DocumentListWindow {
   }
 
   int OpenedList() override {
-    quarn::SETCOUNTWINDOW(1);
-    quarn::MYACCESSECURITY(1, "TAPPayment");
-    LoadAPDefaults();
+    OpenedDocumentList("TAPPayment");
     otherRefShown_ = quarn::GETCONFIG("OtherRef_AP_Payment", "G", "G", "0") != "0";
     quarn::GLO_APMustAllocatePmt() = static_cast<core::SHORT>(
         std::atoi(quarn::GETCONFIG("AP_MustAllocate", "G", "G", "0").c_str()));
@@ -167,10 +161,7 @@ class PaymentList : public DocumentListWindow {
     std::string format = DocumentListFormat(kColumnWidths, otherRefShown_, price, "");
     runtime::Window& w = Window();
     w["?LIST"].SetFormat(format);
-    w["?LIST"].SetIconName(1, "~ ");
-    w["?LIST"].SetIconName(2, "~Print.ico");
-    w["?LIST"].SetIconName(3, "~Wizcncl.ico");
-    w["?LIST"].SetIconName(4, "~yes3.ico");
+    ShowStatusIconNames();
   }
 
   PaymentRights CurrentRights() {

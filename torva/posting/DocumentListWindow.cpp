@@ -1,6 +1,7 @@
 #include "torva/posting/DocumentListWindow.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/access/Access.h"
 #include "platform/classlib/FileManager.h"
@@ -10,16 +11,19 @@
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/SqlCall.h"
 #include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/WindowCounts.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/DocumentListUpdate.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/numbering/NumberingWindows.h"
 #include "torva/posting/ApprovalChain.h"
 #include "torva/posting/ListPosting.h"
 #include "torva/posting/PostingWindows.h"
+#include "torva/settings/APDefaults.h"
 
 namespace torva {
 namespace {
@@ -106,6 +110,41 @@ void DocumentListWindow::OnDocumentButtons(Action approve) {
   OnButton("?POST", [this] { PostOrUnpost(); });
   OnButton("?VOID", [this] { VoidDocument(true); });
   OnButton("?CHANGETRNO", [this] { ChangeNumber(); });
+}
+
+quarn::BrowseSetUp DocumentListWindow::HeaderFormSetUp(size_t index, std::string filter,
+                                                       void (*form)()) {
+  quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
+  setUp.globalFilter = std::move(filter);
+  setUp.form = [this, form] {
+    DocumentListUpdate(list_.transCode, form);
+    formClosed_ = true;
+  };
+  return setUp;
+}
+
+bool DocumentListWindow::FormClosed() {
+  return std::exchange(formClosed_, false);
+}
+
+void DocumentListWindow::OpenedDocumentList(std::string_view procedure) {
+  quarn::SETCOUNTWINDOW(1);
+  quarn::MYACCESSECURITY(1, procedure);
+  LoadAPDefaults();
+}
+
+int DocumentListWindow::KillDocumentList(std::string_view procedure) {
+  quarn::SETCOUNTWINDOW(0);
+  quarn::MYACCESSECURITY(2, procedure);
+  return ListWindow::Kill();
+}
+
+void DocumentListWindow::ShowStatusIconNames() {
+  runtime::Window& w = Window();
+  w["?LIST"].SetIconName(1, "~ ");
+  w["?LIST"].SetIconName(2, "~Print.ico");
+  w["?LIST"].SetIconName(3, "~Wizcncl.ico");
+  w["?LIST"].SetIconName(4, "~yes3.ico");
 }
 
 void DocumentListWindow::BindHeaderNames() {
@@ -290,7 +329,7 @@ void DocumentListWindow::PostOrUnpost() {
     Refresh();
     return;
   }
-  if (PostWithoutJournal()) {
+  if (WithoutJournal()) {
     StoreHeaderFlag(HeaderFlag::Posted, 1);
   } else {
     if (!PostingChecksPass()) return;
@@ -308,7 +347,7 @@ void DocumentListWindow::ChangeNumber() {
 
 // False when refused.
 bool DocumentListWindow::Unpost() {
-  bool withoutJournal = PostWithoutJournal();
+  bool withoutJournal = WithoutJournal();
   if (!withoutJournal && JournalPosted(core::Clip(RPT().TrNo.View()))) {
     runtime::Message(
         "Error : Cannot unpost because computer generated journal in G/L has been posted.",

@@ -21,6 +21,7 @@
 #include "torva/frame/ListState.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/lookups/DocumentPrint.h"
+#include "torva/posting/ListPosting.h"
 
 namespace torva {
 
@@ -75,6 +76,16 @@ class DocumentListWindow : public ListWindow {
   // Post and Unpost, Void (also refused for a document approved by its rows) and Change
   // No.
   void OnDocumentButtons(Action approve);
+  // The list's set-up with its filter and the header form of the kind; once the form has
+  // closed, FormClosed answers true (once) so that the row is read again.
+  quarn::BrowseSetUp HeaderFormSetUp(size_t index, std::string filter, void (*form)());
+  bool FormClosed();
+  // The window counted and registered with the data module under the procedure's name
+  // (and released again by Kill), the login's AP defaults loaded.
+  void OpenedDocumentList(std::string_view procedure);
+  int KillDocumentList(std::string_view procedure);
+  // The icon list's blank, printed, void and tick icons (1 to 4).
+  void ShowStatusIconNames();
   // The names the printouts' parameter rows may name the highlighted header by.
   void BindHeaderNames();
   // The print labels read and shown, the print buttons alerted for the right click.
@@ -113,6 +124,11 @@ class DocumentListWindow : public ListWindow {
   void VoidDocument(bool byRows);
   // Post of an unposted document, Unpost of a posted and approved one.
   void PostOrUnpost();
+  // The unpost of the posted and approved document: refused while its journal is posted
+  // in the ledger or MayUnpost refuses; false when refused.
+  bool Unpost();
+  // Whether Post and Unpost only set the mark; the company's setting by default.
+  virtual bool WithoutJournal() { return PostWithoutJournal(); }
   // The highlighted document renumbered, the list read again.
   void ChangeNumber();
 
@@ -124,7 +140,6 @@ class DocumentListWindow : public ListWindow {
   bool TakeBatchPrint(int field);
   int Print(int form);
   void TakeTabChange();
-  bool Unpost();
 
   const DocumentListProfile& list_;
   std::vector<Button> buttons_;
@@ -137,6 +152,7 @@ class DocumentListWindow : public ListWindow {
   DocumentListRow row_{.none = true};
   DocumentListButtons state_;
   bool columnsShown_ = false;
+  bool formClosed_ = false;
 };
 
 }  // namespace torva

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/classlib/FileManager.h"
+#include "platform/core/FieldTypes.h"
 #include "platform/core/Text.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
@@ -23,7 +24,7 @@ bool PostWithoutJournal() {
   return quarn::GETCONFIG("QEV_AP_PostWithoutJurnal", "G", "G", "0") != "0";
 }
 
-bool PostingChecksPass() {
+bool SystemErrorAccountSet() {
   quarn::PXEntity& entity = quarn::PXE();
   records::ClearRecord(entity);
   entity.EntityID = RPT().EntityID;
@@ -37,6 +38,11 @@ bool PostingChecksPass() {
       return false;
     }
   }
+  return true;
+}
+
+bool PostingChecksPass() {
+  if (!SystemErrorAccountSet()) return false;
   ListPeriod period = ReadListPeriod();
   if (period.found && quarn::PXP().BeginningPeriod != 1) {
     core::LONG rate = quarn::QueryCount("select ClosingRateID from DBA.PXPeriod where PeriodID = " +

@@ -18,6 +18,10 @@ bool PostWithoutJournal();
 // first that fails shows its refusal.
 bool PostingChecksPass();
 
+// The entity's system error account is an account of the chart (a missing entity
+// passes); else the refusal is shown.
+bool SystemErrorAccountSet();
+
 // The ledger's journal of this number exists and is posted.
 bool JournalPosted(std::string_view journalNo);
 

@@ -1,0 +1,15 @@
+#pragma once
+// The windows of the opening balances that the host and other windows open. Each runs on
+// the calling thread and uses its record buffers.
+
+namespace torva {
+
+// The list of the opening invoices (and the other purchase invoices) of the current
+// period in the login's context.
+void TAPPURCHASE();
+
+// The list of the opening payments (and the other payments) of the current period in
+// the login's context.
+void TAPPAYMENT2();
+
+}  // namespace torva
