@@ -385,6 +385,23 @@ TEST_P(AdjustmentFormTest, ReplacingTheContraAccountAsksAndTakesTheCostCentreRow
             "501|L1|0");
 }
 
+// A debit adjustment's typed amount leads on to its allocation: "Invoice to Pay..." takes the
+// focus while the amount is not 0; an amount of 0 keeps the focus on the amount.
+TEST_P(AdjustmentFormTest, ADebitAdjustmentsAmountLeadsOnToItsAllocation) {
+  Stored(kDebit);
+  Load();
+  EXPECT_EQ(Play(kDebit, Changed(kDebit) + R"(  set ?RPT:Taxable "150"
+  expect ?Payment enabled
+  expect ?Payment focused
+  set ?RPT:Taxable "0"
+  expect ?Payment disabled
+  expect ?RPT:Taxable focused
+  press ?Cancel
+)",
+                 runtime::kChangeRecord),
+            Strings{});
+}
+
 // The form's Cost Center button splits the taxable amount through the choice window: three
 // IDs marked and prorated give thirds that add up to the taxable exactly.
 TEST_P(AdjustmentFormTest, ASplitThroughShowAllTotalsTheTaxable) {

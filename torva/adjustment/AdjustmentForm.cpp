@@ -873,6 +873,7 @@ int AdjustmentForm::TakeTaxable() {
   oldNetAmt_ = RPT().NetAmt.Value();
   RebuildApprovalRows();
   ApplyState();
+  AmountTaken("?RPT:Taxable");
   Window().Display();
   return kBenign;
 }
@@ -886,6 +887,7 @@ int AdjustmentForm::TakeNetAmount() {
   oldNetAmt_ = RPT().NetAmt.Value();
   RebuildApprovalRows();
   ApplyState();
+  AmountTaken("?RPT:NetAmt");
   Window().Display();
   return kBenign;
 }

@@ -57,6 +57,9 @@ class AdjustmentForm : public FormWindow {
   virtual bool NetDrivesTax() const { return false; }
   // Whether OK needs the typed amount.
   virtual bool AmountRequired() const { return true; }
+  // Where the focus goes once a typed amount (the taxable or the net amount control) has
+  // been taken; the shared form leaves it where the clerk moves it.
+  virtual void AmountTaken(const char* /*control*/) {}
   // The kind's OK checks after the shared ones, before the header is stored; false
   // refuses (the check placed the focus).
   virtual bool KindChecksPass() { return true; }

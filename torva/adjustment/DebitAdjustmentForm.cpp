@@ -217,6 +217,13 @@ int DebitAdjustmentForm::Run(int number, int requested) {
   return runtime::GlobalResponse();
 }
 
+// A debit adjustment is allocated next: once its amount is typed the focus moves on to
+// "Invoice to Pay..." while that can be pressed, and stays on the amount while it cannot.
+void DebitAdjustmentForm::AmountTaken(const char* control) {
+  runtime::Window& w = Window();
+  w.Select(Control(w["?Payment"].IsEnabled() ? "?Payment" : control));
+}
+
 int DebitAdjustmentForm::TakeKindAccepted(int field) {
   auto is = [&](const char* control) { return IsField(field, control); };
   if (is("?Payment")) {

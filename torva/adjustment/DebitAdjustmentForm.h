@@ -28,6 +28,7 @@ class DebitAdjustmentForm : public AdjustmentForm {
   bool RatePeriodAllowed(core::LONG typed) override;
   bool NetDrivesTax() const override;
   bool AmountRequired() const override;
+  void AmountTaken(const char* control) override;
   bool KindChecksPass() override;
   bool UnapproveRefused() override;
   InvoiceApprovalHooks ApprovalHooks() override;
