@@ -10,6 +10,7 @@
 
 #include "FocusReturn.h"
 #include "LedgerWindowTest.h"
+#include "TwoClerks.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/AP.h"
@@ -393,6 +394,80 @@ TEST_P(AdvanceAllocationWindowsTest, AnotherProjectsAdvanceIsTakenOnlyWhenConfir
 )",
                        runtime::kInsertRecord);
   EXPECT_EQ(played.failures, Strings{});
+}
+
+// Two clerks allocate in the advance list's form at once, each proposed before either is
+// stored: two settled lines on PA-60's one line, and PA-150 and PA-60 on PI-3's line of
+// -100. Neither the advance line nor the settled line is ever allocated beyond its amount;
+// the clerk who comes second is told (a message the script does not expect) and keeps
+// neither row nor journal.
+TEST_P(AdvanceAllocationWindowsTest, TwoClerksNeverAllocateMoreThanTheAdvanceOrTheLine) {
+  if (!Ready()) return;
+  Add({.sys = 7,
+       .trNo = "PI-7",
+       .net = D("150"),
+       .lines = {{"ITEM1", D("200")}, {"ADV1", D("-50")}}});
+  Post(7);
+  struct Clerk {
+    long long sys;
+    double lineAmount;
+    const char* advance;
+    const char* proposed;
+  };
+  struct Case {
+    const char* what;
+    Clerk clerks[2];
+  } const cases[] = {
+      {"one advance line", {{3, -100.0, "PA-60", "60.00"}, {7, -50.0, "PA-60", "50.00"}}},
+      {"one settled line", {{3, -100.0, "PA-150", "100.00"}, {3, -100.0, "PA-60", "60.00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run("delete from DBA.RPAdvAllocation");
+    std::vector<std::string> scripts;
+    for (const Clerk& clerk : c.clerks) {
+      scripts.push_back(std::string(kAdded) +
+                        "  set ?RPA1:ADVLINENO \"1\"\n  expect ?RPA1:ADVTRNO \"" + clerk.advance +
+                        "\"\n  expect ?RPA1:AMOUNT \"" + clerk.proposed + "\"\n  press ?OK\n");
+    }
+    const Clerk* clerks = c.clerks;
+    thread_local const Clerk* mine = nullptr;
+    std::vector<Strings> failures =
+        torvatest::TwoClerks(scripts, {"press ?OK"})
+            .Run(
+                ledgertest::kClerk,
+                [] { torva::FTDPTOPAY("S1", mine->sys, 2, mine->lineAmount, 2); },
+                runtime::kInsertRecord,
+                [clerks](size_t clerk) {
+                  mine = &clerks[clerk];
+                  AtWork();
+                  quarn::GLO_APPicturePrice() = 2;
+                  quarn::GLO_SiteID1() = "S1";
+                  quarn::GLO_SiteID2() = "S1";
+                  quarn::GLO_APBatchID() = "B1";
+                  quarn::APS4().SuppID = "SUP1";
+                  records::ClearRecord(quarn::vAPAdv());
+                  quarn::vAPAdv().TRNo = mine->advance;
+                });
+    EXPECT_EQ(torvatest::TwoClerks::Told(failures), 1u) << ::testing::PrintToString(failures);
+    std::string rows = Allocations();
+    EXPECT_EQ(Rows("select count(*) from DBA.RPAdvAllocation"), "1") << rows;
+    EXPECT_EQ(Rows("select count(*) from (select AdvTrNo from DBA.RPAdvAllocation A join "
+                   "DBA.RPTransHdr H on H.SiteID = 'S1' and H.TrNo = A.AdvTrNo group by "
+                   "AdvTrNo, H.NetAmt having sum(A.Amount) > H.NetAmt) beyond"),
+              "0")
+        << rows;
+    EXPECT_EQ(Rows("select count(*) from (select Sys, LineNo from DBA.RPAdvAllocation group by "
+                   "Sys, LineNo having sum(Amount) > case when Sys = 3 then 100 else 50 end) "
+                   "beyond"),
+              "0")
+        << rows;
+    // The loser's journal went with its row.
+    EXPECT_EQ(Rows("select count(*) from DBA.GLTRHdr where JournalType = 'RFX' and JournalNo "
+                   "not in (select JournalNo from DBA.RPAdvAllocation where JournalNo is not "
+                   "null)"),
+              "0");
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(AdvanceAllocationWindowsTest);

@@ -32,6 +32,11 @@ class LedgerWindowTest : public ModuleWindowTest {
     ASSERT_TRUE(written) << written.Message();
     ASSERT_TRUE(books.Commit());
     ActAs(ledgertest::kClerk, 3);
+    AtWork();
+  }
+
+  // The clerk's period, site and entity range on this thread (also on a second clerk's).
+  static void AtWork() {
     quarn::GLO_CurrentPeriod() = 2;
     quarn::GLO_CurrentSiteID() = "S1";
     quarn::GLO_CurrentEntityID() = "E1";

@@ -287,14 +287,14 @@ TEST_P(OutstandingSourceTest, SourceOpensTheAdjustmentFormsReadOnly) {
     SCOPED_TRACE(c.trNo);
     LoadLine(c.lineSys, c.lineNo, c.lineTrNo);
     std::string before = Header(c.sys);
-    EXPECT_EQ(Play(std::string("window \"AP Outstanding History\"\n  expect ?LIST rows ") + c.rows +
-                       "\n  expect ?ENDING \"" + c.ending + "\"\n  choose ?LIST \"" + c.trNo +
-                       "\"\n  press ?SOURCE\nwindow \"" + c.form + "\"\n  expect ?RPT:TrNo \"" +
-                       c.trNo +
-                       "\"\n  expect ?OK disabled\n  press ?Cancel\n"
-                       "window \"AP Outstanding History\"\n  close\n",
-                   &torva::TAP_OUTSTANDINGHISTORY),
-              Strings{});
+    EXPECT_EQ(
+        Play(std::string("window \"AP Outstanding History\"\n  expect ?LIST rows ") + c.rows +
+                 "\n  expect ?ENDING \"" + c.ending + "\"\n  choose ?LIST \"" + c.trNo +
+                 "\"\n  press ?SOURCE\nwindow \"" + c.form + "\"\n  expect ?RPT:TrNo \"" + c.trNo +
+                 "\"\n  expect ?OK disabled\n  press ?Cancel\n"
+                 "window \"AP Outstanding History\"\n  close\n",
+             &torva::TAP_OUTSTANDINGHISTORY),
+        Strings{});
     EXPECT_EQ(Header(c.sys), before);
   }
 }
@@ -313,7 +313,10 @@ class OutstandingFilterTest : public OutstandingListTest {
     if (!Ready()) return;
     Rate(2, "0.5");
     Rate(4, "0.5");
-    Add({.sys = 11, .trNo = "PI-11", .kind = 1, .net = D("1000.002"),
+    Add({.sys = 11,
+         .trNo = "PI-11",
+         .kind = 1,
+         .net = D("1000.002"),
          .lines = {{"ITEM1", D("1000.002")}}});
     Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 11, 1, "
         "'2026-03-31', 1000.002)");
@@ -323,12 +326,20 @@ class OutstandingFilterTest : public OutstandingListTest {
         "1000)");
     Sql("update DBA.RPTransHdr set TrNo = 'PY-12' where SiteID = 'S1' and Sys = 12");
     Post(12);
-    Add({.sys = 13, .trNo = "CN-13", .kind = 11, .net = D("30"),
+    Add({.sys = 13,
+         .trNo = "CN-13",
+         .kind = 11,
+         .net = D("30"),
          .coaid = ledgertest::account::kContra});
     Post(13);
     Add({.sys = 14, .trNo = "PR-14", .kind = 2, .net = D("20"), .lines = {{"ITEM1", D("20")}}});
     Post(14);
-    Add({.sys = 15, .trNo = "DN-15", .kind = 32, .period = 4, .ratePeriod = 4, .net = D("10"),
+    Add({.sys = 15,
+         .trNo = "DN-15",
+         .kind = 32,
+         .period = 4,
+         .ratePeriod = 4,
+         .net = D("10"),
          .coaid = ledgertest::account::kContra});
     Post(15);
     LoadSupplier("SUP1");
@@ -363,9 +374,8 @@ TEST_P(OutstandingFilterTest, TheListAndItsTotalsByPictureTabAndPeriod) {
     SCOPED_TRACE(std::to_string(c.picture) + " " + std::to_string(c.period) + " " + c.tab);
     quarn::GLO_APPicturePrice() = c.picture;
     quarn::GLO_CurrentPeriod() = c.period;
-    std::string script = "window \"Outstanding Invoices & Payments\"\n  tab " +
-                         std::string(c.tab) + "\n  expect ?LIST rows " +
-                         std::to_string(c.listed.size()) + "\n";
+    std::string script = "window \"Outstanding Invoices & Payments\"\n  tab " + std::string(c.tab) +
+                         "\n  expect ?LIST rows " + std::to_string(c.listed.size()) + "\n";
     for (const std::string& trNo : c.listed) script += "  choose ?LIST \"" + trNo + "\"\n";
     script += std::string("  expect ?INVOICE_ \"") + c.invoice + "\"\n  expect ?PAYMENT_ \"" +
               c.payment + "\"\n  expect ?TOTAL_ \"" + c.total + "\"\n  close\n";
@@ -374,8 +384,6 @@ TEST_P(OutstandingFilterTest, TheListAndItsTotalsByPictureTabAndPeriod) {
 }
 
 TORVA_FOR_EACH_ENGINE(OutstandingFilterTest);
-
-
 
 TEST(OutstandingTotals, EachBasisSumsItsOwnColumnsOverTheOpenMovements) {
   torva::OutstandingScope scope{.supplier = "O'B  ", .period = 4, .entity = "E1"};
