@@ -2,7 +2,8 @@
 // driver on each engine over small ledger books: from the advance list, an allocation
 // booked at once by its own journal and deleted again; from the purchase-invoice form, one
 // kept for the invoice's posting; the caps of the amount, the button states and the
-// refusals of OK and of a delete, each as a table of cases.
+// refusals of OK, each as a table of cases; two clerks at once. (The refusals of a delete
+// are in AllocationRefusalsTest.)
 
 #include <functional>
 #include <string>
@@ -51,11 +52,6 @@ class AdvanceAllocationWindowsTest : public torvatest::LedgerWindowTest {
     quarn::APS4().SuppID = "SUP1";
   }
 
-  static void Post(long long sys) {
-    Run("NoResultCall DBA.RP_CreateGL_No('S1'," + std::to_string(sys) + ",'" +
-        std::string(ledgertest::kClerk) + "','B1')");
-  }
-
   struct Played {
     Strings failures;
     Strings sent;
@@ -65,21 +61,6 @@ class AdvanceAllocationWindowsTest : public torvatest::LedgerWindowTest {
     testsupport::ScriptPlayer player(script);
     Strings failures = player.Play(procedure, request);
     return {failures, player.Sql()};
-  }
-
-  // The invoice and its advance line in their buffers, as the invoice form holds them.
-  static void LoadInvoiceLine(long long sys = 3, long long lineNo = 2) {
-    quarn::RPTransHdr& invoice = quarn::RPT();
-    records::ClearRecord(invoice);
-    invoice.SiteID = "S1";
-    invoice.Sys = static_cast<core::LONG>(sys);
-    ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").TryFetch("RPT:PK"), 0);
-    quarn::RPTransDtl& line = quarn::RPT4();
-    records::ClearRecord(line);
-    line.SiteID = "S1";
-    line.Sys = static_cast<core::LONG>(sys);
-    line.LineNo = static_cast<core::LONG>(lineNo);
-    ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSDTL").TryFetch("RPT4:RPTransDtl"), 0);
   }
 
   // "advance line amount FromMovt Booked journal?" of every allocation.
@@ -298,55 +279,6 @@ TEST_P(AdvanceAllocationWindowsTest, RefusalsOfOKAndOfADeleteWriteNothing) {
     EXPECT_EQ(Allocations(), before);
   }
   quarn::GLO_APBatchID() = "B1";
-}
-
-// The refusals of a delete, each before anything is asked, keeping the row. (A fully
-// approved invoice has its Delete disabled from the opening on.)
-TEST_P(AdvanceAllocationWindowsTest, ADeleteIsRefusedWithThePartsText) {
-  if (!Ready()) return;
-  Add({.sys = 6, .trNo = ":PI-6", .net = D("-50"), .lines = {{"ADV1", D("-50")}}});
-  Run("insert into DBA.GLTRHdr (JournalNo, JournalType, PeriodID, EntityID, Posted) values "
-      "('JADV', 'RFX', 2, 'E1', 1)");
-  struct Case {
-    const char* what;
-    long long sys, lineNo;
-    int fromMovt;
-    const char* journal;
-    const char* arrange;  // SQL run before the list opens, or none
-    std::function<void()> open;
-    std::string message;
-  } const cases[] = {
-      {"posted journal, advance list", 3, 2, 1, "JADV", "", [] { torva::TDPTOPAY("S1", 3, 2, 2); },
-       "  message \"Delete Advance Allocation\" \"Error : Cannot delete because allocated advance "
-       "computer generated journal in G/L no. JADV|has been posted.\"\n"},
-      {"closed period, advance list", 3, 2, 1, "",
-       "update DBA.PXPeriod set GL_Status = 1 where "
-       "PeriodID = 2",
-       [] { torva::TDPTOPAY("S1", 3, 2, 2); },
-       "  message \"Delete Advance Allocation\" \"Error : Cannot delete because this period is "
-       "closed.\"\n"},
-      {"posted journal, invoice", 6, 1, 0, "JADV", "", &torva::TRPADVALLOCATION,
-       "  message \"Delete Allocation\" \"Error : Cannot delete because advance allocation "
-       "computer generated journal in G/L no. JADV|has been posted.\"\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Run("delete from DBA.RPAdvAllocation");
-    Run("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
-        "JournalNo, DateAllocated, FromMovt) values ('S1', " +
-        std::to_string(c.sys) + ", " + std::to_string(c.lineNo) + ", 'PA-60', 1, 10, '" +
-        c.journal + "', '2026-02-10', " + std::to_string(c.fromMovt) + ")");
-    if (*c.arrange) Run(c.arrange);
-    LoadInvoiceLine(c.sys, c.lineNo);
-    quarn::vAPAdv().NetAmt = D("-50");
-    std::string before = Allocations();
-    Played played = Play(c.open, std::string(kList) + "  choose ?List 1\n  press ?Delete\n" +
-                                     c.message + kList + "  expect ?List rows 1\n  press ?Close\n");
-    EXPECT_EQ(played.failures, Strings{});
-    EXPECT_EQ(Allocations(), before);
-    Run("update DBA.PXPeriod set GL_Status = 0");
-    Run("delete from DBA.RPTrHdrApproval");
-  }
 }
 
 // A line that its invoice's form settles stays shown only in the advance list, also once

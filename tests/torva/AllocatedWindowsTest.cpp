@@ -3,7 +3,7 @@
 // posted dollar payment of period 3 allocated from the statement to instalments of
 // invoices of periods 2 and 4, and a posted return allocated from its own list, each row
 // with its journal; deleting them restores every table; a refused or failed booking keeps
-// no row; the refusals of a delete; the caps, the periods and the locks.
+// no row; two clerks at once never allocate more than the instalment.
 
 #include <algorithm>
 #include <functional>
@@ -73,10 +73,7 @@ class AllocatedWindowsTest : public torvatest::LedgerWindowTest {
          .currency = "USD",
          .net = D("200"),
          .lines = {{"ITEM1", D("200")}}});
-    for (long long sys : {1, 2, 10, 20}) {
-      Run("NoResultCall DBA.RP_CreateGL_No('S1'," + std::to_string(sys) + ",'" +
-          std::string(ledgertest::kClerk) + "','B1')");
-    }
+    for (long long sys : {1, 2, 10, 20}) Post(sys);
     quarn::GLO_CCY1() = "IDR";
     quarn::GLO_CCY2() = "USD";
     quarn::GLO_APPicturePrice() = 2;

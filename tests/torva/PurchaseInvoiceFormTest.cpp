@@ -309,13 +309,10 @@ TEST_P(PurchaseInvoiceFormTest, TheAdvanceAndApproveButtonsFollowTheHighlightedR
             Strings{});
 }
 
-// Advance Allocation calls the payments' advance allocations window by its name for the
-// highlighted line; while the module does not offer it, the user is told so and the form
-// goes on, its currency still fixed by the advance allocation the invoice has.
+// Advance Allocation opens the advance allocations window of the highlighted line by its
+// name; once it is closed the form goes on, its currency still fixed by the advance
+// allocation the invoice has.
 TEST_P(PurchaseInvoiceFormTest, TheAdvanceAllocationButtonCallsTheAllocationsWindow) {
-  if (torva::ModuleExports().Find("TRPADVALLOCATION") != nullptr) {
-    GTEST_SKIP() << "the advance allocations window is offered; its own tests play it";
-  }
   StoredInvoice();
   Sql("insert into DBA.INGLGroup (ID, X) values ('ADV', 1)");
   Sql("insert into DBA.INItem (ItemID, Description, GL_GroupID) values ('A1', 'Advance', 'ADV')");
@@ -328,7 +325,11 @@ TEST_P(PurchaseInvoiceFormTest, TheAdvanceAllocationButtonCallsTheAllocationsWin
   choose ?List 1
   set ?RPT:TrManualRef "REF-9"
   press ?AdvAlloc
-  message "Information" "This window is not available yet: TRPADVALLOCATION"
+window "DP to pay..."
+  expect ?List rows 1
+  expect ?List row 1 "AD1" "1" "50.00"
+  press ?Close
+window "PurchaseInvoice - Record Will Be Changed"
   expect ?RPT:TrManualRef "REF-9"
   expect ?RPT:CurrencyID disabled
   press ?Cancel
