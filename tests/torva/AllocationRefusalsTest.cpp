@@ -1,11 +1,11 @@
 // The refusals that keep allocations, their journals and their payments as they stand,
 // played through the scripted driver on each engine as one table over small ledger books:
 // a delete in each allocation list while the row's journal is posted, while its period is
-// closed (for AP in the allocations of a payer, for the ledger in the advance list), of
-// an approved invoice's advance allocation, and of a row the system made; the unapprove
-// of a payment allocated from the supplier statement in its form's Approval tab and the
-// unpost of one whose statement allocation's journal is posted. After each refusal every
-// row of the tables these touch is as it was.
+// closed (for AP in the allocations of a payer, for the ledger in the advance list), and
+// of a row the system made (each by its own text); the unapprove of a payment allocated
+// from the supplier statement in its form's Approval tab and the unpost of one whose
+// statement allocation's journal is posted. After each refusal every row of the tables
+// these touch is as it was.
 
 #include <algorithm>
 #include <functional>
@@ -30,7 +30,7 @@ using torvatest::D;
 using Strings = std::vector<std::string>;
 
 // The payer of the allocation lists' rows, the payment allocated from the statement
-// (unapproved), the posted one whose statement allocation's journal is posted, the
+// (approved by the clerk), the posted one whose statement allocation's journal is posted, the
 // advance, the posted invoice settling it and the invoice of the invoice form's row.
 constexpr long long kPayer = 1, kStatementPaid = 2, kPostedPayment = 3;
 constexpr long long kAdvance = 11, kSettled = 12, kInvoice = 13;
