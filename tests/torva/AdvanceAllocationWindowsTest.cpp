@@ -2,7 +2,8 @@
 // driver on each engine over small ledger books: from the advance list, an allocation
 // booked at once by its own journal and deleted again; from the purchase-invoice form, one
 // kept for the invoice's posting; the caps of the amount, the button states and the
-// refusals of OK and of a delete, each as a table of cases.
+// refusals of OK, each as a table of cases; two clerks at once. (The refusals of a delete
+// are in AllocationRefusalsTest.)
 
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "FocusReturn.h"
 #include "LedgerWindowTest.h"
+#include "TwoClerks.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/AP.h"
@@ -50,11 +52,6 @@ class AdvanceAllocationWindowsTest : public torvatest::LedgerWindowTest {
     quarn::APS4().SuppID = "SUP1";
   }
 
-  static void Post(long long sys) {
-    Run("NoResultCall DBA.RP_CreateGL_No('S1'," + std::to_string(sys) + ",'" +
-        std::string(ledgertest::kClerk) + "','B1')");
-  }
-
   struct Played {
     Strings failures;
     Strings sent;
@@ -64,21 +61,6 @@ class AdvanceAllocationWindowsTest : public torvatest::LedgerWindowTest {
     testsupport::ScriptPlayer player(script);
     Strings failures = player.Play(procedure, request);
     return {failures, player.Sql()};
-  }
-
-  // The invoice and its advance line in their buffers, as the invoice form holds them.
-  static void LoadInvoiceLine(long long sys = 3, long long lineNo = 2) {
-    quarn::RPTransHdr& invoice = quarn::RPT();
-    records::ClearRecord(invoice);
-    invoice.SiteID = "S1";
-    invoice.Sys = static_cast<core::LONG>(sys);
-    ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").TryFetch("RPT:PK"), 0);
-    quarn::RPTransDtl& line = quarn::RPT4();
-    records::ClearRecord(line);
-    line.SiteID = "S1";
-    line.Sys = static_cast<core::LONG>(sys);
-    line.LineNo = static_cast<core::LONG>(lineNo);
-    ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSDTL").TryFetch("RPT4:RPTransDtl"), 0);
   }
 
   // "advance line amount FromMovt Booked journal?" of every allocation.
@@ -299,55 +281,6 @@ TEST_P(AdvanceAllocationWindowsTest, RefusalsOfOKAndOfADeleteWriteNothing) {
   quarn::GLO_APBatchID() = "B1";
 }
 
-// The refusals of a delete, each before anything is asked, keeping the row. (A fully
-// approved invoice has its Delete disabled from the opening on.)
-TEST_P(AdvanceAllocationWindowsTest, ADeleteIsRefusedWithThePartsText) {
-  if (!Ready()) return;
-  Add({.sys = 6, .trNo = ":PI-6", .net = D("-50"), .lines = {{"ADV1", D("-50")}}});
-  Run("insert into DBA.GLTRHdr (JournalNo, JournalType, PeriodID, EntityID, Posted) values "
-      "('JADV', 'RFX', 2, 'E1', 1)");
-  struct Case {
-    const char* what;
-    long long sys, lineNo;
-    int fromMovt;
-    const char* journal;
-    const char* arrange;  // SQL run before the list opens, or none
-    std::function<void()> open;
-    std::string message;
-  } const cases[] = {
-      {"posted journal, advance list", 3, 2, 1, "JADV", "", [] { torva::TDPTOPAY("S1", 3, 2, 2); },
-       "  message \"Delete Advance Allocation\" \"Error : Cannot delete because allocated advance "
-       "computer generated journal in G/L no. JADV|has been posted.\"\n"},
-      {"closed period, advance list", 3, 2, 1, "",
-       "update DBA.PXPeriod set GL_Status = 1 where "
-       "PeriodID = 2",
-       [] { torva::TDPTOPAY("S1", 3, 2, 2); },
-       "  message \"Delete Advance Allocation\" \"Error : Cannot delete because this period is "
-       "closed.\"\n"},
-      {"posted journal, invoice", 6, 1, 0, "JADV", "", &torva::TRPADVALLOCATION,
-       "  message \"Delete Allocation\" \"Error : Cannot delete because advance allocation "
-       "computer generated journal in G/L no. JADV|has been posted.\"\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Run("delete from DBA.RPAdvAllocation");
-    Run("insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
-        "JournalNo, DateAllocated, FromMovt) values ('S1', " +
-        std::to_string(c.sys) + ", " + std::to_string(c.lineNo) + ", 'PA-60', 1, 10, '" +
-        c.journal + "', '2026-02-10', " + std::to_string(c.fromMovt) + ")");
-    if (*c.arrange) Run(c.arrange);
-    LoadInvoiceLine(c.sys, c.lineNo);
-    quarn::vAPAdv().NetAmt = D("-50");
-    std::string before = Allocations();
-    Played played = Play(c.open, std::string(kList) + "  choose ?List 1\n  press ?Delete\n" +
-                                     c.message + kList + "  expect ?List rows 1\n  press ?Close\n");
-    EXPECT_EQ(played.failures, Strings{});
-    EXPECT_EQ(Allocations(), before);
-    Run("update DBA.PXPeriod set GL_Status = 0");
-    Run("delete from DBA.RPTrHdrApproval");
-  }
-}
-
 // A line that its invoice's form settles stays shown only in the advance list, also once
 // the list has the focus back (the rights are applied again then).
 TEST_P(AdvanceAllocationWindowsTest, TheLineLockHoldsAfterTheFocusReturns) {
@@ -393,6 +326,80 @@ TEST_P(AdvanceAllocationWindowsTest, AnotherProjectsAdvanceIsTakenOnlyWhenConfir
 )",
                        runtime::kInsertRecord);
   EXPECT_EQ(played.failures, Strings{});
+}
+
+// Two clerks allocate in the advance list's form at once, each proposed before either is
+// stored: two settled lines on PA-60's one line, and PA-150 and PA-60 on PI-3's line of
+// -100. Neither the advance line nor the settled line is ever allocated beyond its amount;
+// the clerk who comes second is told (a message the script does not expect) and keeps
+// neither row nor journal.
+TEST_P(AdvanceAllocationWindowsTest, TwoClerksNeverAllocateMoreThanTheAdvanceOrTheLine) {
+  if (!Ready()) return;
+  Add({.sys = 7,
+       .trNo = "PI-7",
+       .net = D("150"),
+       .lines = {{"ITEM1", D("200")}, {"ADV1", D("-50")}}});
+  Post(7);
+  struct Clerk {
+    long long sys;
+    double lineAmount;
+    const char* advance;
+    const char* proposed;
+  };
+  struct Case {
+    const char* what;
+    Clerk clerks[2];
+  } const cases[] = {
+      {"one advance line", {{3, -100.0, "PA-60", "60.00"}, {7, -50.0, "PA-60", "50.00"}}},
+      {"one settled line", {{3, -100.0, "PA-150", "100.00"}, {3, -100.0, "PA-60", "60.00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run("delete from DBA.RPAdvAllocation");
+    std::vector<std::string> scripts;
+    for (const Clerk& clerk : c.clerks) {
+      scripts.push_back(std::string(kAdded) +
+                        "  set ?RPA1:ADVLINENO \"1\"\n  expect ?RPA1:ADVTRNO \"" + clerk.advance +
+                        "\"\n  expect ?RPA1:AMOUNT \"" + clerk.proposed + "\"\n  press ?OK\n");
+    }
+    const Clerk* clerks = c.clerks;
+    thread_local const Clerk* mine = nullptr;
+    std::vector<Strings> failures =
+        torvatest::TwoClerks(scripts, {"press ?OK"})
+            .Run(
+                ledgertest::kClerk,
+                [] { torva::FTDPTOPAY("S1", mine->sys, 2, mine->lineAmount, 2); },
+                runtime::kInsertRecord,
+                [clerks](size_t clerk) {
+                  mine = &clerks[clerk];
+                  AtWork();
+                  quarn::GLO_APPicturePrice() = 2;
+                  quarn::GLO_SiteID1() = "S1";
+                  quarn::GLO_SiteID2() = "S1";
+                  quarn::GLO_APBatchID() = "B1";
+                  quarn::APS4().SuppID = "SUP1";
+                  records::ClearRecord(quarn::vAPAdv());
+                  quarn::vAPAdv().TRNo = mine->advance;
+                });
+    EXPECT_EQ(torvatest::TwoClerks::Told(failures), 1u) << ::testing::PrintToString(failures);
+    std::string rows = Allocations();
+    EXPECT_EQ(Rows("select count(*) from DBA.RPAdvAllocation"), "1") << rows;
+    EXPECT_EQ(Rows("select count(*) from (select AdvTrNo from DBA.RPAdvAllocation A join "
+                   "DBA.RPTransHdr H on H.SiteID = 'S1' and H.TrNo = A.AdvTrNo group by "
+                   "AdvTrNo, H.NetAmt having sum(A.Amount) > H.NetAmt) beyond"),
+              "0")
+        << rows;
+    EXPECT_EQ(Rows("select count(*) from (select Sys, LineNo from DBA.RPAdvAllocation group by "
+                   "Sys, LineNo having sum(Amount) > case when Sys = 3 then 100 else 50 end) "
+                   "beyond"),
+              "0")
+        << rows;
+    // The loser's journal went with its row.
+    EXPECT_EQ(Rows("select count(*) from DBA.GLTRHdr where JournalType = 'RFX' and JournalNo "
+                   "not in (select JournalNo from DBA.RPAdvAllocation where JournalNo is not "
+                   "null)"),
+              "0");
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(AdvanceAllocationWindowsTest);

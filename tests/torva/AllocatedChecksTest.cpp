@@ -2,8 +2,9 @@
 // played through the scripted driver on each engine before anything is booked: the
 // proposal and the caps of the amount, the periods of a statement movement, a row opened
 // for a change, the lock of a document that allocates from its own form (also after the
-// list regains the focus), the refusals of a delete and of an amount of 0 or below, and
-// the filters and columns of the invoice-to-pay lookups.
+// list regains the focus), the refusal of an amount of 0 or below, and the filters and
+// columns of the invoice-to-pay lookups. (The refusals of a delete are in
+// AllocationRefusalsTest.)
 
 #include <string>
 #include <vector>
@@ -181,44 +182,6 @@ TEST_P(AllocatedChecksTest, AnAmountOfZeroOrBelowIsRefusedOnOk) {
     EXPECT_EQ(Allocations(), "");
     for (const std::string& sql : played.sent)
       EXPECT_EQ(sql.find("APFXGLMovement"), std::string::npos);
-  }
-}
-
-// A delete is refused while the row's journal is posted, while the later period is closed
-// for AP, and for a row the system made (by its own text); the rows stay as they were.
-TEST_P(AllocatedChecksTest, DeletesAreRefusedWithTheirTexts) {
-  Allocation(7, ":JKT10", 2, 1, "30", 1);
-  Sql("insert into DBA.GLTRHdr (JournalNo, JournalType, PeriodID, EntityID, Posted) values "
-      "('RFX0000009', 'RFX', 3, 'E1', 0)");
-  Sql("update DBA.RPPmtAllocation set GLJournalNo = 'RFX0000009' where No_ = 7");
-  struct Case {
-    const char* what;
-    const char* arrange;
-    const char* caption;
-    const char* text;
-  } const cases[] = {
-      {"posted journal", "update DBA.GLTRHdr set Posted = 1", "Delete Allocation",
-       "Error : Cannot delete because paid invoice computer generated journal in G/L no. "
-       "RFX0000009|has been posted."},
-      {"closed period", "update DBA.PXPeriod set AP_Status = 1 where PeriodID = 3",
-       "Delete Allocation", "Error : Cannot delete because this period is closed."},
-      {"made by the system", "update DBA.RPPmtAllocation set FromMovt = 2", "Warning",
-       "Cannot delete system generated minor AP Allocation discrepancies"},
-      {"a return's tax adjustment",
-       "update DBA.RPTransHdr set TransCode = 2, TrManualRef2 = 'TaxAdj' where Sys = 10", "Warning",
-       "Cannot delete system generated tax adjustment allocation"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Sql(c.arrange);
-    std::string before = Allocations();
-    Played played = PlayOn(false, std::string(kList) + "  choose ?List 1\n  press ?Delete\n" +
-                                      "  message \"" + c.caption + "\" \"" + c.text + "\"\n" +
-                                      kList + "  expect ?List rows 1\n  press ?Close\n");
-    EXPECT_EQ(played.failures, Strings{});
-    EXPECT_EQ(Allocations(), before);
-    Sql("update DBA.GLTRHdr set Posted = 0");
-    Sql("update DBA.PXPeriod set AP_Status = 0");
   }
 }
 

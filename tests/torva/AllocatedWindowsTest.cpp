@@ -3,7 +3,7 @@
 // posted dollar payment of period 3 allocated from the statement to instalments of
 // invoices of periods 2 and 4, and a posted return allocated from its own list, each row
 // with its journal; deleting them restores every table; a refused or failed booking keeps
-// no row; the refusals of a delete; the caps, the periods and the locks.
+// no row; two clerks at once never allocate more than the instalment.
 
 #include <algorithm>
 #include <functional>
@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "LedgerWindowTest.h"
+#include "TwoClerks.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
+#include "platform/runtime/Globals.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/payment/AllocatedWindows.h"
 
@@ -71,10 +73,7 @@ class AllocatedWindowsTest : public torvatest::LedgerWindowTest {
          .currency = "USD",
          .net = D("200"),
          .lines = {{"ITEM1", D("200")}}});
-    for (long long sys : {1, 2, 10, 20}) {
-      Run("NoResultCall DBA.RP_CreateGL_No('S1'," + std::to_string(sys) + ",'" +
-          std::string(ledgertest::kClerk) + "','B1')");
-    }
+    for (long long sys : {1, 2, 10, 20}) Post(sys);
     quarn::GLO_CCY1() = "IDR";
     quarn::GLO_CCY2() = "USD";
     quarn::GLO_APPicturePrice() = 2;
@@ -273,6 +272,49 @@ TEST_P(AllocatedWindowsTest, ARefusedOrFailedBookingKeepsNoRow) {
     Run("update DBA.PXPeriod set AP_Status = 0");
     EXPECT_EQ(Books(), before);
   }
+}
+
+// Two clerks allocate to PI-2's instalment of 500 at once, one the payment's 1,000 and one
+// the return's 200, each proposed before either is stored: the instalment never pays more
+// than it owes, and the clerk who comes second is told (a message the script does not
+// expect) and keeps neither row nor journal.
+TEST_P(AllocatedWindowsTest, TwoClerksNeverAllocateMoreThanTheInstalment) {
+  if (!Ready()) return;
+  struct Clerk {
+    long long sys;
+    const char* unallocated;
+    const char* proposed;
+  } const clerks[] = {{10, "1000", "500.00"}, {20, "200", "200.00"}};
+  std::vector<std::string> scripts;
+  for (const Clerk& c : clerks) {
+    scripts.push_back(std::string(kForm) + kLookup + "  choose ?List \"PI-2\"\n  press ?Select\n" +
+                      kForm + "  expect ?PMA:Amount \"" + c.proposed + "\"\n  press ?OK\n");
+  }
+  std::vector<Strings> failures = torvatest::TwoClerks(scripts, {"press ?Select", "press ?OK"})
+                                      .Run(ledgertest::kClerk, &torva::FAP_ALLOCATED2,
+                                           runtime::kInsertRecord, [&clerks](size_t clerk) {
+                                             AtWork();
+                                             quarn::GLO_CCY1() = "IDR";
+                                             quarn::GLO_CCY2() = "USD";
+                                             quarn::GLO_APPicturePrice() = 2;
+                                             quarn::GLO_APBatchID() = "B1";
+                                             quarn::GLO_DiscrepancyAllocation() =
+                                                 D(clerks[clerk].unallocated);
+                                             LoadDocument(clerks[clerk].sys);
+                                           });
+  EXPECT_EQ(torvatest::TwoClerks::Told(failures), 1u) << ::testing::PrintToString(failures);
+  std::string rows = Allocations();
+  EXPECT_EQ(Rows("select count(*) from DBA.RPPmtAllocation where SchSys = 2 and Booked = 1"), "1")
+      << rows;
+  EXPECT_EQ(Rows("select count(*) from DBA.vInvoiceToPay where SiteID = 'S1' and Sys = 2 and "
+                 "No_ = 1 and Discrepancy >= 0"),
+            "1")
+      << rows;
+  // The loser's journal went with its row.
+  EXPECT_EQ(Rows("select count(*) from DBA.GLTRHdr where JournalType = 'RFX' and JournalNo not "
+                 "in (select GLJournalNo from DBA.RPPmtAllocation where GLJournalNo is not "
+                 "null)"),
+            "0");
 }
 
 TORVA_FOR_EACH_ENGINE(AllocatedWindowsTest);

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "ModuleWindowTest.h"
+#include "platform/classlib/FileManager.h"
 #include "platform/quarn/Globals.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/records/Record.h"
 #include "server/PassThrough.h"
 #include "server/drivers/Transaction.h"
 #include "tests/server/ledger/LedgerBooks.h"
@@ -32,6 +35,11 @@ class LedgerWindowTest : public ModuleWindowTest {
     ASSERT_TRUE(written) << written.Message();
     ASSERT_TRUE(books.Commit());
     ActAs(ledgertest::kClerk, 3);
+    AtWork();
+  }
+
+  // The clerk's period, site and entity range on this thread (also on a second clerk's).
+  static void AtWork() {
     quarn::GLO_CurrentPeriod() = 2;
     quarn::GLO_CurrentSiteID() = "S1";
     quarn::GLO_CurrentEntityID() = "E1";
@@ -58,6 +66,25 @@ class LedgerWindowTest : public ModuleWindowTest {
     Run("insert into DBA.GLJournalType (JournalType, Description, Numbering, CL, System_, "
         "Budget_, SystemType, UFX_) values ('RFX', 'Realised exchange', '1', 7, 1, 0, 'AP', 0)");
     Run("insert into DBA.APTableNames (ID, RealizedJournalType) values (1, 'RFX')");
+  }
+  // Posted by the clerk in batch B1.
+  static void Post(long long sys) {
+    Run("NoResultCall DBA.RP_CreateGL_No('S1'," + std::to_string(sys) + ",'" +
+        std::string(ledgertest::kClerk) + "','B1')");
+  }
+  // The invoice and one of its lines in their buffers, as the invoice form holds them.
+  static void LoadInvoiceLine(long long sys, long long lineNo) {
+    quarn::RPTransHdr& invoice = quarn::RPT();
+    records::ClearRecord(invoice);
+    invoice.SiteID = "S1";
+    invoice.Sys = static_cast<core::LONG>(sys);
+    ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").TryFetch("RPT:PK"), 0);
+    quarn::RPTransDtl& line = quarn::RPT4();
+    records::ClearRecord(line);
+    line.SiteID = "S1";
+    line.Sys = static_cast<core::LONG>(sys);
+    line.LineNo = static_cast<core::LONG>(lineNo);
+    ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSDTL").TryFetch("RPT4:RPTransDtl"), 0);
   }
   static std::string Posted(long long sys) {
     return Rows("select Posted from DBA.RPTransHdr where SiteID = 'S1' and Sys = " +

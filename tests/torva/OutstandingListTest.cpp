@@ -185,9 +185,9 @@ window "Supplier Statement"
 
 TORVA_FOR_EACH_ENGINE(OutstandingListTest);
 
-// The forms of returns and debit adjustments come with their own work; until they are
-// exported these stand in for them (the module's exports come first, so an exported form
-// takes the place of its stand-in). Each notes what it was opened with.
+// The form of returns comes with its own work; until it is exported this stands in for
+// it (the module's exports come first, so an exported form takes the place of its
+// stand-in) and notes what it was opened with.
 struct SourceCall {
   long long parameter = -1;
   int request = -1;
@@ -199,8 +199,6 @@ void NoteSourceCall(core::SHORT parameter) {
 }
 const torva::InternalRegistration kReturnStandIn("FPURCHASEINVOICERETURN", "(SHORT)",
                                                  &torva::ExportedShortWindow<&NoteSourceCall>);
-const torva::InternalRegistration kDebitNoteStandIn("FAPDEBITNOTE", "(SHORT)",
-                                                    &torva::ExportedShortWindow<&NoteSourceCall>);
 
 // The invoice of the worked book is also settled in part by a return and a debit
 // adjustment, and a credit adjustment without instalments stands open on its own.
@@ -249,49 +247,56 @@ class OutstandingSourceTest : public OutstandingListTest {
   }
 };
 
-// Source on a return or a debit adjustment calls its form by name with (1), GlobalRequest
-// 2 and the movement's document in the RPTransHdr buffer.
-TEST_P(OutstandingSourceTest, SourceCallsTheReturnAndDebitAdjustmentFormsByName) {
+// Source on a return calls its form by name with (1), GlobalRequest 2 and the movement's
+// document in the RPTransHdr buffer.
+TEST_P(OutstandingSourceTest, SourceCallsTheReturnFormByName) {
   LoadLine(1, 1, "PI-1");
-  for (const char* trNo : {"PR-3", "DN-4"}) {
-    SCOPED_TRACE(trNo);
-    gSourceCall = {};
-    EXPECT_EQ(Play(std::string(R"script(
+  gSourceCall = {};
+  EXPECT_EQ(Play(R"script(
 window "AP Outstanding History"
   expect ?LIST rows 4
   expect ?ENDING "350.00"
-  choose ?LIST ")script") + trNo + R"script("
+  choose ?LIST "PR-3"
   press ?SOURCE
-  close
-)script",
-                   &torva::TAP_OUTSTANDINGHISTORY),
-              Strings{});
-    EXPECT_EQ(gSourceCall.parameter, 1);
-    EXPECT_EQ(gSourceCall.request, runtime::kChangeRecord);
-    EXPECT_EQ(gSourceCall.trNo, trNo);
-  }
-}
-
-// Source on the credit adjustment opens its form read-only, and its row stays as it was.
-TEST_P(OutstandingSourceTest, SourceOpensTheCreditAdjustmentReadOnly) {
-  LoadLine(5, 0, "CN-5");
-  std::string before = Header(5);
-  EXPECT_EQ(Play(R"script(
-window "AP Outstanding History"
-  expect ?LIST rows 1
-  expect ?ENDING "70.00"
-  choose ?LIST "CN-5"
-  press ?SOURCE
-window "torva$torva055"
-  expect ?RPT:TrNo "CN-5"
-  expect ?OK disabled
-  press ?Cancel
-window "AP Outstanding History"
   close
 )script",
                  &torva::TAP_OUTSTANDINGHISTORY),
             Strings{});
-  EXPECT_EQ(Header(5), before);
+  EXPECT_EQ(gSourceCall.parameter, 1);
+  EXPECT_EQ(gSourceCall.request, runtime::kChangeRecord);
+  EXPECT_EQ(gSourceCall.trNo, "PR-3");
+}
+
+// Source on a debit adjustment (in the invoice's history) or a credit adjustment (a line
+// of its own) opens the adjustment's form read-only, and its row stays as it was.
+TEST_P(OutstandingSourceTest, SourceOpensTheAdjustmentFormsReadOnly) {
+  struct Case {
+    long long lineSys;
+    int lineNo;
+    const char* lineTrNo;
+    const char* rows;
+    const char* ending;
+    long long sys;
+    const char* trNo;
+    const char* form;
+  } const cases[] = {
+      {1, 1, "PI-1", "4", "350.00", 4, "DN-4", "torva$torva059"},
+      {5, 0, "CN-5", "1", "70.00", 5, "CN-5", "torva$torva055"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trNo);
+    LoadLine(c.lineSys, c.lineNo, c.lineTrNo);
+    std::string before = Header(c.sys);
+    EXPECT_EQ(
+        Play(std::string("window \"AP Outstanding History\"\n  expect ?LIST rows ") + c.rows +
+                 "\n  expect ?ENDING \"" + c.ending + "\"\n  choose ?LIST \"" + c.trNo +
+                 "\"\n  press ?SOURCE\nwindow \"" + c.form + "\"\n  expect ?RPT:TrNo \"" + c.trNo +
+                 "\"\n  expect ?OK disabled\n  press ?Cancel\n"
+                 "window \"AP Outstanding History\"\n  close\n",
+             &torva::TAP_OUTSTANDINGHISTORY),
+        Strings{});
+    EXPECT_EQ(Header(c.sys), before);
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(OutstandingSourceTest);
@@ -308,7 +313,10 @@ class OutstandingFilterTest : public OutstandingListTest {
     if (!Ready()) return;
     Rate(2, "0.5");
     Rate(4, "0.5");
-    Add({.sys = 11, .trNo = "PI-11", .kind = 1, .net = D("1000.002"),
+    Add({.sys = 11,
+         .trNo = "PI-11",
+         .kind = 1,
+         .net = D("1000.002"),
          .lines = {{"ITEM1", D("1000.002")}}});
     Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 11, 1, "
         "'2026-03-31', 1000.002)");
@@ -318,12 +326,20 @@ class OutstandingFilterTest : public OutstandingListTest {
         "1000)");
     Sql("update DBA.RPTransHdr set TrNo = 'PY-12' where SiteID = 'S1' and Sys = 12");
     Post(12);
-    Add({.sys = 13, .trNo = "CN-13", .kind = 11, .net = D("30"),
+    Add({.sys = 13,
+         .trNo = "CN-13",
+         .kind = 11,
+         .net = D("30"),
          .coaid = ledgertest::account::kContra});
     Post(13);
     Add({.sys = 14, .trNo = "PR-14", .kind = 2, .net = D("20"), .lines = {{"ITEM1", D("20")}}});
     Post(14);
-    Add({.sys = 15, .trNo = "DN-15", .kind = 32, .period = 4, .ratePeriod = 4, .net = D("10"),
+    Add({.sys = 15,
+         .trNo = "DN-15",
+         .kind = 32,
+         .period = 4,
+         .ratePeriod = 4,
+         .net = D("10"),
          .coaid = ledgertest::account::kContra});
     Post(15);
     LoadSupplier("SUP1");
@@ -358,9 +374,8 @@ TEST_P(OutstandingFilterTest, TheListAndItsTotalsByPictureTabAndPeriod) {
     SCOPED_TRACE(std::to_string(c.picture) + " " + std::to_string(c.period) + " " + c.tab);
     quarn::GLO_APPicturePrice() = c.picture;
     quarn::GLO_CurrentPeriod() = c.period;
-    std::string script = "window \"Outstanding Invoices & Payments\"\n  tab " +
-                         std::string(c.tab) + "\n  expect ?LIST rows " +
-                         std::to_string(c.listed.size()) + "\n";
+    std::string script = "window \"Outstanding Invoices & Payments\"\n  tab " + std::string(c.tab) +
+                         "\n  expect ?LIST rows " + std::to_string(c.listed.size()) + "\n";
     for (const std::string& trNo : c.listed) script += "  choose ?LIST \"" + trNo + "\"\n";
     script += std::string("  expect ?INVOICE_ \"") + c.invoice + "\"\n  expect ?PAYMENT_ \"" +
               c.payment + "\"\n  expect ?TOTAL_ \"" + c.total + "\"\n  close\n";
@@ -369,8 +384,6 @@ TEST_P(OutstandingFilterTest, TheListAndItsTotalsByPictureTabAndPeriod) {
 }
 
 TORVA_FOR_EACH_ENGINE(OutstandingFilterTest);
-
-
 
 TEST(OutstandingTotals, EachBasisSumsItsOwnColumnsOverTheOpenMovements) {
   torva::OutstandingScope scope{.supplier = "O'B  ", .period = 4, .entity = "E1"};

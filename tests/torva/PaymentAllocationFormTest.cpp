@@ -4,15 +4,11 @@
 // clerks on two connections allocating the whole outstanding of one instalment at once,
 // in the window's strip and in the form: one is stored, the other refused.
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "PaymentAllocationTest.h"
-#include "platform/access/Sessions.h"
+#include "TwoClerks.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/runtime/Globals.h"
 #include "torva/payment/PaymentAllocationWindows.h"
@@ -58,7 +54,8 @@ TEST_P(PaymentAllocationTest, TheFormRefusesAnAmountOfNothingOrLess) {
     Played played = Play(std::string(R"(
 window "Record Will Be Changed"
   expect ?LookupInstalment disabled
-  set ?PMA:Amount ")") + amount + R"("
+  set ?PMA:Amount ")") + amount +
+                             R"("
   press ?OK
   expect ?PMA:Amount focused
   press ?Cancel
@@ -135,7 +132,8 @@ TEST_P(PaymentAllocationTest, TheFormRefusesDeletesItMustNotMake) {
 TEST_P(PaymentAllocationTest, ThePartlyApprovedPaymentKeepsItsAllocations) {
   Allocation(1, ":JKT10", 2, 1, "30");
   TickApproval();
-  server::Status changed = server::PassThrough::Execute("update DBA.RPPmtAllocation set Amount = 35");
+  server::Status changed =
+      server::PassThrough::Execute("update DBA.RPPmtAllocation set Amount = 35");
   EXPECT_FALSE(changed);
   server::Status added = server::PassThrough::Execute(
       "insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, SchSys, "
@@ -159,71 +157,6 @@ TEST_P(PaymentAllocationTest, NoAllocationPaysNothingOrLess) {
   EXPECT_FALSE(server::PassThrough::Execute("update DBA.RPPmtAllocation set Amount = 0"));
   EXPECT_EQ(Rows("select Amount from DBA.RPPmtAllocation"), "30");
 }
-
-// The clerks' threads meet before a step and go on together; a clerk whose play ended
-// early lets the others go after a while rather than keep them waiting.
-class Meeting {
- public:
-  explicit Meeting(size_t clerks) : clerks_(clerks) {}
-  void Meet() {
-    std::unique_lock lock(mutex_);
-    size_t round = round_;
-    if (++arrived_ == clerks_) {
-      arrived_ = 0;
-      ++round_;
-      met_.notify_all();
-      return;
-    }
-    met_.wait_for(lock, std::chrono::seconds(10), [&] { return round_ != round; });
-  }
-
- private:
-  size_t clerks_;
-  size_t arrived_ = 0, round_ = 0;
-  std::mutex mutex_;
-  std::condition_variable met_;
-};
-
-// Two clerks, each with a payment of its own on its own connection, choose the same
-// instalment while it is still wholly open and save at the same moment.
-class TwoClerks {
- public:
-  explicit TwoClerks(std::vector<std::string> scripts) : scripts_(std::move(scripts)) {}
-
-  // Runs each clerk's procedure on payment 10 + clerk; the failures of each play.
-  std::vector<Strings> Run(void (*procedure)(), int request) {
-    Meeting meeting(scripts_.size());
-    std::vector<Strings> failures(scripts_.size());
-    std::vector<std::thread> clerks;
-    for (size_t clerk = 0; clerk < scripts_.size(); ++clerk) {
-      clerks.emplace_back([&, clerk] {
-        quarn::GLO_CurrentLogin() = "ANN";
-        quarn::AppNumQueue() = accesslib::OpenSession("ANN");
-        quarn::GLO_CCY1() = "IDR";
-        quarn::GLO_CCY2() = "USD";
-        quarn::GLO_APPicturePrice() = 2;
-        quarn::GLO_APCACopyAllocation() = 0;
-        quarn::GLO_DiscrepancyAllocation() = core::Decimal(60);
-        PaymentAllocationTest::LoadPayment(static_cast<int>(10 + clerk));
-        testsupport::ScriptPlayer player(scripts_[clerk]);
-        player.SetLog([&](const std::string& line) {
-          if (line.find("press ?Save") != std::string::npos ||
-              line.find("press ?Select") != std::string::npos) {
-            meeting.Meet();
-          }
-        });
-        failures[clerk] = player.Play(procedure, request);
-        accesslib::CloseSession(quarn::AppNumQueue());
-        quarn::AppNumQueue() = 0;
-      });
-    }
-    for (std::thread& clerk : clerks) clerk.join();
-    return failures;
-  }
-
- private:
-  std::vector<std::string> scripts_;
-};
 
 TEST_P(PaymentAllocationTest, TwoClerksCannotBothAllocateTheWholeInstalment) {
   Header(11, 12, ":JKT11", "USD", "60", 3);
@@ -250,15 +183,22 @@ TEST_P(PaymentAllocationTest, TwoClerksCannotBothAllocateTheWholeInstalment) {
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
     Sql("delete from DBA.RPPmtAllocation");
+    // Each clerk with a payment of its own, chosen while the instalment is still wholly open.
     std::vector<Strings> failures =
-        TwoClerks({road.script, road.script}).Run(road.procedure, road.request);
+        torvatest::TwoClerks({road.script, road.script}, {"press ?Save", "press ?Select"})
+            .Run("ANN", road.procedure, road.request, [](size_t clerk) {
+              quarn::GLO_CCY1() = "IDR";
+              quarn::GLO_CCY2() = "USD";
+              quarn::GLO_APPicturePrice() = 2;
+              quarn::GLO_APCACopyAllocation() = 0;
+              quarn::GLO_DiscrepancyAllocation() = core::Decimal(60);
+              PaymentAllocationTest::LoadPayment(static_cast<int>(10 + clerk));
+            });
     EXPECT_EQ(Rows("select count(*), sum(Amount) from DBA.RPPmtAllocation"), "1|60");
     EXPECT_EQ(Rows("select Discrepancy from DBA.vInvoiceToPay where Sys = 1 and No_ = 1"), "0");
     // The clerk who came second was told: a message or a form left open, which the
     // script did not expect.
-    size_t told = 0;
-    for (const Strings& f : failures) told += f.empty() ? 0 : 1;
-    EXPECT_EQ(told, 1u);
+    EXPECT_EQ(torvatest::TwoClerks::Told(failures), 1u);
   }
 }
 

@@ -318,7 +318,9 @@ TEST_P(PaymentFormTest, AnotherApproversUnapprovedRowCannotBeTickedEvenByASuperv
          runtime::kChangeRecord);
 }
 
-TEST_P(PaymentFormTest, TheApprovalTabRefusesOutOfOrderAStatementAllocationAndATemporaryNumber) {
+// (The refusal to unapprove a payment allocated from the supplier statement is in
+// AllocationRefusalsTest.)
+TEST_P(PaymentFormTest, TheApprovalTabRefusesOutOfOrderAndATemporaryNumber) {
   if (!Ready()) return;
   PaymentWaitingForBobThenTheClerk();
   Load(1);
@@ -341,19 +343,6 @@ TEST_P(PaymentFormTest, TheApprovalTabRefusesOutOfOrderAStatementAllocationAndAT
              "    message \"Error\" \"Access denied !|Another user must unapprove first.\"\n"
              "    press ?Cancel\n",
          runtime::kChangeRecord);
-  // An approved payment allocated from the supplier statement keeps its approval.
-  Sql("delete from DBA.RPTrHdrApprovalKey");
-  Allocation("PY-1", 1, "100", 1);
-  Load(1);
-  Expect(std::string(kChanged) +
-             "    tab ?ApprovalTab\n    choose ?ApprovalList 1\n"
-             "    press ?APPROVE\n"
-             "    message \"Warning\" \"Cannot unapprove because this transaction has been "
-             "allocated from supplier statement.|Please delete the allocation(s) first.\"\n"
-             "    press ?Cancel\n",
-         runtime::kChangeRecord);
-  EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval where Sys = 1 order by ApproverNo"),
-            "1;1");
   // A temporary number is never approved.
   Payment(2, ":S12");
   Load(2);

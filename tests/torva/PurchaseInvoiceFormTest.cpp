@@ -326,7 +326,9 @@ TEST_P(PurchaseInvoiceFormTest, TheAdvanceAllocationButtonCallsTheAllocationsWin
   set ?RPT:TrManualRef "REF-9"
   press ?AdvAlloc
 window "DP to pay..."
-  close
+  expect ?List rows 1
+  expect ?List row 1 "AD1" "1" "50.00"
+  press ?Close
 window "PurchaseInvoice - Record Will Be Changed"
   expect ?RPT:TrManualRef "REF-9"
   expect ?RPT:CurrencyID disabled
