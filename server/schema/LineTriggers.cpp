@@ -172,7 +172,11 @@ bool ReadsNoHeaderTotals(std::string_view sql) {
   if (verb != "insert" && verb != "update" && verb != "delete") return false;
   // Every table it names is a line table: what follows INTO, UPDATE, FROM, JOIN and
   // USING, with no list of tables after it (a comma after the name or its alias).
-  auto at = [&](size_t i) -> std::string_view { return i < words.size() ? words[i] : ""; };
+  // Both branches are views: a ternary of std::string and "" would make a temporary
+  // string that the returned view outlives.
+  auto at = [&](size_t i) -> std::string_view {
+    return i < words.size() ? std::string_view(words[i]) : std::string_view();
+  };
   bool named = false;
   for (size_t i = 0; i + 1 < words.size(); ++i) {
     const std::string& w = words[i];
