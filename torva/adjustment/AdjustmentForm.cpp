@@ -26,6 +26,7 @@
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 #include "torva/adjustment/AdjustmentTax.h"
+#include "torva/frame/DocumentContext.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/NewNumbers.h"
@@ -440,11 +441,7 @@ void AdjustmentForm::ApplyState() {
 }
 
 int AdjustmentForm::TakeEvent() {
-  quarn::GLO_TransCode() = kind_.transCode;
-  quarn::GLO_RPTRType() = quarn::GLO_APDefaultJournalType().View();
-  quarn::GLO_SiteID() = RPT().SiteID.View();
-  quarn::GLO_Sys() = RPT().Sys;
-  quarn::GLO_APP() = "RP";
+  SetDocumentContext(kind_.transCode, RPT());
   int result = FormWindow::TakeEvent();
   if (!Dead() && Window().IsOpen()) ApplyState();
   return result;

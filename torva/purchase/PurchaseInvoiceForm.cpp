@@ -22,6 +22,7 @@
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
+#include "torva/frame/DocumentContext.h"
 #include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/NewNumbers.h"
 #include "torva/frame/ReadByKey.h"
@@ -460,11 +461,7 @@ void PurchaseInvoiceForm::ApplyState() {
 
 int PurchaseInvoiceForm::TakeEvent() {
   // The remarks sub-window edits the remarks of this invoice.
-  quarn::GLO_TransCode() = 1;
-  quarn::GLO_RPTRType() = quarn::GLO_APDefaultJournalType().View();
-  quarn::GLO_SiteID() = RPT().SiteID.View();
-  quarn::GLO_Sys() = RPT().Sys;
-  quarn::GLO_APP() = "RP";
+  SetDocumentContext(1, RPT());
   int result = FormWindow::TakeEvent();
   if (!Dead() && Window().IsOpen()) ApplyState();
   return result;
