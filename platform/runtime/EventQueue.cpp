@@ -14,7 +14,10 @@ bool EventQueue::Post(const WindowEvent& event) {
   posted_.notify_all();
   // The window's own thread is not waiting in its driver while it posts; another thread's
   // event must wake it. Waking under the lock keeps the window from closing meanwhile.
-  if (state_ == State::Open && std::this_thread::get_id() != owner_) driver_->Wake(*window_);
+  if (state_ == State::Open && std::this_thread::get_id() != owner_) {
+    ++postsFromOtherThreads_;
+    driver_->Wake(*window_);
+  }
   return true;
 }
 
@@ -29,6 +32,16 @@ std::optional<WindowEvent> EventQueue::TryPop() {
 bool EventQueue::WaitForEvent(std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
   return posted_.wait_for(lock, timeout, [this] { return !events_.empty(); });
+}
+
+bool EventQueue::WaitForPostFromAnotherThread(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  if (!posted_.wait_for(lock, timeout,
+                        [this] { return postsFromOtherThreads_ > postsWaitedFor_; })) {
+    return false;
+  }
+  ++postsWaitedFor_;
+  return true;
 }
 
 std::string EventQueue::Caption() const {

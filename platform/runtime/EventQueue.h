@@ -28,6 +28,11 @@ class EventQueue {
   std::optional<WindowEvent> TryPop();
   // Waits until an event is queued or the time has passed; true when one is queued.
   bool WaitForEvent(std::chrono::milliseconds timeout);
+  // Waits until another thread has posted, to the open window, an event that no earlier
+  // call took; true when one has. An event posted before the call counts, even when the
+  // window has taken it from the queue meanwhile, so that a waiter never misses a post
+  // that raced ahead of it.
+  bool WaitForPostFromAnotherThread(std::chrono::milliseconds timeout);
 
   const std::string& Resource() const { return resource_; }
   const std::string& Label() const { return label_; }
@@ -49,6 +54,8 @@ class EventQueue {
   Window* window_ = nullptr;
   UiDriver* driver_ = nullptr;
   std::thread::id owner_;
+  // Events other threads posted to the open window, and how many of them waiters took.
+  unsigned long postsFromOtherThreads_ = 0, postsWaitedFor_ = 0;
 };
 
 }  // namespace runtime

@@ -152,7 +152,7 @@ UserAction ScriptedDriver::NextAction(Window& window) {
       continue;
     }
     if (s->kind == Kind::Wait) {
-      if (!window.WaitForPostedEvent(waitTimeout_)) {
+      if (!window.WaitForPostFromAnotherThread(waitTimeout_)) {
         Abort(At(*s) + "no event was posted to window " + WindowName(window));
       }
       return UserAction::Woken();

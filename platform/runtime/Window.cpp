@@ -262,6 +262,10 @@ bool Window::WaitForPostedEvent(std::chrono::milliseconds timeout) const {
   return queue_->WaitForEvent(timeout);
 }
 
+bool Window::WaitForPostFromAnotherThread(std::chrono::milliseconds timeout) const {
+  return queue_->WaitForPostFromAnotherThread(timeout);
+}
+
 bool Window::Accept() {
   while (open_) {
     if (translator_ != nullptr && translator_->Generation() != shownGeneration_) RefreshTexts();

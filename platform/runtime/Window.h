@@ -111,6 +111,9 @@ class Window {
   void Post(int event, int control = 0);
   // For drivers: waits until an event is posted to the window or the time has passed.
   bool WaitForPostedEvent(std::chrono::milliseconds timeout) const;
+  // For scripted drivers: waits until another thread has posted an event no earlier wait
+  // took, even one the window has already handled (see EventQueue).
+  bool WaitForPostFromAnotherThread(std::chrono::milliseconds timeout) const;
 
   // Shows the use variables again (all controls, or one and the controls inside it).
   void Display(int control = 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -310,6 +311,43 @@ window "Runtime Fixture"
   EXPECT_EQ(events, (Events{"OpenWindow", "GainFocus", "1023", "CloseWindow"}));
   EXPECT_FALSE(runtime::FindOpenWindow("Runtime Fixture"));
   EXPECT_FALSE(f.window.Handle().Post(runtime::event::kBrowseRefresh));
+}
+
+TEST(Window, APostThatRacesAheadOfTheWaitStillWakesIt) {
+  ScriptedDriver driver = Driver(R"(
+window "Runtime Fixture"
+  set ?Name "ACME"
+  wait
+  close
+)");
+  // The other thread posts while the user types, so the loop takes the event before the
+  // script comes to its wait: the wait must count that post, not wait for another.
+  std::promise<void> typing, posted;
+  driver.SetLog([&](const std::string& line) {
+    if (line.find("set ?Name") == std::string::npos) return;
+    typing.set_value();
+    posted.get_future().wait();
+  });
+  std::thread poster([&] {
+    typing.get_future().wait();
+    auto handle = runtime::FindOpenWindow("Runtime Fixture");
+    EXPECT_TRUE(handle && handle->Post(runtime::event::kBrowseRefresh));
+    posted.set_value();
+  });
+  runtime::DriverScope scope(driver);
+  FixtureWindow f;
+  Events events;
+  try {
+    events = f.Run();
+  } catch (...) {
+    poster.join();
+    throw;
+  }
+  poster.join();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "CloseWindow");
+  EXPECT_NE(std::find(events.begin(), events.end(), "1023"), events.end());
+  EXPECT_EQ(driver.Finish(), std::vector<std::string>{});
 }
 
 TEST(Window, ClosingANestedWindowGivesTheFocusBack) {
