@@ -24,6 +24,20 @@ ScriptedDriver Driver(const char* text) {
   return ScriptedDriver(script.Ok() ? std::move(script).Value() : runtime::Script());
 }
 
+// Runs the fixture window to its close and then joins the thread that posts to it, also
+// when the run throws.
+Events RunJoining(FixtureWindow& f, std::thread& poster) {
+  Events events;
+  try {
+    events = f.Run();
+  } catch (...) {
+    poster.join();
+    throw;
+  }
+  poster.join();
+  return events;
+}
+
 // Starts the accept-all pass when OK is pressed, as a form's window manager does.
 bool PassOnOk(Window& w) {
   if (w.Event() == runtime::event::kAccepted && w.Field() == w.Equate("?OK") && !w.AcceptAll()) {
@@ -300,14 +314,7 @@ window "Runtime Fixture"
   });
   runtime::DriverScope scope(driver);
   FixtureWindow f;
-  Events events;
-  try {
-    events = f.Run();
-  } catch (...) {
-    poster.join();
-    throw;
-  }
-  poster.join();
+  Events events = RunJoining(f, poster);
   EXPECT_EQ(events, (Events{"OpenWindow", "GainFocus", "1023", "CloseWindow"}));
   EXPECT_FALSE(runtime::FindOpenWindow("Runtime Fixture"));
   EXPECT_FALSE(f.window.Handle().Post(runtime::event::kBrowseRefresh));
@@ -336,14 +343,7 @@ window "Runtime Fixture"
   });
   runtime::DriverScope scope(driver);
   FixtureWindow f;
-  Events events;
-  try {
-    events = f.Run();
-  } catch (...) {
-    poster.join();
-    throw;
-  }
-  poster.join();
+  Events events = RunJoining(f, poster);
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(), "CloseWindow");
   EXPECT_NE(std::find(events.begin(), events.end(), "1023"), events.end());
