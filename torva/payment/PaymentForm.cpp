@@ -235,9 +235,12 @@ void PaymentForm::PrimeInsert() {
   if (Allocates()) w["?InvoiceToPay"].SetDisabled(true);
   core::Date today = quarn::QueryDate("select current date");
   RPT().TrDate = today;
-  if (!Rights().Holds(kNoDateCheck) &&
-      quarn::GETCONFIG("AP_ENFORCE_SERVER_DATE", "G", "G", "0") == "0")
-    w.Post(runtime::event::kAccepted, Control("?RPT:TrDate"));
+  if (DateCheckedAtOnce()) w.Post(runtime::event::kAccepted, Control("?RPT:TrDate"));
+}
+
+bool PaymentForm::DateCheckedAtOnce() {
+  return !Rights().Holds(kNoDateCheck) &&
+         quarn::GETCONFIG("AP_ENFORCE_SERVER_DATE", "G", "G", "0") == "0";
 }
 
 bool PaymentForm::TypeGranted() {
@@ -703,7 +706,7 @@ void PaymentForm::FollowApprovalRow() {
   selGroupNo_ = row.GroupNo;
   selApproved_ = row.Approved == 1;
   runtime::Control& button = Window()["?APPROVE"];
-  button.SetText(selApproved_ ? "Unapprove" : "Approve");
+  button.SetText(std::string(selApproved_ ? UnapproveText() : "Approve"));
   bool supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3;
   bool own = SameLogin(row.ApproverID.View()) || (supervisor && selApproved_);
   button.SetDisabled(!(own && PeriodOpen() && RPT().Void_ == 0 && RPT().Posted == 0) ||
@@ -742,7 +745,7 @@ void PaymentForm::PressApprove() {
     w["?APPROVE"].SetDisabled(true);
   } else if (approving) {
     ApprovalChain::Tick(Trimmed(RPT().SiteID.View()), RPT().Sys, selApproverNo_);
-    w["?APPROVE"].SetText("Unapprove");
+    w["?APPROVE"].SetText(std::string(UnapproveText()));
   } else {
     std::string approver = Trimmed(row.ApproverID.View());
     ApprovalChain::Untick(Trimmed(RPT().SiteID.View()), RPT().Sys, selApproverNo_);

@@ -45,6 +45,8 @@ class PaymentForm : public FormWindow {
   // Whether the form allocates the payment (Invoice to Pay, the temporary number and the
   // locks of an allocated payment).
   virtual bool Allocates() const { return true; }
+  // Whether a new payment's date (today's) is put through the date rule at once.
+  virtual bool DateCheckedAtOnce();
   // Whether another document carries the typed manual number; a check that fails counts
   // as not carried.
   virtual bool NumberTaken();
@@ -56,6 +58,8 @@ class PaymentForm : public FormWindow {
   virtual void TypeAccepted();
   // The approval tab: its caption, the selected row and the Approve button.
   virtual void ShowTabCaption();
+  // What the Approve button reads on an approved row.
+  virtual std::string_view UnapproveText() const { return "Unapprove"; }
   virtual void FollowApprovalRow();
   virtual void PressApprove();
 
@@ -79,7 +83,7 @@ class PaymentForm : public FormWindow {
   // `stop`) is shown and the previous date put back with the cursor on it.
   bool DateInCurrentPeriod(std::string_view stop);
   // The first rate period of the type's rate type that holds the date.
-  void SearchRatePeriod(bool fromType);
+  virtual void SearchRatePeriod(bool fromType);
   // The rates of the payment's period; a period chosen there becomes the payment's.
   void LookupRate();
   // The rate period must hold the date, and the currency must have a rate in it. The
