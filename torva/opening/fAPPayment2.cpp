@@ -29,17 +29,15 @@
 #include "platform/runtime/Event.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
-#include "torva/frame/DropLists.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NewNumbers.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/opening/OpeningApprovalRebuild.h"
-#include "torva/opening/OpeningPaymentApproval.h"
+#include "torva/opening/OpeningApprovalTab.h"
 #include "torva/opening/OpeningSupplier.h"
 #include "torva/opening/OpeningWindows.h"
 #include "torva/payment/PaymentForm.h"
-#include "torva/posting/ApprovalChain.h"
 #include "torva/purchase/RatePeriods.h"
 #include "torva/supplier/SupplierWindows.h"
 
@@ -85,47 +83,39 @@ const FormProfile kProfile{
                       .file = "PXXRPERIOD",
                       .keyField = "PXX3:XRPeriod",
                       .key = "PXX3:KEY1"}},
-    .details = {{.label = "SQL12",
-                 .file = "RPTRHDRAPPROVAL",
-                 .alias = "RPA",
-                 .list = "?ApprovalList",
-                 .columns = {{.field = "RPA:Approved", .icon = true},
-                             {.field = "RPA:GroupNo"},
-                             {.field = "RPA:ApproverNo", .key = "RPA:PK"},
-                             {.field = "RPA:ApproverID"},
-                             {.field = "RPA:ApprovedDate"},
-                             {.field = "RPA:SiteID", .use = quarn::ColumnUse::Read},
-                             {.field = "RPA:Sys", .use = quarn::ColumnUse::Read}},
-                 .globalFilter = quarn::kNoRows}},
-    .dropLists =
-        {CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
-         LoginTypeDropList("?TrTypeStr",
-                           "RPT1:TransCode=12 and RPU:LoginID=Glo:CurrentLogin and "
-                           "RPT1:SiteID=Glo:CurrentSiteID and RPT1:System_=0  and "
-                           "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
-                           "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
-                           {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
-                           TypeShown::Description),
-         {.control = "?RPT:EntityID",
-          .file = "PXENTITY",
-          .sortKey = "PXE:KEY1",
-          .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
-          .fields = {"PXE:EntityID"},
-          .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
+    .details = {OpeningApprovalList()},
+    .dropLists = PaymentDropLists(),
     .confirmCancel = true,
 };
 
-// The controls the Approval tab locks while the payment is approved.
+// The controls the Approval tab locks while the payment is approved, and opens again
+// when it is not.
 constexpr const char* kLockedWhileApproved[] = {
-    "?RPT:TrDate",    "?RPT:TrManualRef", "?RPT:TrManualRef2", "?RPT:TOP_days",
-    "?RPT:XRPeriod",  "?LookupXRPeriod",  "?RPT:SuppID",       "?LookupSupplier",
-    "?RPT:CurrencyID", "?RPT:Note",       "?RPT:Added_by",     "?RPT:Changed_by",
-    "?RPT:Taxable",   "?RPT:NetAmt"};
+    "?RPT:TrDate",     "?RPT:TrManualRef", "?RPT:TrManualRef2", "?RPT:TOP_days",
+    "?RPT:XRPeriod",   "?LookupXRPeriod",  "?RPT:SuppID",       "?LookupSupplier",
+    "?RPT:CurrencyID", "?RPT:Note",        "?RPT:Added_by",     "?RPT:Changed_by",
+    "?RPT:Taxable",    "?RPT:NetAmt"};
+
+// A payment's approver ticks the own row while the period is open for A/P, never with a
+// temporary ':' number; a supervisor may untick another approver's row, which the
+// exception log keeps.
+const OpeningApprovalTabProfile kApprovalTab{
+    .unapproveText = "UnApproved",
+    .supervisorUnticks = true,
+    .logKind = "Payment",
+    .needsOpenPeriod = true,
+    .beforeTick = {InvoiceApprovalStep::Numbered},
+    .beforeUntick = {InvoiceApprovalStep::Numbered},
+    .locked = kLockedWhileApproved,
+    .reopened = kLockedWhileApproved,
+    .shutWhileOpen = {},
+};
 
 class OpeningPaymentForm : public PaymentForm {
  public:
   OpeningPaymentForm(const FormProfile& profile, runtime::Window& window)
-      : PaymentForm(profile, window, 0) {}
+      : PaymentForm(profile, window, 0),
+        tab_(window, kApprovalTab, [this] { Rights().Apply(Window()); }) {}
 
   int TakeEvent() override {
     int result = PaymentForm::TakeEvent();
@@ -159,34 +149,45 @@ class OpeningPaymentForm : public PaymentForm {
     return PaymentForm::TakeSelected();
   }
 
-  // The header is stored with its number drawn in the same unit of work, then the approval
-  // rows are rebuilt for it and a new payment's own row approved at once.
+  // A new payment is stored, its approval rows built and its number drawn in one unit of
+  // work, so that a refused store draws none; its own row is then approved at once. A
+  // header with a final number and no approval rows counts as approved, and an approved
+  // one keeps its chain: the rows are built while the number is still empty.
   int TakeCompleted() override {
     if (Viewing()) return FormWindow::TakeCompleted();
+    if (request != runtime::kInsertRecord) {
+      int result = FormWindow::TakeCompleted();
+      if (response == runtime::kRequestCompleted && request == runtime::kChangeRecord &&
+          RPT().Approved != 1)
+        RebuildOpeningApprovals(RPT(), homeAmount_);
+      return result;
+    }
     quarn::WorkUnit unit;
-    bool drawn = false;
-    if (request == runtime::kInsertRecord && ReadType() && quarn::RPT1().Numbering != "1") {
-      std::string number = RPTRTYPEGETNEWTRNO(RPT().TrType.View(), quarn::GLO_CurrentPeriod());
+    std::string typed(core::Clip(RPT().TrNo.View()));
+    std::string number = typed;
+    if (ReadType() && quarn::RPT1().Numbering != "1") {
+      number = RPTRTYPEGETNEWTRNO(RPT().TrType.View(), quarn::GLO_CurrentPeriod());
       if (core::Trim(number).empty()) {
         Window().Select(Control("?RPT:TrDate"));
         return kNotify;
       }
-      RPT().TrNo.AssignCut(number);
-      Window().Display(Control("?RPT:TrNo"));
-      drawn = true;
     }
-    bool inserting = request == runtime::kInsertRecord;
+    RPT().TrNo = "";
+    if (classlib::FileManager::ForFile("RPTRANSHDR").Update() != classlib::kNoError) {
+      RPT().TrNo.AssignCut(typed);
+      return kNotify;
+    }
+    RebuildOpeningApprovals(RPT(), homeAmount_);
+    RPT().TrNo.AssignCut(number);
+    Window().Display(Control("?RPT:TrNo"));
     int result = FormWindow::TakeCompleted();
     if (response != runtime::kRequestCompleted || !unit.Commit()) {
-      if (drawn) RPT().TrNo = "";
+      RPT().TrNo.AssignCut(typed);
       Window().Display(Control("?RPT:TrNo"));
-      return result;
+      return kNotify;
     }
-    if (RPT().Approved != 1 && (inserting || request == runtime::kChangeRecord))
-      RebuildOpeningApprovals(RPT(), homeAmount_);
-    if (inserting && immediateApprove_ == 1 &&
-        !Window()["?LOC:ImmediateApprove"].IsHiddenInWindow())
-      ApproveNewOpeningPayment();
+    if (immediateApprove_ == 1 && !Window()["?LOC:ImmediateApprove"].IsHiddenInWindow())
+      tab_.ApproveAtOnce();
     return result;
   }
 
@@ -215,9 +216,15 @@ class OpeningPaymentForm : public PaymentForm {
       w["?OK"].SetDisabled(!open);
       if (!open) w.Select(Control("?RPT:XRPeriod"));
     }
-    ShowOwnApprovalRow();
     w.Display();
     return kBenign;
+  }
+
+  quarn::BrowseSetUp SetUpOf(size_t index) override {
+    quarn::BrowseSetUp setUp = FormWindow::SetUpOf(index);
+    setUp.globalFilter = " ";
+    setUp.whereClause = OpeningApprovalTab::WhereClause();
+    return setUp;
   }
 
   bool Allocates() const override { return false; }
@@ -263,18 +270,8 @@ class OpeningPaymentForm : public PaymentForm {
     runtime::Window& w = Window();
     w["?RPT:XRPeriod"].SetDisabled(false);
     w["?LookupXRPeriod"].SetDisabled(false);
-    core::LONG found =
-        RatePeriodCovering(RPT().TrDate, quarn::RPT1().XRType.View(), origXRPeriod_);
-    if (found == 0) {
-      RPT().XRPeriod = 0;
-      origXRPeriod_ = 0;
-      runtime::Message("There is no appropriate Exchange Rate ID for this type.", "Warning",
-                       runtime::icon::kAsterisk);
-      w["?OK"].SetDisabled(true);
-      if (fromType) w["?RPT:Taxable"].SetDisabled(true);
-      w.Display();
-      return;
-    }
+    core::LONG found = FindRatePeriod(fromType);
+    if (found == 0) return;
     RPT().XRPeriod = found;
     if (!fromType) origXRPeriod_ = found;
     std::string_view stop = fromType ? "" : ".";
@@ -310,79 +307,18 @@ class OpeningPaymentForm : public PaymentForm {
     return false;
   }
 
-  void ShowTabCaption() override {
-    Window()["?ApprovalTab"].SetText(RPT().Approved == 1 ? "Approved" : "Approval");
+  void OpenApprovalTab() override { tab_.Open(request == runtime::kChangeRecord); }
+  void ShowTabCaption() override { tab_.ShowCaption(); }
+  void FollowApprovalRow() override {
+    if (Window().Event() == runtime::event::kNewSelection) tab_.FollowSelectedRow();
   }
-
-  std::string_view UnapproveText() const override { return kOpeningUnapproveText; }
-
   void PressApprove() override {
-    runtime::Window& w = Window();
     Update();
-    if (RefusesUnsavedEdits()) return;
-    bool approving = w["?APPROVE"].Text() == "Approve";
-    ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys)
-                              .ForApprover(selApproverNo_, selGroupNo_);
-    if (approving ? !chain.MayApprove() : !chain.MayUnapprove()) return;
-    if (RefusesMalformedNumber()) return;
-    std::string site(core::Clip(RPT().SiteID.View()));
-    quarn::RPTrHdrApproval& row = quarn::RPA();
-    records::ClearRecord(row);
-    row.SiteID = RPT().SiteID;
-    row.Sys = RPT().Sys;
-    row.ApproverNo = selApproverNo_;
-    if (ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") !=
-        classlib::kNoError) {
-      w["?APPROVE"].SetDisabled(true);
-    } else if (approving) {
-      ApprovalChain::Tick(site, RPT().Sys, selApproverNo_);
-      w["?APPROVE"].SetText(kOpeningUnapproveText);
-    } else {
-      bool supervisors = !OwnRow(row.ApproverID.View());
-      ApprovalChain::Untick(site, RPT().Sys, selApproverNo_);
-      w["?APPROVE"].SetText("Approve");
-      if (supervisors) LogSupervisorUnapproval();
-    }
-    ReadHeaderBack();
+    tab_.Press();
   }
 
  private:
-  static bool OwnRow(std::string_view approver) {
-    return core::Upper(core::Clip(approver)) ==
-           core::Upper(core::Clip(quarn::GLO_CurrentLogin().View()));
-  }
-
-  // The Approve button follows the login's own row until a row is selected.
-  void ShowOwnApprovalRow() {
-    runtime::Control& button = Window()["?APPROVE"];
-    if (RPT().Posted == 1 || request != runtime::kChangeRecord) {
-      button.SetDisabled(true);
-      return;
-    }
-    ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys);
-    button.SetDisabled(!chain.IsApprover());
-    if (!chain.IsApprover()) return;
-    selApproverNo_ = chain.ApproverNo();
-    selGroupNo_ = chain.GroupNo();
-    button.SetText(chain.LoginApproved() ? kOpeningUnapproveText : "Approve");
-  }
-
-  // The header as the database keeps it after a tick: its approved mark decides the locks.
-  void ReadHeaderBack() {
-    runtime::Window& w = Window();
-    quarn::RPTransHdr screen = RPT();
-    if (ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR"), "RPT:PK") != classlib::kNoError)
-      RPT() = screen;
-    ShowTabCaption();
-    bool approved = RPT().Approved == 1;
-    for (const char* control : kLockedWhileApproved) w[control].SetDisabled(approved);
-    w["?RPT:EntryTime_DATE"].SetReadOnly(true);
-    w["?RPT:EntryTime_TIME"].SetReadOnly(true);
-    if (!approved) Rights().Apply(w);
-    Detail().Reset(1);
-    w.Display();
-  }
-
+  OpeningApprovalTab tab_;
   core::Decimal homeAmount_;
 };
 

@@ -68,6 +68,23 @@ bool SameLogin(std::string_view login) {
 
 }  // namespace
 
+std::vector<DropListProfile> PaymentDropLists() {
+  return {CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
+          LoginTypeDropList("?TrTypeStr",
+                            "RPT1:TransCode=12 and RPU:LoginID=Glo:CurrentLogin and "
+                            "RPT1:SiteID=Glo:CurrentSiteID and RPT1:System_=0 and "
+                            "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
+                            "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
+                            {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
+                            TypeShown::Description),
+          {.control = "?RPT:EntityID",
+           .file = "PXENTITY",
+           .sortKey = "PXE:KEY1",
+           .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
+           .fields = {"PXE:EntityID"},
+           .updates = {{"PXE:EntityID", "RPT:EntityID"}}}};
+}
+
 PaymentForm::PaymentForm(const FormProfile& profile, runtime::Window& window, core::SHORT readOnly)
     : FormWindow(profile, window), readOnly_(readOnly == 1) {
   window.Bind("TrTypeStr", trTypeStr_);
@@ -89,7 +106,7 @@ int PaymentForm::TakeEvent() {
   ShowRatePeriod();
   int result = FormWindow::TakeEvent();
   if (!w.IsOpen() || response == runtime::kRequestCompleted) return result;
-  if (w.Field() == Control("?ApprovalList")) FollowApprovalRow();
+  if (w.Field() == Control(Profile().details.front().list)) FollowApprovalRow();
   if (w.Field() == 0 && !w.AcceptAll()) {
     ShowTabCaption();
     KeepNetAmount();
@@ -204,7 +221,6 @@ int PaymentForm::OpenedForm() {
       w["?RPT:Taxable"].SetDisabled(true);
   }
   if (request == runtime::kChangeRecord) {
-    ShowApprovalCharacteristics();
     if (!readOnly_) RPT().Changed_by.AssignCut(core::Clip(quarn::GLO_CurrentLogin().View()));
     w["?RPT:TrNo"].SetDisabled(true);
     w["?TrTypeStr"].SetDisabled(true);
@@ -216,10 +232,15 @@ int PaymentForm::OpenedForm() {
     if (ReadType()) trTypeStr_ = quarn::RPT1().Description.View();
   }
   if (readOnly_) w["?OK"].SetDisabled(true);
-  w["?APPROVE"].SetDisabled(true);
-  ShowTabCaption();
+  OpenApprovalTab();
   w.Display();
   return kBenign;
+}
+
+void PaymentForm::OpenApprovalTab() {
+  if (request == runtime::kChangeRecord) ShowApprovalCharacteristics();
+  Window()["?APPROVE"].SetDisabled(true);
+  ShowTabCaption();
 }
 
 void PaymentForm::PrimeInsert() {
@@ -359,20 +380,24 @@ bool PaymentForm::DateInCurrentPeriod(std::string_view stop) {
 }
 
 // The first rate period of the type's rate type that holds the date.
-void PaymentForm::SearchRatePeriod(bool fromType) {
+core::LONG PaymentForm::FindRatePeriod(bool fromType) {
   runtime::Window& w = Window();
   core::LONG found =
       RatePeriodCovering(RPT().TrDate, quarn::RPT1().XRType.View(), origXRPeriod_);
-  if (found == 0) {
-    origXRPeriod_ = 0;
-    RPT().XRPeriod = 0;
-    runtime::Message("There is no appropriate Exchange Rate ID for this type.", "Warning",
-                     runtime::icon::kAsterisk);
-    w["?OK"].SetDisabled(true);
-    if (fromType) w["?RPT:Taxable"].SetDisabled(true);
-    w.Display();
-    return;
-  }
+  if (found != 0) return found;
+  origXRPeriod_ = 0;
+  RPT().XRPeriod = 0;
+  runtime::Message("There is no appropriate Exchange Rate ID for this type.", "Warning",
+                   runtime::icon::kAsterisk);
+  w["?OK"].SetDisabled(true);
+  if (fromType) w["?RPT:Taxable"].SetDisabled(true);
+  w.Display();
+  return 0;
+}
+
+void PaymentForm::SearchRatePeriod(bool fromType) {
+  core::LONG found = FindRatePeriod(fromType);
+  if (found == 0) return;
   RPT().XRPeriod = found;
   if (!ReadRate(quarn::GLO_CCY2().View())) {
     runtime::Message("Commercial Standard Rate for Exchange Rate Period = " +
@@ -706,7 +731,7 @@ void PaymentForm::FollowApprovalRow() {
   selGroupNo_ = row.GroupNo;
   selApproved_ = row.Approved == 1;
   runtime::Control& button = Window()["?APPROVE"];
-  button.SetText(std::string(selApproved_ ? UnapproveText() : "Approve"));
+  button.SetText(selApproved_ ? "Unapprove" : "Approve");
   bool supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3;
   bool own = SameLogin(row.ApproverID.View()) || (supervisor && selApproved_);
   button.SetDisabled(!(own && PeriodOpen() && RPT().Void_ == 0 && RPT().Posted == 0) ||
@@ -745,7 +770,7 @@ void PaymentForm::PressApprove() {
     w["?APPROVE"].SetDisabled(true);
   } else if (approving) {
     ApprovalChain::Tick(Trimmed(RPT().SiteID.View()), RPT().Sys, selApproverNo_);
-    w["?APPROVE"].SetText(std::string(UnapproveText()));
+    w["?APPROVE"].SetText("Unapprove");
   } else {
     std::string approver = Trimmed(row.ApproverID.View());
     ApprovalChain::Untick(Trimmed(RPT().SiteID.View()), RPT().Sys, selApproverNo_);

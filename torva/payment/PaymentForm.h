@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/CString.h"
 #include "platform/core/FieldTypes.h"
@@ -23,6 +24,10 @@ struct APSupplier;
 }
 
 namespace torva {
+
+// The drop lists of a payment form, the currency first: the currencies, the login's
+// payment types of the site and entity range that are no system types, and the entities.
+std::vector<DropListProfile> PaymentDropLists();
 
 class PaymentForm : public FormWindow {
  public:
@@ -58,8 +63,9 @@ class PaymentForm : public FormWindow {
   virtual void TypeAccepted();
   // The approval tab: its caption, the selected row and the Approve button.
   virtual void ShowTabCaption();
-  // What the Approve button reads on an approved row.
-  virtual std::string_view UnapproveText() const { return "Unapprove"; }
+  // The tab's set-up once the window is open: the approval characteristics of an existing
+  // payment and the Approve button.
+  virtual void OpenApprovalTab();
   virtual void FollowApprovalRow();
   virtual void PressApprove();
 
@@ -82,7 +88,11 @@ class PaymentForm : public FormWindow {
   // The date within the current period; otherwise the refusal (its text ending in
   // `stop`) is shown and the previous date put back with the cursor on it.
   bool DateInCurrentPeriod(std::string_view stop);
-  // The first rate period of the type's rate type that holds the date.
+  // The first rate period of the type's rate type that holds the date, passing over the
+  // one the last search took; none is told, clears the rate period and disables OK (and
+  // after a type change the amount), and gives 0.
+  core::LONG FindRatePeriod(bool fromType);
+  // The rate period of the date and its rates, after a date (or a type) change.
   virtual void SearchRatePeriod(bool fromType);
   // The rates of the payment's period; a period chosen there becomes the payment's.
   void LookupRate();

@@ -10,7 +10,6 @@
 
 #include "platform/quarn/records/RP.h"
 #include "platform/quarn/windows/QuarnWindows.h"
-#include "torva/frame/DropLists.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/payment/PaymentForm.h"
@@ -64,21 +63,7 @@ const FormProfile kProfile{
                              Read("RPA:SiteID"),
                              Read("RPA:Sys")},
                  .globalFilter = quarn::kNoRows}},
-    .dropLists =
-        {CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
-         LoginTypeDropList("?TrTypeStr",
-                           "RPT1:TransCode=12 and RPU:LoginID=Glo:CurrentLogin and "
-                           "RPT1:SiteID=Glo:CurrentSiteID and RPT1:System_=0 and "
-                           "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
-                           "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
-                           {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
-                           TypeShown::Description),
-         {.control = "?RPT:EntityID",
-          .file = "PXENTITY",
-          .sortKey = "PXE:KEY1",
-          .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
-          .fields = {"PXE:EntityID"},
-          .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
+    .dropLists = PaymentDropLists(),
 };
 
 const ExportRegistration kExport("FAPPAYMENT", "(SHORT)", &ExportedShortWindow<&FAPPAYMENT>);
