@@ -322,6 +322,38 @@ TEST_P(OpeningPaymentFormTest, TheDateOfAStoredPaymentNeedsTheTrDateRight) {
   }
 }
 
+// A store of a new payment that the database refuses draws no number: the counter stays
+// as it was, the form stays open, and the cancelled insert leaves nothing behind.
+TEST_P(OpeningPaymentFormTest, ARefusedStoreLeavesTheCounter) {
+  if (!Ready()) return;
+  Sql("update DBA.RPTRType set Numbering = '3', CL = 5 where TrType = 'PY'");
+  Sql("insert into DBA.RPNumbering (TrType, SeqSet, NextNo) values ('PY', '0001', 7)");
+  std::vector<std::string> refusal;
+  if (GetParam() == server::Engine::PostgreSQL) {
+    refusal = {R"sql(CREATE FUNCTION refuse_number() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  RAISE EXCEPTION 'numbers are refused';
+END
+$$)sql",
+               "CREATE TRIGGER refuse_number BEFORE UPDATE ON rptranshdr FOR EACH ROW "
+               "WHEN (NEW.trno <> '') EXECUTE FUNCTION refuse_number()"};
+  } else {
+    refusal = {"CREATE TRIGGER refuse_number BEFORE UPDATE ON RPTransHdr "
+               "WHEN NEW.TrNo <> '' BEGIN SELECT RAISE(ABORT, 'numbers are refused'); END"};
+  }
+  for (const std::string& statement : refusal) {
+    server::Status made = db_->Execute(statement);
+    ASSERT_TRUE(made) << made.Message();
+  }
+  Expect(std::string(kAdded) + kTodayRefused + "    set ?RPT:TrDate \"15-01-2026\"\n" +
+             "    set ?RPT:SuppID \"SUP1\"\n    set ?RPT:Taxable \"10\"\n    press ?OK\n" +
+             "    message \"File Error\" \"numbers are refused\"\n    expect ?RPT:TrNo \"\"\n" +
+             kCancelAltered,
+         runtime::kInsertRecord);
+  EXPECT_EQ(Rows("select NextNo from DBA.RPNumbering where TrType = 'PY'"), "7");
+  EXPECT_EQ(Payments("count(*)"), "0");
+}
+
 TORVA_FOR_EACH_ENGINE(OpeningPaymentFormTest);
 
 }  // namespace
