@@ -150,11 +150,13 @@ TEST_P(OpeningPaymentFormTest, TheApprovalAmountIsTheHomeAmountAfterADateChange)
 }
 
 // A stored payment whose currency has no rate in its rate period has no home amount: OK
-// says so with the cursor on the rate period and stores and rebuilds nothing.
+// says so with the cursor on the rate period and stores and rebuilds nothing, so the
+// approval rows keep their ticks.
 TEST_P(OpeningPaymentFormTest, OkWithoutARateForTheCurrencyIsRefused) {
   if (!Ready()) return;
   Sql("insert into DBA.PXCurrency (CurrencyID, Description) values ('JPY', 'Yen')");
   Opening(1, "OBP-1", true, "JPY", 2);
+  Approver(1, 2, "BOB", 1);
   std::string before = Header(1);
   Load(1);
   Expect(std::string(kChanged) + "    set ?RPT:TrManualRef \"edited\"\n    press ?OK\n" +
@@ -163,6 +165,9 @@ TEST_P(OpeningPaymentFormTest, OkWithoutARateForTheCurrencyIsRefused) {
          runtime::kChangeRecord);
   EXPECT_EQ(Header(1), before);
   EXPECT_EQ(Rebuild(), "");
+  // The rows and their ticks stay as they were.
+  EXPECT_EQ(Rows("select ApproverID, Approved from DBA.RPTrHdrApproval order by ApproverNo"),
+            "CLERK|0;BOB|1");
 }
 
 TEST_P(OpeningPaymentFormTest, AManualNumberAnotherDocumentCarriesIsRefused) {
@@ -351,8 +356,9 @@ $$)sql",
              kCancelAltered,
          runtime::kInsertRecord);
   EXPECT_EQ(Rows("select NextNo from DBA.RPNumbering where TrType = 'PY'"), "7");
-  EXPECT_EQ(Payments("count(*)"), "0");
+  EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TransCode = 12"), "0");
 }
+
 
 TORVA_FOR_EACH_ENGINE(OpeningPaymentFormTest);
 
