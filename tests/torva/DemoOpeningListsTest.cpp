@@ -63,23 +63,27 @@ TEST_P(DemoOpeningListsTest, AnOpeningPaymentIsEnteredApprovedAndPosted) {
     ASSERT_TRUE(server::PassThrough::Execute(statement)) << statement;
   const std::string list = "window \"Outstanding AP Payment\"\n";
   Play(&torva::TAPPAYMENT2,
-       list + "  press ?INSERT\n"
-       "window \"Record Will Be Added\"\n"
-       "  message \"Warning\" \"Transaction Date must be between 01-01-2026 and 31-01-2026 for "
-       "this period.\"\n"
-       "  set ?RPT:TrDate \"05-01-2026\"\n  set ?TrTypeStr \"Supplier payment\"\n"
-       "  set ?RPT:SuppID \"S00001\"\n  set ?RPT:Taxable \"2500000\"\n"
-       "  set ?RPT:TrManualRef \"TRF-2512-060\"\n  press ?OK\n" +
-       list + "  choose ?LIST \"PY1000100001\"\n  expect ?POST disabled\n  press ?CHANGE\n"
-       "window \"Record Will Be Changed\"\n  tab ?ApprovalTab\n  choose ?List 1\n"
-       "  press ?Approve\n  expect ?Approve text \"UnApproved\"\n"
-       "  expect ?ApprovalTab text \"Approved\"\n  press ?Cancel\n"
-       "  message \"Confirm Cancel\" \"Are you sure you want to cancel? The changes you made will "
-       "be lost.\" -> Yes\n" +
-       list + "  choose ?LIST \"PY1000100001\"\n  expect ?POST enabled\n  press ?POST\n"
-       "window \"Determine G/L Batch ID\"\n"
-       "  set ?LOC:BatchDescription \"AP postings of the month\"\n  press ?OK\n" +
-       list + "  expect ?UNPOST enabled\n  close\n");
+       list +
+           "  press ?INSERT\n"
+           "window \"Record Will Be Added\"\n"
+           "  message \"Warning\" \"Transaction Date must be between 01-01-2026 and 31-01-2026 for "
+           "this period.\"\n"
+           "  set ?RPT:TrDate \"05-01-2026\"\n  set ?TrTypeStr \"Supplier payment\"\n"
+           "  set ?RPT:SuppID \"S00001\"\n  set ?RPT:Taxable \"2500000\"\n"
+           "  set ?RPT:TrManualRef \"TRF-2512-060\"\n  press ?OK\n" +
+           list +
+           "  choose ?LIST \"PY1000100001\"\n  expect ?POST disabled\n  press ?CHANGE\n"
+           "window \"Record Will Be Changed\"\n  tab ?ApprovalTab\n  choose ?List 1\n"
+           "  press ?Approve\n  expect ?Approve text \"UnApproved\"\n"
+           "  expect ?ApprovalTab text \"Approved\"\n  press ?Cancel\n"
+           "  message \"Confirm Cancel\" \"Are you sure you want to cancel? The changes you made "
+           "will "
+           "be lost.\" -> Yes\n" +
+           list +
+           "  choose ?LIST \"PY1000100001\"\n  expect ?POST enabled\n  press ?POST\n"
+           "window \"Determine G/L Batch ID\"\n"
+           "  set ?LOC:BatchDescription \"AP postings of the month\"\n  press ?OK\n" +
+           list + "  expect ?UNPOST enabled\n  close\n");
   EXPECT_EQ(PassThroughRows("select Approved, Posted, NetAmt from DBA.RPTransHdr where TrNo = "
                             "'PY1000100001'"),
             "1|1|2500000");

@@ -151,7 +151,8 @@ TEST_P(OpeningPaymentListTest, ListsThePaymentsWithTheSystemTypesWhichItNeitherP
 // A clerk enters an opening payment of 900 and its tax of 100 in the payment form, approves
 // it at once and posts it: the journal books the payable +1000 against the temporary
 // account -900 and the tax -100, balanced in each currency; Unpost removes it.
-TEST_P(OpeningPaymentListTest, APaymentEnteredInTheFormIsApprovedAndPostedAgainstTheTemporaryAccount) {
+TEST_P(OpeningPaymentListTest,
+       APaymentEnteredInTheFormIsApprovedAndPostedAgainstTheTemporaryAccount) {
   if (!Ready()) return;
   // The list reads the company's A/P defaults when it opens.
   quarn::GLO_APImmediateApprove() = 1;
@@ -177,8 +178,9 @@ TEST_P(OpeningPaymentListTest, APaymentEnteredInTheFormIsApprovedAndPostedAgains
                  "'PY000100001' and Amount <> 0 order by COAID"),
             "9002|1000|1000;9003|-900|-900;9009|-100|-100");
   EXPECT_EQ(Rows("select sum(Amount), sum(Amount1), sum(Amount2) from DBA.GLTRDtl"), "0|0|0");
-  Expect("    choose ?LIST \"PY000100001\"\n    press ?UNPOST\n    expect ?POST enabled\n"
-         "    close\n");
+  Expect(
+      "    choose ?LIST \"PY000100001\"\n    press ?UNPOST\n    expect ?POST enabled\n"
+      "    close\n");
   EXPECT_EQ(Journals(sys), "0");
   EXPECT_EQ(Column("Posted", sys), "0");
 }

@@ -64,8 +64,8 @@ class OpeningPaymentFormTest : public torvatest::PaymentWindowTest {
   static std::string NewPayment(const std::string& supplier, const std::string& taxable,
                                 const std::string& number = "OBP-9") {
     return std::string(kAdded) + kTodayRefused + "    set ?RPT:TrDate \"15-01-2026\"\n" +
-           "    set ?RPT:SuppID \"" + supplier + "\"\n    set ?RPT:Taxable \"" + taxable +
-           "\"\n" + (number.empty() ? "" : "    set ?RPT:TrNo \"" + number + "\"\n");
+           "    set ?RPT:SuppID \"" + supplier + "\"\n    set ?RPT:Taxable \"" + taxable + "\"\n" +
+           (number.empty() ? "" : "    set ?RPT:TrNo \"" + number + "\"\n");
   }
 
   // A rupiah opening payment of the type PY in the opening period, waiting for the
@@ -144,8 +144,8 @@ TEST_P(OpeningPaymentFormTest, TheApprovalAmountIsTheHomeAmountAfterADateChange)
                (c.date ? "    set ?RPT:TrDate \"" + std::string(c.date) + "\"\n" : "") +
                "    expect ?RPT:XRPeriod \"" + c.period + "\"\n    press ?OK\n",
            runtime::kInsertRecord);
-    EXPECT_EQ(Rebuild(), "NoresultCall DBA.RPCreate_RPTransHdr_Approval('S1'," +
-                             Payments("Sys") + ",'PY   '," + c.amount + ")");
+    EXPECT_EQ(Rebuild(), "NoresultCall DBA.RPCreate_RPTransHdr_Approval('S1'," + Payments("Sys") +
+                             ",'PY   '," + c.amount + ")");
   }
 }
 
@@ -161,7 +161,8 @@ TEST_P(OpeningPaymentFormTest, OkWithoutARateForTheCurrencyIsRefused) {
   Load(1);
   Expect(std::string(kChanged) + "    set ?RPT:TrManualRef \"edited\"\n    press ?OK\n" +
              "    message \"Warning\" \"Commercial Currency Rate for Exchange Rate Period = 2 had "
-             "not been set\"\n    expect ?RPT:XRPeriod focused\n" + kCancelAltered,
+             "not been set\"\n    expect ?RPT:XRPeriod focused\n" +
+             kCancelAltered,
          runtime::kChangeRecord);
   EXPECT_EQ(Header(1), before);
   EXPECT_EQ(Rebuild(), "");
@@ -177,7 +178,8 @@ TEST_P(OpeningPaymentFormTest, AManualNumberAnotherDocumentCarriesIsRefused) {
              "    set ?RPT:TrNo \"OBP-1\"\n"
              "    message \"Warning\" \"Transaction No already exists\"\n"
              "    expect ?RPT:TrNo \"\"\n    expect ?RPT:TrNo focused\n"
-             "    set ?RPT:TrNo \"OBP-2\"\n    expect ?RPT:TrNo \"OBP-2\"\n" + kCancelAltered,
+             "    set ?RPT:TrNo \"OBP-2\"\n    expect ?RPT:TrNo \"OBP-2\"\n" +
+             kCancelAltered,
          runtime::kInsertRecord);
   // Asked with exists, the new payment's own row left out.
   std::string check = SentStarting(
@@ -263,7 +265,8 @@ TEST_P(OpeningPaymentFormTest, ApproveWritesTheRowAloneAndRefusesEditsAndATempor
   Expect(std::string(kChanged) + "    set ?RPT:TrManualRef \"edited\"\n" +
              "    tab ?ApprovalTab\n    choose ?List 1\n    press ?Approve\n"
              "    message \"Warning\" \"The document has unsaved changes.|Press OK to save them "
-             "first.\"\n" + kCancelAltered,
+             "first.\"\n" +
+             kCancelAltered,
          runtime::kChangeRecord);
   EXPECT_EQ(Header(1), before);
   EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval where Sys = 1"), "0");
@@ -272,7 +275,8 @@ TEST_P(OpeningPaymentFormTest, ApproveWritesTheRowAloneAndRefusesEditsAndATempor
              "    tab ?ApprovalTab\n    choose ?List 1\n    expect ?Approve text \"Approve\"\n"
              "    press ?Approve\n    expect ?Approve text \"UnApproved\"\n"
              "    expect ?ApprovalTab text \"Approved\"\n    expect ?RPT:TrDate disabled\n"
-             "    expect ?RPT:SuppID disabled\n" + kCancelAltered,
+             "    expect ?RPT:SuppID disabled\n" +
+             kCancelAltered,
          runtime::kChangeRecord);
   EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval where Sys = 1"), "1");
   EXPECT_EQ(Column("Approved", 1), "1");
@@ -343,8 +347,9 @@ $$)sql",
                "CREATE TRIGGER refuse_number BEFORE UPDATE ON rptranshdr FOR EACH ROW "
                "WHEN (NEW.trno <> '') EXECUTE FUNCTION refuse_number()"};
   } else {
-    refusal = {"CREATE TRIGGER refuse_number BEFORE UPDATE ON RPTransHdr "
-               "WHEN NEW.TrNo <> '' BEGIN SELECT RAISE(ABORT, 'numbers are refused'); END"};
+    refusal = {
+        "CREATE TRIGGER refuse_number BEFORE UPDATE ON RPTransHdr "
+        "WHEN NEW.TrNo <> '' BEGIN SELECT RAISE(ABORT, 'numbers are refused'); END"};
   }
   for (const std::string& statement : refusal) {
     server::Status made = db_->Execute(statement);
@@ -358,7 +363,6 @@ $$)sql",
   EXPECT_EQ(Rows("select NextNo from DBA.RPNumbering where TrType = 'PY'"), "7");
   EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TransCode = 12"), "0");
 }
-
 
 TORVA_FOR_EACH_ENGINE(OpeningPaymentFormTest);
 

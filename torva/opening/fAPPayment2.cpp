@@ -17,6 +17,7 @@
 #include "platform/access/Access.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/SqlText.h"
 #include "platform/core/Text.h"
 #include "platform/quarn/DummyTotalsView.h"
 #include "platform/quarn/Globals.h"
@@ -24,21 +25,17 @@
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
-#include "platform/core/SqlText.h"
-#include "platform/records/Record.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/MessageBox.h"
 #include "platform/runtime/Window.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/frame/NewNumbers.h"
-#include "torva/frame/ReadByKey.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/opening/OpeningApprovalRebuild.h"
 #include "torva/opening/OpeningApprovalTab.h"
 #include "torva/opening/OpeningSupplier.h"
 #include "torva/opening/OpeningWindows.h"
 #include "torva/payment/PaymentForm.h"
-#include "torva/purchase/RatePeriods.h"
 #include "torva/supplier/SupplierWindows.h"
 
 namespace torva {
@@ -91,10 +88,9 @@ const FormProfile kProfile{
 // The controls the Approval tab locks while the payment is approved, and opens again
 // when it is not.
 constexpr const char* kLockedWhileApproved[] = {
-    "?RPT:TrDate",     "?RPT:TrManualRef", "?RPT:TrManualRef2", "?RPT:TOP_days",
-    "?RPT:XRPeriod",   "?LookupXRPeriod",  "?RPT:SuppID",       "?LookupSupplier",
-    "?RPT:CurrencyID", "?RPT:Note",        "?RPT:Added_by",     "?RPT:Changed_by",
-    "?RPT:Taxable",    "?RPT:NetAmt"};
+    "?RPT:TrDate",     "?RPT:TrManualRef", "?RPT:TrManualRef2", "?RPT:TOP_days",   "?RPT:XRPeriod",
+    "?LookupXRPeriod", "?RPT:SuppID",      "?LookupSupplier",   "?RPT:CurrencyID", "?RPT:Note",
+    "?RPT:Added_by",   "?RPT:Changed_by",  "?RPT:Taxable",      "?RPT:NetAmt"};
 
 // A payment's approver ticks the own row while the period is open for A/P, never with a
 // temporary ':' number; a supervisor may untick another approver's row, which the
@@ -206,8 +202,7 @@ class OpeningPaymentForm : public PaymentForm {
       immediate.SetHidden(true);
     }
     if (RPT().Approved == 1 || RPT().Void_ == 1) {
-      for (const char* control : {"?RPT:XRPeriod", "?LookupXRPeriod"})
-        w[control].SetDisabled(true);
+      for (const char* control : {"?RPT:XRPeriod", "?LookupXRPeriod"}) w[control].SetDisabled(true);
       w["?OK"].SetDisabled(false);
     }
     if (ReadRate(RPT().CurrencyID.View())) {
@@ -233,11 +228,10 @@ class OpeningPaymentForm : public PaymentForm {
   // Asked with exists; a check the database could not answer refuses the number too,
   // after the driver's message.
   bool NumberTaken() override {
-    std::string query =
-        "select 1 where exists (select 1 from DBA.RPTransHdr where TRNo=" +
-        core::SqlString(core::Clip(RPT().TrNo.View())) +
-        " and not(SiteID=" + core::SqlString(core::Clip(RPT().SiteID.View())) +
-        " and Sys=" + std::to_string(RPT().Sys) + "))";
+    std::string query = "select 1 where exists (select 1 from DBA.RPTransHdr where TRNo=" +
+                        core::SqlString(core::Clip(RPT().TrNo.View())) +
+                        " and not(SiteID=" + core::SqlString(core::Clip(RPT().SiteID.View())) +
+                        " and Sys=" + std::to_string(RPT().Sys) + "))";
     if (!quarn::DummyTotalsView({quarn::dummy::kCount}).Query(query)) return true;
     if (quarn::DUM().Long1 != 1) return false;
     runtime::Message("Transaction No already exists", "Warning", runtime::icon::kHand);

@@ -228,7 +228,8 @@ int PaymentForm::OpenedForm() {
     prevCurrencyID_ = RPT().CurrencyID.View();
     prevEntityID_ = RPT().EntityID.View();
     prevTrDate_ = RPT().TrDate;
-    if (Allocates()) ApplyAllocationLocks(AllocatedSum(Trimmed(RPT().TrNo.View())) > core::Decimal());
+    if (Allocates())
+      ApplyAllocationLocks(AllocatedSum(Trimmed(RPT().TrNo.View())) > core::Decimal());
     if (ReadType()) trTypeStr_ = quarn::RPT1().Description.View();
   }
   if (readOnly_) w["?OK"].SetDisabled(true);
@@ -269,8 +270,7 @@ bool PaymentForm::TypeGranted() {
   records::ClearRecord(user);
   user.TrType = quarn::RPT1().TrType;
   user.LoginID.AssignCut(core::Clip(quarn::GLO_CurrentLogin().View()));
-  return ReadByKey(classlib::FileManager::ForFile("RPTRTYPEUSERS"), "RPU:PK") ==
-         classlib::kNoError;
+  return ReadByKey(classlib::FileManager::ForFile("RPTRTYPEUSERS"), "RPU:PK") == classlib::kNoError;
 }
 
 bool PaymentForm::ReadType() {
@@ -382,8 +382,7 @@ bool PaymentForm::DateInCurrentPeriod(std::string_view stop) {
 // The first rate period of the type's rate type that holds the date.
 core::LONG PaymentForm::FindRatePeriod(bool fromType) {
   runtime::Window& w = Window();
-  core::LONG found =
-      RatePeriodCovering(RPT().TrDate, quarn::RPT1().XRType.View(), origXRPeriod_);
+  core::LONG found = RatePeriodCovering(RPT().TrDate, quarn::RPT1().XRType.View(), origXRPeriod_);
   if (found != 0) return found;
   origXRPeriod_ = 0;
   RPT().XRPeriod = 0;
@@ -458,10 +457,11 @@ void PaymentForm::RateChecks() {
 // allocated payment, and of amounts copied from the allocations, hold either way.
 void PaymentForm::KeepTaxableToRatePeriod() {
   bool byPeriod = request == runtime::kInsertRecord || RPT().XRPeriod == origXRPeriod_;
-  bool locked = RPT().Approved == 1 || RPT().Void_ == 1 ||
-                (Allocates() && (quarn::GLO_APCACopyAllocation() != 0 ||
-                                 (!RPT().TrNo.IsBlank() &&
-                                  AllocatedSum(Trimmed(RPT().TrNo.View())) > core::Decimal())));
+  bool locked =
+      RPT().Approved == 1 || RPT().Void_ == 1 ||
+      (Allocates() &&
+       (quarn::GLO_APCACopyAllocation() != 0 ||
+        (!RPT().TrNo.IsBlank() && AllocatedSum(Trimmed(RPT().TrNo.View())) > core::Decimal())));
   Window()["?RPT:Taxable"].SetDisabled(!byPeriod || locked);
 }
 
@@ -473,8 +473,7 @@ void PaymentForm::SupplierAccepted() {
   if (RPT().XRPeriod != 0 && !TakeCurrencyRate()) return;
   records::ClearRecord(supplier);
   supplier.SuppID = RPT().SuppID;
-  if (ReadByKey(classlib::FileManager::ForFile("APSUPPLIER"), "APS4:KEY1") !=
-      classlib::kNoError) {
+  if (ReadByKey(classlib::FileManager::ForFile("APSUPPLIER"), "APS4:KEY1") != classlib::kNoError) {
     prevSuppID_ = RPT().SuppID.View();
     return;
   }
@@ -698,8 +697,7 @@ void PaymentForm::ShowApprovalCharacteristics() {
   quarn::PXApprovalSet& set = quarn::PXA();
   records::ClearRecord(set);
   set.AppSetID = quarn::RPT1().AppSetID;
-  if (ReadByKey(classlib::FileManager::ForFile("PXAPPROVALSET"), "PXA:KEY1") ==
-      classlib::kNoError)
+  if (ReadByKey(classlib::FileManager::ForFile("PXAPPROVALSET"), "PXA:KEY1") == classlib::kNoError)
     w["?ApprovalDescription"].SetText(std::string(set.Description.View()));
 }
 
@@ -711,8 +709,7 @@ bool PaymentForm::PeriodOpen() {
   quarn::PXPeriod& period = quarn::PXP();
   records::ClearRecord(period);
   period.PeriodID = quarn::GLO_CurrentPeriod();
-  return ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") ==
-             classlib::kNoError &&
+  return ReadByKey(classlib::FileManager::ForFile("PXPERIOD"), "PXP:KEY1") == classlib::kNoError &&
          period.AP_Status == 0;
 }
 
@@ -724,8 +721,7 @@ void PaymentForm::FollowApprovalRow() {
   row.SiteID = RPT().SiteID;
   row.Sys = RPT().Sys;
   row.ApproverNo = number;
-  if (ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") !=
-      classlib::kNoError)
+  if (ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") != classlib::kNoError)
     return;
   selApproverNo_ = row.ApproverNo;
   selGroupNo_ = row.GroupNo;
@@ -734,16 +730,15 @@ void PaymentForm::FollowApprovalRow() {
   button.SetText(selApproved_ ? "Unapprove" : "Approve");
   bool supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3;
   bool own = SameLogin(row.ApproverID.View()) || (supervisor && selApproved_);
-  button.SetDisabled(!(own && PeriodOpen() && RPT().Void_ == 0 && RPT().Posted == 0) ||
-                     readOnly_);
+  button.SetDisabled(!(own && PeriodOpen() && RPT().Void_ == 0 && RPT().Posted == 0) || readOnly_);
 }
 
 void PaymentForm::PressApprove() {
   runtime::Window& w = Window();
   Update();
   bool approving = w["?APPROVE"].Text() == "Approve";
-  ApprovalChain chain = ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys)
-                            .ForApprover(selApproverNo_, selGroupNo_);
+  ApprovalChain chain =
+      ApprovalChain::Read(RPT().SiteID.View(), RPT().Sys).ForApprover(selApproverNo_, selGroupNo_);
   if (approving ? !chain.MayApprove() : !chain.MayUnapprove()) return;
   std::string trNo = Trimmed(RPT().TrNo.View());
   if (approving) {
@@ -762,8 +757,8 @@ void PaymentForm::PressApprove() {
   row.SiteID = RPT().SiteID;
   row.Sys = RPT().Sys;
   row.ApproverNo = selApproverNo_;
-  bool found = ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") ==
-               classlib::kNoError;
+  bool found =
+      ReadByKey(classlib::FileManager::ForFile("RPTRHDRAPPROVAL"), "RPA:PK") == classlib::kNoError;
   bool supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == 3;
   bool own = found && SameLogin(row.ApproverID.View());
   if (!found || !(own || (!approving && supervisor && row.Approved == 1))) {
@@ -798,8 +793,8 @@ void PaymentForm::AfterApproveAction() {
   w["?RPT:EntryTime_DATE"].SetReadOnly(true);
   w["?RPT:EntryTime_TIME"].SetReadOnly(true);
   bool approved = RPT().Approved == 1;
-  for (const char* control : {"?RPT:TrManualRef", "?RPT:TrManualRef2", "?RPT:TOP_days",
-                              "?RPT:Note", "?RPT:Added_by", "?RPT:Changed_by"})
+  for (const char* control : {"?RPT:TrManualRef", "?RPT:TrManualRef2", "?RPT:TOP_days", "?RPT:Note",
+                              "?RPT:Added_by", "?RPT:Changed_by"})
     w[control].SetDisabled(approved);
   if (approved) {
     for (const char* control :
