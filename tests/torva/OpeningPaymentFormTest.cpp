@@ -364,6 +364,35 @@ $$)sql",
   EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TransCode = 12"), "0");
 }
 
+// A type change searches again, passing over the period the date's search took: with no
+// other period holding the date it finds none and says so; a second one it takes. Its
+// rate refusals end without the full stop of the date's.
+TEST_P(OpeningPaymentFormTest, ATypeChangeSearchesPastThePeriodTheDateTook) {
+  if (!Ready()) return;
+  Sql("insert into DBA.RPTRType (TrType, Description, Numbering, TransCode, RP_, System_, "
+      "XRType, SiteID, EntityID) values ('PY2', 'Second payments', '1', 12, 0, 0, 'COM', 'S1', "
+      "'E1')");
+  Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PY2', 'CLERK')");
+  const std::string typeChange = std::string(kAdded) + kTodayRefused +
+                                 "    set ?RPT:TrDate \"15-01-2026\"\n"
+                                 "    expect ?RPT:XRPeriod \"1\"\n"
+                                 "    set ?TrTypeStr \"Second payments\"\n";
+  Expect(typeChange +
+             "    message \"Warning\" \"There is no appropriate Exchange Rate ID for this "
+             "type.\"\n    expect ?RPT:XRPeriod \"0\"\n    expect ?OK disabled\n" +
+             kCancelAltered,
+         runtime::kInsertRecord);
+  // A second period holds the date, without a dollar rate.
+  Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
+      "(5, '2026-01-10', '2026-01-31', 'COM')");
+  Expect(typeChange +
+             "    message \"Warning\" \"Commercial Standard Rate for Exchange Rate Period = 5 had "
+             "not been set\"\n    expect ?RPT:XRPeriod \"5\"\n" +
+             kCancelAltered,
+         runtime::kInsertRecord);
+  EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TransCode = 12"), "0");
+}
+
 TORVA_FOR_EACH_ENGINE(OpeningPaymentFormTest);
 
 }  // namespace
