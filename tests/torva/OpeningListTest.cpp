@@ -1,6 +1,7 @@
 // The opening invoice and payment lists played through the scripted driver on each
 // engine over small ledger books with the clerk in the opening-balance period: the rows
-// of each kind, the update form not yet available and a stand-in for the delete log, the
+// of each kind, the invoice form not yet available and a stand-in for the delete log, the
+// payment entered, approved and posted through its form,
 // period rule outside the opening period, Approve with the instalments check (a table),
 // Post and Unpost of line-less documents with and without journals with their refusals,
 // Void, and Print and Reprint with the print switch, the form set and the user.
@@ -143,8 +144,45 @@ TEST_P(OpeningPaymentListTest, ListsThePaymentsWithTheSystemTypesWhichItNeitherP
       "    expect ?CHANGETRNO disabled\n    expect ?PRINT enabled\n"
       "    choose ?LIST \"OP-1\"\n    expect ?VOID enabled\n    expect ?CHANGETRNO enabled\n"
       "    press ?CHANGE\n"
-      "    message \"Information\" \"This window is not available yet: FAPPAYMENT2\"\n"
+      "  window \"Record Will Be Changed\"\n    expect ?RPT:TrNo \"OP-1\"\n    press ?Cancel\n" +
+      window_ + "    close\n");
+}
+
+// A clerk enters an opening payment of 900 and its tax of 100 in the payment form, approves
+// it at once and posts it: the journal books the payable +1000 against the temporary
+// account -900 and the tax -100, balanced in each currency; Unpost removes it.
+TEST_P(OpeningPaymentListTest,
+       APaymentEnteredInTheFormIsApprovedAndPostedAgainstTheTemporaryAccount) {
+  if (!Ready()) return;
+  // The list reads the company's A/P defaults when it opens.
+  quarn::GLO_APImmediateApprove() = 1;
+  torva::SaveAPDefaults();
+  Sql("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('AS1', "
+      "'Opening payments', 1)");
+  Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential) "
+      "values (1, 'AS1', 0, 999999999999, 0)");
+  Sql("insert into DBA.PXApprovalSetUser (PK_, Seq, LoginID) values (1, 1, 'CLERK')");
+  Sql("update DBA.RPTRType set AppSetID = 'AS1', Numbering = '3', CL = 5 where TrType = 'PY'");
+  Expect(
+      "    press ?INSERT\n  window \"Record Will Be Added\"\n"
+      "    message \"Warning\" \"Transaction Date must be between 01-01-2026 and 31-01-2026 for "
+      "this period.\"\n"
+      "    set ?RPT:TrDate \"20-01-2026\"\n    set ?RPT:SuppID \"SUP1\"\n"
+      "    set ?RPT:Taxable \"900\"\n    set ?RPT:Tax \"100\"\n    press ?OK\n" +
+      window_ + "    choose ?LIST \"PY000100001\"\n    expect ?POST enabled\n    close\n");
+  EXPECT_EQ(Rows("select TrNo, Approved, NetAmt from DBA.RPTransHdr where TransCode = 12"),
+            "PY000100001|1|1000");
+  long long sys = std::stoll(Rows("select Sys from DBA.RPTransHdr where TransCode = 12"));
+  Expect(PostSteps("PY000100001") + "    expect ?UNPOST enabled\n    close\n");
+  EXPECT_EQ(Rows("select COAID, Amount, Amount1 from DBA.GLTRDtl where JournalNo = "
+                 "'PY000100001' and Amount <> 0 order by COAID"),
+            "9002|1000|1000;9003|-900|-900;9009|-100|-100");
+  EXPECT_EQ(Rows("select sum(Amount), sum(Amount1), sum(Amount2) from DBA.GLTRDtl"), "0|0|0");
+  Expect(
+      "    choose ?LIST \"PY000100001\"\n    press ?UNPOST\n    expect ?POST enabled\n"
       "    close\n");
+  EXPECT_EQ(Journals(sys), "0");
+  EXPECT_EQ(Column("Posted", sys), "0");
 }
 
 TEST_P(OpeningInvoiceListTest, ApproveNeedsTheInstalmentsToAddUpAndANumberOfItsOwn) {

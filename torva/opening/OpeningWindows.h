@@ -12,4 +12,8 @@ void TAPPURCHASE();
 // the login's context.
 void TAPPAYMENT2();
 
+// The update form of one opening payment, opened by its list with the request in
+// GlobalRequest; the outcome in GlobalResponse.
+void FAPPAYMENT2();
+
 }  // namespace torva
