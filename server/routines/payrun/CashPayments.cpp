@@ -5,7 +5,7 @@
 // account it is drawn on) for the lines converted at the rate period (Curr_Conv), the
 // rounding on the last one; its lines are the run's lines it pays, numbered 1 ... n. Per
 // supplier and invoice currency one AP payment (kind 12) of the entity's system payment
-// type at the rate period, for the lines in that currency, each allocated to its
+// type (the lowest code the system numbers) at the rate period, for the lines in that currency, each allocated to its
 // instalment (FromMovt 0, naming the cash document and its line), numbered and its
 // approval built: once approved it posts itself (system type). Each line gets its history
 // row. A check also becomes a CACHECKS row, and its check-book entry is marked used.
@@ -160,15 +160,19 @@ Status CheckRates(Money& money, long period, const std::vector<PayableLine>& lin
   return Status::Ok();
 }
 
+// The entity's (or every entity's) system payment type of the lowest code among those the
+// system numbers: the database cannot number a payment by hand.
 core::Result<std::string> SystemPaymentType(Connection& db, const std::string& entity) {
   using R = core::Result<std::string>;
   static const SqlText kType(
       "SELECT {TrType} FROM {RPTRType} WHERE {TransCode} = 12 AND {System_} = 1 AND {RP_} = 0 AND "
-      "({EntityID} = ? OR coalesce({EntityID}, '') = '') ORDER BY {TrType}");
+      "{Numbering} IN ('2', '3', '4', '5') AND ({EntityID} = ? OR coalesce({EntityID}, '') = '') "
+      "ORDER BY {TrType}");
   std::vector<SqlValue> key{SqlValue::Text(entity)};
   auto rows = db.Query(kType.For(db), key);
   if (!rows) return R::Failure(rows.Error());
-  if (rows->rows.empty()) return R::Failure("Entity " + entity + " has no system payment type");
+  if (rows->rows.empty())
+    return R::Failure("Entity " + entity + " has no system payment type that numbers itself");
   return R(ClippedText(rows->rows[0][0]));
 }
 
