@@ -119,4 +119,8 @@ server::Status WriteShippingCost();
 // from the advance list), leaving a rest of 0.01.
 server::Status WriteAdvances(const BookSizes& sizes);
 
+// The first entity's cash side as a payment run pays through it, the system payment type
+// it pays with, and a new run of the settlement month.
+server::Status WritePaymentRun();
+
 }  // namespace demo

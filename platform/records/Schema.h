@@ -47,7 +47,16 @@ namespace records {
 // keeps a document posted, without journals, while the ledger has posted its journal; the
 // advance allocations' guards of their amount (more than 0) and of the settled line (no
 // more than it takes); the line totals' moves kept aside while a transaction writes lines
-// on PostgreSQL (TorvaTotalMove) and the line trigger's function that keeps or applies them.
+// on PostgreSQL (TorvaTotalMove) and the line trigger's function that keeps or applies them;
+// the payment runs (APCollection, APCollectionDtl, APCollectionDtlHistory) with their
+// guards (the run's number drawn when it is added, its states, its deletion), the views of
+// their payable lines (VAPCollectionPayable, VAPCollectionTrType, vAPCollectionSuppID,
+// VPaymentRunCcyReturn) and of the returns' open rests (VPaymentAllocated), the cash
+// module's transaction types' kind, numbering, account and rate type, their users
+// (CATRTypeUsers), cash accounts (CACASHACCOUNTS), check books (CA_CHECKBOOK), the contra
+// lists' account, kind and marks, the cash documents' payment columns and the checks'
+// currency, amount, bank and document; the routines APCollectionSheet, AP_PaidCollRun,
+// AP_CheckPaymentRunRounding and the database function Curr_Conv.
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

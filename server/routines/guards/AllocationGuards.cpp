@@ -21,21 +21,13 @@
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/allocation/AllocationFollowUps.h"
+#include "server/routines/guards/GuardSql.h"
 
 namespace server::guards {
 namespace {
 
 using Event = TriggerDefinition::Event;
 using Timing = TriggerDefinition::Timing;
-
-TriggerStep Refusal(const Connection& db, const std::string& condition,
-                    const std::string& message) {
-  return TriggerStep::Refusal(SqlText::Spell(db, condition), SqlText::Spell(db, message));
-}
-
-TriggerStep Statement(const Connection& db, const std::string& sql) {
-  return TriggerStep::Statement(SqlText::Spell(db, sql));
-}
 
 std::string Instalment(const std::string& row) {
   return "s.{SiteID} = " + row + ".{SchSiteID} AND s.{Sys} = " + row + ".{SchSys} AND s.{No_} = " +

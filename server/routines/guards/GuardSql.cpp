@@ -1,5 +1,7 @@
 #include "server/routines/guards/GuardSql.h"
 
+#include "server/routines/SqlText.h"
+
 namespace server::guards {
 
 std::string PeriodClosed(const std::string& row) {
@@ -28,6 +30,15 @@ std::string JournalExists(const std::string& row) {
 
 std::string NumberOf(const std::string& row) {
   return "rtrim(" + row + ".{TrNo})";
+}
+
+TriggerStep Refusal(const Connection& db, const std::string& condition,
+                    const std::string& message) {
+  return TriggerStep::Refusal(SqlText::Spell(db, condition), SqlText::Spell(db, message));
+}
+
+TriggerStep Statement(const Connection& db, const std::string& sql) {
+  return TriggerStep::Statement(SqlText::Spell(db, sql));
 }
 
 }  // namespace server::guards

@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "server/drivers/Connection.h"
+#include "server/drivers/TriggerDefinition.h"
+
 namespace server::guards {
 
 // The row's period is closed for AP (its AP_Status is not 0).
@@ -17,5 +20,11 @@ std::string KeepsJournals();
 std::string JournalExists(const std::string& row);
 // The row's number, for messages.
 std::string NumberOf(const std::string& row);
+
+// A guard's steps, written with names in braces: refuse the write with the message (an
+// SQL expression) when the condition holds; run a statement.
+TriggerStep Refusal(const Connection& db, const std::string& condition,
+                    const std::string& message);
+TriggerStep Statement(const Connection& db, const std::string& sql);
 
 }  // namespace server::guards

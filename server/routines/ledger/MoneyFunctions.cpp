@@ -90,6 +90,35 @@ const RoutineRegistration kConv2({
     .postgresFunctions = {kPostgresConv2},
 });
 
+// Between two currencies through the home currency, each step rounded to four places.
+const char* kPostgresCurrConv = R"sql(
+CREATE OR REPLACE FUNCTION curr_conv(integer, bpchar, bpchar, numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$ BEGIN RETURN (
+  SELECT CASE WHEN $4 IS NULL THEN NULL
+              WHEN rtrim($2) = rtrim($3) THEN round($4, 4)
+              WHEN rtrim($3) = h.home THEN coalesce(moneyconv1(round($4, 4), $2, $1), 0)
+              ELSE coalesce(round(round(moneyconv1(round($4, 4), $2, $1)::numeric(40, 20)
+                                        / torva_money_rate($3, $1), 10), 4), 0) END
+  FROM (SELECT coalesce((SELECT rtrim("value") FROM pxconfig WHERE "name" = 'HomeCurrency'
+                         AND "scope1" = 'G' AND "scope2" = 'G'), '') AS home) h); END
+$$)sql";
+
+const RoutineRegistration kCurrConv({
+    .name = "Curr_Conv",
+    .parameters = {"XRPeriod", "FromCurrency", "ToCurrency", "Amount"},
+    .body = [](RoutineCall& call) -> R {
+      auto currencies = Money::ReadHomeCurrencies(call.connection);
+      if (!currencies) return R::Failure(currencies.Error());
+      if (call.Argument(3).IsNull()) return SqlValue::Null();
+      Money money(call.connection, std::move(currencies).Value());
+      return SqlValue::Number(money.Between(static_cast<long>(call.Argument(0).AsInteger()),
+                                            core::Trim(call.Argument(1).AsText()),
+                                            core::Trim(call.Argument(2).AsText()),
+                                            call.Argument(3).AsDecimal()));
+    },
+    .callableInSql = true,
+    .postgresFunctions = {kPostgresCurrConv},
+});
+
 // The stored rate as the books convert by it; none when missing or 0.
 std::optional<core::Decimal> JoinedRate(const SqlValue& stored) {
   if (stored.IsNull()) return std::nullopt;

@@ -17,7 +17,10 @@ core::Result<AddedAdjustment> AddAdjustment(Connection& db, const NewAdjustment&
   if (!found) return R::Failure(found.Error());
   if (found->rows.empty())
     return R::Failure("Transaction type '" + a.type + "' is no " +
-                      (a.kind == 11 ? "credit" : "debit") + " adjustment type");
+                      (a.kind == 11   ? "credit adjustment"
+                       : a.kind == 12 ? "payment"
+                                      : "debit adjustment") +
+                      " type");
   if (Status open = RefuseClosedPeriod(db, a.period); !open) return R::Failure(open.Message());
   auto number = NextDocumentNumber(db, a.type, a.period);
   if (!number) return R::Failure(number.Error());

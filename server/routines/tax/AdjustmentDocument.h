@@ -1,6 +1,7 @@
 #pragma once
 // A credit or debit adjustment that a routine of the database creates (the tax
-// adjustments, the rounding write-off): numbered by its type in its period, stored
+// adjustments, the rounding write-off), or a payment (kind 12, the payment run's; its
+// contra account 0): numbered by its type in its period, stored
 // unposted with its contra account, and with its approval rows built as the type's
 // approval set asks. Uses the caller's connection inside its transaction.
 

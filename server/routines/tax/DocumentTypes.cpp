@@ -34,13 +34,12 @@ core::Result<std::string> SequenceSet(Connection& db, char method, long long per
   return R(year);
 }
 
-}  // namespace
-
-core::Result<std::string> NextDocumentNumber(Connection& db, const std::string& type,
-                                             long long period) {
-  static const SqlText kType("SELECT {Numbering}, {CL} FROM {RPTRType} WHERE {TrType} = ?");
+// The next number of a type whose numbering method and counter length the query (one
+// '?', the type) reads. The cash module's types share the counters of the AP types.
+core::Result<std::string> NextNumberOf(Connection& db, const SqlText& numbering,
+                                       const std::string& type, long long period) {
   std::vector<SqlValue> key{SqlValue::Text(type)};
-  auto row = db.Query(kType.For(db), key);
+  auto row = db.Query(numbering.For(db), key);
   if (!row) return R::Failure(row.Error());
   if (row->rows.empty()) return R::Failure("Transaction type " + type + " is unknown");
   std::string method = ClippedText(row->rows[0][0]);
@@ -58,6 +57,20 @@ core::Result<std::string> NextDocumentNumber(Connection& db, const std::string& 
   if (static_cast<int>(counter.size()) > digits)
     return R::Failure("The counter of type " + type + " is full");
   return R(type + *set + counter);
+}
+
+}  // namespace
+
+core::Result<std::string> NextDocumentNumber(Connection& db, const std::string& type,
+                                             long long period) {
+  static const SqlText kType("SELECT {Numbering}, {CL} FROM {RPTRType} WHERE {TrType} = ?");
+  return NextNumberOf(db, kType, type, period);
+}
+
+core::Result<std::string> NextCashDocumentNumber(Connection& db, const std::string& type,
+                                                 long long period) {
+  static const SqlText kType("SELECT {Numbering}, {CL} FROM {CATrType} WHERE {TrType} = ?");
+  return NextNumberOf(db, kType, type, period);
 }
 
 Status RefuseClosedPeriod(Connection& db, long long period) {

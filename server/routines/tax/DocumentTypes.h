@@ -17,6 +17,11 @@ namespace server::tax {
 core::Result<std::string> NextDocumentNumber(Connection& db, const std::string& type,
                                              long long period);
 
+// The same for a transaction type of the cash module (CATrType), whose codes and counters
+// share one name space with the AP types.
+core::Result<std::string> NextCashDocumentNumber(Connection& db, const std::string& type,
+                                                 long long period);
+
 // A failure ("Period p is closed") when AP or the ledger has closed the period or it does
 // not exist; nothing otherwise.
 Status RefuseClosedPeriod(Connection& db, long long period);

@@ -1,0 +1,176 @@
+#include "tests/server/ledger/PaymentRunTest.h"
+
+#include <algorithm>
+#include <map>
+
+namespace ledgertest {
+
+using server::SqlValue;
+
+void PaymentRunTest::SetUp() {
+  AllocationTest::SetUp();
+  if (!Ready()) return;
+  auto text = [](const char* t) { return SqlValue::Text(t); };
+  auto number = [](long long n) { return SqlValue::Integer(n); };
+  std::vector<std::pair<std::string, std::vector<Column>>> rows = {
+      {"RPTRType", {{"TrType", text("SPY")}, {"Description", text("Payment run payments")},
+                    {"Numbering", text("2")}, {"CL", number(5)}, {"TransCode", number(12)},
+                    {"RP_", number(0)}, {"System_", number(1)}, {"EntityID", text("E1")}}},
+      {"RPTrTypeUsers", {{"TrType", text("SPY")}, {"LoginID", text(kClerk)}}},
+      {"CATrType", {{"TrType", text("CD1")}, {"Description", text("Cash out")},
+                    {"DocType", text("2")}, {"system_", number(0)}, {"Numbering", text("2")},
+                    {"CL", number(5)}, {"COAID", number(account::kCash)}}},
+      {"CATrType", {{"TrType", text("BD1")}, {"Description", text("Bank out")},
+                    {"DocType", text("4")}, {"system_", number(0)}, {"Numbering", text("2")},
+                    {"CL", number(5)}, {"COAID", number(account::kBank)}}},
+      {"CATrType", {{"TrType", text("CHK")}, {"Description", text("Checks")},
+                    {"DocType", text("8")}, {"system_", number(0)}, {"Numbering", text("2")},
+                    {"CL", number(5)}, {"COAID", number(account::kBank)}}},
+      {"CACASHACCOUNTS", {{"COAID", number(account::kBank)}, {"CB_", number(2)},
+                          {"BankID", text("BNK1")}, {"BankDescription", text("Dollar account")}}},
+      {"CABANKS", {{"BankID", text("BNK1")}, {"Description", text("First bank")}}},
+      {"CAContraAccList", {{"ListID", text("RND")}, {"Description", text("Rounding")},
+                           {"COAID", number(account::kRounding)}, {"ConnType", number(0)},
+                           {"Blocked_", number(0)}}},
+      {"CACHECKS", {{"ChkNo", text("USED1")}, {"COAID", number(account::kBank)}}},
+      {"CA_CHECKBOOK", {{"COAID", number(account::kBank)}, {"CheckNo", text("CHQ001")},
+                        {"Status", number(0)}}},
+  };
+  for (const char* type : {"CD1", "BD1", "CHK"})
+    rows.push_back({"CATRTypeUsers", {{"TrType", text(type)}, {"LoginID", text(kClerk)}}});
+  for (const char* supplier : {"PS1", "PS2", "PS3"}) {
+    rows.push_back({"APSupplier", {{"SuppID", text(supplier)}, {"SuppName", text(supplier)},
+                                   {"CurrencyID", text(supplier[2] == '3' ? "USD" : "IDR")},
+                                   {"GL_GroupID", text("G1")}}});
+  }
+  for (const auto& [table, columns] : rows) {
+    server::Status s = Insert(*db_, table, columns);
+    ASSERT_TRUE(s) << table << ": " << s.Message();
+  }
+  ASSERT_TRUE(Execute(*db_, "UPDATE {GLCOA} SET {CurrencyID} = 'IDR', {FixedCcy} = 1 WHERE {COAID} = 9018"));
+  ASSERT_TRUE(Execute(*db_, "UPDATE {GLCOA} SET {CurrencyID} = 'USD', {FixedCcy} = 1 WHERE {COAID} = 9019"));
+  ASSERT_TRUE(Execute(*db_, "UPDATE {GLCOA} SET {SystemAcc_} = 9 WHERE {COAID} = 9020"));
+  ASSERT_TRUE(Execute(*db_, "UPDATE {PXEntity} SET {RoundingAcc} = 9020 WHERE {EntityID} = 'E1'"));
+}
+
+void PaymentRunTest::DueInvoice(long long sys, const std::string& trNo, const std::string& supplier,
+                                const std::string& currency, const Decimal& net,
+                                const std::string& due, bool approved) {
+  Add({.sys = sys, .trNo = approved ? trNo : ":" + trNo, .kind = 1, .supplier = supplier,
+       .currency = currency, .net = net, .lines = {TestLine{"ITEM1", net}}});
+  ASSERT_TRUE(Insert(*db_, "RPPmtSch",
+                     {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(sys)},
+                      {"No_", SqlValue::Integer(1)}, {"DueDate", SqlValue::Text(due)},
+                      {"Amount", SqlValue::Number(net)}}));
+  if (approved) {
+    ASSERT_TRUE(Post(sys)) << trNo;
+  }
+}
+
+long long PaymentRunTest::NewRun(const std::string& date, long long daysAhead) {
+  long long sys = Value(*db_, "SELECT coalesce(max({Sys}), 0) + 1 FROM {APCollection}").AsInteger();
+  server::Status s = Insert(*db_, "APCollection",
+                            {{"SiteID", SqlValue::Text("S1")}, {"Sys", SqlValue::Integer(sys)},
+                             {"CollectionDate", SqlValue::Text(date)},
+                             {"EntityID", SqlValue::Text("E1")},
+                             {"DaysAhead", SqlValue::Integer(daysAhead)}});
+  EXPECT_TRUE(s) << s.Message();
+  return sys;
+}
+
+server::Status PaymentRunTest::Fill(long long run, const std::string& date) {
+  return server::PassThrough::Execute("NoResultCall DBA.APCollectionSheet('" + date + "','S1'," +
+                                      std::to_string(run) + ",'E1')");
+}
+
+void PaymentRunTest::Plan(long long run, const std::string& invoice, int type,
+                          const std::string& cashType, const std::string& amount) {
+  server::Status s = server::PassThrough::Execute(
+      "Update DBA.APCollectionDtl set Selected=1, Type_=" + std::to_string(type) + ", TRType='" +
+      cashType + "', ListID='L1', Amount=" + amount + " where SiteID='S1' and Sys=" +
+      std::to_string(run) + " and InvoiceNo='" + invoice + "'");
+  ASSERT_TRUE(s) << s.Message();
+}
+
+server::Status PaymentRunTest::Confirm(long long run, int confirm) {
+  return server::PassThrough::Execute("Update DBA.APCollection set Confirm = " +
+                                      std::to_string(confirm) + " where SiteID = 'S1' and Sys = " +
+                                      std::to_string(run));
+}
+
+core::Result<long long> PaymentRunTest::PayRun(const Pay& p) {
+  auto quoted = [](const std::string& t) { return "'" + t + "'"; };
+  std::string call = "Select DBA.AP_PaidCollRun('S1'," + std::to_string(p.run) + ",'E1',2,'" +
+                     Login() + "'," + quoted(p.cashType) + "," + quoted(p.date) + "," +
+                     std::to_string(p.ratePeriod) + "," + std::to_string(p.kind) + "," +
+                     p.rounding + "," + quoted(p.roundingList) + "," + quoted(p.supplier) + "," +
+                     quoted(p.checkNo) + "," + quoted(p.bank) + "," +
+                     std::to_string(p.bankAccount) + "," + p.effective + "," + p.amount + "," +
+                     quoted(p.currency) + "," + quoted(p.returnNo) + "," + quoted(p.batch) + ")";
+  auto answer = server::PassThrough::Query(call);
+  if (!answer) return core::Result<long long>::Failure(answer.Error());
+  return core::Result<long long>(answer->rows[0][0].AsInteger());
+}
+
+std::string PaymentRunTest::Rows(const std::string& sql, std::initializer_list<size_t> amounts) {
+  auto rows = db_->QueryOnce(server::SqlText::Spell(*db_, sql));
+  if (!rows) return "error: " + rows.Error();
+  std::string text;
+  for (const server::SqlRow& r : rows->rows) {
+    text += text.empty() ? "" : ";";
+    for (size_t c = 0; c < r.size(); ++c) {
+      bool amount = std::find(amounts.begin(), amounts.end(), c) != amounts.end();
+      text += (c ? "|" : "") + (amount ? r[c].AsDecimal().ToString(4)
+                                       : std::string(core::Trim(r[c].AsText())));
+    }
+  }
+  return text;
+}
+
+std::string PaymentRunTest::Lines(long long run) {
+  auto rows = db_->QueryOnce(
+      server::SqlText::Spell(*db_, "SELECT {InvoiceNo}, {SchNo}, {Amount}, {Selected} FROM "
+                                   "{APCollectionDtl} WHERE {Sys} = ? ORDER BY {InvoiceNo}, {SchNo}"),
+      std::vector<SqlValue>{SqlValue::Integer(run)});
+  if (!rows) return "error: " + rows.Error();
+  std::string text;
+  for (const server::SqlRow& r : rows->rows) {
+    text += (text.empty() ? "" : ";") + std::string(core::Trim(r[0].AsText())) + "/" +
+            r[1].AsText() + " " + r[2].AsDecimal().ToString(2) + " " + r[3].AsText();
+  }
+  return text;
+}
+
+void PaymentRunTest::ExpectLedgerInvariants() {
+  EXPECT_EQ(Count("SELECT count(*) FROM (SELECT {JournalNo} FROM {GLTRDtl} GROUP BY {JournalNo} "
+                  "HAVING sum({Amount1}) <> 0 OR sum({Amount2}) <> 0) unbalanced"),
+            0);
+  EXPECT_EQ(Count("SELECT count(*) FROM (SELECT l.{JournalNo} FROM {GLTRDtl} l JOIN {RPTransHdr} "
+                  "d ON d.{TrNo} = l.{JournalNo} GROUP BY l.{JournalNo} HAVING sum(l.{Amount}) <> "
+                  "0) unbalanced"),
+            0);
+  EXPECT_EQ(Count("SELECT count(*) FROM {RPTransHdr} d WHERE d.{TransCode} = 12 AND d.{Posted} <> "
+                  "(CASE WHEN EXISTS (SELECT 1 FROM {GLTRHdr} j WHERE j.{JournalNo} = d.{TrNo}) "
+                  "THEN 1 ELSE 0 END)"),
+            0);
+  std::map<std::string, Decimal> payable, booked;
+  auto lines = db_->QueryOnce(server::SqlText::Spell(
+      *db_, "SELECT l.{SuppID}, h.{PeriodID}, l.{Amount1} FROM {GLTRDtl} l JOIN {GLTRHdr} h ON "
+            "h.{JournalNo} = l.{JournalNo} WHERE l.{Role} = 'AP'"));
+  ASSERT_TRUE(lines) << lines.Error();
+  for (const server::SqlRow& row : lines->rows)
+    payable[std::string(core::Trim(row[0].AsText())) + "/" + row[1].AsText()] -= row[2].AsDecimal();
+  auto balances = db_->QueryOnce(server::SqlText::Spell(
+      *db_, "SELECT {SuppID}, {PeriodID}, {Purchase}, {Purch_Return}, {Payment}, {DB_Adjust}, "
+            "{CR_Adjust} FROM {APBalance}"));
+  ASSERT_TRUE(balances) << balances.Error();
+  for (const server::SqlRow& row : balances->rows) {
+    booked[std::string(core::Trim(row[0].AsText())) + "/" + row[1].AsText()] =
+        row[2].AsDecimal() - row[3].AsDecimal() - row[4].AsDecimal() - row[5].AsDecimal() +
+        row[6].AsDecimal();
+  }
+  for (auto& [key, amount] : payable) EXPECT_EQ(booked[key], amount) << key;
+  for (auto& [key, amount] : booked) EXPECT_EQ(payable[key], amount) << key;
+}
+
+}  // namespace ledgertest
