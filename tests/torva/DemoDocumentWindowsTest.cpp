@@ -285,6 +285,24 @@ TEST_P(DemoDocumentWindowsTest, TheReturnListPostsTheApprovedReturnAndPrintsIt) 
                          "  expect ?ALLOCATE visible\n", "  expect ?PRINT2_ text \"Return Note\"\n");
 }
 
+// The clerk carries the return waiting for her through the list: approved, its Post is
+// refused while its inventory return is not posted, and goes through once it is.
+TEST_P(DemoDocumentWindowsTest, TheClerkApprovesAReturnAndPostsItOnceItsInventoryReturnIs) {
+  std::string waiting = PassThroughRows(
+      "select min(TrNo) from DBA.RPTransHdr where SiteID = 'JKT' and PeriodID = 2 and "
+      "TransCode = 2 and Approved = 0");
+  ASSERT_NE(waiting, "");
+  ActAs("CLERK");
+  Play(&torva::TAPPURCHASEINVOICERETURN,
+       "window \"AP Purchase Return\"\n"
+       "  choose ?LIST \"" + waiting + "\"\n  expect ?CREATERETINV enabled\n"
+       "  press ?APPROVE\n  expect ?POST text \"Post\"\n  press ?POST\n"
+       "  message \"Warning\" \"IN Purchase Return must be posted first\"\n  close\n");
+  PassThroughRows("update DBA.INTransHdr set Posted = 1 where InvoiceNo = '" + waiting + "'");
+  ExpectPostedAndPrinted(&torva::TAPPURCHASEINVOICERETURN, "AP Purchase Return", waiting, "",
+                         "", "");
+}
+
 TORVA_FOR_EACH_ENGINE(DemoDocumentWindowsTest);
 
 }  // namespace
