@@ -151,11 +151,12 @@ class AdjustmentList : public DocumentListWindow {
     Window().Post(runtime::event::kNewSelection, Control("?LIST"));
   }
 
+  // The kind's own last check before the posting dialog.
+  bool MayPost() override { return !kind_.mayPost || kind_.mayPost(); }
+
   // Past the list's own journal check: with allocations, also the journals of those made
   // from the supplier statement, and without journals the document's own, as the
   // database would refuse to take them back.
-  bool MayPost() override { return !kind_.mayPost || kind_.mayPost(); }
-
   bool MayUnpost() override {
     if (!kind_.allocated) return true;
     return PostWithoutJournal() ? !RefuseUnpostOfPostedJournals(kind_.unpostCaption)
