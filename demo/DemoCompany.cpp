@@ -60,6 +60,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WriteCostCentreSplits(); !s) return s;
   if (server::Status s = WriteDebitAdjustments(); !s) return s;
   if (server::Status s = WriteCreditNotes(); !s) return s;
+  if (server::Status s = WritePurchaseReturns(); !s) return s;
   if (server::Status s = WriteAdvanceWriteOff(); !s) return s;
   if (server::Status s = WriteShippingCost(); !s) return s;
   if (server::Status s = WriteAdvances(options.books); !s) return s;

@@ -3,19 +3,26 @@
 // connection, inside the transaction that WriteDemoCompany holds. Each returns the
 // first failure.
 
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "demo/DemoCompany.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/FieldTypes.h"
 #include "server/drivers/Status.h"
 
 namespace quarn {
+struct RPNumbering;
+struct RPTransDtl;
 struct RPTransHdr;
-}
+}  // namespace quarn
 
 namespace demo {
+
+struct DemoSupplier;
 
 // Entities, sites, currencies and the currency settings, the accounting periods, the rate
 // types with their rate periods and rates, tax types and tax groups.
@@ -105,11 +112,56 @@ server::Status WriteDebitAdjustments();
 // The credit adjustments of the first entity's February: one waiting for the clerk's
 // approval, one approved and split over its account's cost centres, one posted.
 server::Status WriteCreditNotes();
+// The purchase returns of the first entity's February, each with its inventory return:
+// one waiting for the clerk's approval, one approved, one posted.
+server::Status WritePurchaseReturns();
 // The opening invoices and payments of the opening-balance period, approved, some posted.
 server::Status WriteOpeningDocuments();
 // The stored document posted into the AP posting batch by the administrator; `what`
 // names its kind in the failure ("credit adjustment").
 server::Status PostDocument(const quarn::RPTransHdr& document, std::string_view what);
+
+// The continuous counter of a transaction type (without a sequence set): numbers drawn
+// on from where it stands (1 when it has no row yet), and left after the last drawn.
+class TypeCounter {
+ public:
+  explicit TypeCounter(std::string type);
+  // The type's code and the counter in `digits` places.
+  std::string Draw(int digits);
+  server::Status Leave() const;
+
+ private:
+  std::function<void(quarn::RPNumbering&)> Find() const;
+  std::string type_;
+  core::LONG next_ = 1;
+};
+
+// The header of a rupiah document of the first entity that the clerk enters for the
+// supplier on the day of the month, tax exclusive, at the month's rates; no amounts yet.
+struct ClerkEntry {
+  core::SHORT kind;
+  std::string type;
+  int month, day;
+  const char* reference;
+  const char* remarks;
+};
+quarn::RPTransHdr ClerksHeader(const ClerkEntry& entry, const DemoSupplier& supplier);
+
+// A document of the first entity entered as the clerk enters it: the header stored
+// without its number (a numbered document without approval rows stands approved), the
+// clerk's approval row while it waits, its details, then the number; and, when asked,
+// posted (`what` names its kind in the failure).
+struct DocumentEntry {
+  std::string number;
+  bool waiting = false;
+  bool posted = false;
+  std::string_view what;
+  std::function<server::Status(const quarn::RPTransHdr&)> details = {};
+};
+server::Status EnterDocument(quarn::RPTransHdr& document, const DocumentEntry& entry);
+
+// A document line stored with its tax line on the VAT type when it carries tax.
+server::Status WriteDocumentLine(const quarn::RPTransHdr& header, quarn::RPTransDtl& line);
 // The advance rounding write-off's item and settings.
 server::Status WriteAdvanceWriteOff();
 // The shipping cost of purchases: its item, the entities' set-up and an invoice that bills

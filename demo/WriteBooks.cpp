@@ -71,20 +71,6 @@ quarn::RPTransDtl MakeLine(int document, int line, int period, bool dollars) {
   return row;
 }
 
-server::Status WriteLine(const quarn::RPTransHdr& header, quarn::RPTransDtl& line) {
-  line.SiteID = header.SiteID;
-  line.Sys = header.Sys;
-  if (server::Status s = InsertRow("RPTRANSDTL", line); !s) return s;
-  if (line.TaxAmt.Value().IsZero()) return server::Status::Ok();
-  quarn::RPTransTaxDtl tax;
-  tax.SiteID = line.SiteID;
-  tax.Sys = line.Sys;
-  tax.LineNo = line.LineNo;
-  tax.TypeID = kVatType;
-  tax.TaxAmt = line.TaxAmt.Value();
-  return AddRow("RPTRANSTAXDTL", tax);
-}
-
 server::Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& counters) {
   const DemoEntity& entity = kEntities[static_cast<size_t>(document) % kEntities.size()];
   DemoSupplier supplier = SupplierAt((document * 7) % sizes.suppliers);
@@ -122,7 +108,7 @@ server::Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& 
   Decimal net;
   for (int line = 0; line < sizes.linesPerDocument; ++line) {
     quarn::RPTransDtl row = MakeLine(document, line, month, dollars);
-    if (server::Status s = WriteLine(header, row); !s) return s;
+    if (server::Status s = WriteDocumentLine(header, row); !s) return s;
     net += row.NetAmt.Value();
   }
   Decimal home = dollars ? net * Decimal(RupiahPerDollar(month)) : net;
@@ -137,6 +123,20 @@ server::Status WriteInvoice(int document, const BookSizes& sizes, DemoCounters& 
 }
 
 }  // namespace
+
+server::Status WriteDocumentLine(const quarn::RPTransHdr& header, quarn::RPTransDtl& line) {
+  line.SiteID = header.SiteID;
+  line.Sys = header.Sys;
+  if (server::Status s = InsertRow("RPTRANSDTL", line); !s) return s;
+  if (line.TaxAmt.Value().IsZero()) return server::Status::Ok();
+  quarn::RPTransTaxDtl tax;
+  tax.SiteID = line.SiteID;
+  tax.Sys = line.Sys;
+  tax.LineNo = line.LineNo;
+  tax.TypeID = kVatType;
+  tax.TaxAmt = line.TaxAmt.Value();
+  return AddRow("RPTRANSTAXDTL", tax);
+}
 
 server::Status BuildApprovalChain(const quarn::RPTransHdr& header, const core::Decimal& home) {
   auto db = server::Database::Open();

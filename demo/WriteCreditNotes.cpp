@@ -62,34 +62,6 @@ std::string CreditType() {
   return TypeCode("CN", kEntities[0]);
 }
 
-// The next number of the type's continuous counter, as its numbering draws it.
-core::LONG NextNumber() {
-  quarn::RPNumbering counter;
-  auto find = [](quarn::RPNumbering& row) {
-    row.TrType = CreditType();
-    row.SeqSet = "";
-  };
-  if (!RowExists<quarn::RPNumbering>("RPNUMBERING", "RPN:PK", find)) return 1;
-  return static_cast<quarn::RPNumbering*>(
-             classlib::FileManager::ForFile("RPNUMBERING").Buffer())
-      ->NextNo;
-}
-
-server::Status LeaveCounter(core::LONG next) {
-  auto find = [](quarn::RPNumbering& row) {
-    row.TrType = CreditType();
-    row.SeqSet = "";
-  };
-  if (!RowExists<quarn::RPNumbering>("RPNUMBERING", "RPN:PK", find)) {
-    quarn::RPNumbering counter;
-    find(counter);
-    counter.NextNo = next;
-    return AddRow("RPNUMBERING", counter);
-  }
-  return ChangeRow<quarn::RPNumbering>("RPNUMBERING", "RPN:PK", find,
-                                       [&](quarn::RPNumbering& row) { row.NextNo = next; });
-}
-
 server::Status WriteSplit(const quarn::RPTransHdr& credit, const DemoCredit& c) {
   for (const DemoShare& share : c.split) {
     quarn::RPTRCCDtl row;
@@ -111,52 +83,19 @@ server::Status WriteSplit(const quarn::RPTransHdr& credit, const DemoCredit& c) 
 server::Status WriteCredit(const DemoCredit& c, const std::string& number) {
   const DemoEntity& entity = kEntities[0];
   DemoSupplier supplier = SupplierAt(c.supplier);
-  quarn::RPTransHdr credit;
-  credit.SiteID = entity.siteID;
-  credit.PeriodID = kMonth;
-  credit.EntityID = entity.entityID;
-  credit.XRPeriod = kMonth;
-  credit.XRPeriodTax = kPeriods + kMonth;
-  credit.TrManualRef = c.reference;
-  credit.Note = c.remarks;
-  credit.TrDate = *core::Date::FromYmd(kYear, kMonth, c.day);
-  credit.TrType = CreditType();
-  credit.TransCode = 11;
-  credit.SuppID = supplier.suppID;
-  credit.TOP_days = static_cast<core::SHORT>(supplier.creditDays);
-  credit.TaxCalc = "E";
-  credit.CurrencyID = kHomeCurrency;
+  quarn::RPTransHdr credit =
+      ClerksHeader({11, CreditType(), kMonth, c.day, c.reference, c.remarks}, supplier);
   Decimal tax = Decimal(c.taxable) * Decimal(kVatPercent) / Decimal(100);
   credit.Taxable = Decimal(c.taxable);
   credit.Tax = tax;
   credit.NetAmt = Decimal(c.taxable) + tax;
   credit.COAID = AccountID(entity, c.contra);
-  credit.EntryTime_DATE = credit.TrDate;
-  credit.Added_by = kClerk;
-  // The approval row and the split are written while the document has no number yet (a
-  // numbered document without approval rows stands approved); the number follows.
-  if (server::Status s = InsertRow("RPTRANSHDR", credit); !s) return s;
-  if (c.state == State::Waiting) {
-    quarn::RPTrHdrApproval approver;
-    approver.SiteID = credit.SiteID;
-    approver.Sys = credit.Sys;
-    approver.ApproverNo = 1;
-    approver.ApproverID = kClerk;
-    if (server::Status s = AddRow("RPTRHDRAPPROVAL", approver); !s) return s;
-  }
-  if (server::Status s = WriteSplit(credit, c); !s) return s;
-  if (server::Status s = ChangeRow<quarn::RPTransHdr>(
-          "RPTRANSHDR", "RPT:PK",
-          [&](quarn::RPTransHdr& row) {
-            row.SiteID = credit.SiteID;
-            row.Sys = credit.Sys;
-          },
-          [&](quarn::RPTransHdr& row) { row.TrNo = number; });
-      !s)
-    return s;
-  credit.TrNo = number;
-  if (c.state != State::Posted) return server::Status::Ok();
-  return PostDocument(credit, "credit adjustment");
+  return EnterDocument(
+      credit, {.number = number,
+               .waiting = c.state == State::Waiting,
+               .posted = c.state == State::Posted,
+               .what = "credit adjustment",
+               .details = [&c](const quarn::RPTransHdr& stored) { return WriteSplit(stored, c); }});
 }
 
 // The credit adjustment list's printouts: the credit note on its five forms and the
@@ -174,13 +113,11 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kListForms{{
 
 server::Status WriteCreditNotes() {
   if (server::Status s = WriteListPrintouts("AP_CreditNote.rpt", kListForms); !s) return s;
-  core::LONG next = NextNumber();
+  TypeCounter counter(CreditType());
   for (const DemoCredit& c : kCredits) {
-    std::string counter = std::to_string(next++);
-    counter.insert(0, kCounterDigits - counter.size(), '0');
-    if (server::Status s = WriteCredit(c, CreditType() + counter); !s) return s;
+    if (server::Status s = WriteCredit(c, counter.Draw(kCounterDigits)); !s) return s;
   }
-  return LeaveCounter(next);
+  return counter.Leave();
 }
 
 }  // namespace demo

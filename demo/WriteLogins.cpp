@@ -34,7 +34,10 @@ constexpr ClerkRight kClerkRights[] = {
     {"TAPGLGroupDtl", kAccess},
     {"TAPBalance", kAccess},
     {"TAPPurchaseInvoice", kAccess | kInsert | kChange},
-    {"TAPPurchaseInvoiceReturn", kAccess | kInsert | kChange},
+    // The purchase returns: also Post/Unpost (4), Print (6), Approve (14), Preview (16),
+    // Create Ret Inv (17) and Allocate (18), so that the clerk carries a return through.
+    {"TAPPurchaseInvoiceReturn",
+     kAccess | kInsert | kChange | 1 << 4 | 1 << 6 | 1 << 14 | 1 << 16 | 1 << 17 | 1 << 18},
     {"TAPPayment", kAccess | kInsert | kChange},
     {"TAPCreditNote", kAccess | kInsert | kChange},
     {"TAPDebitNote", kAccess | kInsert | kChange},

@@ -132,7 +132,8 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr where "
                             "TransCode = 1"),
             "67|67");
-  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "246");
+  // The lines of the invoices and of the three purchase returns (WritePurchaseReturns.cpp).
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "249");
   EXPECT_EQ(PassThroughRows("select count(distinct SuppID) from DBA.RPTransHdr"), "30");
   // Each header carries the sums of its lines, and the net is taxable plus tax (compared
   // within a hundredth of a cent, as SQLite adds its stored amounts in floating point).

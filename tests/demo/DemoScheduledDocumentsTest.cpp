@@ -66,12 +66,13 @@ TEST_P(DemoScheduledDocumentsTest, TheFirstInvoiceOfEachMonthHasItsScheduleAndRe
        "48|24|2"},
       // The payments of the types with approval and of the system (WritePayments.cpp)
       // settle nothing; the first entity's three credit adjustments of its own
-      // (WriteCreditNotes.cpp) stand beside the two credit notes.
+      // (WriteCreditNotes.cpp) stand beside the two credit notes, and its three purchase
+      // returns (WritePurchaseReturns.cpp) before them.
       {"a credit note, a debit note and a payment for each entity in February",
        "select TransCode, count(*), min(PeriodID), max(PeriodID) from DBA.RPTransHdr where "
        "TransCode <> 1 and PeriodID = 2 and TrType not in ('PA1', 'PS1') group by TransCode "
        "order by TransCode",
-       "11|5|2|2;12|2|2|2;32|2|2|2"},
+       "2|3|2|2;11|5|2|2;12|2|2|2;32|2|2|2"},
       {"each payment pays the first instalment of its invoice, and all of it",
        "select count(*) from DBA.RPTransHdr Y, DBA.RPPmtAllocation A, DBA.RPPmtSch P where "
        "Y.TransCode = 12 and A.TrNo = Y.TrNo and A.SiteID = Y.SiteID and P.SiteID = "
@@ -84,13 +85,15 @@ TEST_P(DemoScheduledDocumentsTest, TheFirstInvoiceOfEachMonthHasItsScheduleAndRe
        "4"},
       {"numbers drawn as the types number",
        "select TrNo from DBA.RPTransHdr where TransCode <> 1 and SiteID = 'JKT' and PeriodID = 2 "
-       "and TrType not in ('PA1', 'PS1') order by TransCode",
-       "CN1000001;CN1000002;CN1000003;CN1000004;PY1000200001;DN1000001"},
-      // The credit adjustments draw from the credit notes' counter after them.
+       "and TrType not in ('PA1', 'PS1') order by TransCode, TrNo",
+       "PR1000001;PR1000002;PR1000003;CN1000001;CN1000002;CN1000003;CN1000004;PY1000200001;"
+       "DN1000001"},
+      // The credit adjustments draw from the credit notes' counter after them, the purchase
+      // returns from their own.
       {"the counters follow them",
        "select rtrim(TrType), rtrim(SeqSet), NextNo from DBA.RPNumbering where TrType in "
-       "('CN1', 'DN2', 'PY1') order by TrType",
-       "CN1||5;DN2||2;PY1|0002|2"},
+       "('CN1', 'DN2', 'PR1', 'PY1') order by TrType",
+       "CN1||5;DN2||2;PR1||4;PY1|0002|2"},
   };
   for (const Case& c : cases) EXPECT_EQ(PassThroughRows(c.query), c.rows) << c.what;
 }

@@ -10,14 +10,18 @@
 // cost centres, allocated, approved, posted and unposted from the list, Unpost refused
 // while the ledger or a statement allocation's journal is posted.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DocumentListTest.h"
 #include "platform/quarn/Globals.h"
 #include "platform/runtime/Globals.h"
+#include "server/routines/RoutineRegistry.h"
 #include "tests/support/PdfText.h"
 #include "torva/adjustment/AdjustmentWindows.h"
+#include "torva/returns/list/ReturnListWindows.h"
 #include "torva/settings/APDefaults.h"
 
 namespace {
@@ -56,9 +60,17 @@ const ListKind kKinds[] = {
     {"AP Debit Note", &torva::TAPDEBITNOTE, 32, "DN", 50, 1000016, 1010049, 56, "AP_DebitNote.rpt",
      "Debit Note", "OtherRef_AP_DebitAdjustment", "TAPDebitNote", "Unposting AP Debit Note",
      "AP|9002|110;CONTRA|9015|-100;TAX|9009|-10", "RPPmtSchTemp", "Unposting AP Debit Note"},
+    // The purchase return list: the debit list's design with one tab, no insert and its
+    // own Approve and Post; its return of taxable 100 and tax 10 is one line of goods
+    // sent back from a receiving.
+    {"AP Purchase Return", &torva::TAPPURCHASEINVOICERETURN, 2, "PR", 150, 1000011, 1010044, 36,
+     "AP_PurchaseReturn.rpt", "Purchase Return Invoice", "OtherRef_AP_PurchaseReturn",
+     "TAPPurchaseInvoiceReturn", "Unposting Purchase Invoice Return",
+     "AP|9002|110;EXP|9008|-100;TAX|9009|-10", "RPPmtSch", "Unposting Purchase Invoice Return"},
 };
 const ListKind& kCredit = kKinds[0];
 const ListKind& kDebit = kKinds[1];
+const ListKind& kReturn = kKinds[2];
 
 class AdjustmentListTest : public torvatest::DocumentListTest {
  protected:
@@ -88,13 +100,22 @@ class AdjustmentListTest : public torvatest::DocumentListTest {
     ActAs(ledgertest::kClerk, 3);
     quarn::GLO_APDefaultJournalType() = kind.type;
   }
-  // Each kind's list in turn, on the same books: a list shows only its kind.
+  // Each kind's list in turn, on the same books: a list shows only its kind. ForEachKind
+  // plays the two adjustment lists, ForEveryList the purchase return list as well.
   template <class Body>
   void ForEachKind(Body body) {
-    for (const ListKind& kind : kKinds) {
-      SCOPED_TRACE(kind.caption);
-      Use(kind);
-      body(kind);
+    ForLists({&kCredit, &kDebit}, body);
+  }
+  template <class Body>
+  void ForEveryList(Body body) {
+    ForLists({&kCredit, &kDebit, &kReturn}, body);
+  }
+  template <class Body>
+  void ForLists(const std::vector<const ListKind*>& lists, Body body) {
+    for (const ListKind* kind : lists) {
+      SCOPED_TRACE(kind->caption);
+      Use(*kind);
+      body(*kind);
     }
   }
   long long Sys(long long n) const { return kind_->firstSys + n; }
@@ -104,15 +125,21 @@ class AdjustmentListTest : public torvatest::DocumentListTest {
   // A rupiah adjustment n of the kind, of the clerk's type in period 2 on the contra
   // account, taxable 100 and tax 10, waiting for the clerk's approval or, without it,
   // approved.
+  // A purchase return has no contra account: its one line sends goods of a receiving
+  // back.
   void Adjustment(long long n, bool waiting = true, const std::string& net = "110",
                   const std::string& tax = "10", std::vector<TestCostCentre> costCentres = {},
                   const std::string& number = "") {
+    bool returned = kind_->transCode == 2;
+    std::vector<ledgertest::TestLine> lines;
+    if (returned) lines = {{.net = D(net.c_str()), .tax = D(tax.c_str()), .fromReceiving = true}};
     Add({.sys = Sys(n),
          .trNo = number.empty() ? No(n) : number,
          .kind = kind_->transCode,
          .net = D(net.c_str()),
          .tax = D(tax.c_str()),
-         .coaid = ledgertest::account::kContra,
+         .coaid = returned ? 0 : ledgertest::account::kContra,
+         .lines = std::move(lines),
          .costCentres = std::move(costCentres)});
     if (waiting) Approver(Sys(n), 1, ledgertest::kClerk);
   }
@@ -215,7 +242,7 @@ TEST_P(AdjustmentListTest, ASequentialChainWaitsForTheApproverBeforeUnlessThereI
   if (!Ready()) return;
   Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
       "Partial, Minimal, ByGroup) values (30, 'AS1', 0, 0, 1, 0, 0, 0)");
-  ForEachKind([&](const ListKind&) {
+  ForEveryList([&](const ListKind&) {
     for (long long n : {1, 2}) {
       Adjustment(n, false);
       Approver(Sys(n), 2, ledgertest::kClerk);
@@ -269,7 +296,7 @@ TEST_P(AdjustmentListTest, PostWritesTheKindsJournalWithItsSplitAndUnpostRemoves
 
 TEST_P(AdjustmentListTest, PostAndUnpostRefusalsLeaveTheRowsAsTheyWere) {
   if (!Ready()) return;
-  ForEachKind([&](const ListKind& kind) {
+  ForEveryList([&](const ListKind& kind) {
     struct Case {
       const char* name;
       std::string setUp;
@@ -310,7 +337,7 @@ TEST_P(AdjustmentListTest, PostAndUnpostRefusalsLeaveTheRowsAsTheyWere) {
 
 TEST_P(AdjustmentListTest, WithoutJournalsPostAndUnpostOnlySetTheMarkWhileTheLedgerAllows) {
   if (!Ready()) return;
-  ForEachKind([&](const ListKind& kind) {
+  ForEveryList([&](const ListKind& kind) {
     Setting("QEV_AP_PostWithoutJurnal", "0");
     Sql("update DBA.PXPeriod set ClosingRateID = 101 where PeriodID = 1");
     Sql("update DBA.PXEntity set SystemErrorAcc = 9001 where EntityID = 'E1'");
@@ -339,7 +366,7 @@ TEST_P(AdjustmentListTest, WithoutJournalsPostAndUnpostOnlySetTheMarkWhileTheLed
 
 TEST_P(AdjustmentListTest, VoidAsksAndMarksOnlyTheVoidAndTheLogin) {
   if (!Ready()) return;
-  ForEachKind([&](const ListKind&) {
+  ForEveryList([&](const ListKind&) {
     Adjustment(1);
     ExpectVoidAsks(Sys(1), Choose(1));
   });
@@ -347,7 +374,7 @@ TEST_P(AdjustmentListTest, VoidAsksAndMarksOnlyTheVoidAndTheLogin) {
 
 TEST_P(AdjustmentListTest, ChangeNoRenamesAnOpenAdjustment) {
   if (!Ready()) return;
-  ForEachKind([&](const ListKind&) {
+  ForEveryList([&](const ListKind&) {
     Adjustment(1);
     ExpectRenamed(Sys(1), No(1), No(900));
   });
@@ -419,7 +446,7 @@ TEST_P(AdjustmentListTest, PrintsUseTheFormSetOrTheDefaultReportWithThePermissio
 
 TEST_P(AdjustmentListTest, ARightClickBatchPrintsWithTheShareNameKept) {
   if (!Ready()) return;
-  ForEachKind([&](const ListKind& kind) {
+  ForEveryList([&](const ListKind& kind) {
     Adjustment(1, false);
     ExpectBatchPrints(kind.batchTitle, No(1));
     std::string first = std::to_string(kind.firstBatch);
@@ -716,6 +743,315 @@ TEST_P(AdjustmentListTest, ASplitAllocatedDebitIsApprovedPostedAndUnpostedFromTh
   EXPECT_EQ(Column("Posted", Sys(1)), "0");
   EXPECT_EQ(Rows("select count(*) from DBA.GLTRDtl where JournalNo = '" + No(1) + "'"), "0");
   EXPECT_EQ(Rows("select count(*) from DBA.GLTRDtlCC where JournalNo = '" + No(1) + "'"), "0");
+}
+
+// The return list's own.
+
+// A return's budget answer from the database, or its failure, for the approvals below.
+class BudgetAnswer {
+ public:
+  explicit BudgetAnswer(std::function<core::Result<server::SqlValue>()> answer) {
+    const server::RoutineDefinition* found =
+        server::RoutineRegistry::Find("AP_ApproveCheckBudgetRemainError");
+    if (!found) {
+      ADD_FAILURE() << "no budget check";
+      return;
+    }
+    original_ = *found;
+    server::RoutineDefinition replaced = original_;
+    replaced.body = [answer](server::RoutineCall&) { return answer(); };
+    server::RoutineRegistry::Register(replaced);
+  }
+  ~BudgetAnswer() {
+    if (original_.body) server::RoutineRegistry::Register(original_);
+  }
+
+ private:
+  server::RoutineDefinition original_;
+};
+
+// One tab lists the returns of the clerk's types, system types among them, without the
+// tab's count or account columns; no return is entered from the list, by a supervisor
+// either; Create Ret Inv opens the return invoicing process by its exported name.
+TEST_P(AdjustmentListTest, OneTabListsEveryReturnAndNoneIsEnteredFromTheList) {
+  if (!Ready()) return;
+  Use(kReturn);
+  torva::SaveAPDefaults();
+  Sql("insert into DBA.RPTRType (TrType, Description, Numbering, TransCode, RP_, System_) "
+      "values ('PRSYS', 'System', '1', 2, 0, 1), ('PROTH', 'Not granted', '1', 2, 0, 0)");
+  Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PRSYS', 'CLERK')");
+  Adjustment(1);
+  for (auto [n, type] : {std::pair{2, "PRSYS"}, std::pair{3, "PROTH"}})
+    Add({.sys = Sys(n),
+         .trNo = No(n),
+         .kind = 2,
+         .type = type,
+         .net = D("50"),
+         .lines = {{.net = D("50"), .fromReceiving = true}}});
+  Approver(Sys(2), 1, ledgertest::kClerk);
+  Add({.sys = Sys(4), .trNo = No(4), .kind = 32, .net = D("50"), .coaid = 9015});
+  Expect("    expect ?LIST rows 2\n    expect ?LIST width 10 0\n    expect ?LIST width 13 80\n" +
+         Choose(2) +
+         "    expect ?VOID enabled\n    expect ?CHANGETRNO enabled\n"
+         "    expect ?INSERT disabled\n    expect ?CREATERETINV enabled\n" +
+         Choose(1) +
+         "    expect ?APPROVE enabled\n    expect ?INSERT disabled\n"
+         "    expect ?PRINT text \"Adjustment\"\n    press ?CREATERETINV\n"
+         "    message \"Information\" \"This window is not available yet: "
+         "APPRE_INVOICETOPROCESS_RET\"\n    expect ?INSERT disabled\n    close\n");
+  for (const std::string& sql : player_->Sql())
+    EXPECT_FALSE(sql.starts_with("select Count(*) from DBA.RPTransHdr a,")) << sql;
+  EXPECT_EQ(quarn::GLO_TransCode(), 2);
+  EXPECT_EQ(quarn::GLO_RPTRType(), "PR");
+}
+
+// The return list's own rights: without Create Ret Inv its button is hidden, without
+// Allocate "A&llocate" is disabled but still follows the row, without Price the net
+// amount goes and the sort stays; Insert is never enabled. A closed A/P period or the
+// opening-balance period takes Create Ret Inv away.
+TEST_P(AdjustmentListTest, TheReturnListsRightsAndPeriodsGovernItsOwnButtons) {
+  if (!Ready()) return;
+  Use(kReturn);
+  Adjustment(1, false);
+  Adjustment(2);
+  ActAs("PAT", 1);
+  Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PR', 'PAT')");
+  const core::LONG every = 0xFFFFF;
+  struct Case {
+    const char* name;
+    core::LONG mask;
+    std::string expected;
+  } cases[] = {
+      {"every right", every,
+       "    expect ?CREATERETINV visible\n    expect ?CREATERETINV enabled\n"
+       "    expect ?ALLOCATE visible\n    expect ?ALLOCATE enabled\n"
+       "    expect ?INSERT disabled\n    expect ?LIST width 13 80\n" +
+           Choose(2) + "    expect ?ALLOCATE hidden\n"},
+      {"without Create Ret Inv", every & ~(1 << 17), "    expect ?CREATERETINV hidden\n"},
+      {"without Allocate", every & ~(1 << 18),
+       "    expect ?ALLOCATE visible\n    expect ?ALLOCATE disabled\n" + Choose(2) +
+           "    expect ?ALLOCATE hidden\n"},
+      {"without Price", every & ~(1 << 15),
+       "    expect ?LIST width 13 0\n    expect ?SORTLIST visible\n"
+       "    expect ?SORTBUTTON visible\n"},
+      {"without Reprint", every & ~(1 << 19), "    expect ?GROUPREPRINT hidden\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grant(kReturn.rightsKey, "PAT", c.mask);
+    Expect(Choose(1) + c.expected + "    close\n");
+  }
+  Grant(kReturn.rightsKey, "PAT", every);
+  Sql("update DBA.PXPeriod set AP_Status = 1 where PeriodID = 2");
+  Expect(Choose(1) +
+         "    expect ?CREATERETINV disabled\n    expect ?INSERT disabled\n"
+         "    expect ?DELETE disabled\n    expect ?POST disabled\n    expect ?CHANGETRNO "
+         "disabled\n    expect ?VOID disabled\n    expect ?APPROVE disabled\n"
+         "    expect ?ALLOCATE hidden\n    expect ?PRINT enabled\n    close\n");
+  Sql("update DBA.PXPeriod set AP_Status = 0, BeginningPeriod = 1 where PeriodID = 2");
+  Expect(Choose(1) +
+         "    expect ?CREATERETINV disabled\n    expect ?INSERT disabled\n"
+         "    expect ?CHANGE disabled\n    expect ?DELETE disabled\n    close\n");
+}
+
+// The return list's Approve: the order of approvers, the analysis fields, the remaining
+// budget where PR_CheckRemainingBudget is 0 (unless the return is excepted), the
+// allocation as AP_MustAllocateRet asks it and the number, in that order; no cost-centre
+// or amount check.
+TEST_P(AdjustmentListTest, ApproveRunsTheReturnChecksInTheirOrderThenTicksTheLoginsRow) {
+  if (!Ready()) return;
+  Use(kReturn);
+  const char* allocation = "Access denied !|Amount is not fully allocated.";
+  const char* number = "Cannot approve document with malformed transaction number (:nnn...).";
+  const char* overrun = "Access denied !|The budget of project P1 is exceeded.";
+  BudgetAnswer budget(
+      [overrun] { return core::Result<server::SqlValue>(server::SqlValue::Text(overrun)); });
+  struct Case {
+    const char* name;
+    bool provisional;  // a ":" number
+    const char* net;
+    const char* must;         // AP_MustAllocateRet
+    const char* allocated;    // "" for no allocation
+    const char* checkBudget;  // PR_CheckRemainingBudget, "" for none
+    bool excepted;            // BudgetException 1
+    bool defaultCostCentre;   // a row on the default cost centre "0"
+    const char* refusal;
+  } cases[] = {
+      {"must 0, none allocated", false, "110", "0", "", "", false, false, nullptr},
+      {"must 0, part allocated", false, "110", "0", "50", "", false, false, allocation},
+      {"must 1, none allocated", false, "110", "1", "", "", false, false, allocation},
+      {"must 1, all allocated", false, "110", "1", "110", "", false, false, nullptr},
+      {"must 2, part allocated", false, "110", "2", "50", "", false, false, nullptr},
+      {"a provisional number", true, "110", "2", "", "", false, false, number},
+      {"the allocation goes before the number", true, "110", "1", "", "", false, false, allocation},
+      {"amounts of 0", false, "0", "1", "", "", false, false, nullptr},
+      {"no cost-centre check", false, "110", "2", "", "", false, true, nullptr},
+      {"the budget by default", false, "110", "2", "", "", false, false, nullptr},
+      {"the budget checked at 1", false, "110", "2", "", "1", false, false, nullptr},
+      {"the budget checked at 0", false, "110", "2", "", "0", false, false, overrun},
+      {"the budget exception", false, "110", "2", "", "0", true, false, nullptr},
+      {"the budget goes before the allocation", false, "110", "1", "", "0", false, false, overrun},
+  };
+  long long n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++n;
+    std::string sys = std::to_string(Sys(n));
+    std::string trNo = c.provisional ? ":S1" + std::to_string(n) : No(n);
+    Adjustment(n, true, c.net, "0", {}, trNo);
+    Setting("AP_MustAllocateRet", c.must);
+    if (*c.checkBudget)
+      Setting("PR_CheckRemainingBudget", c.checkBudget);
+    else
+      Sql("delete from DBA.PXConfig where Name = 'PR_CheckRemainingBudget'");
+    if (c.excepted) Sql("update DBA.RPTransHdr set BUDGETEXCEPTION = 1 where Sys = " + sys);
+    if (*c.allocated) Allocation(trNo, static_cast<int>(n), c.allocated);
+    if (c.defaultCostCentre)
+      Sql("insert into DBA.RPTRCCDtl (SiteID, Sys, CC_No, CC_ID, Amount) values ('S1', " + sys +
+          ", 1, '0', 110)");
+    ExpectApproval(Sys(n), trNo, c.refusal);
+    EXPECT_EQ(Sent("Select DBA.AP_ApproveCheckBudgetRemainError('S1'," + sys + ")"),
+              std::string(c.checkBudget) == "0");
+    // The list holds a page of rows: each case's document goes with its rows, taken back
+    // from its approval first.
+    Sql("update DBA.RPTrHdrApproval set Approved = 0 where Sys = " + sys);
+    for (const char* table :
+         {"RPPmtAllocation", "RPTRCCDtl", "RPTrHdrApproval", "RPTransDtl", "RPTransHdr"}) {
+      Sql(std::string("delete from DBA.") + table + " where " +
+          (std::string(table) == "RPPmtAllocation" ? "TrNo = '" + trNo + "'" : "Sys = " + sys));
+    }
+  }
+}
+
+// A budget the database could not check refuses the approval after its "File Error" box:
+// a return is not approved unseen.
+TEST_P(AdjustmentListTest, AFailedBudgetQueryRefusesTheApproval) {
+  if (!Ready()) return;
+  Use(kReturn);
+  BudgetAnswer budget(
+      [] { return core::Result<server::SqlValue>::Failure("the budget is out of order"); });
+  Setting("PR_CheckRemainingBudget", "0");
+  Adjustment(1);
+  Expect(Choose(1) +
+         "    press ?APPROVE\n    message \"File Error\" \"the budget is out of order\"\n"
+         "    expect ?APPROVE enabled\n    close\n");
+  EXPECT_EQ(Ticked(Sys(1)), "0");
+  EXPECT_EQ(Column("Approved", Sys(1)), "0");
+}
+
+// The order of approvers comes afresh from the approval set at every Approve: right after
+// a return under a sequential set, one that no set governs is approved out of order.
+TEST_P(AdjustmentListTest, EachApproveTakesTheOrderOfApproversFromTheSetAfresh) {
+  if (!Ready()) return;
+  Use(kReturn);
+  Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
+      "Partial, Minimal, ByGroup) values (30, 'AS1', 0, 0, 1, 0, 0, 0)");
+  for (long long n : {1, 2}) {
+    Adjustment(n, false);
+    Approver(Sys(n), 1, "BOB");
+    Approver(Sys(n), 2, ledgertest::kClerk);
+  }
+  Sql("insert into DBA.RPTrHdrApprovalKey (SiteID, Sys, App, SetDtlPK, HomeAmount) values "
+      "('S1', " +
+      std::to_string(Sys(1)) + ", 'RP', 30, 110)");
+  Expect(Choose(1) +
+         "    press ?APPROVE\n"
+         "    message \"Error\" \"Access denied !|Another user must approve first.\"\n" +
+         Choose(2) + "    press ?APPROVE\n    close\n");
+  EXPECT_EQ(Ticked(Sys(1)), "0;0");
+  EXPECT_EQ(Ticked(Sys(2)), "0;1");
+}
+
+// Post waits for the inventory documents that carry the return's number: one of them
+// unposted refuses it, and the row is read again; none at all lets it through. Without
+// journals the inventory is not asked; a missing closing rate ends Post before it is.
+TEST_P(AdjustmentListTest, PostWaitsForTheInventoryReturnUnlessThereIsNone) {
+  if (!Ready()) return;
+  Use(kReturn);
+  const std::string inventory =
+      "select 1 where exists(select * from DBA.INTransHdr a,DBA.RPTransHdr b where "
+      "a.InvoiceNo=b.TRNo and b.SiteID='S1' and b.Sys=";
+  auto inventoryReturn = [](const std::string& number, const std::string& invoiceNo, int posted) {
+    Sql("insert into DBA.INTransHdr (SiteID, Sys, TrNo, Transcode, InvoiceNo, Posted) values "
+        "('S1', " +
+        std::to_string(100 + std::stoi(number)) + ", 'RT-" + number + "', 2, '" + invoiceNo +
+        "', " + std::to_string(posted) + ")");
+  };
+  Adjustment(1, false);
+  inventoryReturn("1", No(1), 1);
+  inventoryReturn("2", No(1), 0);
+  Adjustment(2, false);
+  Setting("QEV_AP_PostWithoutJurnal", "0");
+  ExpectPostRefused(Sys(1), No(1), "Warning", "IN Purchase Return must be posted first");
+  EXPECT_TRUE(Sent(inventory + std::to_string(Sys(1)) + " and a.Posted=0)"));
+  // A missing closing rate is told first, and the inventory is not asked.
+  Sql("update DBA.PXPeriod set ClosingRateID = 0 where PeriodID = 1");
+  ExpectPostRefused(Sys(1), No(1), "Warning", "There is no closing rate in previous period.");
+  EXPECT_FALSE(Sent(inventory + std::to_string(Sys(1)) + " and a.Posted=0)"));
+  Sql("update DBA.PXPeriod set ClosingRateID = 101 where PeriodID = 1");
+  // Without journals only the mark is set, whatever the inventory.
+  Setting("QEV_AP_PostWithoutJurnal", "1");
+  Expect(Choose(1) + "    press ?POST\n    expect ?POST text \"Unpost\"\n    close\n");
+  EXPECT_EQ(Column("Posted", Sys(1)), "1");
+  EXPECT_FALSE(Sent(inventory + std::to_string(Sys(1)) + " and a.Posted=0)"));
+  Setting("QEV_AP_PostWithoutJurnal", "0");
+  // Return 2 has no inventory document.
+  Expect(Choose(2) +
+         "    press ?POST\n  window \"Determine G/L Batch ID\"\n"
+         "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n" +
+         list_ + "    expect ?POST text \"Unpost\"\n    close\n");
+  EXPECT_EQ(Column("Posted", Sys(2)), "1");
+  EXPECT_EQ(Lines(No(2)), kReturn.postedLines);
+}
+
+// A return of goods of a posted invoice, allocated to the invoice's instalment through
+// the allocation routine: approved from the list; Post refused until the inventory
+// return is posted, then its journal credits the return's temporary account and the tax
+// and debits the supplier, balanced in both home currencies, and the instalment's
+// outstanding falls by the allocation; Unpost takes all of it back.
+TEST_P(AdjustmentListTest, AReturnAgainstAPostedInvoiceIsApprovedPostedAndUnposted) {
+  if (!Ready()) return;
+  Use(kReturn);
+  Setting("AP_MustAllocateRet", "1");
+  Post(100);
+  ASSERT_EQ(Rows("select Posted from DBA.RPTransHdr where Sys = 100"), "1");
+  auto outstanding = [] {
+    return Rows(
+        "select Discrepancy_ from DBA.VAP_OUTSTANDINGBYSCHEDULE where Sys = 100 and "
+        "No_ = 1");
+  };
+  ASSERT_EQ(outstanding(), "1000");
+  // Its number is provisional while it is allocated, as the return form draws it later.
+  Adjustment(1, true, "110", "10", {}, ":" + No(1));
+  Run("NoResultCall DBA.RP_QuickAllocation(0,0,':" + No(1) +
+      "','S1',100,1,'2026-02-12','2026-02-12',110)");
+  Sql("update DBA.RPTransHdr set TrNo = '" + No(1) + "' where Sys = " + std::to_string(Sys(1)));
+  Sql("update DBA.RPPmtAllocation set TrNo = '" + No(1) + "' where TrNo = ':" + No(1) + "'");
+  Sql("insert into DBA.INTransHdr (SiteID, Sys, TrNo, Transcode, InvoiceNo, Posted) values "
+      "('S1', 501, 'RT-1', 2, '" +
+      No(1) + "', 0)");
+  Expect(Choose(1) + "    press ?APPROVE\n    expect ?POST text \"Post\"\n    close\n");
+  ASSERT_EQ(Column("Approved", Sys(1)), "1");
+  ExpectPostRefused(Sys(1), No(1), "Warning", "IN Purchase Return must be posted first");
+  EXPECT_EQ(outstanding(), "1000");
+  Sql("update DBA.INTransHdr set Posted = 1 where TrNo = 'RT-1'");
+  Expect(Choose(1) +
+         "    press ?POST\n  window \"Determine G/L Batch ID\"\n"
+         "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n" +
+         list_ + "    expect ?POST text \"Unpost\"\n    close\n");
+  ASSERT_EQ(Column("Posted", Sys(1)), "1");
+  EXPECT_EQ(Lines(No(1)), kReturn.postedLines);
+  EXPECT_EQ(
+      Rows("select sum(Amount1), sum(Amount2) from DBA.GLTRDtl where JournalNo = '" + No(1) + "'"),
+      "0|0");
+  EXPECT_EQ(
+      Rows("select count(*) from DBA.GLTRDtl where JournalNo = '" + No(1) + "' and Amount2 <> 0"),
+      "3");
+  EXPECT_EQ(outstanding(), "890");
+  Expect(Choose(1) + "    press ?POST\n    expect ?POST text \"Post\"\n    close\n");
+  EXPECT_EQ(Column("Posted", Sys(1)), "0");
+  EXPECT_EQ(Rows("select count(*) from DBA.GLTRDtl where JournalNo = '" + No(1) + "'"), "0");
+  EXPECT_EQ(outstanding(), "1000");
 }
 
 TORVA_FOR_EACH_ENGINE(AdjustmentListTest);

@@ -1,7 +1,8 @@
 // The document sub-windows on the demo company's books, played through the scripted driver
 // on each engine as the administrator working at JKT for SMJ in February: the schedules
-// of an invoice and of a debit note, the remarks of an invoice and of its first line, and
-// the batch print of the month's invoices, each opening with the demo's rows.
+// of an invoice and of a debit note, the remarks of an invoice and of its first line, the
+// batch print of the month's invoices, and the document lists, each opening with the demo's
+// rows.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "torva/adjustment/AdjustmentWindows.h"
 #include "torva/lookups/DocumentWindows.h"
 #include "torva/purchase/PurchaseWindows.h"
+#include "torva/returns/list/ReturnListWindows.h"
 
 namespace {
 
@@ -41,6 +43,28 @@ class DemoDocumentWindowsTest : public torvatest::DemoBooksTest {
     quarn::RPT().SiteID = "JKT";
     quarn::RPT().Sys = std::stoi(sys);
     ASSERT_EQ(classlib::FileManager::ForFile("RPTRANSHDR").Fetch("RPT:PK"), classlib::kNoError);
+  }
+  // The document `number` of the list posted from it in the month's AP batch, then
+  // printed: the list shows it posted, the ledger holds its journal and the print its
+  // number. `before` are the list's steps before the document is chosen, `chosen` those
+  // on it before Post, `posted` those before Print.
+  static void ExpectPostedAndPrinted(void (*list)(), const std::string& caption,
+                                     const std::string& number, const std::string& before,
+                                     const std::string& chosen, const std::string& posted) {
+    Play(list, "window \"" + caption + "\"\n" + before + "  choose ?LIST \"" + number +
+                   "\"\n" + chosen +
+                   "  expect ?POST text \"Post\"\n  press ?POST\n"
+                   "window \"Determine G/L Batch ID\"\n"
+                   "  set ?LOC:BatchDescription \"AP postings of the month\"\n  press ?OK\n"
+                   "window \"" + caption + "\"\n  expect ?POST text \"Unpost\"\n" + posted +
+                   "  press ?PRINT\n  close\n");
+    EXPECT_EQ(PassThroughRows("select Posted from DBA.RPTransHdr where SiteID = 'JKT' and "
+                              "TrNo = '" + number + "'"),
+              "1");
+    EXPECT_NE(PassThroughRows("select count(*) from DBA.GLTRDtl where JournalNo = '" + number +
+                              "'"),
+              "0");
+    ExpectPrinted(number);
   }
   // One report printed, showing the document's number.
   static void ExpectPrinted(const std::string& number) {
@@ -236,22 +260,47 @@ TEST_P(DemoDocumentWindowsTest, TheDebitAdjustmentListPostsTheMonthsDebitNoteAnd
       PassThroughRows("select min(TrNo)" + debits + " and Approved = 1 and Posted = 0");
   ASSERT_NE(count, "0");
   ASSERT_NE(approved, "");
-  Play(&torva::TAPDEBITNOTE,
-       "window \"AP Debit Note\"\n"
-       "  expect ?LIST rows " + count + "\n"
-       "  choose ?LIST \"" + approved + "\"\n  expect ?ALLOCATE visible\n"
-       "  expect ?POST text \"Post\"\n  press ?POST\n"
-       "window \"Determine G/L Batch ID\"\n"
-       "  set ?LOC:BatchDescription \"AP postings of the month\"\n  press ?OK\n"
-       "window \"AP Debit Note\"\n"
-       "  expect ?POST text \"Unpost\"\n"
-       "  expect ?PRINT text \"Print\"\n  expect ?PRINT2_ text \"Debit Note\"\n"
-       "  press ?PRINT\n  close\n");
-  EXPECT_EQ(PassThroughRows("select Posted" + debits + " and TrNo = '" + approved + "'"), "1");
-  EXPECT_NE(PassThroughRows("select count(*) from DBA.GLTRDtl where JournalNo = '" + approved +
-                            "'"),
-            "0");
-  ExpectPrinted(approved);
+  ExpectPostedAndPrinted(&torva::TAPDEBITNOTE, "AP Debit Note", approved,
+                         "  expect ?LIST rows " + count + "\n", "  expect ?ALLOCATE visible\n",
+                         "  expect ?PRINT text \"Print\"\n  expect ?PRINT2_ text \"Debit Note\"\n");
+}
+
+// The month's purchase returns at JKT show in their list: the one waiting for the clerk
+// offers the administrator no Approve; the approved one, whose inventory return is
+// posted, is posted from the list and prints with its number.
+TEST_P(DemoDocumentWindowsTest, TheReturnListPostsTheApprovedReturnAndPrintsIt) {
+  const std::string returns =
+      " from DBA.RPTransHdr H where SiteID = 'JKT' and PeriodID = 2 and TransCode = 2";
+  std::string count = PassThroughRows("select count(*)" + returns);
+  std::string waiting = PassThroughRows("select min(TrNo)" + returns + " and Approved = 0");
+  std::string approved =
+      PassThroughRows("select min(TrNo)" + returns + " and Approved = 1 and Posted = 0");
+  ASSERT_NE(count, "0");
+  ASSERT_NE(waiting, "");
+  ASSERT_NE(approved, "");
+  ExpectPostedAndPrinted(&torva::TAPPURCHASEINVOICERETURN, "AP Purchase Return", approved,
+                         "  expect ?LIST rows " + count + "\n  choose ?LIST \"" + waiting +
+                             "\"\n  expect ?APPROVE disabled\n  expect ?POST disabled\n"
+                             "  expect ?INSERT disabled\n",
+                         "  expect ?ALLOCATE visible\n", "  expect ?PRINT2_ text \"Return Note\"\n");
+}
+
+// The clerk carries the return waiting for her through the list: approved, its Post is
+// refused while its inventory return is not posted, and goes through once it is.
+TEST_P(DemoDocumentWindowsTest, TheClerkApprovesAReturnAndPostsItOnceItsInventoryReturnIs) {
+  std::string waiting = PassThroughRows(
+      "select min(TrNo) from DBA.RPTransHdr where SiteID = 'JKT' and PeriodID = 2 and "
+      "TransCode = 2 and Approved = 0");
+  ASSERT_NE(waiting, "");
+  ActAs("CLERK");
+  Play(&torva::TAPPURCHASEINVOICERETURN,
+       "window \"AP Purchase Return\"\n"
+       "  choose ?LIST \"" + waiting + "\"\n  expect ?CREATERETINV enabled\n"
+       "  press ?APPROVE\n  expect ?POST text \"Post\"\n  press ?POST\n"
+       "  message \"Warning\" \"IN Purchase Return must be posted first\"\n  close\n");
+  PassThroughRows("update DBA.INTransHdr set Posted = 1 where InvoiceNo = '" + waiting + "'");
+  ExpectPostedAndPrinted(&torva::TAPPURCHASEINVOICERETURN, "AP Purchase Return", waiting, "",
+                         "", "");
 }
 
 TORVA_FOR_EACH_ENGINE(DemoDocumentWindowsTest);

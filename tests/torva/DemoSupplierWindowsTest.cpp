@@ -75,11 +75,13 @@ TEST_P(DemoSupplierWindowsTest, TheGLGroupsShowTheirAccountsPerEntity) {
        "  close\n");
 }
 
+// The first supplier's balances: its opening balance, and February, where its purchase
+// return is posted (WritePurchaseReturns.cpp).
 TEST_P(DemoSupplierWindowsTest, ASuppliersBalancesAndTheExtraFieldCodesOpenWithRows) {
   Hold("S00001");
   Play(&torva::TAPBALANCE,
        "window \"Browse Records...\"\n"
-       "  expect ?List rows 1\n"
+       "  expect ?List rows 2\n"
        "  close\n");
   Play(&torva::SUPPEXTRA1FIELDS,
        "window \"Browse Records...\"\n"

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/RunWindow.h"
@@ -34,29 +36,31 @@ constexpr StatusIcons kIcons{.voided = 3, .posted = 4, .printed = 2, .approved =
 constexpr DocumentColumnWidths kColumnWidths{12, 12, 12, 12, 44, 44, 40, 64, 80, 160, 20, 80};
 
 ListProfile MakeProfile(const AdjustmentListKind& kind) {
-  quarn::BrowseProfile browse = DocumentListBrowse({{.field = "GLC7:Code"},
-                                                    {.field = "GLC7:LongDesc"},
-                                                    HiddenColumn("RPT:TransCode"),
-                                                    HiddenColumn("RPT1:System_"),
-                                                    HiddenColumn("RPT:Sys"),
-                                                    HiddenColumn("RPT:TaxInvoiceDate"),
-                                                    HiddenColumn("RPT:SuppID"),
-                                                    HiddenColumn("RPT:TrType"),
-                                                    ReadColumn("RPT:PeriodID"),
-                                                    ReadColumn("RPT:Changed_by"),
-                                                    ReadColumn("RPT1:TrType"),
-                                                    ReadColumn("APS4:SuppID"),
-                                                    ReadColumn("APS4:FormSetID"),
-                                                    ReadColumn("GLC7:COAID")});
-  browse.joins.push_back({.key = "GLC7:KEY1", .alias = "GLC7", .linkingFields = {"RPT:COAID"}});
-  RightsProfile rights = DocumentRightsProfile(kind.procedure, {});
-  if (kind.priceHidesSort) {
-    for (Right& right : rights.rights) {
-      if (right.name != "Price") continue;
+  std::vector<quarn::BrowseColumn> own;
+  if (kind.accountColumns) own = {{.field = "GLC7:Code"}, {.field = "GLC7:LongDesc"}};
+  for (const char* field : {"RPT:TransCode", "RPT1:System_", "RPT:Sys", "RPT:TaxInvoiceDate",
+                            "RPT:SuppID", "RPT:TrType"})
+    own.push_back(HiddenColumn(field));
+  for (const char* field :
+       {"RPT:PeriodID", "RPT:Changed_by", "RPT1:TrType", "APS4:SuppID", "APS4:FormSetID"})
+    own.push_back(ReadColumn(field));
+  if (kind.accountColumns) own.push_back(ReadColumn("GLC7:COAID"));
+  quarn::BrowseProfile browse = DocumentListBrowse(std::move(own));
+  if (kind.accountColumns)
+    browse.joins.push_back({.key = "GLC7:KEY1", .alias = "GLC7", .linkingFields = {"RPT:COAID"}});
+  RightsProfile rights = DocumentRightsProfile(kind.procedure, kind.rights);
+  for (Right& right : rights.rights) {
+    if (kind.priceHidesSort && right.name == "Price") {
       right.controls = {"?QRBSORTPROMPT", "?SORTLIST", "?SORTBUTTON"};
       right.effect = accesslib::RightEffect::Hidden;
     }
+    if (!kind.createRightName.empty() && right.position == kind.rights.createInvoice)
+      right.name = kind.createRightName;
   }
+  rights.rights.insert(rights.rights.end(), kind.ownRights.begin(), kind.ownRights.end());
+  std::vector<std::pair<std::string, std::string>> accountSort;
+  if (kind.accountColumns)
+    accountSort = {{"Account Code", "GLC7:Code"}, {"Account Description", "GLC7:LongDesc"}};
   return ListProfile{
       .procedure = kind.procedure,
       .resource = kind.resource,
@@ -65,8 +69,7 @@ ListProfile MakeProfile(const AdjustmentListKind& kind) {
                 "PXAPPROVALSETDTL", "GLTRHDR", "PXENTITY", "GLCOA", "RPPMTSCH", "PXSETUP",
                 "GLCOSTCENTER"},
       .browses = {std::move(browse)},
-      .sortChoices = DocumentSortChoices(
-          {{"Account Code", "GLC7:Code"}, {"Account Description", "GLC7:LongDesc"}}),
+      .sortChoices = DocumentSortChoices(std::move(accountSort)),
       .sortList = "?SORTLIST",
       .sortButton = "?SORTBUTTON",
   };
@@ -84,8 +87,11 @@ const Profiles& ProfilesOf(const AdjustmentListKind& kind) {
                     {.transCode = kind.transCode,
                      .printouts = kind.printouts,
                      .unpostCaption = kind.unpostCaption,
-                     .tabbed = true,
-                     .icons = kIcons}};
+                     .tabbed = kind.tabbed,
+                     .rights = kind.rights,
+                     .icons = kIcons,
+                     .createButton = kind.createButton,
+                     .insertOff = kind.insertOff}};
   });
 }
 
@@ -102,6 +108,7 @@ class AdjustmentList : public DocumentListWindow {
     BindName("GLC7:LongDesc", &quarn::GLC7().LongDesc);
     OnDocumentButtons([this] { Approve(); });
     if (kind.allocated) OnButton("?ALLOCATE", [this] { Allocate(); });
+    if (kind.createButton) OnButton(kind.createButton, [this] { CreateDocuments(); });
   }
 
   int Kill() override { return KillDocumentList(kind_.procedure); }
@@ -126,9 +133,9 @@ class AdjustmentList : public DocumentListWindow {
     OpenedDocumentList(kind_.procedure);
     otherRefShown_ = quarn::GETCONFIG(kind_.otherRefSetting, "G", "G", "0") != "0";
     // The list's Approve and the form it opens follow the company's allocation rule.
-    if (kind_.allocated) {
-      quarn::GLO_APMustAllocateAdj() = static_cast<core::SHORT>(
-          std::atoi(quarn::GETCONFIG("AP_MustAllocateAdj", "G", "G", "0").c_str()));
+    if (kind_.mustAllocate) {
+      kind_.mustAllocate() = static_cast<core::SHORT>(
+          std::atoi(quarn::GETCONFIG(kind_.mustAllocateSetting, "G", "G", "0").c_str()));
     }
     ShowPrintLabels();
     ShowStatusIconNames();
@@ -144,6 +151,9 @@ class AdjustmentList : public DocumentListWindow {
     Window().Post(runtime::event::kNewSelection, Control("?LIST"));
   }
 
+  // The kind's own last check before the posting dialog.
+  bool MayPost() override { return !kind_.mayPost || kind_.mayPost(); }
+
   // Past the list's own journal check: with allocations, also the journals of those made
   // from the supplier statement, and without journals the document's own, as the
   // database would refuse to take them back.
@@ -157,9 +167,10 @@ class AdjustmentList : public DocumentListWindow {
   // The "Other Ref." column only when the kind's setting asks for it, the net amount only
   // with the Price right, in the picture the settings give.
   void ShowColumns(bool price) override {
-    std::string format =
-        DocumentListFormat(kColumnWidths, otherRefShown_, price,
-                           "80L(2)|M~Account Code~@s100@100L(2)|M~Account Description~@s100@");
+    std::string format = DocumentListFormat(
+        kColumnWidths, otherRefShown_, price,
+        kind_.accountColumns ? "80L(2)|M~Account Code~@s100@100L(2)|M~Account Description~@s100@"
+                             : "");
     Window()["?LIST"].SetFormat(format);
   }
 
@@ -188,6 +199,12 @@ class AdjustmentList : public DocumentListWindow {
 
   void Allocate() {
     TAP_ALLOCATED2();
+    Reset(false);
+  }
+
+  // The process that makes the kind's documents; the list shows what it made.
+  void CreateDocuments() {
+    kind_.create();
     Reset(false);
   }
 

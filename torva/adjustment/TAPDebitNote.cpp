@@ -7,6 +7,7 @@
 // made from the supplier statement is posted, and without journals also while its own
 // is; without the Price right the sort controls go with the net amount.
 
+#include "platform/quarn/Globals.h"
 #include "torva/adjustment/AdjustmentList.h"
 #include "torva/adjustment/AdjustmentWindows.h"
 #include "torva/frame/ModuleExports.h"
@@ -40,6 +41,7 @@ const AdjustmentListKind kDebitList{
                  Step::StoreHeader, Step::Allocated, Step::Numbered, Step::DefaultCostCentre,
                  Step::CostCentres, Step::CoupleScheduled, Step::AmountsNotZero},
     .allocated = true,
+    .mustAllocate = &quarn::GLO_APMustAllocateAdj,
     .priceHidesSort = true,
 };
 

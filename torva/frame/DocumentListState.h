@@ -33,7 +33,7 @@ struct DocumentListRow {
 struct DocumentRightPositions {
   size_t insert = 1, change = 2, remove = 3, postUnpost = 4, print = 6, restrictChangeNo = 7,
          voiding = 8, print2 = 10, approve = 14, price = 15, preview = 16, reprint = 17;
-  size_t createInvoice = 0;  // the invoice list's Create Invoice
+  size_t createInvoice = 0;  // the invoice list's Create Invoice, the return list's Create Ret Inv
 };
 
 // What the login holds.

@@ -191,8 +191,8 @@ std::string DocumentListWindow::TabFilter() const {
          " AND RPT.\"PeriodID\" = " + std::to_string(quarn::GLO_CurrentPeriod()) +
          " AND exists(select * from DBA.RPTrTypeUsers t where t.TrType=RPT.\"TrType\" and "
          "t.LoginID=" +
-         Quoted(quarn::GLO_CurrentLogin().View()) + ")" + " AND RPT1.\"System_\"='" +
-         std::to_string(tab_) + "'";
+         Quoted(quarn::GLO_CurrentLogin().View()) + ")" +
+         (list_.tabbed ? " AND RPT1.\"System_\"='" + std::to_string(tab_) + "'" : "");
 }
 
 core::LONG DocumentListWindow::DocumentsOfTab() const {
@@ -272,7 +272,9 @@ DocumentListRow DocumentListWindow::ReadDocumentRow(const ListPeriod& period, bo
 }
 
 void DocumentListWindow::ShowDocumentButtons(const DocumentListButtons& b) {
-  ShowButton("?INSERT", b.insert);
+  ButtonState insert = b.insert;
+  if (list_.insertOff) insert.enabled = false;
+  ShowButton("?INSERT", insert);
   ShowButton("?CHANGE", b.change);
   ShowButton("?DELETE", b.remove);
   ShowButton("?PREVIEW", b.preview);
@@ -285,6 +287,7 @@ void DocumentListWindow::ShowDocumentButtons(const DocumentListButtons& b) {
     ShowButton("?CREATEINV", b.createInvoice);
     ShowButton("?BATCHTAXINV", b.batchTaxInvoice);
   }
+  if (list_.createButton) ShowButton(list_.createButton, b.createInvoice);
   ShowButton("?GROUP3", b.printForms);
   ShowButton("?VOID", b.voiding);
   ShowButton("?CHANGETRNO", b.changeNo);

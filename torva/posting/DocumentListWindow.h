@@ -37,6 +37,11 @@ struct DocumentListProfile {
   DocumentRightPositions rights = {};
   bool invoicing = false;
   StatusIcons icons = {};  // the icon list's numbers of the status flags
+  // The list's own button that starts the process making its documents, shown and
+  // enabled as Create Invoice is; and a list from which no document is entered, whose
+  // Insert stays disabled whatever the row, the period and the rights.
+  const char* createButton = nullptr;
+  bool insertOff = false;
 };
 
 // The rights list of a list whose buttons follow DocumentListState, under its key.
@@ -96,7 +101,8 @@ class DocumentListWindow : public ListWindow {
   void ShowPrintAndPost(const bool printFormShown[4], bool unpost, bool reprintLabel);
 
   // The tab shown: 0 General, 1 System Generated; the filter of the login's sites,
-  // entities, period and types on it, and how many documents it may show.
+  // entities, period and types (on the tab, for a tabbed list), and how many documents
+  // the tab may show.
   core::SHORT Tab() const { return tab_; }
   std::string TabFilter() const;
   core::LONG DocumentsOfTab() const;

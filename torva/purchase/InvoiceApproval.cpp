@@ -117,10 +117,12 @@ bool TaxInvoiceDated(const InvoiceApprovalHooks& hooks) {
   return false;
 }
 
-// The allocations of the document by its number: with GLO:APMustAllocateAdj 1 always,
+// The allocations of the document by its number: with the kind's must-allocate setting
+// (GLO:APMustAllocateRet for a purchase return, else GLO:APMustAllocateAdj) 1 always,
 // with 0 once any stands, they must add up to the net amount to the cent.
 bool FullyAllocated() {
-  core::SHORT must = quarn::GLO_APMustAllocateAdj();
+  core::SHORT must =
+      RPT().TransCode == 2 ? quarn::GLO_APMustAllocateRet() : quarn::GLO_APMustAllocateAdj();
   if (must != 1 && must != 0) return true;
   std::string number = core::SqlEscape(core::Clip(RPT().TrNo.View()));
   if (must == 0 && !Exists("select 1 where exists(select 1 from DBA.RPPmtAllocation where TRNo = '" +
