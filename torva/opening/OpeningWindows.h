@@ -12,4 +12,7 @@ void TAPPURCHASE();
 // the login's context.
 void TAPPAYMENT2();
 
+// The update form of an opening invoice, for the request in GlobalRequest.
+void FAPPURCHASE();
+
 }  // namespace torva

@@ -43,6 +43,7 @@
 #include "torva/payment/PaymentApproval.h"
 #include "torva/payment/PaymentWindows.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/purchase/HeaderTypeRules.h"
 #include "torva/purchase/RatePeriods.h"
 #include "torva/supplier/SupplierWindows.h"
 
@@ -157,7 +158,7 @@ class PaymentForm : public FormWindow {
       quarn::GLO_TransCode() = 12;
       quarn::GLO_RPTRType() = quarn::GLO_APDefaultJournalType();
     }
-    ShowRatePeriod();
+    ReadHeaderRatePeriod();
     int result = FormWindow::TakeEvent();
     if (!w.IsOpen() || response == runtime::kRequestCompleted) return result;
     if (w.Field() == Control("?ApprovalList")) FollowApprovalRow();
@@ -217,7 +218,7 @@ class PaymentForm : public FormWindow {
     int result = FormWindow::TakeCompleted();
     if (response != runtime::kRequestCompleted || request != runtime::kInsertRecord) return result;
     // A type that numbers by itself gives the stored payment its number now.
-    if (ReadType() && quarn::RPT1().Numbering != "1") {
+    if (ReadHeaderType() && quarn::RPT1().Numbering != "1") {
       std::string number = RPTRTYPEGETNEWTRNO(RPT().TrType.View(), quarn::GLO_CurrentPeriod());
       RPT().TrNo.AssignCut(number);
       StoreHeader();
@@ -285,7 +286,7 @@ class PaymentForm : public FormWindow {
       prevEntityID_ = RPT().EntityID.View();
       prevTrDate_ = RPT().TrDate;
       ApplyAllocationLocks(AllocatedSum(Trimmed(RPT().TrNo.View())) > core::Decimal());
-      if (ReadType()) trTypeStr_ = quarn::RPT1().Description.View();
+      if (ReadHeaderType()) trTypeStr_ = quarn::RPT1().Description.View();
     }
     if (readOnly_) w["?OK"].SetDisabled(true);
     w["?APPROVE"].SetDisabled(true);
@@ -297,11 +298,8 @@ class PaymentForm : public FormWindow {
  private:
   void PrimeInsert() {
     runtime::Window& w = Window();
-    if (ReadType() && quarn::RPT1().TransCode == 12 && TypeGranted()) {
+    if (TakeDefaultType(12, clearEntity_ == 1, w["?RPT:TrNo"]))
       trTypeStr_ = quarn::RPT1().Description.View();
-      TakeTypeEntity();
-      SetNumberField();
-    }
     origXRPeriod_ = RPT().XRPeriod;
     RPT().TrNo = "";
     for (const char* control : {"?RPT:Taxable", "?OK", "?InvoiceToPay"})
@@ -313,39 +311,6 @@ class PaymentForm : public FormWindow {
       w.Post(runtime::event::kAccepted, Control("?RPT:TrDate"));
   }
 
-  static bool TypeGranted() {
-    quarn::RPTrTypeUsers& user = quarn::RPU();
-    records::ClearRecord(user);
-    user.TrType = quarn::RPT1().TrType;
-    user.LoginID.AssignCut(core::Clip(quarn::GLO_CurrentLogin().View()));
-    return ReadByKey(classlib::FileManager::ForFile("RPTRTYPEUSERS"), "RPU:PK") ==
-           classlib::kNoError;
-  }
-
-  static bool ReadType() {
-    quarn::RPTRType& type = quarn::RPT1();
-    records::ClearRecord(type);
-    type.TrType = RPT().TrType;
-    return ReadByKey(classlib::FileManager::ForFile("RPTRTYPE"), "RPT1:PK") == classlib::kNoError;
-  }
-
-  void TakeTypeEntity() {
-    if (clearEntity_ == 1) {
-      RPT().EntityID = quarn::GLO_CurrentEntityID();
-    } else {
-      RPT().EntityID = quarn::RPT1().EntityID;
-      if (RPT().EntityID.IsBlank()) RPT().EntityID = quarn::GLO_CurrentEntityID();
-    }
-  }
-
-  // A type that numbers by itself leaves the number field to the numbering.
-  void SetNumberField() {
-    runtime::Control& number = Window()["?RPT:TrNo"];
-    bool manual = quarn::RPT1().Numbering == "1";
-    number.SetReadOnly(!manual);
-    number.SetSkip(!manual);
-    number.SetRequired(manual);
-  }
 
   void ReadEntity() {
     quarn::PXEntity& entity = quarn::PXE();
@@ -364,13 +329,6 @@ class PaymentForm : public FormWindow {
     return ReadByKey(classlib::FileManager::ForFile("PXXRATE"), "PXX4:KEY1") == classlib::kNoError;
   }
 
-  // The dates and rate type beside "Rate ID" are always those of the current period.
-  static void ShowRatePeriod() {
-    quarn::PXXRPeriod& period = quarn::PXX3();
-    records::ClearRecord(period);
-    period.XRPeriod = RPT().XRPeriod;
-    ReadByKey(classlib::FileManager::ForFile("PXXRPERIOD"), "PXX3:KEY1");
-  }
 
   // The currency drop shows the cleared currency as no entry.
   void ClearCurrency() {
@@ -416,7 +374,7 @@ class PaymentForm : public FormWindow {
       return kNotify;
     }
     prevTrDate_ = RPT().TrDate;
-    if (!trTypeStr_.IsBlank() && ReadType()) SearchRatePeriod(false);
+    if (!trTypeStr_.IsBlank() && ReadHeaderType()) SearchRatePeriod(false);
     w.Display();
     return kBenign;
   }
@@ -448,8 +406,8 @@ class PaymentForm : public FormWindow {
   }
 
   void TypeAccepted() {
-    if (!ReadType()) return;
-    if (request == runtime::kInsertRecord) SetNumberField();
+    if (!ReadHeaderType()) return;
+    if (request == runtime::kInsertRecord) FollowTypeNumbering(Window()["?RPT:TrNo"]);
     if (clearEntity_ != 1) {
       RPT().EntityID = quarn::RPT1().EntityID;
       if (RPT().EntityID.IsBlank()) RPT().EntityID = quarn::GLO_CurrentEntityID();
@@ -475,7 +433,7 @@ class PaymentForm : public FormWindow {
   void RateChecks() {
     runtime::Window& w = Window();
     if (RPT().XRPeriod != 0) {
-      ShowRatePeriod();
+      ReadHeaderRatePeriod();
       const quarn::PXXRPeriod& period = quarn::PXX3();
       if (RPT().TrDate < period.Date1 || RPT().TrDate > period.Date2) {
         w["?RPT:Taxable"].SetDisabled(true);
@@ -578,7 +536,7 @@ class PaymentForm : public FormWindow {
 
   void CheckManualNumber() {
     Update();
-    if (!ReadType() || quarn::RPT1().Numbering != "1" || RPT().TrNo.IsBlank()) return;
+    if (!ReadHeaderType() || quarn::RPT1().Numbering != "1" || RPT().TrNo.IsBlank()) return;
     std::string query = "select isnull((select 1 from DBA.RPTransHdr where TRNo=" +
                         core::SqlString(Trimmed(RPT().TrNo.View())) +
                         " and not(SiteID=" + core::SqlString(Trimmed(RPT().SiteID.View())) +
@@ -670,7 +628,7 @@ class PaymentForm : public FormWindow {
       };
       if (RPT().TrDate.IsEmpty()) return refuse("?RPT:TrDate");
       if (trTypeStr_.IsBlank()) return refuse("?TrTypeStr");
-      if (ReadType() && quarn::RPT1().Numbering == "1") {
+      if (ReadHeaderType() && quarn::RPT1().Numbering == "1") {
         if (RPT().TrNo.IsBlank()) return refuse("?RPT:TrNo");
         if (RPT().TrNo.View().starts_with(':')) {
           RPT().TrNo = "";
@@ -712,7 +670,7 @@ class PaymentForm : public FormWindow {
     if (governing.key == 0) return;
     w["?ApprovalSequential"].SetText(governing.SequenceLabel());
     w["?ApprovalPartial"].SetText(governing.PartialLabel());
-    ReadType();
+    ReadHeaderType();
     quarn::PXApprovalSet& set = quarn::PXA();
     records::ClearRecord(set);
     set.AppSetID = quarn::RPT1().AppSetID;

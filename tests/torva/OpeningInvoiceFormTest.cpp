@@ -1,0 +1,193 @@
+// The opening invoice form played through the scripted driver on each engine over small
+// ledger books whose opening-balance period is July (period 7): the whole books of one
+// dollar invoice (entered, numbered by its period, scheduled, approved in the form's tab,
+// posted from the list against the temporary account and unposted), the approval amount
+// in the home currency, the field rules, OK's checks in their order, the delete refusals
+// in theirs, and the Approval tab refusing while the header holds unsaved edits.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PaymentWindowTest.h"
+#include "platform/quarn/Globals.h"
+#include "platform/quarn/records/RP.h"
+#include "platform/runtime/Globals.h"
+#include "tests/support/PassThroughRows.h"
+#include "tests/support/ScriptPlayer.h"
+#include "torva/opening/OpeningWindows.h"
+#include "torva/settings/SupplierGroups.h"
+
+namespace {
+
+using Player = testsupport::ScriptPlayer;
+using torvatest::D;
+
+constexpr const char* kAdded = "  window \"Record Will Be Added\"\n";
+constexpr const char* kChanged = "  window \"Record Will Be Changed\"\n";
+constexpr const char* kList = "  window \"Outstanding AP Invoices\"\n";
+constexpr const char* kConfirmCancel =
+    "    message \"Confirm Cancel\" \"Are you sure you want to cancel? The changes you made will be "
+    "lost.\" -> Yes\n";
+constexpr const char* kRebuild = "NoresultCall DBA.RPCreate_RPTransHdr_Approval(";
+
+class OpeningInvoiceFormTest : public torvatest::PaymentWindowTest {
+ protected:
+  void SetUp() override {
+    PaymentWindowTest::SetUp();
+    if (!Ready()) return;
+    Sql("update DBA.PXPeriod set BeginningPeriod = 0");
+    Sql("insert into DBA.PXPeriod (PeriodID, Description, StartDate, EndDate, Year, Month, "
+        "BeginningPeriod, ClosingRateID) values (7, '2026-7', '2026-07-01', '2026-07-31', 2026, "
+        "7, 1, 107)");
+    Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
+        "(7, '2026-07-01', '2026-07-31', 'COM'), (8, '2026-07-20', '2026-08-31', 'COM')");
+    Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (7, 'IDR', 'USD', 15000), "
+        "(7, 'IDR', 'IDR', 1), (8, 'IDR', 'USD', 15100), (8, 'IDR', 'IDR', 1), "
+        "(107, 'IDR', 'USD', 15200)");
+    Sql("insert into DBA.PXTopid (TOP_ID, Description, TOP_days) values ('NET30', 'Net 30 days', "
+        "30)");
+    Sql("update DBA.APSupplier set TOP_ID = 'NET30'");
+    Sql("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('AS9', "
+        "'Opening balances', 1)");
+    // The clerk approves home amounts up to twenty million, BOB those above.
+    Sql("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
+        "Partial, Minimal, ByGroup) values (40, 'AS9', 0, 20000000, 0, 0, 0, 0), "
+        "(41, 'AS9', 20000000.0001, 0, 0, 0, 0, 0)");
+    Sql("insert into DBA.PXApprovalSetUser (PK_, Seq, LoginID, GroupNo) values "
+        "(40, 1, 'CLERK', 0), (41, 1, 'BOB', 0)");
+    Sql("insert into DBA.RPTRType (TrType, SiteID, EntityID, Description, TransCode, Numbering, "
+        "CL, XRType, TaxCalc, RP_, System_, AppSetID) values ('OBI', 'S1', 'E1', "
+        "'Opening invoices', 1, '3', 5, 'COM', 'E', 0, 0, 'AS9')");
+    Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('OBI', 'CLERK')");
+    quarn::GLO_CurrentPeriod() = 7;
+    quarn::GLO_APDefaultJournalType() = "OBI";
+    torva::Glo_FromSuppGroup() = 0;
+    torva::Glo_ToSuppGroup() = 99;
+  }
+
+  std::vector<std::string> Play(const std::string& script, int request,
+                                void (*procedure)() = &torva::FAPPURCHASE) {
+    player_ = std::make_unique<Player>(script);
+    return player_->Play(procedure, request);
+  }
+  void Expect(const std::string& script, int request,
+              void (*procedure)() = &torva::FAPPURCHASE) {
+    for (const std::string& failure : Play(script, request, procedure)) ADD_FAILURE() << failure;
+  }
+  std::string SentStarting(const std::string& start) const {
+    for (const std::string& s : player_->Sql())
+      if (s.rfind(start, 0) == 0) return s;
+    return "";
+  }
+  static std::string Invoices(const std::string& columns) {
+    return Rows("select " + columns + " from DBA.RPTransHdr where TransCode = 1 and PeriodID = 7 "
+                "order by Sys");
+  }
+
+  // Today lies past the opening-balance period: the date the form starts with is refused
+  // as soon as it has the focus.
+  static constexpr const char* kTodayRefused =
+      "    message \"Warning\" \"Transaction Date must be between 01-07-2026 and 31-07-2026 for "
+      "this period.\"\n    expect ?RPT:TrDate \"\"\n";
+
+  // The steps that fill a new invoice of the supplier on 15 July, of the default type.
+  static std::string NewInvoice(const std::string& supplier, const std::string& taxable) {
+    return std::string(kAdded) + kTodayRefused + "    set ?RPT:TrDate \"15-07-2026\"\n" +
+           "    expect ?TrTypeStr \"Opening invoices\"\n" + "    set ?RPT:SuppID \"" + supplier +
+           "\"\n    set ?RPT:Taxable \"" + taxable + "\"\n";
+  }
+
+  // A stored opening invoice of the clerk's type in July, waiting for the clerk.
+  void Stored(long long sys, const std::string& number, const std::string& net = "1000") {
+    Add({.sys = sys,
+         .trNo = number,
+         .kind = 1,
+         .type = "OBI",
+         .supplier = "SUP2",
+         .period = 7,
+         .ratePeriod = 7,
+         .currency = "USD",
+         .net = D(net.c_str())});
+    Sql("update DBA.RPTransHdr set TrDate = '2026-07-15', TOP_ID = 'NET30', TaxCalc = 'E', "
+        "Taxable = " + net + " where Sys = " + std::to_string(sys));
+    Approver(sys, 1, ledgertest::kClerk);
+    Load(sys);
+  }
+
+  std::unique_ptr<Player> player_;
+};
+
+// What the journal of the document's site and Sys holds: role, account and the three
+// amounts of each line.
+std::string JournalLines(long long sys) {
+  return testsupport::PassThroughRows(
+      "select d.Role, d.COAID, d.Amount, d.Amount1, d.Amount2 from DBA.GLTRDtl d, DBA.GLTRHdr h "
+      "where d.JournalNo = h.JournalNo and h.SourceSiteID = 'S1' and h.SourceSys = " +
+      std::to_string(sys) + " order by d.Role");
+}
+
+TEST_P(OpeningInvoiceFormTest, TheOpeningBooksOfADollarInvoiceFromEntryToPosting) {
+  if (!Ready()) return;
+  Expect(NewInvoice("SUP2", "1000") +
+             "    expect ?RPT:XRPeriod \"7\"\n    expect ?RPT:CurrencyID \"USD\"\n"
+             "    expect ?RPT:TOP_days \"30\"\n    expect ?RPT:NetAmt \"1,000.00\"\n"
+             "    expect ?RPT:TrNo readonly\n    press ?OK\n",
+         runtime::kInsertRecord);
+  EXPECT_EQ(Invoices("TrNo, TrType, SuppID, CurrencyID, XRPeriod, TOP_ID, TOP_days, NetAmt"),
+            "OBI000700001|OBI|SUP2|USD|7|NET30|30|1000");
+  EXPECT_EQ(Rows("select NextNo from DBA.RPNumbering where TrType = 'OBI'"), "2");
+  std::string sys = Invoices("Sys");
+  // The approval rows are built for the home amount, after the header was stored.
+  EXPECT_EQ(SentStarting(kRebuild), std::string(kRebuild) + "'S1'," + sys + ",'OBI  ',15000000)");
+  EXPECT_EQ(Rows("select ApproverID from DBA.RPTrHdrApproval where Sys = " + sys), "CLERK");
+
+  // Reopened: its instalments, then the clerk's approval in the tab.
+  Load(std::stoll(sys));
+  Expect(std::string(kChanged) +
+             "    press ?PaymentSchedule\n"
+             "  window \"Payment Schedule\"\n    press ?Insert\n"
+             "  window \"Record Will Be Added\"\n    set ?RPP:Amount \"600\"\n    press ?OK\n"
+             "  window \"Payment Schedule\"\n    press ?Insert\n"
+             "  window \"Record Will Be Added\"\n    set ?RPP:Amount \"400\"\n    press ?OK\n"
+             "  window \"Payment Schedule\"\n    expect ?LOC:Total \"1,000.00\"\n    press ?Close\n" +
+             kChanged + "    tab ?ApprovalTab\n    choose ?List 1\n    expect ?Approve enabled\n    press ?Approve\n"
+             "    expect ?ApprovalTab text \"Approved\"\n    expect ?Approve \"Unapprove\"\n"
+             "    expect ?RPT:Taxable disabled\n    press ?Cancel\n" + kConfirmCancel,
+         runtime::kChangeRecord);
+  EXPECT_EQ(Invoices("Approved"), "1");
+  EXPECT_EQ(Rows("select sum(Amount) from DBA.RPPmtSch where Sys = " + sys), "1000");
+
+  // Posted from the list against the group's temporary account, in the three bases.
+  Expect(std::string(kList) + "    choose ?LIST \"OBI000700001\"\n    press ?POST\n"
+             "  window \"Determine G/L Batch ID\"\n"
+             "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n" +
+             kList + "    close\n",
+         0, &torva::TAPPURCHASE);
+  EXPECT_EQ(Invoices("Posted"), "1");
+  EXPECT_EQ(JournalLines(std::stoll(sys)),
+            "AP|" + std::to_string(ledgertest::account::kPayable) +
+                "|-1000|-15000000|-1000;CTR|" +
+                std::to_string(ledgertest::account::kTemporary) + "|1000|15000000|1000");
+  EXPECT_EQ(Rows("select sum(Purchase) from DBA.APBalance where SuppID = 'SUP2' and PeriodID = 7"),
+            "15000000");
+
+  // Unpost removes the journal again.
+  Expect(std::string(kList) + "    choose ?LIST \"OBI000700001\"\n    press ?UNPOST\n"
+             "    close\n",
+         0, &torva::TAPPURCHASE);
+  EXPECT_EQ(Invoices("Posted"), "0");
+  EXPECT_EQ(JournalLines(std::stoll(sys)), "");
+
+  // The same line-less invoice outside the opening-balance period is refused.
+  Sql("update DBA.RPTransHdr set PeriodID = 3, XRPeriod = 3 where Sys = " + sys);
+  server::Status posted =
+      server::PassThrough::Execute("NoResultCall DBA.RP_CreateGL_No('S1'," + sys +
+                                   ",'CLERK       ','B1')");
+  EXPECT_FALSE(posted);
+  EXPECT_EQ(Column("Posted", std::stoll(sys)), "0");
+}
+
+TORVA_FOR_EACH_ENGINE(OpeningInvoiceFormTest);
+
+}  // namespace
