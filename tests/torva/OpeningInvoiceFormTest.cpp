@@ -80,6 +80,10 @@ class OpeningInvoiceFormTest : public torvatest::PaymentWindowTest {
       if (s.rfind(start, 0) == 0) return s;
     return "";
   }
+  static std::string Ticked(long long sys) {
+    return Rows("select Approved from DBA.RPTrHdrApproval where Sys = " + std::to_string(sys) +
+                " order by ApproverNo");
+  }
   static std::string Invoices(const std::string& columns) {
     return Rows("select " + columns + " from DBA.RPTransHdr where TransCode = 1 and PeriodID = 7 "
                 "order by Sys");
@@ -186,6 +190,188 @@ TEST_P(OpeningInvoiceFormTest, TheOpeningBooksOfADollarInvoiceFromEntryToPosting
                                    ",'CLERK       ','B1')");
   EXPECT_FALSE(posted);
   EXPECT_EQ(Column("Posted", std::stoll(sys)), "0");
+}
+
+// The approval rows are built for the home amount, in the band that amount takes: a
+// dollar invoice at its own period's rate, a rupiah invoice at its net amount.
+TEST_P(OpeningInvoiceFormTest, TheApprovalAmountIsTheHomeAmountAndTakesItsBand) {
+  if (!Ready()) return;
+  struct Case {
+    const char* supplier;
+    const char* taxable;
+    const char* sent;
+    const char* approver;
+  } cases[] = {
+      {"SUP2", "1000", "15000000", "CLERK"},
+      {"SUP2", "1500", "22500000", "BOB"},
+      {"SUP1", "2500.5", "2500.5", "CLERK"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taxable);
+    Sql("delete from DBA.RPTrHdrApproval");
+    Sql("delete from DBA.RPTransHdr where PeriodID = 7");
+    Expect(NewInvoice(c.supplier, c.taxable) + "    press ?OK\n", runtime::kInsertRecord);
+    std::string sys = Invoices("Sys");
+    EXPECT_EQ(SentStarting(kRebuild),
+              std::string(kRebuild) + "'S1'," + sys + ",'OBI  '," + c.sent + ")");
+    EXPECT_EQ(Rows("select rtrim(ApproverID) from DBA.RPTrHdrApproval where Sys = " + sys),
+              c.approver);
+    EXPECT_EQ(Invoices("Approved"), "0");
+  }
+}
+
+// Without a rate of its currency in its rate period a document has no home amount: OK says
+// so with the cursor on the rate period, and nothing is stored or rebuilt.
+TEST_P(OpeningInvoiceFormTest, WithoutARateOKRefusesAndStoresNothing) {
+  if (!Ready()) return;
+  Stored(1, "OBI000700001");
+  Sql("update DBA.RPTransHdr set CurrencyID = 'EUR' where Sys = 1");
+  Sql("insert into DBA.PXCurrency (CurrencyID, Description) values ('EUR', 'Euro')");
+  Load(1);
+  std::string before = Header(1);
+  Expect(std::string(kChanged) + "    set ?RPT:TrManualRef \"Balance\"\n    press ?OK\n" +
+             "    message \"Warning\" \"Commercial Currency Rate for Exchange Rate Period = 7 "
+             "had not been set\"\n    expect ?RPT:XRPeriod focused\n    press ?Cancel\n" +
+             kConfirmCancel,
+         runtime::kChangeRecord);
+  EXPECT_EQ(Header(1), before);
+  EXPECT_EQ(SentStarting(kRebuild), "");
+}
+
+// OK on a new invoice stops silently at the first field missing, in the order of the form.
+TEST_P(OpeningInvoiceFormTest, OKOnANewInvoiceStopsAtTheFirstFieldMissing) {
+  if (!Ready()) return;
+  struct Case {
+    const char* name;
+    const char* numbering;
+    const char* taxable;
+    const char* focus;
+  } cases[] = {
+      {"no number of a manual type", "1", "100", "?RPT:TrNo"},
+      {"a taxable amount of 0", "3", "0", "?RPT:Taxable"},
+      {"both: the number first", "1", "0", "?RPT:TrNo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sql(std::string("update DBA.RPTRType set Numbering = '") + c.numbering +
+        "' where TrType = 'OBI'");
+    Expect(NewInvoice("SUP2", c.taxable) + "    press ?OK\n    expect " + c.focus +
+               " focused\n    press ?Cancel\n" + kConfirmCancel,
+           runtime::kInsertRecord);
+    EXPECT_EQ(Invoices("count(*)"), "0");
+    EXPECT_EQ(SentStarting(kRebuild), "");
+  }
+}
+
+// A supplier the login may not book to opens the lookup; cancelled, the ID stays, and OK
+// opens the lookup again and stores nothing while it is cancelled.
+TEST_P(OpeningInvoiceFormTest, ABlockedSupplierKeptPastTheLookupFailsOK) {
+  if (!Ready()) return;
+  Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID, GL_GroupID, BlockAP_, TOP_ID) "
+      "values ('BLK', 'Blocked supplier', 'USD', 'G1', 1, 'NET30')");
+  Expect(std::string(kAdded) + kTodayRefused + "    set ?RPT:TrDate \"15-07-2026\"\n" +
+             "    set ?RPT:SuppID \"BLK\"\n  window \"Select Supplier\"\n    close\n" + kAdded +
+             "    expect ?RPT:SuppID \"BLK\"\n    set ?RPT:CurrencyID \"USD\"\n"
+             "    choose ?TOPStr \"Net 30 days\"\n    set ?RPT:Taxable \"100\"\n    press ?OK\n"
+             "  window \"Select Supplier\"\n    close\n" +
+             kAdded + "    expect ?RPT:SuppID focused\n    press ?Cancel\n" + kConfirmCancel,
+         runtime::kInsertRecord);
+  EXPECT_EQ(Invoices("count(*)"), "0");
+  EXPECT_EQ(Rows("select count(*) from DBA.RPNumbering where TrType = 'OBI'"), "0");
+}
+
+// Approve and Unapprove write the approval row alone: while the form holds edits not yet
+// stored they refuse, and a Cancel afterwards leaves the invoice and its rows as stored.
+TEST_P(OpeningInvoiceFormTest, TheTabRefusesWhileTheHeaderHoldsUnsavedEdits) {
+  if (!Ready()) return;
+  Stored(1, "OBI000700001");
+  Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 1, 1, "
+      "'2026-08-14', 1000)");
+  std::string before = Header(1);
+  Expect(std::string(kChanged) + "    set ?RPT:TrManualRef \"Edited\"\n    tab ?ApprovalTab\n" +
+             "    choose ?List 1\n    press ?Approve\n"
+             "    message \"Warning\" \"The document has unsaved changes.|Press OK to save them "
+             "first.\"\n    expect ?Approve \"Approve\"\n    press ?Cancel\n" +
+             kConfirmCancel,
+         runtime::kChangeRecord);
+  EXPECT_EQ(Header(1), before);
+  EXPECT_EQ(Ticked(1), "0");
+  // Without edits the row alone is ticked and the header read back, approved.
+  Load(1);
+  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?List 1\n    press ?Approve\n"
+             "    expect ?Approve \"Unapprove\"\n    expect ?RPT:SuppID disabled\n"
+             "    press ?Cancel\n" + kConfirmCancel,
+         runtime::kChangeRecord);
+  EXPECT_EQ(Ticked(1), "1");
+  EXPECT_EQ(Column("Approved, TrManualRef", 1), "1|");
+  EXPECT_EQ(SentStarting(kRebuild), "");
+}
+
+// An approved invoice that an active document pays stays approved; a void payer does not
+// count, and the invoice is unapproved with the tax and net amounts computed again.
+TEST_P(OpeningInvoiceFormTest, APaidInvoiceCannotBeUnapprovedInTheTab) {
+  if (!Ready()) return;
+  Stored(1, "OBI000700001");
+  Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 1, 1, "
+      "'2026-08-14', 1000)");
+  Sql("update DBA.RPTrHdrApproval set Approved = 1 where Sys = 1");
+  Sql("update DBA.RPTransHdr set Approved = 1 where Sys = 1");
+  Payment(2, "PY-2");
+  Sql("insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, "
+      "SchSys, SchNo_, Amount) values ('S1', 0, 0, 1, 'PY-2', 'S1', 1, 1, 100)");
+  Load(1);
+  const std::string unapprove = std::string(kChanged) +
+                                "    tab ?ApprovalTab\n    choose ?List 1\n"
+                                "    expect ?Approve \"Unapprove\"\n    press ?Approve\n";
+  Expect(unapprove +
+             "    message \"Unapprove Sales Invoicing\" \"Error : Cannot unapprove paid invoice. "
+             "|See AP Payment no. PY-2 (period 2)\"\n    press ?Cancel\n",
+         runtime::kChangeRecord);
+  EXPECT_EQ(Ticked(1), "1");
+  Sql("update DBA.RPTransHdr set Void_ = 1 where Sys = 2");
+  Load(1);
+  Expect(unapprove +
+             "    expect ?Approve \"Approve\"\n    expect ?RPT:SuppID enabled\n"
+             "    expect ?RPT:NetAmt disabled\n    press ?Cancel\n" + kConfirmCancel,
+         runtime::kChangeRecord);
+  EXPECT_EQ(Ticked(1), "0");
+  EXPECT_EQ(Column("Approved", 1), "0");
+}
+
+// Delete refuses an invoice whose instalments carry an allocation before one that is
+// approved; a void invoice that is neither is deleted.
+TEST_P(OpeningInvoiceFormTest, DeleteRefusesInTheirOrder) {
+  if (!Ready()) return;
+  Stored(1, "OBI000700001");
+  Sql("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', 1, 1, "
+      "'2026-08-14', 1000)");
+  Sql("update DBA.RPTrHdrApproval set Approved = 1 where Sys = 1");
+  ASSERT_EQ(Column("Approved", 1), "1");
+  Sql("insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, SchSiteID, "
+      "SchSys, SchNo_, Amount) values ('S1', 0, 0, 1, 'PY-2', 'S1', 1, 1, 100)");
+  struct Case {
+    const char* name;
+    const char* change;
+    const char* message;
+  } cases[] = {
+      {"allocated and approved", "", "Cannot delete Schedule record"},
+      {"approved", "delete from DBA.RPPmtAllocation", "Cannot delete Approved record"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.change != 0) Sql(c.change);
+    Load(1);
+    Expect(std::string("    message \"Warning\" \"") + c.message + "\"\n",
+           runtime::kDeleteRecord);
+    EXPECT_EQ(Invoices("count(*)"), "1");
+    EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
+  }
+  Sql("update DBA.RPTrHdrApproval set Approved = 0 where Sys = 1");
+  Sql("update DBA.RPTransHdr set Void_ = 1 where Sys = 1");
+  Load(1);
+  Expect("    message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> Yes\n",
+         runtime::kDeleteRecord);
+  EXPECT_EQ(Invoices("count(*)"), "0");
 }
 
 TORVA_FOR_EACH_ENGINE(OpeningInvoiceFormTest);
