@@ -84,6 +84,9 @@ class OpeningInvoiceFormTest : public torvatest::PaymentWindowTest {
     return Rows("select Approved from DBA.RPTrHdrApproval where Sys = " + std::to_string(sys) +
                 " order by ApproverNo");
   }
+  static std::string InvoiceCount() {
+    return Rows("select count(*) from DBA.RPTransHdr where TransCode = 1 and PeriodID = 7");
+  }
   static std::string Invoices(const std::string& columns) {
     return Rows("select " + columns + " from DBA.RPTransHdr where TransCode = 1 and PeriodID = 7 "
                 "order by Sys");
@@ -258,7 +261,7 @@ TEST_P(OpeningInvoiceFormTest, OKOnANewInvoiceStopsAtTheFirstFieldMissing) {
     Expect(NewInvoice("SUP2", c.taxable) + "    press ?OK\n    expect " + c.focus +
                " focused\n    press ?Cancel\n" + kConfirmCancel,
            runtime::kInsertRecord);
-    EXPECT_EQ(Invoices("count(*)"), "0");
+    EXPECT_EQ(InvoiceCount(), "0");
     EXPECT_EQ(SentStarting(kRebuild), "");
   }
 }
@@ -276,7 +279,7 @@ TEST_P(OpeningInvoiceFormTest, ABlockedSupplierKeptPastTheLookupFailsOK) {
              "  window \"Select Supplier\"\n    close\n" +
              kAdded + "    expect ?RPT:SuppID focused\n    press ?Cancel\n" + kConfirmCancel,
          runtime::kInsertRecord);
-  EXPECT_EQ(Invoices("count(*)"), "0");
+  EXPECT_EQ(InvoiceCount(), "0");
   EXPECT_EQ(Rows("select count(*) from DBA.RPNumbering where TrType = 'OBI'"), "0");
 }
 
@@ -363,7 +366,7 @@ TEST_P(OpeningInvoiceFormTest, DeleteRefusesInTheirOrder) {
     Load(1);
     Expect(std::string("    message \"Warning\" \"") + c.message + "\"\n",
            runtime::kDeleteRecord);
-    EXPECT_EQ(Invoices("count(*)"), "1");
+    EXPECT_EQ(InvoiceCount(), "1");
     EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
   }
   Sql("update DBA.RPTrHdrApproval set Approved = 0 where Sys = 1");
@@ -371,7 +374,136 @@ TEST_P(OpeningInvoiceFormTest, DeleteRefusesInTheirOrder) {
   Load(1);
   Expect("    message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> Yes\n",
          runtime::kDeleteRecord);
-  EXPECT_EQ(Invoices("count(*)"), "0");
+  EXPECT_EQ(InvoiceCount(), "0");
+}
+
+// The rate period follows the date and the type: the first period of the type's rate type
+// holding the date, passing over the one the last date change took; without a rate of the
+// second currency, or of the document's currency, the currency is emptied with the message
+// in its form after a date change (with the full stop) or a type change (without).
+TEST_P(OpeningInvoiceFormTest, TheRateSearchFollowsTheDateAndTheType) {
+  if (!Ready()) return;
+  Sql("insert into DBA.PXXRPeriod (XRPeriod, Date1, Date2, XRType) values "
+      "(9, '2026-07-01', '2026-07-31', 'NOS'), (10, '2026-07-01', '2026-07-31', 'BAD')");
+  Sql("insert into DBA.PXXRate (XRPeriod, Ccy1, Ccy2, Rate) values (9, 'IDR', 'USD', 15300), "
+      "(10, 'IDR', 'EUR', 17000)");
+  Sql("insert into DBA.PXCurrency (CurrencyID, Description) values ('EUR', 'Euro')");
+  Sql("insert into DBA.APSupplier (SuppID, SuppName, CurrencyID, GL_GroupID, TOP_ID) values "
+      "('EUR1', 'Euro supplier', 'EUR', 'G1', 'NET30')");
+  Sql("insert into DBA.RPTRType (TrType, SiteID, EntityID, Description, TransCode, Numbering, "
+      "CL, XRType, TaxCalc, RP_, System_) values ('OB2', 'S1', 'E1', 'Opening, other rates', 1, "
+      "'3', 5, 'NOS', 'I', 0, 0), ('OB3', 'S1', 'E1', 'Opening, no dollar', 1, '3', 5, 'BAD', "
+      "'E', 0, 0)");
+  Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('OB2', 'CLERK'), ('OB3', "
+      "'CLERK')");
+  auto message = [](const std::string& text) {
+    return "    message \"Warning\" \"" + text + "\"\n";
+  };
+  const std::string kNone = message("There is no appropriate Exchange Rate ID for this type.");
+  struct Case {
+    const char* name;
+    std::string steps;
+  } cases[] = {
+      {"the date's period",
+       "    set ?RPT:TrDate \"15-07-2026\"\n    expect ?RPT:XRPeriod \"7\"\n"
+       "    expect ?PXX3:XRType \"COM\"\n"},
+      {"the type again passes over it: none left",
+       "    set ?RPT:TrDate \"15-07-2026\"\n    choose ?TrTypeStr \"Opening invoices\"\n" + kNone +
+           "    expect ?RPT:XRPeriod \"0\"\n    expect ?OK disabled\n"},
+      {"the type again passes over it: the second period",
+       "    set ?RPT:TrDate \"25-07-2026\"\n    expect ?RPT:XRPeriod \"7\"\n"
+       "    choose ?TrTypeStr \"Opening invoices\"\n    expect ?RPT:XRPeriod \"8\"\n"},
+      {"another type's rate type",
+       "    set ?RPT:TrDate \"15-07-2026\"\n    choose ?TrTypeStr \"Opening, other rates\"\n"
+       "    expect ?RPT:XRPeriod \"9\"\n    expect ?RPT:TaxCalc \"Include\"\n"},
+      {"no standard rate after a date change",
+       "    choose ?TrTypeStr \"Opening, no dollar\"\n    set ?RPT:TrDate \"15-07-2026\"\n" +
+           message("Commercial Standard Rate for Exchange Rate Period = 10 had not been set.") +
+           "    expect ?RPT:XRPeriod \"10\"\n    expect ?RPT:Taxable disabled\n"},
+      {"no standard rate after a type change",
+       "    set ?RPT:TrDate \"15-07-2026\"\n    choose ?TrTypeStr \"Opening, no dollar\"\n" +
+           message("Commercial Standard Rate for Exchange Rate Period = 10 had not been set") +
+           "    expect ?RPT:CurrencyID \"\"\n"},
+      {"no rate of the currency after a date change",
+       "    choose ?TrTypeStr \"Opening, other rates\"\n    set ?RPT:SuppID \"EUR1\"\n"
+       "    set ?RPT:TrDate \"15-07-2026\"\n" +
+           message("Commercial Currency Rate for Exchange Rate Period = 9 had not been set.") +
+           "    expect ?RPT:CurrencyID \"\"\n    expect ?RPT:Taxable disabled\n"},
+      {"no rate of the currency after a type change",
+       "    set ?RPT:TrDate \"15-07-2026\"\n    set ?RPT:SuppID \"EUR1\"\n"
+       "    choose ?TrTypeStr \"Opening, other rates\"\n" +
+           message("Commercial Currency Rate for Exchange Rate Period = 9 had not been set") +
+           "    expect ?RPT:CurrencyID \"\"\n"},
+      {"no rate of a currency chosen",
+       "    set ?RPT:TrDate \"15-07-2026\"\n    set ?RPT:CurrencyID \"EUR\"\n" +
+           message("Commercial Currency Rate for Exchange Rate Period = 7 had not been set") +
+           "    expect ?RPT:CurrencyID \"\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Expect(std::string(kAdded) + kTodayRefused + c.steps + "    press ?Cancel\n" +
+               kConfirmCancel,
+           runtime::kInsertRecord);
+  }
+}
+
+// The tax calculation: a new invoice starts without tax; choosing one opens the tax invoice,
+// its dates taken from the document date on an insert while AP_GetTaxDateFrInv is 1;
+// "No-tax calculation"
+// empties the tax invoice and the tax and keeps the net amount the taxable amount.
+TEST_P(OpeningInvoiceFormTest, TheTaxCalculationOpensOrClearsTheTaxInvoice) {
+  if (!Ready()) return;
+  const std::string fill = NewInvoice("SUP2", "1000");
+  Expect(fill + "    tab ?TaxTab\n    expect ?RPT:TaxCalc \"No-tax calculation\"\n"
+                "    expect ?RPT:TaxInvoiceNo disabled\n    expect ?RPT:Tax disabled\n"
+                "    set ?RPT:TaxCalc \"Exclude\"\n    expect ?RPT:TaxInvoiceNo enabled\n"
+                "    expect ?RPT:TaxInvoiceDate \"15-07-2026\"\n"
+                "    set ?RPT:TaxInvoiceNo \"010.000-26.1\"\n    set ?RPT:Tax \"110\"\n"
+                "    expect ?RPT:NetAmt \"1,110.00\"\n"
+                "    set ?RPT:TaxCalc \"No-tax calculation\"\n"
+                "    expect ?RPT:TaxInvoiceNo \"\"\n    expect ?RPT:TaxInvoiceNo disabled\n"
+                "    expect ?RPT:TaxInvoiceDate \"\"\n    expect ?RPT:Tax \"0.00\"\n"
+                "    expect ?RPT:Tax disabled\n    expect ?RPT:NetAmt \"1,000.00\"\n"
+                "    press ?OK\n",
+         runtime::kInsertRecord);
+  EXPECT_EQ(Invoices("TaxCalc, TaxInvoiceNo, Tax, NetAmt"), "N||0|1000");
+  Sql("delete from DBA.RPTransHdr where PeriodID = 7");
+  Setting("AP_GetTaxDateFrInv", "0");
+  Expect(fill + "    tab ?TaxTab\n    set ?RPT:TaxCalc \"Include\"\n    expect ?RPT:TaxInvoiceDate \"\"\n"
+                "    press ?Cancel\n" + kConfirmCancel,
+         runtime::kInsertRecord);
+}
+
+// The number is drawn in the store's own unit: a number that cannot be drawn stores nothing
+// and keeps the form open, and a store the database refuses leaves the counter as it was.
+TEST_P(OpeningInvoiceFormTest, NoNumberOrARefusedStoreLeavesTheCounterAndStoresNothing) {
+  if (!Ready()) return;
+  // Numbered by the year and month of the period, which its row gives.
+  Sql("update DBA.RPTRType set Numbering = '4' where TrType = 'OBI'");
+  Sql("insert into DBA.RPNumbering (TrType, SeqSet, NextNo) values ('OBI', '2607', 5)");
+  // Without the period's row no number can be drawn, nor is the date held to a period.
+  Sql("delete from DBA.PXPeriod where PeriodID = 7");
+  Expect(std::string(kAdded) +
+             "    message \"Warning\" \"There is no appropriate Exchange Rate ID for this type.\"\n"
+             "    set ?RPT:TrDate \"15-07-2026\"\n    set ?RPT:SuppID \"SUP2\"\n"
+             "    set ?RPT:Taxable \"1000\"\n    press ?OK\n"
+             "    message \"\" \"Period record:7 not found\"\n"
+             "    expect caption \"Record Will Be Added\"\n    press ?Cancel\n" + kConfirmCancel,
+         runtime::kInsertRecord);
+  EXPECT_EQ(Rows("select NextNo from DBA.RPNumbering where TrType = 'OBI'"), "5");
+  EXPECT_EQ(InvoiceCount(), "0");
+  EXPECT_EQ(SentStarting(kRebuild), "");
+  if (GetParam() != server::Engine::SQLite) return;
+  // The database refuses the numbered header (a rule of the engine's own, for the test).
+  Sql("insert into DBA.PXPeriod (PeriodID, Description, StartDate, EndDate, Year, Month, "
+      "BeginningPeriod) values (7, '2026-7', '2026-07-01', '2026-07-31', 2026, 7, 1)");
+  ASSERT_TRUE(db_->Execute("create trigger RefuseOpeningNumber before update on RPTransHdr "
+                           "when new.TrNo like 'OBI%' begin select raise(abort, 'refused'); end"));
+  std::vector<std::string> failures =
+      Play(NewInvoice("SUP2", "1000") + "    press ?OK\n", runtime::kInsertRecord);
+  EXPECT_FALSE(failures.empty());  // the driver's refusal, in the engine's words
+  EXPECT_EQ(Rows("select NextNo from DBA.RPNumbering where TrType = 'OBI'"), "5");
+  EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TrNo like 'OBI%'"), "0");
 }
 
 TORVA_FOR_EACH_ENGINE(OpeningInvoiceFormTest);
