@@ -506,6 +506,25 @@ TEST_P(OpeningInvoiceFormTest, NoNumberOrARefusedStoreLeavesTheCounterAndStoresN
   EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TrNo like 'OBI%'"), "0");
 }
 
+// The approval rows are rebuilt only once the header is stored: an OK that the validation
+// of the fields stops (a tax rate period that does not exist, its lookup cancelled) leaves
+// the rows and their ticks as they were.
+TEST_P(OpeningInvoiceFormTest, AnOKTheValidationStopsKeepsTheTicks) {
+  if (!Ready()) return;
+  Stored(1, "OBI000700001");
+  Approver(1, 2, "BOB");
+  Sql("update DBA.RPTrHdrApproval set Approved = 1 where Sys = 1 and ApproverNo = 1");
+  Load(1);
+  const std::string lookup = "  window \"Exchange Rate\"\n    close\n";
+  Expect(std::string(kChanged) + "    tab ?TaxTab\n    set ?RPT:XRPeriodTax \"99\"\n" + lookup +
+             kChanged + "    press ?OK\n" + lookup + kChanged + "    press ?Cancel\n" +
+             kConfirmCancel,
+         runtime::kChangeRecord);
+  EXPECT_EQ(Ticked(1), "1;0");
+  EXPECT_EQ(SentStarting(kRebuild), "");
+  EXPECT_EQ(Column("XRPeriodTax", 1), "0");
+}
+
 TORVA_FOR_EACH_ENGINE(OpeningInvoiceFormTest);
 
 }  // namespace
