@@ -27,7 +27,8 @@ constexpr const char* kAdded = "  window \"Record Will Be Added\"\n";
 constexpr const char* kChanged = "  window \"Record Will Be Changed\"\n";
 constexpr const char* kList = "  window \"Outstanding AP Invoices\"\n";
 constexpr const char* kConfirmCancel =
-    "    message \"Confirm Cancel\" \"Are you sure you want to cancel? The changes you made will be "
+    "    message \"Confirm Cancel\" \"Are you sure you want to cancel? The changes you made will "
+    "be "
     "lost.\" -> Yes\n";
 constexpr const char* kRebuild = "NoresultCall DBA.RPCreate_RPTransHdr_Approval(";
 
@@ -71,8 +72,7 @@ class OpeningInvoiceFormTest : public torvatest::PaymentWindowTest {
     player_ = std::make_unique<Player>(script);
     return player_->Play(procedure, request);
   }
-  void Expect(const std::string& script, int request,
-              void (*procedure)() = &torva::FAPPURCHASE) {
+  void Expect(const std::string& script, int request, void (*procedure)() = &torva::FAPPURCHASE) {
     for (const std::string& failure : Play(script, request, procedure)) ADD_FAILURE() << failure;
   }
   std::string SentStarting(const std::string& start) const {
@@ -88,7 +88,8 @@ class OpeningInvoiceFormTest : public torvatest::PaymentWindowTest {
     return Rows("select count(*) from DBA.RPTransHdr where TransCode = 1 and PeriodID = 7");
   }
   static std::string Invoices(const std::string& columns) {
-    return Rows("select " + columns + " from DBA.RPTransHdr where TransCode = 1 and PeriodID = 7 "
+    return Rows("select " + columns +
+                " from DBA.RPTransHdr where TransCode = 1 and PeriodID = 7 "
                 "order by Sys");
   }
 
@@ -117,7 +118,8 @@ class OpeningInvoiceFormTest : public torvatest::PaymentWindowTest {
          .currency = "USD",
          .net = D(net.c_str())});
     Sql("update DBA.RPTransHdr set TrDate = '2026-07-15', TOP_ID = 'NET30', TaxCalc = 'E', "
-        "Taxable = " + net + " where Sys = " + std::to_string(sys));
+        "Taxable = " +
+        net + " where Sys = " + std::to_string(sys));
     Approver(sys, 1, ledgertest::kClerk);
     Load(sys);
   }
@@ -151,36 +153,41 @@ TEST_P(OpeningInvoiceFormTest, TheOpeningBooksOfADollarInvoiceFromEntryToPosting
 
   // Reopened: its instalments, then the clerk's approval in the tab.
   Load(std::stoll(sys));
-  Expect(std::string(kChanged) +
-             "    press ?PaymentSchedule\n"
-             "  window \"Payment Schedule\"\n    press ?Insert\n"
-             "  window \"Record Will Be Added\"\n    set ?RPP:Amount \"600\"\n    press ?OK\n"
-             "  window \"Payment Schedule\"\n    press ?Insert\n"
-             "  window \"Record Will Be Added\"\n    set ?RPP:Amount \"400\"\n    press ?OK\n"
-             "  window \"Payment Schedule\"\n    expect ?LOC:Total \"1,000.00\"\n    press ?Close\n" +
-             kChanged + "    tab ?ApprovalTab\n    choose ?List 1\n    expect ?Approve enabled\n    press ?Approve\n"
-             "    expect ?ApprovalTab text \"Approved\"\n    expect ?Approve \"Unapprove\"\n"
-             "    expect ?RPT:Taxable disabled\n    press ?Cancel\n" + kConfirmCancel,
-         runtime::kChangeRecord);
+  Expect(
+      std::string(kChanged) +
+          "    press ?PaymentSchedule\n"
+          "  window \"Payment Schedule\"\n    press ?Insert\n"
+          "  window \"Record Will Be Added\"\n    set ?RPP:Amount \"600\"\n    press ?OK\n"
+          "  window \"Payment Schedule\"\n    press ?Insert\n"
+          "  window \"Record Will Be Added\"\n    set ?RPP:Amount \"400\"\n    press ?OK\n"
+          "  window \"Payment Schedule\"\n    expect ?LOC:Total \"1,000.00\"\n    press ?Close\n" +
+          kChanged +
+          "    tab ?ApprovalTab\n    choose ?List 1\n    expect ?Approve enabled\n    press "
+          "?Approve\n"
+          "    expect ?ApprovalTab text \"Approved\"\n    expect ?Approve \"Unapprove\"\n"
+          "    expect ?RPT:Taxable disabled\n    press ?Cancel\n" +
+          kConfirmCancel,
+      runtime::kChangeRecord);
   EXPECT_EQ(Invoices("Approved"), "1");
   EXPECT_EQ(Rows("select sum(Amount) from DBA.RPPmtSch where Sys = " + sys), "1000");
 
   // Posted from the list against the group's temporary account, in the three bases.
-  Expect(std::string(kList) + "    choose ?LIST \"OBI000700001\"\n    press ?POST\n"
+  Expect(std::string(kList) +
+             "    choose ?LIST \"OBI000700001\"\n    press ?POST\n"
              "  window \"Determine G/L Batch ID\"\n"
              "    set ?LOC:BatchDescription \"Clerks' batch\"\n    press ?OK\n" +
              kList + "    close\n",
          0, &torva::TAPPURCHASE);
   EXPECT_EQ(Invoices("Posted"), "1");
   EXPECT_EQ(JournalLines(std::stoll(sys)),
-            "AP|" + std::to_string(ledgertest::account::kPayable) +
-                "|-1000|-15000000|-1000;CTR|" +
+            "AP|" + std::to_string(ledgertest::account::kPayable) + "|-1000|-15000000|-1000;CTR|" +
                 std::to_string(ledgertest::account::kTemporary) + "|1000|15000000|1000");
   EXPECT_EQ(Rows("select sum(Purchase) from DBA.APBalance where SuppID = 'SUP2' and PeriodID = 7"),
             "15000000");
 
   // Unpost removes the journal again.
-  Expect(std::string(kList) + "    choose ?LIST \"OBI000700001\"\n    press ?UNPOST\n"
+  Expect(std::string(kList) +
+             "    choose ?LIST \"OBI000700001\"\n    press ?UNPOST\n"
              "    close\n",
          0, &torva::TAPPURCHASE);
   EXPECT_EQ(Invoices("Posted"), "0");
@@ -188,9 +195,8 @@ TEST_P(OpeningInvoiceFormTest, TheOpeningBooksOfADollarInvoiceFromEntryToPosting
 
   // The same line-less invoice outside the opening-balance period is refused.
   Sql("update DBA.RPTransHdr set PeriodID = 3, XRPeriod = 3 where Sys = " + sys);
-  server::Status posted =
-      server::PassThrough::Execute("NoResultCall DBA.RP_CreateGL_No('S1'," + sys +
-                                   ",'CLERK       ','B1')");
+  server::Status posted = server::PassThrough::Execute("NoResultCall DBA.RP_CreateGL_No('S1'," +
+                                                       sys + ",'CLERK       ','B1')");
   EXPECT_FALSE(posted);
   EXPECT_EQ(Column("Posted", std::stoll(sys)), "0");
 }
@@ -301,9 +307,11 @@ TEST_P(OpeningInvoiceFormTest, TheTabRefusesWhileTheHeaderHoldsUnsavedEdits) {
   EXPECT_EQ(Ticked(1), "0");
   // Without edits the row alone is ticked and the header read back, approved.
   Load(1);
-  Expect(std::string(kChanged) + "    tab ?ApprovalTab\n    choose ?List 1\n    press ?Approve\n"
+  Expect(std::string(kChanged) +
+             "    tab ?ApprovalTab\n    choose ?List 1\n    press ?Approve\n"
              "    expect ?Approve \"Unapprove\"\n    expect ?RPT:SuppID disabled\n"
-             "    press ?Cancel\n" + kConfirmCancel,
+             "    press ?Cancel\n" +
+             kConfirmCancel,
          runtime::kChangeRecord);
   EXPECT_EQ(Ticked(1), "1");
   EXPECT_EQ(Column("Approved, TrManualRef", 1), "1|");
@@ -335,7 +343,8 @@ TEST_P(OpeningInvoiceFormTest, APaidInvoiceCannotBeUnapprovedInTheTab) {
   Load(1);
   Expect(unapprove +
              "    expect ?Approve \"Approve\"\n    expect ?RPT:SuppID enabled\n"
-             "    expect ?RPT:NetAmt disabled\n    press ?Cancel\n" + kConfirmCancel,
+             "    expect ?RPT:NetAmt disabled\n    press ?Cancel\n" +
+             kConfirmCancel,
          runtime::kChangeRecord);
   EXPECT_EQ(Ticked(1), "0");
   EXPECT_EQ(Column("Approved", 1), "0");
@@ -364,8 +373,7 @@ TEST_P(OpeningInvoiceFormTest, DeleteRefusesInTheirOrder) {
     SCOPED_TRACE(c.name);
     if (*c.change != 0) Sql(c.change);
     Load(1);
-    Expect(std::string("    message \"Warning\" \"") + c.message + "\"\n",
-           runtime::kDeleteRecord);
+    Expect(std::string("    message \"Warning\" \"") + c.message + "\"\n", runtime::kDeleteRecord);
     EXPECT_EQ(InvoiceCount(), "1");
     EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCancelled);
   }
@@ -441,8 +449,7 @@ TEST_P(OpeningInvoiceFormTest, TheRateSearchFollowsTheDateAndTheType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Expect(std::string(kAdded) + kTodayRefused + c.steps + "    press ?Cancel\n" +
-               kConfirmCancel,
+    Expect(std::string(kAdded) + kTodayRefused + c.steps + "    press ?Cancel\n" + kConfirmCancel,
            runtime::kInsertRecord);
   }
 }
@@ -454,24 +461,28 @@ TEST_P(OpeningInvoiceFormTest, TheRateSearchFollowsTheDateAndTheType) {
 TEST_P(OpeningInvoiceFormTest, TheTaxCalculationOpensOrClearsTheTaxInvoice) {
   if (!Ready()) return;
   const std::string fill = NewInvoice("SUP2", "1000");
-  Expect(fill + "    tab ?TaxTab\n    expect ?RPT:TaxCalc \"No-tax calculation\"\n"
-                "    expect ?RPT:TaxInvoiceNo disabled\n    expect ?RPT:Tax disabled\n"
-                "    set ?RPT:TaxCalc \"Exclude\"\n    expect ?RPT:TaxInvoiceNo enabled\n"
-                "    expect ?RPT:TaxInvoiceDate \"15-07-2026\"\n"
-                "    set ?RPT:TaxInvoiceNo \"010.000-26.1\"\n    set ?RPT:Tax \"110\"\n"
-                "    expect ?RPT:NetAmt \"1,110.00\"\n"
-                "    set ?RPT:TaxCalc \"No-tax calculation\"\n"
-                "    expect ?RPT:TaxInvoiceNo \"\"\n    expect ?RPT:TaxInvoiceNo disabled\n"
-                "    expect ?RPT:TaxInvoiceDate \"\"\n    expect ?RPT:Tax \"0.00\"\n"
-                "    expect ?RPT:Tax disabled\n    expect ?RPT:NetAmt \"1,000.00\"\n"
-                "    press ?OK\n",
+  Expect(fill +
+             "    tab ?TaxTab\n    expect ?RPT:TaxCalc \"No-tax calculation\"\n"
+             "    expect ?RPT:TaxInvoiceNo disabled\n    expect ?RPT:Tax disabled\n"
+             "    set ?RPT:TaxCalc \"Exclude\"\n    expect ?RPT:TaxInvoiceNo enabled\n"
+             "    expect ?RPT:TaxInvoiceDate \"15-07-2026\"\n"
+             "    set ?RPT:TaxInvoiceNo \"010.000-26.1\"\n    set ?RPT:Tax \"110\"\n"
+             "    expect ?RPT:NetAmt \"1,110.00\"\n"
+             "    set ?RPT:TaxCalc \"No-tax calculation\"\n"
+             "    expect ?RPT:TaxInvoiceNo \"\"\n    expect ?RPT:TaxInvoiceNo disabled\n"
+             "    expect ?RPT:TaxInvoiceDate \"\"\n    expect ?RPT:Tax \"0.00\"\n"
+             "    expect ?RPT:Tax disabled\n    expect ?RPT:NetAmt \"1,000.00\"\n"
+             "    press ?OK\n",
          runtime::kInsertRecord);
   EXPECT_EQ(Invoices("TaxCalc, TaxInvoiceNo, Tax, NetAmt"), "N||0|1000");
   Sql("delete from DBA.RPTransHdr where PeriodID = 7");
   Setting("AP_GetTaxDateFrInv", "0");
-  Expect(fill + "    tab ?TaxTab\n    set ?RPT:TaxCalc \"Include\"\n    expect ?RPT:TaxInvoiceDate \"\"\n"
-                "    press ?Cancel\n" + kConfirmCancel,
-         runtime::kInsertRecord);
+  Expect(
+      fill +
+          "    tab ?TaxTab\n    set ?RPT:TaxCalc \"Include\"\n    expect ?RPT:TaxInvoiceDate \"\"\n"
+          "    press ?Cancel\n" +
+          kConfirmCancel,
+      runtime::kInsertRecord);
 }
 
 // The number is drawn in the store's own unit: a number that cannot be drawn stores nothing
@@ -488,7 +499,8 @@ TEST_P(OpeningInvoiceFormTest, NoNumberOrARefusedStoreLeavesTheCounterAndStoresN
              "    set ?RPT:TrDate \"15-07-2026\"\n    set ?RPT:SuppID \"SUP2\"\n"
              "    set ?RPT:Taxable \"1000\"\n    press ?OK\n"
              "    message \"\" \"Period record:7 not found\"\n"
-             "    expect caption \"Record Will Be Added\"\n    press ?Cancel\n" + kConfirmCancel,
+             "    expect caption \"Record Will Be Added\"\n    press ?Cancel\n" +
+             kConfirmCancel,
          runtime::kInsertRecord);
   EXPECT_EQ(Rows("select NextNo from DBA.RPNumbering where TrType = 'OBI'"), "5");
   EXPECT_EQ(InvoiceCount(), "0");
@@ -497,8 +509,9 @@ TEST_P(OpeningInvoiceFormTest, NoNumberOrARefusedStoreLeavesTheCounterAndStoresN
   // The database refuses the numbered header (a rule of the engine's own, for the test).
   Sql("insert into DBA.PXPeriod (PeriodID, Description, StartDate, EndDate, Year, Month, "
       "BeginningPeriod) values (7, '2026-7', '2026-07-01', '2026-07-31', 2026, 7, 1)");
-  ASSERT_TRUE(db_->Execute("create trigger RefuseOpeningNumber before update on RPTransHdr "
-                           "when new.TrNo like 'OBI%' begin select raise(abort, 'refused'); end"));
+  ASSERT_TRUE(
+      db_->Execute("create trigger RefuseOpeningNumber before update on RPTransHdr "
+                   "when new.TrNo like 'OBI%' begin select raise(abort, 'refused'); end"));
   std::vector<std::string> failures =
       Play(NewInvoice("SUP2", "1000") + "    press ?OK\n", runtime::kInsertRecord);
   EXPECT_FALSE(failures.empty());  // the driver's refusal, in the engine's words
@@ -523,6 +536,38 @@ TEST_P(OpeningInvoiceFormTest, AnOKTheValidationStopsKeepsTheTicks) {
   EXPECT_EQ(Ticked(1), "1;0");
   EXPECT_EQ(SentStarting(kRebuild), "");
   EXPECT_EQ(Column("XRPeriodTax", 1), "0");
+}
+
+// The extra fields the company names: a field chosen from its master takes only a code the
+// master has and has not blocked, and shows its description; unnamed fields stay hidden.
+TEST_P(OpeningInvoiceFormTest, TheExtraFieldsTakeTheCodesOfTheirMasters) {
+  if (!Ready()) return;
+  Sql("insert into DBA.PXSetup (ID, Hdr1Name, lookup1) values (1, 'Project', 1)");
+  Sql("insert into DBA.PXHeader1 (ID, Description, Blocked) values ('P1', 'Warehouse', 0), "
+      "('P2', 'Closed project', 1)");
+  Stored(1, "OBI000700001");
+  Expect(
+      std::string(kChanged) +
+          "    tab ?ExtraTab\n    expect ?PXS:Hdr1Name visible\n    expect ?CallLookup:4 visible\n"
+          "    expect ?RPT:STRING2 hidden\n    expect ?RPT:NUMERIC1 hidden\n"
+          "    set ?RPT:STRING1 \"P2\"\n    expect ?RPT:STRING1 \"\"\n"
+          "    set ?RPT:STRING1 \"P1\"\n    expect ?PXH:Description \"Warehouse\"\n"
+          "    press ?OK\n",
+      runtime::kChangeRecord);
+  EXPECT_EQ(Column("STRING1", 1), "P1");
+}
+
+// Without the Schedule right the Payment Schedule button is hidden, and without TaxCalc the
+// tax calculation cannot be chosen.
+TEST_P(OpeningInvoiceFormTest, TheRightsHideTheScheduleAndLockTheTaxCalculation) {
+  if (!Ready()) return;
+  Stored(1, "OBI000700001");
+  ActAs("PAT", 1);
+  Grant("fAPPurchase", "PAT", 1);
+  Expect(std::string(kChanged) +
+             "    expect ?PaymentSchedule hidden\n    tab ?TaxTab\n"
+             "    expect ?RPT:TaxCalc disabled\n    press ?Cancel\n",
+         runtime::kChangeRecord);
 }
 
 TORVA_FOR_EACH_ENGINE(OpeningInvoiceFormTest);

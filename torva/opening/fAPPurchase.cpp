@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/access/WindowRights.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/core/Date.h"
 #include "platform/core/Picture.h"
@@ -24,7 +25,6 @@
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/SqlFailure.h"
 #include "platform/quarn/SqlPassThrough.h"
-#include "platform/access/WindowRights.h"
 #include "platform/quarn/WorkUnit.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/PX.h"
@@ -75,22 +75,24 @@ constexpr std::array<ExtraField, 4> kExtraFields{{{"?RPT:STRING1", "?CallLookup:
 const FormProfile kProfile{
     .procedure = "fAPPurchase",
     .resource = "torva$torva036",
-    .rights = {.key = "fAPPurchase",
-               .rights = {{kSchedule, "Schedule", {"?PaymentSchedule"},
-                           accesslib::RightEffect::Hidden},
-                          {kExtraField1, "ExtraField1", {"?GroupExtra1"}},
-                          {kExtraField1 + 1, "ExtraField2", {"?GroupExtra2"}},
-                          {kExtraField1 + 2, "ExtraField3", {"?GroupExtra3"}},
-                          {kExtraField1 + 3, "ExtraField4", {"?GroupExtra4"}},
-                          {kExtraField1 + 4, "ExtraField5", {"?GroupExtra5"}},
-                          {kTaxCalc, "TaxCalc", {"?GroupTaxCalc"}},
-                          {kExtraField6, "ExtraField6", {"?GroupExtra6"},
-                           accesslib::RightEffect::Hidden}}},
+    .rights =
+        {.key = "fAPPurchase",
+         .rights =
+             {{kSchedule, "Schedule", {"?PaymentSchedule"}, accesslib::RightEffect::Hidden},
+              {kExtraField1, "ExtraField1", {"?GroupExtra1"}},
+              {kExtraField1 + 1, "ExtraField2", {"?GroupExtra2"}},
+              {kExtraField1 + 2, "ExtraField3", {"?GroupExtra3"}},
+              {kExtraField1 + 3, "ExtraField4", {"?GroupExtra4"}},
+              {kExtraField1 + 4, "ExtraField5", {"?GroupExtra5"}},
+              {kTaxCalc, "TaxCalc", {"?GroupTaxCalc"}},
+              {kExtraField6, "ExtraField6", {"?GroupExtra6"}, accesslib::RightEffect::Hidden}}},
     .table = "RPTRANSHDR",
-    .files = {"RPTRTYPE", "RPTRTYPEUSERS", "PXENTITY", "PXCURRENCY", "PXPERIOD", "PXXRPERIOD",
-              "PXXRATE", "APSUPPLIER", "PXTOPID", "PXSETUP", "PXHEADER1", "PXHEADER2",
-              "PXHEADER3", "PXHEADER4", "RPPMTSCH", "RPPMTALLOCATION", "CATRHDR",
-              "RPTRANSHDR2", "RPTRHDRAPPROVAL", "PXAPPROVALSETDTL", "PXAPPROVALSET"},
+    .files = {"RPTRTYPE",     "RPTRTYPEUSERS", "PXENTITY",        "PXCURRENCY",
+              "PXPERIOD",     "PXXRPERIOD",    "PXXRATE",         "APSUPPLIER",
+              "PXTOPID",      "PXSETUP",       "PXHEADER1",       "PXHEADER2",
+              "PXHEADER3",    "PXHEADER4",     "RPPMTSCH",        "RPPMTALLOCATION",
+              "CATRHDR",      "RPTRANSHDR2",   "RPTRHDRAPPROVAL", "PXAPPROVALSETDTL",
+              "PXAPPROVALSET"},
     .firstField = "?RPT:TrDate",
     .lookups = {&SELECTXPERIOD_AP, &SELECTSUPPLIER_AP, &SELECTXPERIOD_AP, &TPXHEADER1P,
                 &TPXHEADER2P, &TPXHEADER3P, &TPXHEADER4P},
@@ -113,26 +115,26 @@ const FormProfile kProfile{
                       .keyField = "APS4:SuppID",
                       .key = "APS4:KEY1"}},
     .details = {OpeningApprovalList()},
-    .dropLists =
-        {LoginTypeDropList("?TrTypeStr",
-                           "RPT1:TransCode=1 and RPU:LoginID = Glo:CurrentLogin and "
-                           "RPT1:System_=0 and RPT1:SiteID=Glo:CurrentSiteID and "
-                           "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
-                           "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
-                           {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
-                           TypeShown::Description),
-         CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
-         {.control = "?TOPStr",
-          .file = "PXTOPID",
-          .sortKey = "PXTP:KEY1",
-          .fields = {"PXTP:Description"},
-          .updates = {{"PXTP:Description", "TOPStr"}, {"PXTP:TOP_ID", "RPT:TOP_ID"}}},
-         {.control = "?RPT:EntityID",
-          .file = "PXENTITY",
-          .sortKey = "PXE:KEY1",
-          .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
-          .fields = {"PXE:EntityID"},
-          .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
+    .dropLists = {LoginTypeDropList(
+                      "?TrTypeStr",
+                      "RPT1:TransCode=1 and RPU:LoginID = Glo:CurrentLogin and "
+                      "RPT1:System_=0 and RPT1:SiteID=Glo:CurrentSiteID and "
+                      "((RPT1:EntityID>=Glo:Entity1 and RPT1:EntityID<=Glo:Entity2) or "
+                      "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
+                      {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
+                      TypeShown::Description),
+                  CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
+                  {.control = "?TOPStr",
+                   .file = "PXTOPID",
+                   .sortKey = "PXTP:KEY1",
+                   .fields = {"PXTP:Description"},
+                   .updates = {{"PXTP:Description", "TOPStr"}, {"PXTP:TOP_ID", "RPT:TOP_ID"}}},
+                  {.control = "?RPT:EntityID",
+                   .file = "PXENTITY",
+                   .sortKey = "PXE:KEY1",
+                   .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
+                   .fields = {"PXE:EntityID"},
+                   .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
     .confirmCancel = true,
 };
 
@@ -141,31 +143,78 @@ constexpr const char* kTaxInvoiceFields[] = {"?RPT:TaxInvoiceNo", "?RPT:TaxInvoi
                                              "?RPT:DEDUCTIONSLIPDATE"};
 
 // What an approved or void invoice locks when the form opens.
-constexpr const char* kLockedAtOpening[] = {
-    "?RPT:TrDate",          "?RPT:SuppID",         "?CallLookup",        "?RPT:TOP_days",
-    "?RPT:TaxCalc",         "?RPT:TrManualRef",    "?RPT:TrManualRef2",  "?TOPStr",
-    "?RPT:XRPeriod",        "?CallLookup:2",       "?RPT:TaxInvoiceNo",  "?RPT:TaxInvoiceDate",
-    "?RPT:TaxSubmitDate",   "?RPT:TAXDEDUCTIONSLIP", "?RPT:DEDUCTIONSLIPDATE",
-    "?RPT:CurrencyID",      "?RPT:Note",           "?RPT:Taxable",       "?PaymentSchedule",
-    "?RPT:STRING1",         "?RPT:STRING2",        "?RPT:STRING3",       "?RPT:STRING4",
-    "?RPT:NUMERIC1",        "?RPT:Date1",          "?CallLookup:4",      "?CallLookup:5",
-    "?CallLookup:6",        "?CallLookup:7"};
+constexpr const char* kLockedAtOpening[] = {"?RPT:TrDate",
+                                            "?RPT:SuppID",
+                                            "?CallLookup",
+                                            "?RPT:TOP_days",
+                                            "?RPT:TaxCalc",
+                                            "?RPT:TrManualRef",
+                                            "?RPT:TrManualRef2",
+                                            "?TOPStr",
+                                            "?RPT:XRPeriod",
+                                            "?CallLookup:2",
+                                            "?RPT:TaxInvoiceNo",
+                                            "?RPT:TaxInvoiceDate",
+                                            "?RPT:TaxSubmitDate",
+                                            "?RPT:TAXDEDUCTIONSLIP",
+                                            "?RPT:DEDUCTIONSLIPDATE",
+                                            "?RPT:CurrencyID",
+                                            "?RPT:Note",
+                                            "?RPT:Taxable",
+                                            "?PaymentSchedule",
+                                            "?RPT:STRING1",
+                                            "?RPT:STRING2",
+                                            "?RPT:STRING3",
+                                            "?RPT:STRING4",
+                                            "?RPT:NUMERIC1",
+                                            "?RPT:Date1",
+                                            "?CallLookup:4",
+                                            "?CallLookup:5",
+                                            "?CallLookup:6",
+                                            "?CallLookup:7"};
 
 // What the Approval tab locks once the invoice is approved, what it opens again after an
 // unapproval, and the amounts that then stay computed.
-constexpr const char* kLockedWhenApproved[] = {
-    "?RPT:TrDate",         "?TrTypeStr",          "?RPT:TrNo",           "?RPT:XRPeriod",
-    "?CallLookup:2",       "?RPT:TrManualRef",    "?RPT:TrManualRef2",   "?RPT:SuppID",
-    "?CallLookup",         "?RPT:CurrencyID",     "?TOPStr",             "?RPT:TOP_days",
-    "?RPT:Taxable",        "?RPT:Tax",            "?RPT:NetAmt",         "?RPT:TaxInvoiceNo",
-    "?RPT:TaxInvoiceDate", "?RPT:TaxSubmitDate",  "?RPT:TAXDEDUCTIONSLIP",
-    "?RPT:DEDUCTIONSLIPDATE", "?RPT:Added_by",    "?RPT:Changed_by",     "?RPT:Note"};
-constexpr const char* kReopened[] = {
-    "?RPT:TrDate",         "?RPT:TrManualRef",   "?RPT:TrManualRef2",     "?RPT:SuppID",
-    "?CallLookup",         "?RPT:CurrencyID",    "?TOPStr",               "?RPT:TOP_days",
-    "?RPT:Taxable",        "?RPT:TaxInvoiceNo",  "?RPT:TaxInvoiceDate",   "?RPT:TaxSubmitDate",
-    "?RPT:TAXDEDUCTIONSLIP", "?RPT:DEDUCTIONSLIPDATE", "?RPT:Added_by",   "?RPT:Changed_by",
-    "?RPT:Note"};
+constexpr const char* kLockedWhenApproved[] = {"?RPT:TrDate",
+                                               "?TrTypeStr",
+                                               "?RPT:TrNo",
+                                               "?RPT:XRPeriod",
+                                               "?CallLookup:2",
+                                               "?RPT:TrManualRef",
+                                               "?RPT:TrManualRef2",
+                                               "?RPT:SuppID",
+                                               "?CallLookup",
+                                               "?RPT:CurrencyID",
+                                               "?TOPStr",
+                                               "?RPT:TOP_days",
+                                               "?RPT:Taxable",
+                                               "?RPT:Tax",
+                                               "?RPT:NetAmt",
+                                               "?RPT:TaxInvoiceNo",
+                                               "?RPT:TaxInvoiceDate",
+                                               "?RPT:TaxSubmitDate",
+                                               "?RPT:TAXDEDUCTIONSLIP",
+                                               "?RPT:DEDUCTIONSLIPDATE",
+                                               "?RPT:Added_by",
+                                               "?RPT:Changed_by",
+                                               "?RPT:Note"};
+constexpr const char* kReopened[] = {"?RPT:TrDate",
+                                     "?RPT:TrManualRef",
+                                     "?RPT:TrManualRef2",
+                                     "?RPT:SuppID",
+                                     "?CallLookup",
+                                     "?RPT:CurrencyID",
+                                     "?TOPStr",
+                                     "?RPT:TOP_days",
+                                     "?RPT:Taxable",
+                                     "?RPT:TaxInvoiceNo",
+                                     "?RPT:TaxInvoiceDate",
+                                     "?RPT:TaxSubmitDate",
+                                     "?RPT:TAXDEDUCTIONSLIP",
+                                     "?RPT:DEDUCTIONSLIPDATE",
+                                     "?RPT:Added_by",
+                                     "?RPT:Changed_by",
+                                     "?RPT:Note"};
 constexpr const char* kShutWhileOpen[] = {"?RPT:Tax", "?RPT:NetAmt"};
 
 bool InvoicePaid() {
@@ -318,7 +367,8 @@ class OpeningInvoiceForm : public FormWindow {
     if (field == Control("?RPT:TrDate")) return DateAccepted();
     if (field == Control("?TrTypeStr")) TypeAccepted();
     if (field == Control("?RPT:XRPeriod")) return RatePeriodAccepted();
-    if (field == Control("?CallLookup:2")) w.Post(runtime::event::kAccepted, Control("?RPT:XRPeriod"));
+    if (field == Control("?CallLookup:2"))
+      w.Post(runtime::event::kAccepted, Control("?RPT:XRPeriod"));
     if (field == Control("?RPT:SuppID")) SupplierAccepted();
     if (field == Control("?CallLookup") && !RPT().SuppID.IsBlank())
       w.Post(runtime::event::kAccepted, Control("?RPT:SuppID"));
@@ -383,9 +433,9 @@ class OpeningInvoiceForm : public FormWindow {
  protected:
   int PrimeUpdate() override {
     if (request == runtime::kDeleteRecord) {
-      const char* refusal = ScheduleAllocated()       ? "Cannot delete Schedule record"
-                            : RPT().Approved == 1     ? "Cannot delete Approved record"
-                                                      : nullptr;
+      const char* refusal = ScheduleAllocated()   ? "Cannot delete Schedule record"
+                            : RPT().Approved == 1 ? "Cannot delete Approved record"
+                                                  : nullptr;
       if (refusal != nullptr) {
         runtime::Message(refusal, "Warning", runtime::icon::kHand);
         response = runtime::kRequestCancelled;
@@ -467,7 +517,6 @@ class OpeningInvoiceForm : public FormWindow {
       w[control].SetDisabled(true);
   }
 
-
   void ShowEntity() {
     quarn::PXEntity& entity = quarn::PXE();
     records::ClearRecord(entity);
@@ -489,7 +538,6 @@ class OpeningInvoiceForm : public FormWindow {
     if (ReadByKey(FileManager::ForFile("APSUPPLIER"), "APS4:KEY1") != classlib::kNoError)
       records::ClearRecord(supplier);
   }
-
 
   void ShowExtraFields() {
     runtime::Window& w = Window();
@@ -598,8 +646,7 @@ class OpeningInvoiceForm : public FormWindow {
     w["?RPT:Taxable"].SetDisabled(false);
     ReadHeaderRatePeriod();
     const quarn::PXXRPeriod& shown = quarn::PXX3();
-    if (!trTypeStr_.IsBlank() && (date < shown.Date1 || date > shown.Date2))
-      SearchRatePeriod(true);
+    if (!trTypeStr_.IsBlank() && (date < shown.Date1 || date > shown.Date2)) SearchRatePeriod(true);
     w.Display();
     return kBenign;
   }
@@ -626,8 +673,8 @@ class OpeningInvoiceForm : public FormWindow {
     w["?RPT:XRPeriod"].SetDisabled(false);
     w["?CallLookup:2"].SetDisabled(false);
     if (!ReadHeaderType()) records::ClearRecord(quarn::RPT1());
-    core::LONG found = RatePeriodCovering(RPT().TrDate, quarn::RPT1().XRType.View(),
-                                          lastFoundPeriod_);
+    core::LONG found =
+        RatePeriodCovering(RPT().TrDate, quarn::RPT1().XRType.View(), lastFoundPeriod_);
     const char* stop = afterDate ? "." : "";
     if (found == 0) {
       RPT().XRPeriod = 0;
@@ -790,8 +837,8 @@ class OpeningInvoiceForm : public FormWindow {
     return quarn::QueryCount(
                "Select 1 Where Exists (Select * From DBA.RPPmtSch s, DBA.RPPmtAllocation a "
                "Where s.SiteID=" +
-               core::SqlString(Trimmed(RPT().SiteID.View())) + " And s.Sys=" +
-               std::to_string(RPT().Sys) +
+               core::SqlString(Trimmed(RPT().SiteID.View())) +
+               " And s.Sys=" + std::to_string(RPT().Sys) +
                " And a.SchSiteID=s.SiteID And a.SchSys=s.Sys And a.SchNo_=s.No_)") == 1;
   }
 
