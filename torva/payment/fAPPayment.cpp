@@ -108,12 +108,7 @@ const FormProfile kProfile{
                            "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
                            {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
                            TypeShown::Description),
-         {.control = "?RPT:EntityID",
-          .file = "PXENTITY",
-          .sortKey = "PXE:KEY1",
-          .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
-          .fields = {"PXE:EntityID"},
-          .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
+         LoginEntityDropList()},
 };
 
 // The controls an approved or void payment locks.
