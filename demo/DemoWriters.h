@@ -117,6 +117,11 @@ server::Status WriteCreditNotes();
 server::Status WritePurchaseReturns();
 // The opening invoices and payments of the opening-balance period, approved, some posted.
 server::Status WriteOpeningDocuments();
+// The approval set of the opening invoices entered after them: the administrator approves.
+server::Status WriteOpeningApproval();
+// An approval set in which the login approves every amount, given to the type.
+server::Status WriteSingleApproverSet(std::string_view setID, std::string_view description,
+                                      std::string_view login, const std::string& type);
 // The stored document posted into the AP posting batch by the administrator; `what`
 // names its kind in the failure ("credit adjustment").
 server::Status PostDocument(const quarn::RPTransHdr& document, std::string_view what);

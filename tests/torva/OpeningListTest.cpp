@@ -1,8 +1,7 @@
 // The opening invoice and payment lists played through the scripted driver on each
 // engine over small ledger books with the clerk in the opening-balance period: the rows
-// of each kind, the invoice form not yet available and a stand-in for the delete log, the
-// payment entered, approved and posted through its form,
-// period rule outside the opening period, Approve with the instalments check (a table),
+// of each kind, the opening invoice form opened for an insert and for a delete with its
+// log, the payment entered, approved and posted through its form, the period rule outside the opening period, Approve with the instalments check (a table),
 // Post and Unpost of line-less documents with and without journals with their refusals,
 // Void, and Print and Reprint with the print switch, the form set and the user.
 
@@ -25,16 +24,6 @@ namespace {
 
 using testsupport::Quoted;
 using torvatest::D;
-
-// The opening invoice form as far as the delete log needs it: a delete that goes through.
-void DeletingForm() {
-  if (runtime::GlobalRequest() == runtime::kDeleteRecord &&
-      classlib::FileManager::ForFile("RPTRANSHDR").Delete() == classlib::kNoError) {
-    runtime::GlobalResponse() = runtime::kRequestCompleted;
-    return;
-  }
-  runtime::GlobalResponse() = runtime::kRequestCancelled;
-}
 
 class OpeningListTest : public torvatest::DocumentListTest {
  protected:
@@ -92,7 +81,7 @@ class OpeningPaymentListTest : public OpeningListTest {
   OpeningPaymentListTest() : OpeningListTest("Outstanding AP Payment", &torva::TAPPAYMENT2, 12) {}
 };
 
-TEST_P(OpeningInvoiceListTest, ListsTheInvoicesOfTheCurrentPeriodAndTheFormIsNotAvailableYet) {
+TEST_P(OpeningInvoiceListTest, ListsTheInvoicesOfTheCurrentPeriodAndInsertOpensTheForm) {
   if (!Ready()) return;
   Opening(1, "OB-1");
   Add({.sys = 2,
@@ -112,8 +101,13 @@ TEST_P(OpeningInvoiceListTest, ListsTheInvoicesOfTheCurrentPeriodAndTheFormIsNot
       "    expect ?APPROVE enabled\n    expect ?CHANGETRNO enabled\n"
       "    expect ?PRINT enabled\n    expect ?REPRINT disabled\n"
       "    press ?INSERT\n"
-      "    message \"Information\" \"This window is not available yet: FAPPURCHASE\"\n"
-      "    expect ?LIST rows 2\n    close\n");
+      "  window \"Record Will Be Added\"\n"
+      "    message \"Warning\" \"Transaction Date must be between 01-01-2026 and 31-01-2026 for "
+      "this period.\"\n"
+      "    press ?CANCEL\n"
+      "    message \"Confirm Cancel\" \"Are you sure you want to cancel? The changes you made will "
+      "be lost.\" -> Yes\n" +
+      window_ + "    expect ?LIST rows 2\n    close\n");
   // Outside the opening-balance period nothing is entered, changed or deleted here.
   quarn::GLO_CurrentPeriod() = 2;
   Expect(
@@ -345,11 +339,12 @@ TEST_P(OpeningPaymentListTest, VoidAsksAndMarksThePayment) {
 
 TEST_P(OpeningInvoiceListTest, ADeleteThroughTheFormIsLogged) {
   if (!Ready()) return;
-  const torva::InternalRegistration standIn("FAPPURCHASE", "()",
-                                            &torva::ExportedWindow<&DeletingForm>);
   Opening(1, "OB-1");
   Opening(2, "OB-2");
-  Expect("    choose ?LIST \"OB-2\"\n    press ?DELETE\n    expect ?LIST rows 1\n    close\n");
+  Expect(
+      "    choose ?LIST \"OB-2\"\n    press ?DELETE\n"
+      "    message \"Confirm Delete\" \"Are you sure you want to delete this record?\" -> Yes\n"
+      "    expect ?LIST rows 1\n    close\n");
   EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where Sys = 2"), "0");
   EXPECT_TRUE(Sent("NoResultCall \"DBA\".PX_EditDeleteLog('RP',1,'PI   ','OB-2','CLERK')"));
 }

@@ -15,12 +15,7 @@ FormProfile AdjustmentFormProfile(const AdjustmentKind& kind) {
       CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
       LoginTypeDropList("?TrTypeStr", {}, {{"RPU:TrType", "RPT:TrType"}}, TypeShown::Description),
       LoginTypeDropList("?TrTypeStr2", {}, {{"RPU:TrType", "RPT:TrType"}}, TypeShown::Description),
-      {.control = "?RPT:EntityID",
-       .file = "PXENTITY",
-       .sortKey = "PXE:KEY1",
-       .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
-       .fields = {"PXE:EntityID"},
-       .updates = {{"PXE:EntityID", "RPT:EntityID"}}}};
+      LoginEntityDropList()};
   if (kind.coupleRequest) {
     // The couple's credit adjustment types: numbered by their counter, of the login at
     // the current site, no system type, of the login's entities.

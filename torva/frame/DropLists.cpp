@@ -24,4 +24,13 @@ DropListProfile CurrencyDropList(std::string_view control, std::string_view targ
           .updates = {{"PXC:CurrencyID", target}}};
 }
 
+DropListProfile LoginEntityDropList() {
+  return {.control = "?RPT:EntityID",
+          .file = "PXENTITY",
+          .sortKey = "PXE:KEY1",
+          .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
+          .fields = {"PXE:EntityID"},
+          .updates = {{"PXE:EntityID", "RPT:EntityID"}}};
+}
+
 }  // namespace torva

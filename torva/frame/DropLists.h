@@ -24,4 +24,8 @@ DropListProfile LoginTypeDropList(
 // Every currency in code order, the chosen code written to `target`.
 DropListProfile CurrencyDropList(std::string_view control, std::string_view target);
 
+// The entities of the login's range in code order, the chosen code written to the header's
+// RPT:EntityID.
+DropListProfile LoginEntityDropList();
+
 }  // namespace torva

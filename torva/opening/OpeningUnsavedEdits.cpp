@@ -12,8 +12,8 @@ bool RefusedForUnsavedEdits(const quarn::RPTransHdr& screen) {
   records::ClearRecord(stored);
   stored.SiteID = screen.SiteID.View();
   stored.Sys = screen.Sys;
-  bool found = ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR2"), "RPT5:PK") ==
-               classlib::kNoError;
+  bool found =
+      ReadByKey(classlib::FileManager::ForFile("RPTRANSHDR2"), "RPT5:PK") == classlib::kNoError;
   quarn::RPTransHdr edited = screen;
   edited.Changed_by = stored.Changed_by.View();
   edited.Approved = stored.Approved;

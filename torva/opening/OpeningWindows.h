@@ -12,6 +12,9 @@ void TAPPURCHASE();
 // the login's context.
 void TAPPAYMENT2();
 
+// The update form of an opening invoice, for the request in GlobalRequest.
+void FAPPURCHASE();
+
 // The update form of one opening payment, opened by its list with the request in
 // GlobalRequest; the outcome in GlobalResponse.
 void FAPPAYMENT2();

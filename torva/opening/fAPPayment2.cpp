@@ -36,6 +36,7 @@
 #include "torva/opening/OpeningSupplier.h"
 #include "torva/opening/OpeningWindows.h"
 #include "torva/payment/PaymentForm.h"
+#include "torva/purchase/HeaderTypeRules.h"
 #include "torva/supplier/SupplierWindows.h"
 
 namespace torva {
@@ -161,7 +162,7 @@ class OpeningPaymentForm : public PaymentForm {
     quarn::WorkUnit unit;
     std::string typed(core::Clip(RPT().TrNo.View()));
     std::string number = typed;
-    if (ReadType() && quarn::RPT1().Numbering != "1") {
+    if (ReadHeaderType() && quarn::RPT1().Numbering != "1") {
       number = RPTRTYPEGETNEWTRNO(RPT().TrType.View(), quarn::GLO_CurrentPeriod());
       if (core::Trim(number).empty()) {
         Window().Select(Control("?RPT:TrDate"));
@@ -250,10 +251,10 @@ class OpeningPaymentForm : public PaymentForm {
       return kNotify;
     }
     w["?RPT:Taxable"].SetDisabled(false);
-    ShowRatePeriod();
+    ReadHeaderRatePeriod();
     const quarn::PXXRPeriod& shown = quarn::PXX3();
     bool outside = RPT().TrDate < shown.Date1 || RPT().TrDate > shown.Date2;
-    if (!trTypeStr_.IsBlank() && outside && ReadType()) SearchRatePeriod(false);
+    if (!trTypeStr_.IsBlank() && outside && ReadHeaderType()) SearchRatePeriod(false);
     w.Display();
     return kBenign;
   }

@@ -31,6 +31,7 @@
 #include "torva/frame/ReadByKey.h"
 #include "torva/payment/PaymentApproval.h"
 #include "torva/posting/ApprovalChain.h"
+#include "torva/purchase/HeaderTypeRules.h"
 #include "torva/purchase/RatePeriods.h"
 
 namespace torva {
@@ -77,12 +78,7 @@ std::vector<DropListProfile> PaymentDropLists() {
                             "(Loc:ClearEntity=1 and RPT1:EntityID=''))",
                             {{"RPT1:Description", "TrTypeStr"}, {"RPU:TrType", "RPT:TrType"}},
                             TypeShown::Description),
-          {.control = "?RPT:EntityID",
-           .file = "PXENTITY",
-           .sortKey = "PXE:KEY1",
-           .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
-           .fields = {"PXE:EntityID"},
-           .updates = {{"PXE:EntityID", "RPT:EntityID"}}}};
+          LoginEntityDropList()};
 }
 
 PaymentForm::PaymentForm(const FormProfile& profile, runtime::Window& window, core::SHORT readOnly)
@@ -103,7 +99,7 @@ int PaymentForm::TakeEvent() {
     quarn::GLO_TransCode() = 12;
     quarn::GLO_RPTRType() = quarn::GLO_APDefaultJournalType();
   }
-  ShowRatePeriod();
+  ReadHeaderRatePeriod();
   int result = FormWindow::TakeEvent();
   if (!w.IsOpen() || response == runtime::kRequestCompleted) return result;
   if (w.Field() == Control(Profile().details.front().list)) FollowApprovalRow();
@@ -163,7 +159,7 @@ int PaymentForm::TakeCompleted() {
   int result = FormWindow::TakeCompleted();
   if (response != runtime::kRequestCompleted || request != runtime::kInsertRecord) return result;
   // A type that numbers by itself gives the stored payment its number now.
-  if (ReadType() && quarn::RPT1().Numbering != "1") {
+  if (ReadHeaderType() && quarn::RPT1().Numbering != "1") {
     std::string number = RPTRTYPEGETNEWTRNO(RPT().TrType.View(), quarn::GLO_CurrentPeriod());
     RPT().TrNo.AssignCut(number);
     StoreHeader();
@@ -230,7 +226,7 @@ int PaymentForm::OpenedForm() {
     prevTrDate_ = RPT().TrDate;
     if (Allocates())
       ApplyAllocationLocks(AllocatedSum(Trimmed(RPT().TrNo.View())) > core::Decimal());
-    if (ReadType()) trTypeStr_ = quarn::RPT1().Description.View();
+    if (ReadHeaderType()) trTypeStr_ = quarn::RPT1().Description.View();
   }
   if (readOnly_) w["?OK"].SetDisabled(true);
   OpenApprovalTab();
@@ -246,11 +242,8 @@ void PaymentForm::OpenApprovalTab() {
 
 void PaymentForm::PrimeInsert() {
   runtime::Window& w = Window();
-  if (ReadType() && quarn::RPT1().TransCode == 12 && TypeGranted()) {
+  if (TakeDefaultType(12, clearEntity_ == 1, w["?RPT:TrNo"]))
     trTypeStr_ = quarn::RPT1().Description.View();
-    TakeTypeEntity();
-    SetNumberField();
-  }
   origXRPeriod_ = RPT().XRPeriod;
   RPT().TrNo = "";
   for (const char* control : {"?RPT:Taxable", "?OK"}) w[control].SetDisabled(true);
@@ -263,39 +256,6 @@ void PaymentForm::PrimeInsert() {
 bool PaymentForm::DateCheckedAtOnce() {
   return !Rights().Holds(kNoDateCheck) &&
          quarn::GETCONFIG("AP_ENFORCE_SERVER_DATE", "G", "G", "0") == "0";
-}
-
-bool PaymentForm::TypeGranted() {
-  quarn::RPTrTypeUsers& user = quarn::RPU();
-  records::ClearRecord(user);
-  user.TrType = quarn::RPT1().TrType;
-  user.LoginID.AssignCut(core::Clip(quarn::GLO_CurrentLogin().View()));
-  return ReadByKey(classlib::FileManager::ForFile("RPTRTYPEUSERS"), "RPU:PK") == classlib::kNoError;
-}
-
-bool PaymentForm::ReadType() {
-  quarn::RPTRType& type = quarn::RPT1();
-  records::ClearRecord(type);
-  type.TrType = RPT().TrType;
-  return ReadByKey(classlib::FileManager::ForFile("RPTRTYPE"), "RPT1:PK") == classlib::kNoError;
-}
-
-void PaymentForm::TakeTypeEntity() {
-  if (clearEntity_ == 1) {
-    RPT().EntityID = quarn::GLO_CurrentEntityID();
-  } else {
-    RPT().EntityID = quarn::RPT1().EntityID;
-    if (RPT().EntityID.IsBlank()) RPT().EntityID = quarn::GLO_CurrentEntityID();
-  }
-}
-
-// A type that numbers by itself leaves the number field to the numbering.
-void PaymentForm::SetNumberField() {
-  runtime::Control& number = Window()["?RPT:TrNo"];
-  bool manual = quarn::RPT1().Numbering == "1";
-  number.SetReadOnly(!manual);
-  number.SetSkip(!manual);
-  number.SetRequired(manual);
 }
 
 void PaymentForm::ReadEntity() {
@@ -313,14 +273,6 @@ bool PaymentForm::ReadRate(std::string_view currency) {
   rate.Ccy1 = quarn::GLO_CCY1();
   rate.Ccy2.AssignCut(currency);
   return ReadByKey(classlib::FileManager::ForFile("PXXRATE"), "PXX4:KEY1") == classlib::kNoError;
-}
-
-// The dates and rate type beside "Rate ID" are always those of the current period.
-void PaymentForm::ShowRatePeriod() {
-  quarn::PXXRPeriod& period = quarn::PXX3();
-  records::ClearRecord(period);
-  period.XRPeriod = RPT().XRPeriod;
-  ReadByKey(classlib::FileManager::ForFile("PXXRPERIOD"), "PXX3:KEY1");
 }
 
 // The currency drop shows the cleared currency as no entry.
@@ -353,7 +305,7 @@ int PaymentForm::DateAccepted() {
     return kNotify;
   }
   if (!DateInCurrentPeriod("")) return kNotify;
-  if (!trTypeStr_.IsBlank() && ReadType()) SearchRatePeriod(false);
+  if (!trTypeStr_.IsBlank() && ReadHeaderType()) SearchRatePeriod(false);
   w.Display();
   return kBenign;
 }
@@ -409,8 +361,8 @@ void PaymentForm::SearchRatePeriod(bool fromType) {
 }
 
 void PaymentForm::TypeAccepted() {
-  if (!ReadType()) return;
-  if (request == runtime::kInsertRecord) SetNumberField();
+  if (!ReadHeaderType()) return;
+  if (request == runtime::kInsertRecord) FollowTypeNumbering(Window()["?RPT:TrNo"]);
   if (clearEntity_ != 1) {
     RPT().EntityID = quarn::RPT1().EntityID;
     if (RPT().EntityID.IsBlank()) RPT().EntityID = quarn::GLO_CurrentEntityID();
@@ -436,7 +388,7 @@ void PaymentForm::LookupRate() {
 void PaymentForm::RateChecks() {
   runtime::Window& w = Window();
   if (RPT().XRPeriod != 0) {
-    ShowRatePeriod();
+    ReadHeaderRatePeriod();
     const quarn::PXXRPeriod& period = quarn::PXX3();
     if (RPT().TrDate < period.Date1 || RPT().TrDate > period.Date2) {
       w["?RPT:Taxable"].SetDisabled(true);
@@ -540,7 +492,7 @@ bool PaymentForm::EntityMayChange() {
 
 void PaymentForm::CheckManualNumber() {
   Update();
-  if (!ReadType() || quarn::RPT1().Numbering != "1" || RPT().TrNo.IsBlank()) return;
+  if (!ReadHeaderType() || quarn::RPT1().Numbering != "1" || RPT().TrNo.IsBlank()) return;
   if (!NumberTaken()) return;
   RPT().TrNo = "";
   Window().Display();
@@ -640,7 +592,7 @@ bool PaymentForm::InsertIncomplete() {
   };
   if (RPT().TrDate.IsEmpty()) return refuse("?RPT:TrDate");
   if (trTypeStr_.IsBlank()) return refuse("?TrTypeStr");
-  if (ReadType() && quarn::RPT1().Numbering == "1") {
+  if (ReadHeaderType() && quarn::RPT1().Numbering == "1") {
     if (RPT().TrNo.IsBlank()) return refuse("?RPT:TrNo");
     if (RPT().TrNo.View().starts_with(':')) {
       RPT().TrNo = "";
@@ -693,7 +645,7 @@ void PaymentForm::ShowApprovalCharacteristics() {
   if (governing.key == 0) return;
   w["?ApprovalSequential"].SetText(governing.SequenceLabel());
   w["?ApprovalPartial"].SetText(governing.PartialLabel());
-  ReadType();
+  ReadHeaderType();
   quarn::PXApprovalSet& set = quarn::PXA();
   records::ClearRecord(set);
   set.AppSetID = quarn::RPT1().AppSetID;

@@ -71,15 +71,8 @@ class PaymentForm : public FormWindow {
 
   bool ReadOnly() const { return readOnly_; }
   void PrimeInsert();
-  static bool TypeGranted();
-  static bool ReadType();
-  void TakeTypeEntity();
-  // A type that numbers by itself leaves the number field to the numbering.
-  void SetNumberField();
   void ReadEntity();
   static bool ReadRate(std::string_view currency);
-  // The dates and rate type beside "Rate ID" are always those of the current period.
-  static void ShowRatePeriod();
   // The currency drop shows the cleared currency as no entry.
   void ClearCurrency();
   // The currency's rate in the payment's rate period; a missing one is told (its text

@@ -120,12 +120,7 @@ const FormProfile kProfile{
                    .sortKey = "PXTP:KEY1",
                    .fields = {"PXTP:TOP_ID"},
                    .updates = {{"PXTP:TOP_ID", "RPT:TOP_ID"}}},
-                  {.control = "?RPT:EntityID",
-                   .file = "PXENTITY",
-                   .sortKey = "PXE:KEY1",
-                   .filter = "PXE:EntityID >= Glo:Entity1 and  PXE:EntityID <= Glo:Entity2",
-                   .fields = {"PXE:EntityID"},
-                   .updates = {{"PXE:EntityID", "RPT:EntityID"}}}},
+                  LoginEntityDropList()},
 };
 
 const ExportRegistration kExport("FAPPURCHASEINVOICE", "(SHORT)",
