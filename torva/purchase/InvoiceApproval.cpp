@@ -117,10 +117,10 @@ bool TaxInvoiceDated(const InvoiceApprovalHooks& hooks) {
   return false;
 }
 
-// The allocations of the document by its number: with GLO:APMustAllocateAdj 1 always,
-// with 0 once any stands, they must add up to the net amount to the cent.
-bool FullyAllocated() {
-  core::SHORT must = quarn::GLO_APMustAllocateAdj();
+// The allocations of the document by its number: with the kind's must-allocate setting
+// (GLO:APMustAllocateAdj, GLO:APMustAllocateRet) 1 always, with 0 once any stands, they
+// must add up to the net amount to the cent; any other value asks nothing.
+bool FullyAllocated(core::SHORT must) {
   if (must != 1 && must != 0) return true;
   std::string number = core::SqlEscape(core::Clip(RPT().TrNo.View()));
   if (must == 0 && !Exists("select 1 where exists(select 1 from DBA.RPPmtAllocation where TRNo = '" +
@@ -234,7 +234,9 @@ bool Passes(Step step, const InvoiceApprovalHooks& hooks) {
     case Step::FormAnalysisCostCentres:
       return hooks.analysisCostCentres();
     case Step::Allocated:
-      return FullyAllocated();
+      return FullyAllocated(quarn::GLO_APMustAllocateAdj());
+    case Step::ReturnAllocated:
+      return FullyAllocated(quarn::GLO_APMustAllocateRet());
     case Step::CoupleScheduled:
       return CoupleScheduled(hooks);
     case Step::InstalmentsTotal:

@@ -41,6 +41,7 @@ enum class InvoiceApprovalStep {
   FormAnalysisCostCentres,  // analysis fields that stand for cost centres, as the form
                             // checks them (its hook)
   Allocated,                // allocated to the cent where GLO:APMustAllocateAdj asks it
+  ReturnAllocated,          // allocated to the cent where GLO:APMustAllocateRet asks it
   CoupleScheduled,          // a requested couple has its supplier, type and instalments
                             // summing to the net amount (its hook says whether requested)
   InstalmentsTotal,         // the instalments, when there are any, sum to the net amount
