@@ -598,9 +598,9 @@ TEST_P(PurchaseReturnFormTest, TheApproveButtonChecksTheAllocationThenTheNumber)
     Strings sent;
     EXPECT_EQ(PressApprove(c.answer, &sent), Strings{});
     EXPECT_EQ(Ticks(), c.ticks);
-    // Approving writes the approval row alone, never the header.
-    EXPECT_FALSE(Contains(sent, "update DBA.RPTransHdr")) << "the header was written";
-    EXPECT_FALSE(Contains(sent, "UPDATE \"RPTransHdr\"")) << "the header was written";
+    // Approving writes the approval row alone, never the header: the change stamp the
+    // opening put into the buffer stays there.
+    EXPECT_EQ(Rows("select coalesce(Changed_by, '') from DBA.RPTransHdr where Sys = 7"), "");
     Clear();
   }
 }
@@ -671,6 +671,7 @@ TEST_P(PurchaseReturnFormTest, UnapprovingRefusesStatementAndTaxAllocationsAndLo
                            &sent),
               Strings{});
     EXPECT_EQ(Rows("select Approved from DBA.RPTrHdrApproval"), refused ? "1" : "0");
+    EXPECT_EQ(Rows("select coalesce(Changed_by, '') from DBA.RPTransHdr where Sys = 7"), "");
     if (!refused) {
       EXPECT_TRUE(Contains(sent, std::string("NORESULTCALL DBA.PXInsert_PXExceptionLog(0, '") +
                                      c.message + "', 'AP', 'Transactions', 'Approve')"));
