@@ -6,7 +6,6 @@
 
 #include "platform/core/Date.h"
 #include "platform/core/Text.h"
-#include "platform/quarn/DummyTotalsView.h"
 #include "platform/quarn/GETDETAILAPPROVED.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/SqlCall.h"
