@@ -18,7 +18,7 @@ bool RefuseApprovalWithUnsavedEdits(const quarn::RPTransHdr& header) {
   quarn::RPT5() = kept;
   if (unsaved) {
     runtime::Message("The document has unsaved changes.|Press OK to save them first.", "Warning",
-                     runtime::icon::kExclamation);
+                     runtime::icon::kHand);
   }
   return unsaved;
 }
