@@ -56,7 +56,8 @@ namespace records {
 // (CATRTypeUsers), cash accounts (CACASHACCOUNTS), check books (CA_CHECKBOOK), the contra
 // lists' account, kind and marks, the cash documents' payment columns and the checks'
 // currency, amount, bank and document; the routines APCollectionSheet, AP_PaidCollRun,
-// AP_CheckPaymentRunRounding and the database function Curr_Conv.
+// AP_CheckPaymentRunRounding and the database function Curr_Conv;
+// the ledger's purchase invoices a return may be made against (vRPInvoice2Return).
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -185,21 +185,6 @@ window "Supplier Statement"
 
 TORVA_FOR_EACH_ENGINE(OutstandingListTest);
 
-// The form of returns comes with its own work; until it is exported this stands in for
-// it (the module's exports come first, so an exported form takes the place of its
-// stand-in) and notes what it was opened with.
-struct SourceCall {
-  long long parameter = -1;
-  int request = -1;
-  std::string trNo;
-};
-SourceCall gSourceCall;
-void NoteSourceCall(core::SHORT parameter) {
-  gSourceCall = {parameter, runtime::GlobalRequest(), quarn::RPT().TrNo.Clipped()};
-}
-const torva::InternalRegistration kReturnStandIn("FPURCHASEINVOICERETURN", "(SHORT)",
-                                                 &torva::ExportedShortWindow<&NoteSourceCall>);
-
 // The invoice of the worked book is also settled in part by a return and a debit
 // adjustment, and a credit adjustment without instalments stands open on its own.
 class OutstandingSourceTest : public OutstandingListTest {
@@ -247,29 +232,10 @@ class OutstandingSourceTest : public OutstandingListTest {
   }
 };
 
-// Source on a return calls its form by name with (1), GlobalRequest 2 and the movement's
-// document in the RPTransHdr buffer.
-TEST_P(OutstandingSourceTest, SourceCallsTheReturnFormByName) {
-  LoadLine(1, 1, "PI-1");
-  gSourceCall = {};
-  EXPECT_EQ(Play(R"script(
-window "AP Outstanding History"
-  expect ?LIST rows 4
-  expect ?ENDING "350.00"
-  choose ?LIST "PR-3"
-  press ?SOURCE
-  close
-)script",
-                 &torva::TAP_OUTSTANDINGHISTORY),
-            Strings{});
-  EXPECT_EQ(gSourceCall.parameter, 1);
-  EXPECT_EQ(gSourceCall.request, runtime::kChangeRecord);
-  EXPECT_EQ(gSourceCall.trNo, "PR-3");
-}
-
-// Source on a debit adjustment (in the invoice's history) or a credit adjustment (a line
-// of its own) opens the adjustment's form read-only, and its row stays as it was.
-TEST_P(OutstandingSourceTest, SourceOpensTheAdjustmentFormsReadOnly) {
+// Source on a return or a debit adjustment (in the invoice's history) or a credit
+// adjustment (a line of its own) opens the document's form read-only, and its row stays
+// as it was.
+TEST_P(OutstandingSourceTest, SourceOpensTheDocumentFormsReadOnly) {
   struct Case {
     long long lineSys;
     int lineNo;
@@ -280,6 +246,7 @@ TEST_P(OutstandingSourceTest, SourceOpensTheAdjustmentFormsReadOnly) {
     const char* trNo;
     const char* form;
   } const cases[] = {
+      {1, 1, "PI-1", "4", "350.00", 3, "PR-3", "torva$torva057"},
       {1, 1, "PI-1", "4", "350.00", 4, "DN-4", "torva$torva059"},
       {5, 0, "CN-5", "1", "70.00", 5, "CN-5", "torva$torva055"},
   };

@@ -31,12 +31,14 @@
 #include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/NewNumbers.h"
 #include "torva/frame/ReadByKey.h"
+#include "torva/frame/StoredMarks.h"
 #include "torva/lookups/DocumentWindows.h"
 #include "torva/lookups/PickerWindows.h"
 #include "torva/posting/ApprovalChain.h"
 #include "torva/posting/PaidDocumentCheck.h"
 #include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/HeaderExtraFields.h"
+#include "torva/purchase/HeaderFormParts.h"
 #include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/RatePeriods.h"
 #include "torva/settings/SupplierGroups.h"
@@ -308,12 +310,7 @@ void AdjustmentForm::ShowDescriptions() {
   entityDesc_ = d.entity;
 }
 
-void AdjustmentForm::ReadPeriod() {
-  quarn::PXP() = {};
-  quarn::PXP().PeriodID = quarn::GLO_CurrentPeriod();
-  if (!Found("PXPERIOD", "PXP:KEY1")) quarn::PXP() = {};
-  periodAPStatus_ = quarn::PXP().AP_Status;
-}
+void AdjustmentForm::ReadPeriod() { periodAPStatus_ = ReadCurrentPeriodStatus(); }
 
 // The contra account of the header: its code, whether its currency is fixed and whether
 // it is split over cost centres.
@@ -409,14 +406,10 @@ AdjustmentFacts AdjustmentForm::Facts() {
   f.clearEntity = clearEntity_ == 1;
   f.enforceServerDate = enforceServerDate_;
   if (Window().IsOpen()) {
-    quarn::QRBSQL1& approvals = Detail(kApprovalList);
-    if (approvals.Selected() != 0 && approvals.Selected() <= approvals.Records()) {
-      approvals.Update();
-      const quarn::RPTrHdrApproval& row = quarn::RPA();
+    if (TakeHighlightedApprovalRow(Detail(kApprovalList))) {
       f.approvalRow = true;
-      f.approvalRowOwn = core::Upper(row.ApproverID.Clipped()) ==
-                         core::Upper(quarn::GLO_CurrentLogin().Clipped());
-      f.approvalRowApproved = row.Approved == 1;
+      f.approvalRowOwn = ApprovalRowIsOwn();
+      f.approvalRowApproved = quarn::RPA().Approved == 1;
     }
   }
   AddFacts(f);
@@ -426,16 +419,7 @@ AdjustmentFacts AdjustmentForm::Facts() {
 void AdjustmentForm::ApplyState() {
   runtime::Window& w = Window();
   AdjustmentFacts facts = Facts();
-  for (const auto& [control, state] : AdjustmentControlState(facts)) {
-    if (w.Find(control) == nullptr) continue;  // a control of the other kind's window
-    runtime::Control& c = w[control];
-    c.SetHidden(state.hidden || hiddenByForm_.contains(control));
-    c.SetDisabled(state.disabled);
-    if (c.Kind() == runtime::ControlKind::Entry) {
-      c.SetReadOnly(state.readOnly);
-      c.SetSkip(state.readOnly);
-    }
-  }
+  ApplyHeaderControls(w, AdjustmentControlState(facts), hiddenByForm_);
   w["?Approve"].SetText(std::string(ApproveButtonText(facts.approvalRowApproved)));
   w["?Tab:5"].SetText(RPT().Approved == 1 ? "Approved" : "Approval");
 }
@@ -1034,43 +1018,15 @@ int AdjustmentForm::TakeEntity() {
 
 // A value of an analysis field with a value list must be in it and not blocked.
 int AdjustmentForm::TakeAnalysisValue(int field) {
-  const quarn::PXSetup& s = quarn::PXS();
-  const core::SHORT lookups[] = {s.lookup1, s.lookup2, s.lookup3, s.lookup4};
-  if (lookups[field] != 1) return kBenign;
-  ShowDescriptions();
-  auto blocked = [&]() -> int {
-    switch (field) {
-      case 0: return quarn::PXH().Blocked;
-      case 1: return quarn::PXH2().Blocked;
-      case 2: return quarn::PXH3().Blocked;
-      default: return quarn::PXH4().Blocked;
-    }
-  };
-  core::CSTRING<81>* values[] = {&RPT().STRING1, &RPT().STRING2, &RPT().STRING3, &RPT().STRING4};
-  if (!values[field]->IsBlank() && !analysisDesc_[field].IsBlank() && blocked() != 1) {
-    return kBenign;
-  }
-  if (values[field]->IsBlank() && analysisDesc_[field].IsBlank()) return kBenign;
-  *values[field] = "";
-  analysisDesc_[field] = "";
-  Window().Display();
-  Window().Select(Control("?RPT:STRING" + std::to_string(field + 1)));
-  return kNotify;
+  return TakeHeaderExtraValue(Window(), field, analysisDesc_) ? kBenign : kNotify;
 }
 
 void AdjustmentForm::AnalysisLookup(int field) {
   Update();
   core::CSTRING<81>* values[] = {&RPT().STRING1, &RPT().STRING2, &RPT().STRING3, &RPT().STRING4};
-  quarn::PXH() = {};
-  quarn::PXH2() = {};
-  quarn::PXH3() = {};
-  quarn::PXH4() = {};
+  ClearHeaderExtraChoices();
   if (Run(5 + field, runtime::kSelectRecord) == runtime::kRequestCompleted) {
-    std::string_view chosen = field == 0   ? quarn::PXH().ID.View()
-                              : field == 1 ? quarn::PXH2().ID.View()
-                              : field == 2 ? quarn::PXH3().ID.View()
-                                           : quarn::PXH4().ID.View();
-    *values[field] = chosen;
+    *values[field] = ChosenHeaderExtraValue(field);
   }
   ShowDescriptions();
   Reset(true);
@@ -1101,15 +1057,7 @@ void AdjustmentForm::PaymentSchedule() {
 }
 
 void AdjustmentForm::RemarksForm() {
-  int remarksRequest = runtime::GlobalRequest();
-  std::string_view needed = remarksRequest == runtime::kInsertRecord   ? "Insert Remarks"
-                            : remarksRequest == runtime::kChangeRecord ? "Change Remarks"
-                                                                       : "Delete Remarks";
-  if (!Held(needed) || readOnly_) {
-    runtime::GlobalResponse() = runtime::kRequestCancelled;
-    return;
-  }
-  FAPADDREMARKS();
+  OpenRemarksForm(Held(RemarksRight(runtime::GlobalRequest())) && !readOnly_);
 }
 
 // An empty analysis field with its value list and visible lookup stops OK and Approve,
@@ -1117,43 +1065,16 @@ void AdjustmentForm::RemarksForm() {
 bool AdjustmentForm::RequiredAnalysisGiven() {
   ReadDocumentState();
   if (RPT().Void_ == 1 || approvedByRows_) return true;
-  const quarn::PXSetup& s = quarn::PXS();
-  const core::SHORT lookups[] = {s.lookup1, s.lookup2, s.lookup3, s.lookup4};
-  const core::CSTRING<81>* values[] = {&RPT().STRING1, &RPT().STRING2, &RPT().STRING3,
-                                       &RPT().STRING4};
-  for (int k = 0; k < 4; ++k) {
-    if (lookups[k] == 1 && values[k]->IsBlank() && !hiddenByForm_.contains(kAnalysisButtons[k])) {
-      Window().Select(Control("?RPT:STRING" + std::to_string(k + 1)));
-      return false;
-    }
-  }
-  return true;
+  return HeaderExtraFieldsGiven(Window(),
+                                {kAnalysisButtons[0], kAnalysisButtons[1], kAnalysisButtons[2],
+                                 kAnalysisButtons[3]},
+                                hiddenByForm_);
 }
 
 // Analysis fields standing for cost-centre numbers must name open cost centres of them.
 bool AdjustmentForm::AnalysisCostCentresExist() {
   if (!extraFieldAsCC_ || RPT().Approved == 1 || RPT().Void_ == 1) return true;
-  const quarn::PXSetup& s = quarn::PXS();
-  const std::string_view names[] = {s.Hdr1Name.View(), s.Hdr2Name.View(), s.Hdr3Name.View(),
-                                    s.Hdr4Name.View()};
-  core::CSTRING<81>* values[] = {&RPT().STRING1, &RPT().STRING2, &RPT().STRING3, &RPT().STRING4};
-  for (int k = 0; k < 4; ++k) {
-    core::SHORT number = SettingNumber("PR_ExtraField" + std::to_string(k + 1), "0");
-    if (number == 0) continue;
-    quarn::GLC8() = {};
-    quarn::GLC8().CC_No = number;
-    quarn::GLC8().CC_ID = core::Clip(values[k]->View()).substr(0, 10);
-    if (Found("GLCOSTCENTER", "GLC8:KEY1") && quarn::GLC8().Closed == 0) continue;
-    runtime::Message("Extra Field : " + std::string(core::Clip(names[k])) +
-                         " must be in Cost Center Details",
-                     "Warning", runtime::icon::kExclamation);
-    *values[k] = "";
-    analysisDesc_[k] = "";
-    Window().Display();
-    Window().Select(Control("?RPT:STRING" + std::to_string(k + 1)));
-    return false;
-  }
-  return true;
+  return HeaderExtraFieldsNameCostCentres(Window(), analysisDesc_, runtime::icon::kExclamation);
 }
 
 // The checks of OK, in their order; each refusal selects its field.
@@ -1249,27 +1170,10 @@ void AdjustmentForm::StoreHeader() {
   FileManager::ForFile("RPTRANSHDR").Update();
 }
 
-void AdjustmentForm::KeepStoredFlags() {
-  quarn::RPTransHdr& h = RPT();
-  quarn::RPTransHdr& stored = quarn::RPT5();
-  records::ClearRecord(stored);
-  stored.SiteID = h.SiteID.View();
-  stored.Sys = h.Sys;
-  if (!Found("RPTRANSHDR2", "RPT5:PK")) return;
-  h.Approved = stored.Approved;
-  h.Posted = stored.Posted;
-  h.Void_ = stored.Void_;
-  h.Printed = stored.Printed;
-}
+void AdjustmentForm::KeepStoredFlags() { KeepStoredMarks(RPT()); }
 
 void AdjustmentForm::ReadHeaderAgain() {
-  FileManager& header = FileManager::ForFile("RPTRANSHDR");
-  int edited = header.SaveBuffer();
-  if (ReadByKey(header, "RPT:PK") != classlib::kNoError) {
-    header.RestoreBuffer(edited);
-  } else {
-    header.RestoreBuffer(edited, false);
-  }
+  torva::ReadHeaderAgain();
   RefreshRecords();
 }
 
@@ -1318,12 +1222,7 @@ void AdjustmentForm::ApproveButton() {
     bool own = core::Upper(quarn::RPA().ApproverID.Clipped()) ==
                core::Upper(quarn::GLO_CurrentLogin().Clipped());
     if (!ApprovalChain::Untick(RPT().SiteID.View(), RPT().Sys, approverNo_)) return;
-    std::string login(core::Trim(quarn::GLO_CurrentLogin().View()));
-    quarn::SendStatement(std::string("NORESULTCALL DBA.PXInsert_PXExceptionLog(0, '") +
-                         (own ? "User " + core::SqlEscape(login)
-                              : "Supervisor (" + core::SqlEscape(login) + ")") +
-                         " unapprove trno: " + Quoted(RPT().TrNo.View()) +
-                         "', 'AP', 'Transactions', 'Approve')");
+    LogUnapproval(own, RPT().TrNo.View());
   } else {
     if (!CheckInvoiceApproval(kind_.buttonApproval, ApprovalHooks())) return;
     if (!ApprovalChain::Tick(RPT().SiteID.View(), RPT().Sys, approverNo_)) return;
@@ -1339,9 +1238,7 @@ void AdjustmentForm::ApproveButton() {
 bool AdjustmentForm::UnapproveRefused() { return RPT().Approved == 1 && PaidDocumentStands(); }
 
 void AdjustmentForm::TakeApprovalRow() {
-  quarn::QRBSQL1& approvals = Detail(kApprovalList);
-  if (approvals.Selected() == 0 || approvals.Selected() > approvals.Records()) return;
-  approvals.Update();
+  if (!TakeHighlightedApprovalRow(Detail(kApprovalList))) return;
   approverNo_ = quarn::RPA().ApproverNo;
   groupNo_ = quarn::RPA().GroupNo;
 }
@@ -1349,15 +1246,12 @@ void AdjustmentForm::TakeApprovalRow() {
 // The approval and remarks lists show the document in the header buffer.
 quarn::BrowseSetUp AdjustmentForm::SetUpOf(size_t index) {
   quarn::BrowseSetUp setUp = FormWindow::SetUpOf(index);
-  std::string site = Site();
-  std::string sys = Sys();
   switch (index) {
     case kApprovalList:
-      setUp.whereClause = "RPA.\"SITEID\" = '" + site + "' and RPA.\"SYS\" = " + sys;
+      setUp.whereClause = ApprovalRowsWhere(RPT());
       break;
     case kRemarksList:
-      setUp.whereClause =
-          "PXAR.\"SITEID\" = '" + site + "' and PXAR.\"SYS\" = " + sys + " and PXAR.\"APP\" = 'RP'";
+      setUp.whereClause = RemarksWhere(RPT());
       setUp.form = [this] { RemarksForm(); };
       break;
     default:

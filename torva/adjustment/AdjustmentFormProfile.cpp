@@ -2,11 +2,10 @@
 
 #include "torva/frame/DropLists.h"
 #include "torva/lookups/PickerWindows.h"
+#include "torva/purchase/HeaderFormParts.h"
 #include "torva/supplier/SupplierWindows.h"
 
 namespace torva {
-
-using quarn::ColumnUse;
 
 FormProfile AdjustmentFormProfile(const AdjustmentKind& kind) {
   RightsProfile rights{.key = kind.rightsKey};
@@ -48,27 +47,7 @@ FormProfile AdjustmentFormProfile(const AdjustmentKind& kind) {
                         .file = "PXXRPERIOD",
                         .keyField = "PXX3:XRPeriod",
                         .key = "PXX3:KEY1"}},
-      .details = {{.label = "SQL16",
-                   .file = "RPTRHDRAPPROVAL",
-                   .alias = "RPA",
-                   .list = "?List",
-                   .columns = {{.field = "RPA:Approved"},
-                               {.field = "RPA:GroupNo"},
-                               {.field = "RPA:ApproverNo", .key = "RPA:PK"},
-                               {.field = "RPA:ApproverID"},
-                               {.field = "RPA:ApprovedDate"},
-                               {.field = "RPA:SiteID", .use = ColumnUse::Read},
-                               {.field = "RPA:Sys", .use = ColumnUse::Read}}},
-                  {.label = "SQL24",
-                   .file = "PXADDITIONALREMARKS",
-                   .alias = "PXAR",
-                   .list = "?List:2",
-                   .columns = {{.field = "PXAR:Number", .key = "PXAR:PX_AdditionalRemarks"},
-                               {.field = "PXAR:Remarks"},
-                               {.field = "PXAR:SiteID", .use = ColumnUse::Read},
-                               {.field = "PXAR:Sys", .use = ColumnUse::Read},
-                               {.field = "PXAR:App", .use = ColumnUse::Read}},
-                   .buttons = {.insert = "?Insert", .change = "?Change", .remove = "?Delete"}}},
+      .details = {ApprovalRowsBrowse("SQL16"), RemarksBrowse("SQL24")},
       .dropLists = std::move(dropLists),
       .quickEntrySetting = kind.quickFormKey,
   };

@@ -1,11 +1,17 @@
 #include "torva/purchase/HeaderExtraFields.h"
 
+#include <optional>
+
 #include "platform/classlib/FileManager.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
+#include "platform/quarn/Settings.h"
 #include "platform/quarn/SqlFailure.h"
 #include "platform/quarn/SqlPassThrough.h"
+#include "platform/quarn/records/GL.h"
 #include "platform/quarn/records/PX.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/runtime/MessageBox.h"
 #include "torva/frame/ReadByKey.h"
 
 namespace torva {
@@ -13,6 +19,16 @@ namespace {
 
 bool Found(std::string_view file, std::string_view key) {
   return ReadByKey(classlib::FileManager::ForFile(file), key) == classlib::kNoError;
+}
+
+core::CSTRING<81>& TextField(int field) {
+  quarn::RPTransHdr& h = quarn::RPT();
+  core::CSTRING<81>* values[] = {&h.STRING1, &h.STRING2, &h.STRING3, &h.STRING4};
+  return *values[field];
+}
+
+int ControlOf(runtime::Window& w, int field) {
+  return w["?RPT:STRING" + std::to_string(field + 1)].Number();
 }
 
 }  // namespace
@@ -81,6 +97,80 @@ HeaderDescriptions ReadHeaderDescriptions() {
   quarn::PXE().EntityID = h.EntityID.View();
   d.entity = Found("PXENTITY", "PXE:KEY1") ? std::string(quarn::PXE().Description.View()) : "";
   return d;
+}
+
+bool HeaderExtraFieldsGiven(runtime::Window& w, const std::array<std::string_view, 4>& lookupButtons,
+                            const std::set<std::string, std::less<>>& hiddenByForm) {
+  const quarn::PXSetup& s = quarn::PXS();
+  const core::SHORT lookups[] = {s.lookup1, s.lookup2, s.lookup3, s.lookup4};
+  for (int k = 0; k < 4; ++k) {
+    if (lookups[k] == 1 && TextField(k).IsBlank() &&
+        !hiddenByForm.contains(lookupButtons[static_cast<size_t>(k)])) {
+      w.Select(ControlOf(w, k));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool HeaderExtraFieldsNameCostCentres(runtime::Window& w,
+                                      std::array<core::CSTRING<256>, 4>& descriptions,
+                                      const char* icon) {
+  const quarn::PXSetup& s = quarn::PXS();
+  const std::string_view names[] = {s.Hdr1Name.View(), s.Hdr2Name.View(), s.Hdr3Name.View(),
+                                    s.Hdr4Name.View()};
+  for (int k = 0; k < 4; ++k) {
+    std::optional<core::Decimal> setting = core::Decimal::Parse(core::Trim(
+        quarn::GETCONFIG("PR_ExtraField" + std::to_string(k + 1), "G", "G", "0")));
+    core::SHORT number = setting ? static_cast<core::SHORT>(setting->ToInteger()) : 0;
+    if (number == 0) continue;
+    quarn::GLC8() = {};
+    quarn::GLC8().CC_No = number;
+    quarn::GLC8().CC_ID = core::Clip(TextField(k).View()).substr(0, 10);
+    if (Found("GLCOSTCENTER", "GLC8:KEY1") && quarn::GLC8().Closed == 0) continue;
+    runtime::Message("Extra Field : " + std::string(core::Clip(names[k])) +
+                         " must be in Cost Center Details",
+                     "Warning", icon);
+    TextField(k) = "";
+    descriptions[static_cast<size_t>(k)] = "";
+    w.Display();
+    w.Select(ControlOf(w, k));
+    return false;
+  }
+  return true;
+}
+
+bool TakeHeaderExtraValue(runtime::Window& w, int field,
+                          std::array<core::CSTRING<256>, 4>& descriptions) {
+  const quarn::PXSetup& s = quarn::PXS();
+  const core::SHORT lookups[] = {s.lookup1, s.lookup2, s.lookup3, s.lookup4};
+  if (lookups[field] != 1) return true;
+  size_t k = static_cast<size_t>(field);
+  descriptions[k] = ReadHeaderDescriptions().analysis[k];
+  const core::SHORT blocked[] = {quarn::PXH().Blocked, quarn::PXH2().Blocked,
+                                 quarn::PXH3().Blocked, quarn::PXH4().Blocked};
+  if (TextField(field).IsBlank() || (!descriptions[k].IsBlank() && blocked[k] != 1)) return true;
+  TextField(field) = "";
+  descriptions[k] = "";
+  w.Display();
+  w.Select(ControlOf(w, field));
+  return false;
+}
+
+std::string_view ChosenHeaderExtraValue(int field) {
+  switch (field) {
+    case 0: return quarn::PXH().ID.View();
+    case 1: return quarn::PXH2().ID.View();
+    case 2: return quarn::PXH3().ID.View();
+    default: return quarn::PXH4().ID.View();
+  }
+}
+
+void ClearHeaderExtraChoices() {
+  quarn::PXH() = {};
+  quarn::PXH2() = {};
+  quarn::PXH3() = {};
+  quarn::PXH4() = {};
 }
 
 }  // namespace torva

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/CString.h"
 #include "platform/runtime/Window.h"
 
 namespace torva {
@@ -37,5 +38,31 @@ struct HeaderDescriptions {
 
 // The descriptions of the document in the RPTransHdr buffer.
 HeaderDescriptions ReadHeaderDescriptions();
+
+// A value of text field k (0 to 3) that takes its value from its list must be in the list
+// and not blocked; otherwise the value and its description are emptied and the field
+// focused, false then. A field without a list takes any value.
+bool TakeHeaderExtraValue(runtime::Window& window, int field,
+                          std::array<core::CSTRING<256>, 4>& descriptions);
+
+// The value chosen in the value list of text field k (its PXHeader buffer after its
+// lookup answered 1); the lists' buffers are cleared before the lookup by
+// ClearHeaderExtraChoices.
+std::string_view ChosenHeaderExtraValue(int field);
+void ClearHeaderExtraChoices();
+
+// The first of the text fields 1 to 4 that takes its value from its list (its lookup
+// button shown, not hidden by the form) and is empty gets the focus; false then.
+bool HeaderExtraFieldsGiven(runtime::Window& window,
+                            const std::array<std::string_view, 4>& lookupButtons,
+                            const std::set<std::string, std::less<>>& hiddenByForm);
+
+// The text fields that stand for cost-centre numbers (the settings PR_ExtraField1 .. 4)
+// must name open cost centres of them: the first that does not is told ("Extra Field :
+// <caption> must be in Cost Center Details", caption "Warning", with the icon), emptied
+// with its description and focused; false then.
+bool HeaderExtraFieldsNameCostCentres(runtime::Window& window,
+                                      std::array<core::CSTRING<256>, 4>& descriptions,
+                                      const char* icon);
 
 }  // namespace torva

@@ -31,6 +31,7 @@
 #include "torva/posting/ApprovalChain.h"
 #include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/HeaderExtraFields.h"
+#include "torva/purchase/HeaderFormParts.h"
 #include "torva/purchase/InvoiceApproval.h"
 #include "torva/purchase/InvoiceFormSupport.h"
 #include "torva/purchase/PurchaseProcedures.h"
@@ -447,15 +448,7 @@ bool PurchaseInvoiceForm::AdvanceItem(std::string_view itemID) {
 // The controls as the document and the rights have them now.
 void PurchaseInvoiceForm::ApplyState() {
   runtime::Window& w = Window();
-  for (const auto& [control, state] : HeaderControlState(Facts())) {
-    runtime::Control& c = w[control];
-    c.SetHidden(state.hidden || hiddenByForm_.contains(control));
-    c.SetDisabled(state.disabled);
-    if (c.Kind() == runtime::ControlKind::Entry) {
-      c.SetReadOnly(state.readOnly);
-      c.SetSkip(state.readOnly);
-    }
-  }
+  ApplyHeaderControls(w, HeaderControlState(Facts()), hiddenByForm_);
   w["?Approve"].SetText(std::string(ApproveButtonText(quarn::RPA().Approved == 1)));
 }
 

@@ -6,7 +6,6 @@
 
 #include "platform/core/Date.h"
 #include "platform/core/Text.h"
-#include "platform/quarn/DummyTotalsView.h"
 #include "platform/quarn/GETDETAILAPPROVED.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/SqlCall.h"
@@ -22,6 +21,7 @@
 #include "torva/purchase/InvoiceFormSupport.h"
 #include "torva/purchase/PurchaseInvoiceForm.h"
 #include "torva/purchase/RatePeriods.h"
+#include "torva/purchase/TaxAdjustmentDeletion.h"
 #include "torva/purchase/TaxDateLimit.h"
 
 namespace torva {
@@ -32,22 +32,20 @@ using namespace invoice_form;
 // of them, or a return from the invoice, is bound; then it names that document. An
 // answer nobody could read deletes nothing here either.
 int PurchaseInvoiceForm::DeleteTaxAdjustments() {
-  if (!quarn::DummyTotalsView({quarn::dummy::kCount, quarn::dummy::kText})
-           .Query("call DBA.RP_DelTaxAdj('" + Quoted(RPT().TrNo.View()) + "',1)")) {
-    return kNotify;
-  }
-  std::string number(core::Clip(quarn::DUM().String1.View()));
-  std::string refusal;
-  switch (quarn::DUM().Long1) {
+  std::optional<TaxAdjustmentAnswer> answer = DeleteTaxAdjustmentsOf(RPT().TrNo.View());
+  if (!answer) return kNotify;
+  switch (answer->kind) {
     case 32:
-      refusal = "AP Debit Note no. " + number + " has been posted";
-      break;
+      RefuseTaxAdjustmentDeletion("AP Debit Note no. " + answer->number + " has been posted");
+      return kNotify;
     case 11:
-      refusal = "AP Credit Note no. " + number + " has been posted or allocated";
-      break;
+      RefuseTaxAdjustmentDeletion("AP Credit Note no. " + answer->number +
+                                  " has been posted or allocated");
+      return kNotify;
     case 2:
-      refusal = "AP Return no. " + number + " has been linked to this invoice";
-      break;
+      RefuseTaxAdjustmentDeletion("AP Return no. " + answer->number +
+                                  " has been linked to this invoice");
+      return kNotify;
     case 0:
       RPT().TaxAdjCreated = 0;
       ApplyState();
@@ -56,9 +54,6 @@ int PurchaseInvoiceForm::DeleteTaxAdjustments() {
     default:
       return kBenign;
   }
-  runtime::Message("Error: Cannot delete Tax Adjustment.|" + refusal, "Delete Tax Adjustment",
-                   runtime::icon::kHand);
-  return kNotify;
 }
 
 // The supplier the tax invoice is made out by: with AP_UseParentSupplier 0 any supplier,

@@ -450,6 +450,30 @@ struct vInvoiceToPay_Ccy1 {
   core::PDECIMAL<19, 4> TORVA_FIELD(Discrepancy1);
 };
 
+// The purchase invoices of the ledger (posted, not void) that a purchase return may be
+// made against, with what the return form compares (site, entity, supplier, tax method,
+// currency) and the invoice's tax rate period; the return form's invoice picker lists them.
+struct vRPInvoice2Return {
+  static constexpr std::string_view kTable = "vRPInvoice2Return";
+  static constexpr std::string_view kPrefix = "vRP2";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"), Key("TRNo_"));
+
+  core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
+  core::LONG TORVA_FIELD(Sys, InKey("PK"));
+  core::CSTRING<16> TORVA_FIELD(TRNo, InKey("TRNo_"));
+  core::DATE TORVA_FIELD(TRDate);
+  core::SHORT TORVA_FIELD(TransCode);
+  core::CSTRING<11> TORVA_FIELD(EntityID);
+  core::CSTRING<11> TORVA_FIELD(SuppID);
+  core::CSTRING<2> TORVA_FIELD(TaxCalc);
+  core::CSTRING<4> TORVA_FIELD(CurrencyID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(NetAmt);
+  core::PDECIMAL<19, 4> TORVA_FIELD(Tax);
+  core::LONG TORVA_FIELD(XRPeriodTax);
+};
+
 // One instalment of an invoice's or credit adjustment's payment schedule with what is still
 // owed on it (Discrepancy), as the database works it out: the invoice-to-pay lookups and
 // the allocation windows read it. SUPPID, PaymentCloseFlag and the invoice's tax stand in
@@ -637,6 +661,7 @@ struct RPTaxNoHistory {
   X("RPADVALLOCATION", RPA1, RPAdvAllocation)                                    \
   X("VINVOICETOPAY_CCY1", vIn1, vInvoiceToPay_Ccy1)                              \
   X("VINVOICETOPAY", vIn3, vInvoiceToPay)                                        \
+  X("VRPINVOICE2RETURN", vRP2, vRPInvoice2Return)                                \
   X("VAPADVANCE", vAPAdv, vAPAdvance)                                            \
   X("VAP_OUTSTANDING", vAP3, VAP_OUTSTANDING)                                    \
   X("VRPOUTSTANDINGHISTORY", vRPOH, vRPOutstandingHistory)                        \
