@@ -13,7 +13,7 @@
 #include "platform/quarn/records/RP.h"
 #include "platform/records/Record.h"
 #include "torva/frame/ReadByKey.h"
-#include "torva/opening/OpeningUnsavedEdits.h"
+#include "torva/frame/UnsavedEditsRefusal.h"
 #include "torva/posting/ApprovalChain.h"
 
 namespace torva {
@@ -139,7 +139,7 @@ void OpeningApprovalTab::FollowSelectedRow() {
 void OpeningApprovalTab::Press() {
   bool approving = window_[kButton].Text() == "Approve";
   // A tick stands for the document as stored: edits not stored yet are refused first.
-  if (RefusedForUnsavedEdits(RPT())) return;
+  if (RefuseApprovalWithUnsavedEdits(RPT())) return;
   if (!approving && RPT().Approved == 1 && profile_.unapprovalRefused != nullptr &&
       profile_.unapprovalRefused()) {
     return;
