@@ -69,12 +69,15 @@ const char* const kPostgresTexts[] = {
     R"sql(CREATE TABLE IF NOT EXISTS torvatotalmove (
   siteid bpchar COLLATE "C" NOT NULL, sys integer NOT NULL,
   taxable numeric NOT NULL, tax numeric NOT NULL, netamt numeric NOT NULL))sql",
-    R"sql(CREATE OR REPLACE FUNCTION torva_line_totals_move(site bpchar, document integer,
-  taxable_move numeric, tax_move numeric, net_move numeric) RETURNS void
+    // It gives a value (1), so that the trigger calls it as an expression, not through
+    // a statement of its own.
+    "DROP FUNCTION IF EXISTS torva_line_totals_move(bpchar, integer, numeric, numeric, numeric)",
+    R"sql(CREATE FUNCTION torva_line_totals_move(site bpchar, document integer,
+  taxable_move numeric, tax_move numeric, net_move numeric) RETURNS integer
 LANGUAGE plpgsql AS $$
 BEGIN
   IF taxable_move = 0 AND tax_move = 0 AND net_move = 0 THEN
-    RETURN;
+    RETURN 1;
   END IF;
   IF current_setting('torva.line_totals', true) IN ('kept', 'noted') THEN
     INSERT INTO torvatotalmove (siteid, sys, taxable, tax, netamt)
@@ -83,26 +86,29 @@ BEGIN
       PERFORM set_config('torva.line_totals', 'noted', true);
       PERFORM torva_catchup_noted();
     END IF;
-    RETURN;
+    RETURN 1;
   END IF;
   UPDATE rptranshdr SET taxable = taxable + taxable_move, tax = tax + tax_move,
                         netamt = netamt + net_move
   WHERE siteid = site AND sys = document;
+  RETURN 1;
 END
 $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION torva_line_totals() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+  moved integer;
 BEGIN
   IF TG_OP = 'UPDATE' AND NEW.siteid = OLD.siteid AND NEW.sys = OLD.sys THEN
-    PERFORM torva_line_totals_move(NEW.siteid, NEW.sys, NEW.taxable - OLD.taxable,
-                                   NEW.taxamt - OLD.taxamt, NEW.netamt - OLD.netamt);
+    moved := torva_line_totals_move(NEW.siteid, NEW.sys, NEW.taxable - OLD.taxable,
+                                    NEW.taxamt - OLD.taxamt, NEW.netamt - OLD.netamt);
     RETURN NULL;
   END IF;
   IF TG_OP IN ('UPDATE', 'DELETE') THEN
-    PERFORM torva_line_totals_move(OLD.siteid, OLD.sys, -OLD.taxable, -OLD.taxamt, -OLD.netamt);
+    moved := torva_line_totals_move(OLD.siteid, OLD.sys, -OLD.taxable, -OLD.taxamt, -OLD.netamt);
   END IF;
   IF TG_OP IN ('UPDATE', 'INSERT') THEN
-    PERFORM torva_line_totals_move(NEW.siteid, NEW.sys, NEW.taxable, NEW.taxamt, NEW.netamt);
+    moved := torva_line_totals_move(NEW.siteid, NEW.sys, NEW.taxable, NEW.taxamt, NEW.netamt);
   END IF;
   IF TG_OP = 'DELETE' THEN
     DELETE FROM rptranstaxdtl

@@ -231,6 +231,10 @@ TEST(LineTotalsStatementsTest, OnlyWritesOfLinesReadingNoOtherTableRunBeforeTheT
       {"INSERT INTO \"rptransdtl\" (\"lineno\") SELECT coalesce(max(\"lineno\"), 0) + 1 "
        "FROM \"rptransdtl\" WHERE \"sys\" = $1 ON CONFLICT (\"sys\") DO NOTHING",
        true},
+      {"INSERT INTO \"rptransdtl\" (\"siteid\", \"lineno\") VALUES ($1, (SELECT "
+       "coalesce(max(\"lineno\"), 0) + 1 FROM \"rptransdtl\" WHERE \"siteid\" = $2)) "
+       "ON CONFLICT (\"siteid\", \"lineno\") DO NOTHING RETURNING \"lineno\"",
+       true},
       {"UPDATE RPTransDtl SET Taxable = 1 WHERE Sys = 7", true},
       {"DELETE FROM rptransdtl WHERE Sys = 7", true},
       {"SELECT Taxable FROM RPTransHdr", false},
