@@ -34,11 +34,11 @@ RecordSql::RecordSql(const records::RecordLayout& layout, const server::Connecti
   const std::string& number = names_[static_cast<size_t>(numbered)];
   // One statement draws the number and adds the row, so that it is atomic on either
   // engine; a competitor who took the same number at the same moment makes it add
-  // nothing, and the caller draws again. (The WHERE clause also keeps SQLite from reading
-  // ON CONFLICT as a join.)
-  numberingInsert_ = "INSERT INTO " + table_ + " (" + others + number + ") SELECT " + values +
-                     "coalesce(max(" + number + "), 0) + 1 FROM " + table_ + " WHERE " +
-                     (within.empty() ? "1 = 1" : within) + " ON CONFLICT (" + conflict +
+  // nothing, and the caller draws again. The number is a value of the row, not a query
+  // the row is selected from, so that the server starts no query plan around the row.
+  numberingInsert_ = "INSERT INTO " + table_ + " (" + others + number + ") VALUES (" + values +
+                     "(SELECT coalesce(max(" + number + "), 0) + 1 FROM " + table_ +
+                     (within.empty() ? "" : " WHERE " + within) + ")) ON CONFLICT (" + conflict +
                      ") DO NOTHING RETURNING " + number;
 }
 

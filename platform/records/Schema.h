@@ -57,7 +57,9 @@ namespace records {
 // lists' account, kind and marks, the cash documents' payment columns and the checks'
 // currency, amount, bank and document; the routines APCollectionSheet, AP_PaidCollRun,
 // AP_CheckPaymentRunRounding and the database function Curr_Conv;
-// the ledger's purchase invoices a return may be made against (vRPInvoice2Return).
+// the ledger's purchase invoices a return may be made against (vRPInvoice2Return);
+// the lines' guards reading their header once, and the kept moves told to the connection
+// once until it applies them (torva_line_totals_catch_up).
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -89,11 +89,19 @@ std::vector<std::string> PostgresConnection::TriggerTexts(const TriggerDefinitio
                        : trigger.event == Event::Delete ? "OLD"
                                                         : "NEW";
   std::string body = "CREATE OR REPLACE FUNCTION " + function +
-                     "() RETURNS trigger LANGUAGE plpgsql AS $torva$\nBEGIN\n";
+                     "() RETURNS trigger LANGUAGE plpgsql AS $torva$\n";
+  bool findsRefusals = std::any_of(trigger.steps.begin(), trigger.steps.end(), [](auto& step) {
+    return step.kind == TriggerStep::Kind::RefuseFound;
+  });
+  if (findsRefusals) body += "DECLARE\n  torva_refusal text;\n";
+  body += "BEGIN\n";
   for (const TriggerStep& step : trigger.steps) {
     if (step.kind == TriggerStep::Kind::Refuse) {
       body += "  IF " + step.condition + " THEN RAISE EXCEPTION USING MESSAGE = " + step.message +
               "; END IF;\n";
+    } else if (step.kind == TriggerStep::Kind::RefuseFound) {
+      body += "  torva_refusal := " + step.message +
+              ";\n  IF torva_refusal IS NOT NULL THEN RAISE EXCEPTION USING MESSAGE = torva_refusal; END IF;\n";
     } else {
       body += "  " + step.sql + ";\n";
     }

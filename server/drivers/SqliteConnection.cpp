@@ -197,6 +197,9 @@ std::vector<std::string> SqliteConnection::TriggerTexts(const TriggerDefinition&
   for (const TriggerStep& step : trigger.steps) {
     if (step.kind == TriggerStep::Kind::Refuse) {
       text += "  SELECT torva_refuse(" + step.message + ") WHERE " + step.condition + ";\n";
+    } else if (step.kind == TriggerStep::Kind::RefuseFound) {
+      text += "  SELECT torva_refuse(torva_refusal) FROM (SELECT " + step.message +
+              " AS torva_refusal) WHERE torva_refusal IS NOT NULL;\n";
     } else {
       text += "  " + step.sql + ";\n";
     }

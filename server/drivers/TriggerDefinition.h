@@ -11,10 +11,12 @@
 namespace server {
 
 struct TriggerStep {
-  enum class Kind { Refuse, Run };
+  enum class Kind { Refuse, RefuseFound, Run };
   Kind kind = Kind::Run;
   // Refuse: the write fails with the text `message` evaluates to (an SQL expression)
-  // when `condition` holds.
+  // when `condition` holds. RefuseFound: the write fails with the text `message`
+  // evaluates to unless it is null, so that one look-up finds both whether and why
+  // (a statement costs the engine its start-up however little it reads).
   std::string condition = {};
   std::string message = {};
   // Run: an INSERT, UPDATE or DELETE statement.
@@ -22,6 +24,9 @@ struct TriggerStep {
 
   static TriggerStep Refusal(std::string condition, std::string message) {
     return {Kind::Refuse, std::move(condition), std::move(message), {}};
+  }
+  static TriggerStep RefusalFound(std::string message) {
+    return {Kind::RefuseFound, {}, std::move(message), {}};
   }
   static TriggerStep Statement(std::string sql) { return {Kind::Run, {}, {}, std::move(sql)}; }
 };

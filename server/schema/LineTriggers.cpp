@@ -61,42 +61,54 @@ END)sql",
 // locks to look up). So a transaction whose connection announces that it catches up
 // (torva.line_totals 'kept') has each line's move kept in TorvaTotalMove, and the
 // connection adds the moves to the headers before anything may read them and before it
-// commits (LineTotalsCatchUp); any other writer moves the header at once.
+// commits (LineTotalsCatchUp); any other writer moves the header at once. The first move
+// kept since the last catch-up tells the connection ('noted' until the catch-up), the
+// others need not: a warning costs the server a log line and the connection a message.
+// A savepoint rolled back takes the setting back with the moves written under it.
 const char* const kPostgresTexts[] = {
     R"sql(CREATE TABLE IF NOT EXISTS torvatotalmove (
   siteid bpchar COLLATE "C" NOT NULL, sys integer NOT NULL,
   taxable numeric NOT NULL, tax numeric NOT NULL, netamt numeric NOT NULL))sql",
-    R"sql(CREATE OR REPLACE FUNCTION torva_line_totals_move(site bpchar, document integer,
-  taxable_move numeric, tax_move numeric, net_move numeric) RETURNS void
+    // It gives a value (1), so that the trigger calls it as an expression, not through
+    // a statement of its own.
+    "DROP FUNCTION IF EXISTS torva_line_totals_move(bpchar, integer, numeric, numeric, numeric)",
+    R"sql(CREATE FUNCTION torva_line_totals_move(site bpchar, document integer,
+  taxable_move numeric, tax_move numeric, net_move numeric) RETURNS integer
 LANGUAGE plpgsql AS $$
 BEGIN
   IF taxable_move = 0 AND tax_move = 0 AND net_move = 0 THEN
-    RETURN;
+    RETURN 1;
   END IF;
-  IF current_setting('torva.line_totals', true) = 'kept' THEN
+  IF current_setting('torva.line_totals', true) IN ('kept', 'noted') THEN
     INSERT INTO torvatotalmove (siteid, sys, taxable, tax, netamt)
     VALUES (site, document, taxable_move, tax_move, net_move);
-    PERFORM torva_catchup_noted();
-    RETURN;
+    IF current_setting('torva.line_totals', true) = 'kept' THEN
+      PERFORM set_config('torva.line_totals', 'noted', true);
+      PERFORM torva_catchup_noted();
+    END IF;
+    RETURN 1;
   END IF;
   UPDATE rptranshdr SET taxable = taxable + taxable_move, tax = tax + tax_move,
                         netamt = netamt + net_move
   WHERE siteid = site AND sys = document;
+  RETURN 1;
 END
 $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION torva_line_totals() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+  moved integer;
 BEGIN
   IF TG_OP = 'UPDATE' AND NEW.siteid = OLD.siteid AND NEW.sys = OLD.sys THEN
-    PERFORM torva_line_totals_move(NEW.siteid, NEW.sys, NEW.taxable - OLD.taxable,
-                                   NEW.taxamt - OLD.taxamt, NEW.netamt - OLD.netamt);
+    moved := torva_line_totals_move(NEW.siteid, NEW.sys, NEW.taxable - OLD.taxable,
+                                    NEW.taxamt - OLD.taxamt, NEW.netamt - OLD.netamt);
     RETURN NULL;
   END IF;
   IF TG_OP IN ('UPDATE', 'DELETE') THEN
-    PERFORM torva_line_totals_move(OLD.siteid, OLD.sys, -OLD.taxable, -OLD.taxamt, -OLD.netamt);
+    moved := torva_line_totals_move(OLD.siteid, OLD.sys, -OLD.taxable, -OLD.taxamt, -OLD.netamt);
   END IF;
   IF TG_OP IN ('UPDATE', 'INSERT') THEN
-    PERFORM torva_line_totals_move(NEW.siteid, NEW.sys, NEW.taxable, NEW.taxamt, NEW.netamt);
+    moved := torva_line_totals_move(NEW.siteid, NEW.sys, NEW.taxable, NEW.taxamt, NEW.netamt);
   END IF;
   IF TG_OP = 'DELETE' THEN
     DELETE FROM rptranstaxdtl
@@ -107,23 +119,25 @@ BEGIN
   RETURN NULL;
 END
 $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION torva_line_totals_catch_up() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('torva.line_totals', 'kept', true);
+  WITH kept AS (DELETE FROM torvatotalmove RETURNING siteid, sys, taxable, tax, netamt),
+  summed AS (SELECT siteid, sys, sum(taxable) AS taxable, sum(tax) AS tax, sum(netamt) AS netamt
+    FROM kept GROUP BY siteid, sys)
+  UPDATE rptranshdr h SET taxable = h.taxable + s.taxable, tax = h.tax + s.tax,
+                          netamt = h.netamt + s.netamt
+  FROM summed s
+  WHERE h.siteid = s.siteid AND h.sys = s.sys
+    AND (s.taxable <> 0 OR s.tax <> 0 OR s.netamt <> 0);
+END
+$$)sql",
     "DROP TRIGGER IF EXISTS torva_line_totals ON rptransdtl",
     R"sql(CREATE TRIGGER torva_line_totals
 AFTER INSERT OR DELETE OR UPDATE OF siteid, sys, taxable, taxamt, netamt ON rptransdtl
 FOR EACH ROW EXECUTE FUNCTION torva_line_totals())sql",
 };
-
-// The moves kept so far, added to their headers in one statement: a header is rewritten
-// once however many of its lines moved.
-constexpr std::string_view kAddKeptMoves = R"sql(WITH kept AS (DELETE FROM torvatotalmove
-  RETURNING siteid, sys, taxable, tax, netamt),
-summed AS (SELECT siteid, sys, sum(taxable) AS taxable, sum(tax) AS tax, sum(netamt) AS netamt
-  FROM kept GROUP BY siteid, sys)
-UPDATE rptranshdr h SET taxable = h.taxable + s.taxable, tax = h.tax + s.tax,
-                        netamt = h.netamt + s.netamt
-FROM summed s
-WHERE h.siteid = s.siteid AND h.sys = s.sys
-  AND (s.taxable <> 0 OR s.tax <> 0 OR s.netamt <> 0))sql";
 
 // The tables whose writes read no header's totals: their guards read only whether the
 // document is posted or in a closed period, which the moves do not change.
@@ -195,7 +209,7 @@ bool ReadsNoHeaderTotals(std::string_view sql) {
 CatchUp LineTotalsCatchUp(Engine engine) {
   if (engine != Engine::PostgreSQL) return {};
   return {.announce = "SELECT set_config('torva.line_totals', 'kept', true)",
-          .run = [](Connection& db) { return db.ExecuteOnce(kAddKeptMoves); },
+          .run = [](Connection& db) { return db.Execute("SELECT torva_line_totals_catch_up()"); },
           .mayRunBefore = &ReadsNoHeaderTotals};
 }
 

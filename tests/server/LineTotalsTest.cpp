@@ -191,6 +191,28 @@ TEST_P(LineTotalsTest, TheTotalsReadRightInsideTheTransactionThatWritesTheLines)
   EXPECT_EQ(PassThroughRows("select sum(NetAmt) from DBA.RPTransDtl where Sys = 7"), "322.0029");
 }
 
+// The connection hears of kept moves once until it adds them; a level rolled back after
+// adding them takes the adding back, and the moves still reach the header.
+TEST_P(LineTotalsTest, MovesKeptAroundALevelThatAddsThemAndRollsBackReachTheHeader) {
+  if (!Ready()) return;
+  {
+    server::Transaction transaction(*db_);
+    AddLine(7, "1", "0.1", "1.1");
+    AddLine(7, "2", "0.2", "2.2");
+    {
+      server::Transaction undone(*db_);
+      EXPECT_EQ(Totals(7), "3|0.3|3.3");
+      AddLine(7, "5", "0.5", "5.5");
+      ASSERT_TRUE(undone.Rollback());
+    }
+    AddLine(7, "4", "0.4", "4.4");
+    EXPECT_EQ(Totals(7), "7|0.7|7.7");
+    AddLine(7, "8", "0.8", "8.8");
+    ASSERT_TRUE(transaction.Commit());
+  }
+  EXPECT_EQ(Totals(7), "15|1.5|16.5");
+}
+
 TORVA_FOR_EACH_ENGINE(LineTotalsTest);
 
 // The statements that may run before the moved totals reach the headers: the
@@ -208,6 +230,10 @@ TEST(LineTotalsStatementsTest, OnlyWritesOfLinesReadingNoOtherTableRunBeforeTheT
       {"insert into DBA.RPTransTaxDtl (SiteID, TypeID) values ('HQ', 'from rptranshdr')", true},
       {"INSERT INTO \"rptransdtl\" (\"lineno\") SELECT coalesce(max(\"lineno\"), 0) + 1 "
        "FROM \"rptransdtl\" WHERE \"sys\" = $1 ON CONFLICT (\"sys\") DO NOTHING",
+       true},
+      {"INSERT INTO \"rptransdtl\" (\"siteid\", \"lineno\") VALUES ($1, (SELECT "
+       "coalesce(max(\"lineno\"), 0) + 1 FROM \"rptransdtl\" WHERE \"siteid\" = $2)) "
+       "ON CONFLICT (\"siteid\", \"lineno\") DO NOTHING RETURNING \"lineno\"",
        true},
       {"UPDATE RPTransDtl SET Taxable = 1 WHERE Sys = 7", true},
       {"DELETE FROM rptransdtl WHERE Sys = 7", true},

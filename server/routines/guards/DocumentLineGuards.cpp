@@ -19,19 +19,17 @@ using Timing = TriggerDefinition::Timing;
 
 constexpr std::array<const char*, 3> kTables = {"RPTransDtl", "RPTransTaxDtl", "RPTRCCDtl"};
 
-// The refusals for the document of the row `row` (NEW or OLD).
+// The refusal for the document of the row `row` (NEW or OLD), in one look-up of its
+// header: posted first, then a closed period.
 void Refusals(const Connection& db, const std::string& row, std::vector<TriggerStep>& steps) {
-  std::string document = "FROM {RPTransHdr} d WHERE d.{SiteID} = " + row +
-                         ".{SiteID} AND d.{Sys} = " + row + ".{Sys}";
-  std::string number = "coalesce((SELECT " + NumberOf("d") + " " + document + "), '')";
-  steps.push_back(TriggerStep::Refusal(
-      SqlText::Spell(db, "EXISTS (SELECT 1 " + document + " AND d.{Posted} <> 0)"),
-      SqlText::Spell(db, "'Document ' || " + number +
-                             " || ' is posted: its lines stay as they are until it is unposted'")));
-  steps.push_back(TriggerStep::Refusal(
-      SqlText::Spell(db, "EXISTS (SELECT 1 " + document + " AND " + PeriodClosed("d") + ")"),
-      SqlText::Spell(db, "'Document ' || " + number +
-                             " || ' lies in a closed period: its lines stay as they are'")));
+  std::string number = "coalesce(" + NumberOf("d") + ", '')";
+  steps.push_back(TriggerStep::RefusalFound(SqlText::Spell(
+      db, "(SELECT CASE WHEN d.{Posted} <> 0 THEN 'Document ' || " + number +
+              " || ' is posted: its lines stay as they are until it is unposted' WHEN " +
+              PeriodClosed("d") + " THEN 'Document ' || " + number +
+              " || ' lies in a closed period: its lines stay as they are' END "
+              "FROM {RPTransHdr} d WHERE d.{SiteID} = " + row + ".{SiteID} AND d.{Sys} = " + row +
+              ".{Sys})")));
 }
 
 TriggerDefinition Guard(const Connection& db, const std::string& table, Event event) {

@@ -297,6 +297,43 @@ TEST_P(DocumentGuardsTest, APostedDocumentsLinesStayAsTheyAre) {
       "update DBA.RPTransDtl set Remarks = 'unposted' where SiteID = 'S1' and Sys = 1"));
 }
 
+// A line write that meets both refusals names the posting; a line moved between two
+// documents is refused for the one it leaves before the one it joins.
+TEST_P(DocumentGuardsTest, ALineWriteIsRefusedForTheFirstReasonOfEachDocumentItTouches) {
+  if (!Ready()) return;
+  Add(Invoice(1, "PI-1"));
+  ASSERT_TRUE(Post(1));
+  TestDocument closed = Invoice(2, "PI-2");
+  TestDocument open = Invoice(3, "PI-3");
+  open.period = 3;
+  Add(closed);
+  Add(open);
+  ASSERT_TRUE(Execute(*db_, "UPDATE {PXPeriod} SET {AP_Status} = 1 WHERE {PeriodID} = 2"));
+  const std::string posted = "Document PI-1 is posted: its lines stay as they are until it is unposted";
+  const std::string closedPeriod = "Document PI-2 lies in a closed period: its lines stay as they are";
+  struct Case {
+    const char* sql;
+    std::string refusal;
+  } cases[] = {
+      {"insert into DBA.RPTransDtl (SiteID, Sys, LineNo) values ('S1', 1, 9)", posted},
+      {"insert into DBA.RPTransTaxDtl (SiteID, Sys, LineNo, TypeID) values ('S1', 2, 9, 'LUX')",
+       closedPeriod},
+      {"delete from DBA.RPTransDtl where SiteID = 'S1' and Sys = 2", closedPeriod},
+      {"update DBA.RPTransDtl set Sys = 3, LineNo = 9 where SiteID = 'S1' and Sys = 1", posted},
+      {"update DBA.RPTransDtl set Sys = 2, LineNo = 9 where SiteID = 'S1' and Sys = 3", closedPeriod},
+      {"update DBA.RPTransDtl set Sys = 1, LineNo = 9 where SiteID = 'S1' and Sys = 2", closedPeriod},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    server::Status refused = server::PassThrough::Execute(c.sql);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.Message(), c.refusal);
+  }
+  EXPECT_EQ(Count("RPTransDtl", 1) + Count("RPTransDtl", 2) + Count("RPTransDtl", 3), 3);
+  EXPECT_TRUE(server::PassThrough::Execute(
+      "update DBA.RPTransDtl set Remarks = 'open' where SiteID = 'S1' and Sys = 3"));
+}
+
 TORVA_FOR_EACH_ENGINE(DocumentGuardsTest);
 
 }  // namespace
