@@ -64,6 +64,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WriteShippingCost(); !s) return s;
   if (server::Status s = WriteAdvances(options.books); !s) return s;
   if (server::Status s = WriteOpeningDocuments(); !s) return s;
+  if (server::Status s = WritePurchaseReturns(); !s) return s;
   return transaction.Commit();
 }
 

@@ -65,6 +65,9 @@ server::Status WriteLineSources();
 // Approved receivings of the first entity that no invoice bills yet, for the invoicing
 // process.
 server::Status WriteReceivingsToInvoice();
+// An invoiced receiving with two inventory purchase returns: one made into an AP purchase
+// return by the return invoicing, allocated, approved and posted; one still to invoice.
+server::Status WritePurchaseReturns();
 // Purchase invoices with their lines and line taxes, their approval chains, and the
 // counters their numbers were drawn from.
 server::Status WriteBooks(const BookSizes& sizes);
@@ -100,6 +103,10 @@ server::Status WriteInquiryPrints();
 server::Status WriteCreditAdjustments();
 // The first open credit adjustments on that account split over its cost centres.
 server::Status WriteCostCentreSplits();
+// An approval set of one band for every amount whose one approver is the clerk, governing
+// the type's documents.
+server::Status WriteClerkApprovalSet(std::string_view setID, std::string_view description,
+                                     const std::string& type);
 // The debit adjustment in entry, with its cost-centre split, couple request and schedule.
 server::Status WriteDebitAdjustments();
 // The credit adjustments of the first entity's February: one waiting for the clerk's

@@ -40,27 +40,6 @@ std::pair<DemoSupplier, DemoSupplier> LocalSuppliers() {
   return {found[0], found[1]};
 }
 
-server::Status WriteApprovalSet(const DemoEntity& entity) {
-  quarn::PXApprovalSet set;
-  set.AppSetID = kDebitApprovalSet;
-  set.Description = "Debit adjustments: the clerk";
-  set.Status = 1;
-  if (server::Status s = AddRow("PXAPPROVALSET", set); !s) return s;
-  quarn::PXApprovalSetDtl band;
-  band.AppSetID = kDebitApprovalSet;
-  band.FromAmount = Decimal(0);
-  band.ToAmount = Decimal(0);  // no upper bound
-  if (server::Status s = InsertRow("PXAPPROVALSETDTL", band); !s) return s;
-  quarn::PXApprovalSetUser approver;
-  approver.PK_ = band.PK_;
-  approver.Seq = 1;
-  approver.LoginID = kClerk;
-  if (server::Status s = AddRow("PXAPPROVALSETUSER", approver); !s) return s;
-  return ChangeRow<quarn::RPTRType>(
-      "RPTRTYPE", "RPT1:PK", [&](quarn::RPTRType& row) { row.TrType = TypeCode("DN", entity); },
-      [](quarn::RPTRType& row) { row.AppSetID = kDebitApprovalSet; });
-}
-
 // The type's next number, and its counter moved past it.
 server::Status DrawNumber(const std::string& type, std::string& number) {
   return ChangeRow<quarn::RPNumbering>(
@@ -131,7 +110,10 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kListForms{{
 server::Status WriteDebitAdjustments() {
   if (server::Status s = WriteListPrintouts("AP_DebitNote.rpt", kListForms); !s) return s;
   const DemoEntity& entity = kEntities[0];
-  if (server::Status s = WriteApprovalSet(entity); !s) return s;
+  if (server::Status s = WriteClerkApprovalSet(kDebitApprovalSet, "Debit adjustments: the clerk",
+                                               TypeCode("DN", entity));
+      !s)
+    return s;
   auto [own, couple] = LocalSuppliers();
   quarn::RPTransHdr document;
   document.SiteID = entity.siteID;

@@ -47,7 +47,11 @@ namespace records {
 // keeps a document posted, without journals, while the ledger has posted its journal; the
 // advance allocations' guards of their amount (more than 0) and of the settled line (no
 // more than it takes); the line totals' moves kept aside while a transaction writes lines
-// on PostgreSQL (TorvaTotalMove) and the line trigger's function that keeps or applies them.
+// on PostgreSQL (TorvaTotalMove) and the line trigger's function that keeps or applies them;
+// the receiving line an inventory purchase return sends back (INTransDtl.ReceivingTrNo,
+// INTransDtl.ReceivingLineNo), the view of the returns' lines (VReturnDtl) and the return
+// invoicing's routines APInvoiceToProcess_Ret, APCreateInvoiceToProcess_Ret and
+// APCreateInvoiceToProcess_Ret2.
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -190,7 +190,7 @@ core::Result<long long> TypesTaxRatePeriod(Connection& db, const std::string& ty
                                            const std::string& date) {
   using Found = core::Result<long long>;
   static const SqlText kPeriod(
-      "SELECT p.{XRPeriod} FROM {PXXRPeriod} p JOIN {RPTRType} t ON t.{XRTypeTax} = p.{XRType} "
+      "SELECT p.{XRPeriod} FROM {PXXRPeriodTax} p JOIN {RPTRType} t ON t.{XRTypeTax} = p.{XRType} "
       "WHERE t.{TrType} = ? AND p.{Date1} <= ? AND p.{Date2} >= ? ORDER BY p.{XRPeriod}");
   std::vector<SqlValue> key{SqlValue::Text(type), SqlValue::Text(date), SqlValue::Text(date)};
   auto found = db.Query(kPeriod.For(db), key);
