@@ -72,6 +72,9 @@ server::Status WriteLineSources();
 // Approved receivings of the first entity that no invoice bills yet, for the invoicing
 // process.
 server::Status WriteReceivingsToInvoice();
+// An invoiced receiving with two inventory purchase returns: one made into an AP purchase
+// return by the return invoicing, allocated, approved and posted; one still to invoice.
+server::Status WriteReturnInvoicing();
 // Purchase invoices with their lines and line taxes, their approval chains, and the
 // counters their numbers were drawn from.
 server::Status WriteBooks(const BookSizes& sizes);

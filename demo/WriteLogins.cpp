@@ -43,6 +43,8 @@ constexpr ClerkRight kClerkRights[] = {
     {"TAPDebitNote", kAccess | kInsert | kChange},
     {"TRPPmtSch", kAccess | kInsert | kChange},
     {"TAPPmtSchTemp", kAccess | kInsert | kChange},
+    // The return invoicing, its invoice date too (position 1).
+    {"APPre_InvoicetoProcess_Ret", kAccess | kInsert},
 };
 
 server::Status SeeSiteAndEntity(std::string_view login, const DemoEntity& e) {

@@ -64,6 +64,7 @@ constexpr MenuEntry kEntries[] = {
     {"APPRE_BATCHTAXINV", Menu::Process, "Batch &Tax Invoice Numbers"},
     {"AP_WRITEOFFADV", Menu::Process, "&Write Off Advance Rounding"},
     {"APPRE_INVOICETOPROCESS_LAMA", Menu::Process, "Invoicing Process"},
+    {"APPRE_INVOICETOPROCESS_RET", Menu::Process, "Purchase Return Invoicing Process"},
     // The ledger's own list, where a clerk sees which AP journals the G/L has posted.
     {"GLAPJOURNALS", Menu::Process, "AP Journals in the &G/L", {}, Offeror::Sibling},
 

@@ -59,7 +59,11 @@ namespace records {
 // AP_CheckPaymentRunRounding and the database function Curr_Conv;
 // the ledger's purchase invoices a return may be made against (vRPInvoice2Return);
 // the lines' guards reading their header once, and the kept moves told to the connection
-// once until it applies them (torva_line_totals_catch_up).
+// once until it applies them (torva_line_totals_catch_up);
+// the receiving line an inventory purchase return sends back (INTransDtl.ReceivingTrNo,
+// INTransDtl.ReceivingLineNo), the view of the returns' lines (VReturnDtl) and the return
+// invoicing's routines APInvoiceToProcess_Ret, APCreateInvoiceToProcess_Ret and
+// APCreateInvoiceToProcess_Ret2.
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

@@ -128,12 +128,14 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   ASSERT_TRUE(demo::WriteDemoCompany(Options(books)));
 
   // The books' invoices, the one that bills a receiving's freight, the advance with the
-  // two invoices that use it, and the three opening invoices.
+  // two invoices that use it, the three opening invoices, and the one that billed the
+  // goods the purchase returns send back (its two lines and the return's one).
   EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr where "
                             "TransCode = 1"),
-            "67|67");
-  // The lines of the invoices and of the three purchase returns (WritePurchaseReturns.cpp).
-  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "249");
+            "68|68");
+  // The lines of the invoices and of the purchase returns (WritePurchaseReturns.cpp,
+  // WriteReturnInvoicing.cpp).
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "252");
   EXPECT_EQ(PassThroughRows("select count(distinct SuppID) from DBA.RPTransHdr"), "30");
   // Each header carries the sums of its lines, and the net is taxable plus tax (compared
   // within a hundredth of a cent, as SQLite adds its stored amounts in floating point).
@@ -180,9 +182,10 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
       {"select count(*) from DBA.RPTransHdr H where Posted = 1 and not exists (select 1 from "
        "DBA.GLTRHdr J where J.SourceSiteID = H.SiteID and J.SourceSys = H.Sys)",
        "0"},
+      // Theirs and the one of the invoice the purchase returns go back against.
       {"select count(*) from DBA.GLTRHdr where Posted = 0 and BatchID = 'APPOST' and SourceKind = "
        "1",
-       "28"},
+       "29"},
       // Every journal balances in both home currencies.
       {"select count(*) from (select JournalNo from DBA.GLTRDtl group by JournalNo having "
        "sum(Amount1) <> 0 or sum(Amount2) <> 0) unbalanced",
@@ -201,11 +204,11 @@ TEST_P(DemoCompanyTest, TheFirstMonthsAreApprovedAndPostedWithBalancedJournals) 
 TEST_P(DemoCompanyTest, ItsJournalsShowInTheLedgersList) {
   if (!Ready()) return;
   ASSERT_TRUE(demo::WriteDemoCompany(Options()));
-  // The invoices' journals of the posted months and of the posted opening invoice; the
-  // payments' journals show beside them.
+  // The invoices' journals of the posted months, of the posted opening invoice and of the
+  // invoice the purchase returns go back against; the payments' journals show beside them.
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.vGLAPJournal where Posted = 0 and "
                             "SourceKind = 1"),
-            "28");
+            "29");
   std::string first = PassThroughRows("select min(JournalNo) from DBA.vGLAPJournal");
   testsupport::ScriptPlayer player("window \"AP Journals\"\n  expect ?List row 1 \"" + first +
                                    "\"\n  close\n");

@@ -36,12 +36,12 @@ TEST_P(DemoScheduledDocumentsTest, TheFirstInvoiceOfEachMonthHasItsScheduleAndRe
     const char* query;
     const char* rows;
   } const cases[] = {
-      {"one scheduled invoice per entity and month, the freight invoice and the three "
-       "opening invoices",
+      {"one scheduled invoice per entity and month, the freight invoice, the three "
+       "opening invoices and the invoice the purchase returns go back against",
        "select count(*), count(distinct EntityID), count(distinct PeriodID) from "
        "DBA.RPTransHdr H where TransCode = 1 and exists (select 1 from DBA.RPPmtSch P where "
        "P.SiteID = H.SiteID and P.Sys = H.Sys)",
-       "28|2|12"},
+       "29|2|12"},
       {"two instalments each, the first at the terms, the balance a month later",
        "select count(*) from DBA.RPTransHdr H, DBA.RPPmtSch P where P.SiteID = H.SiteID and "
        "P.Sys = H.Sys and H.TransCode = 1 and ((P.No_ = 1 and P.Remarks = 'First half') or "

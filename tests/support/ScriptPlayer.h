@@ -67,6 +67,21 @@ class ScriptPlayer : public runtime::ScriptedDriver {
     return std::find(sent.begin(), sent.end(), text) != sent.end();
   }
 
+  // Whether Play sent a text that is the pattern with its one '%' standing for a number
+  // (a session drawn at random).
+  bool SentLike(const std::string& pattern) const {
+    size_t mark = pattern.find('%');
+    std::string head = pattern.substr(0, mark), tail = pattern.substr(mark + 1);
+    for (const std::string& text : Sql()) {
+      if (text.size() <= head.size() + tail.size() || text.compare(0, head.size(), head) != 0 ||
+          text.compare(text.size() - tail.size(), tail.size(), tail) != 0)
+        continue;
+      std::string number = text.substr(head.size(), text.size() - head.size() - tail.size());
+      if (number.find_first_not_of("0123456789") == std::string::npos) return true;
+    }
+    return false;
+  }
+
   std::vector<std::string> icons;
 
  private:

@@ -79,6 +79,8 @@ TEST_P(DemoSupplierWindowsTest, TheGLGroupsShowTheirAccountsPerEntity) {
 // return is posted (WritePurchaseReturns.cpp).
 TEST_P(DemoSupplierWindowsTest, ASuppliersBalancesAndTheExtraFieldCodesOpenWithRows) {
   Hold("S00001");
+  // Its opening balance, and the last month's, where the invoice and the purchase return of
+  // the goods it took back are posted.
   Play(&torva::TAPBALANCE,
        "window \"Browse Records...\"\n"
        "  expect ?List rows 2\n"

@@ -3,7 +3,10 @@
 // with lines of two tax groups and an inclusive one. The newer window fills its session,
 // makes whole invoices of the marked rows and closes with its rows gone; its refusals as a
 // table; two windows open at once hold different sessions; the older dialog and its list
-// make the invoices with the type's numbering or the typed number.
+// make the invoices with the type's numbering or the typed number. The return invoicing
+// makes AP purchase returns of two inventory returns of the exclusive receiving, which an
+// invoice billed at its own price and discount: one per return or one under a typed
+// number, each line as the invoice billed it; its dialog's rules as a table.
 
 #include <memory>
 #include <string>
@@ -13,9 +16,14 @@
 #include "platform/core/Picture.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/SessionNumbers.h"
+#include "platform/quarn/records/RP.h"
+#include "server/PassThrough.h"
 #include "tests/support/ScriptPlayer.h"
 #include "torva/purchase/InvoicingWindows.h"
 #include "torva/purchase/PurchaseWindows.h"
+#include "torva/returns/ReturnDetails.h"
+#include "torva/returns/ReturnInvoicing.h"
+#include "torva/settings/SupplierGroups.h"
 
 namespace {
 
@@ -46,17 +54,8 @@ class InvoicingProcessTest : public torvatest::LedgerWindowTest {
     Run("insert into DBA.INTaxDetail (ID, TypeID, Rate) values ('GLX', 'LUX', 10)");
     Run("update DBA.INItem set Tax_GroupID = 'G11'");
     // The batch type numbers itself; the manual one is the older process's only.
-    for (const char* type : {"PIB|Batch invoices|2", "PIM|Manual invoices|1"}) {
-      std::string t(type);
-      std::string code = t.substr(0, 3), description = t.substr(4, t.rfind('|') - 4),
-                  numbering = t.substr(t.rfind('|') + 1);
-      Run("insert into DBA.RPTRType (TrType, Description, Numbering, CL, TransCode, RP_, System_, "
-          "SiteID, EntityID, XRType, XRTypeTax, AppSetID, UseOrder, UseProject, TaxCalc) values "
-          "('" +
-          code + "', '" + description + "', '" + numbering +
-          "', 4, 1, 0, 0, 'S1', 'E1', 'BI', 'TAX', 'AS1', 0, 0, 'E')");
-      Run("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('" + code + "', 'CLERK')");
-    }
+    AddType("PIB", "Batch invoices", "2", 1);
+    AddType("PIM", "Manual invoices", "1", 1);
     Run("insert into DBA.PXApprovalSet (AppSetID, Description, Status) values ('AS1', 'Set', 1)");
     Run("insert into DBA.PXApprovalSetDtl (PK_, AppSetID, FromAmount, ToAmount, Sequential, "
         "Partial, Minimal, ByGroup) values (10, 'AS1', 0, 0, 0, 0, 0, 0)");
@@ -73,6 +72,16 @@ class InvoicingProcessTest : public torvatest::LedgerWindowTest {
     AddReceiving(2, "RCV-2", 6, "I", 1, {{"ITEM1", "1", "111", ""}});
     // Another window's session, which nothing here may touch.
     Run("insert into DBA.APInvoiceToProcess (SessionID, TrNo) values (7, '0')");
+  }
+
+  static void AddType(const std::string& code, const std::string& description,
+                      const std::string& numbering, int kind) {
+    Run("insert into DBA.RPTRType (TrType, Description, Numbering, CL, TransCode, RP_, System_, "
+        "SiteID, EntityID, XRType, XRTypeTax, AppSetID, UseOrder, UseProject, TaxCalc) values "
+        "('" +
+        code + "', '" + description + "', '" + numbering + "', 4, " + std::to_string(kind) +
+        ", 0, 0, 'S1', 'E1', 'BI', 'TAX', 'AS1', 0, 0, 'E')");
+    Run("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('" + code + "', 'CLERK')");
   }
 
   struct Line {
@@ -480,7 +489,290 @@ TEST_P(OlderInvoicingProcessTest, TheTypesNumberingMakesAnInvoicePerTerms) {
   EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
 }
 
+class ReturnInvoicingTest : public InvoicingProcessTest {
+ protected:
+  void SetUp() override {
+    InvoicingProcessTest::SetUp();
+    if (!Ready()) return;
+    quarn::GLO_CCY2() = "USD";
+    torva::Glo_FromSuppGroup() = 0;
+    torva::Glo_ToSuppGroup() = 99;
+    AddType("PRB", "Batch returns", "2", 2);
+    AddType("PRM", "Manual returns", "1", 2);
+    // The invoice of the exclusive receiving, at 90 less 10 % on its first line.
+    Run("insert into DBA.RPTransHdr (SiteID, Sys, PeriodID, EntityID, XRPeriod, XRPeriodTax, "
+        "TrNo, TrDate, TrType, TransCode, SuppID, TaxCalc, CurrencyID, Taxable, Tax, NetAmt, "
+        "Void_) values ('S1', 50, 2, 'E1', 2, 14, 'PI-1', '2026-02-10', 'PIB', 1, 'SUP1', 'E', "
+        "'IDR', 0, 0, 0, 0)");
+    Run("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, PeriodID, QT, "
+        "UnitID, Qty, UnitPrice, DISCPCT_, DiscPct, GrossAmt, DiscAmt, Taxable, TaxAmt, NetAmt, "
+        "ShipmentTRNo, ShipmentLineNo, LineType) values ('S1', 50, 1, 1, 'ITEM1', 2, 2, 'PCS', "
+        "2, 90, 1, 10, 180, 18, 162, 17.82, 179.82, 'RCV-1', 1, 'N')");
+    Run("insert into DBA.RPTransDtl (SiteID, Sys, LineNo, TransCode, ItemID, PeriodID, QT, "
+        "UnitID, Qty, UnitPrice, DISCPCT_, DiscPct, GrossAmt, DiscAmt, Taxable, TaxAmt, NetAmt, "
+        "ShipmentTRNo, ShipmentLineNo, LineType) values ('S1', 50, 2, 1, 'ITEM2', 2, 1, 'PCS', "
+        "1, 50, 0, 0, 50, 0, 50, 5, 55, 'RCV-1', 2, 'N')");
+    Run("update DBA.INTransHdr set InvoiceNo = 'PI-1' where TrNo = 'RCV-1'");
+    // Two inventory returns of it, priced at the receiving's 100: one unit of the first
+    // line, and one of each line.
+    AddReceiving(11, "RET-1", 7, "E", 2, {{"ITEM1", "1", "100", "G11"}});
+    AddReceiving(12, "RET-2", 8, "E", 2, {{"ITEM1", "1", "100", "G11"}, {"ITEM2", "1", "50", "GLX"}});
+    Run("update DBA.INTransDtl set ReceivingTrNo = 'RCV-1', ReceivingLineNo = LineNo where Sys "
+        "in (11, 12)");
+  }
+
+  static std::string Criteria(const char* type) {
+    return "  window \"Purchase Return Invoicing Process\"\n"
+           "    expect ?LOC:DATE \"" +
+           Shown(2, 1) + "\"\n    expect ?LOC:DATE2 \"" + Shown(2, 28) +
+           "\"\n    expect ?OPTIONPR \"1 Purchase Return -> 1 Purchase Return Invoice\"\n"
+           "    set ?LOC:SUPPID \"SUP1\"\n    expect ?LOC:CURRENCYID \"IDR\"\n"
+           "    set ?LOC:RPTRTYPESTR \"" +
+           type + "\"\n    expect ?LOC:XRPERIOD \"2\"\n";
+  }
+
+  static std::string Returns(const std::string& where) {
+    return Rows("select TrNo, TransCode, TrManualRef, TaxCalc, Taxable, Tax, NetAmt, XRPeriod, "
+                "XRPeriodTax, FromInvoiceNo from DBA.RPTransHdr where TransCode = 2 " +
+                where + " order by TrNo");
+  }
+  static std::string ReturnLines() {
+    return Rows(
+        "select h.TrNo, d.LineNo, d.TransCode, d.ShipmentTRNo, d.ShipmentLineNo, d.UnitPrice, "
+        "d.DiscPct, d.Taxable, d.TaxAmt, d.NetAmt from DBA.RPTransDtl d join DBA.RPTransHdr h on "
+        "h.SiteID = d.SiteID and h.Sys = d.Sys where h.TransCode = 2 order by h.TrNo, d.LineNo");
+  }
+};
+
+TEST_P(ReturnInvoicingTest, EachReturnBecomesAnAPReturnPricedAsItsInvoiceBilledIt) {
+  if (!Ready()) return;
+  Expect(&torva::APPRE_INVOICETOPROCESS_RET,
+         Criteria("Batch returns") +
+             "    expect ?LOC:INVTRNO hidden\n    press ?OKBUTTON\n"
+             "  window \"Purchase Return Invoice to Process\"\n    expect ?List rows 2\n"
+             "    expect ?CREATEINVOICE disabled\n    doubleclick ?List \"RET-1\"\n"
+             "    expect ?LOC:TOT_INV \"1\"\n    expect ?CREATEINVOICE enabled\n"
+             "    press ?SELECTALL\n    expect ?LOC:TOT_INV \"2\"\n    press ?CREATEINVOICE\n"
+             "    message \"Information\" \"2 Purchase Invoice(s) created successfully\"\n");
+  EXPECT_TRUE(player_->SentLike("NoResultCall DBA.APInvoiceToProcess_Ret(%,'S1','2026-02-01',"
+                                "'2026-02-28','SUP1','E','IDR',0,'E1')"));
+  EXPECT_TRUE(player_->SentLike("select DBA.APCreateInvoiceToProcess_Ret(%,'2026/02/28','PRB  ',2,"
+                                "'E1',2,'S1','CLERK       ',0,'2026/02/28',1,'')"));
+  // The invoice's price and discount and the groups of the lines it billed; both returns
+  // stay within the invoice's tax (22.82: 8.91, then 13.91 of what is left).
+  EXPECT_EQ(Returns(""),
+            "PRB0001|2|RET-1|E|81|8.91|89.91|2|14|PI-1;"
+            "PRB0002|2|RET-2|E|131|13.91|144.91|2|14|PI-1");
+  EXPECT_EQ(ReturnLines(),
+            "PRB0001|1|2|RET-1|1|90|10|81|8.91|89.91;PRB0002|1|2|RET-2|1|90|10|81|8.91|89.91;"
+            "PRB0002|2|2|RET-2|2|50|0|50|5|55");
+  EXPECT_EQ(Rows("select h.TrNo, t.TypeID, t.TaxAmt from DBA.RPTransTaxDtl t join DBA.RPTransHdr "
+                 "h on h.SiteID = t.SiteID and h.Sys = t.Sys where h.TransCode = 2 order by "
+                 "h.TrNo, t.LineNo"),
+            "PRB0001|VAT|8.91;PRB0002|VAT|8.91;PRB0002|LUX|5");
+  EXPECT_EQ(Rows("select h.TrNo, a.ApproverID, a.Approved from DBA.RPTrHdrApproval a join "
+                 "DBA.RPTransHdr h on h.SiteID = a.SiteID and h.Sys = a.Sys where h.TransCode = 2 "
+                 "order by h.TrNo"),
+            "PRB0001|ANNA|0;PRB0002|ANNA|0");
+  EXPECT_EQ(Rows("select count(*) from DBA.RPPmtSch s join DBA.RPTransHdr h on h.SiteID = "
+                 "s.SiteID and h.Sys = s.Sys where h.TransCode = 2"),
+            "0");
+  EXPECT_EQ(Rows("select TrNo, InvoiceNo from DBA.INTransHdr where Transcode = 2 order by TrNo"),
+            "RET-1|PRB0001;RET-2|PRB0002");
+  EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+  // The details list shows the inventory lines the second return bills.
+  quarn::RPT().TrNo = "PRB0002";
+  Expect(&torva::TPURCHASEINVOICERETURNDTLS,
+         "  window \"Browse Return Details Records...\"\n    expect ?List rows 2\n"
+         "    expect ?Insert hidden\n    press ?Exit\n");
+  quarn::RPT().TrNo = "NONE";
+  Expect(&torva::TPURCHASEINVOICERETURNDTLS,
+         "  window \"Browse Return Details Records...\"\n    expect ?List rows 0\n"
+         "    press ?Exit\n");
+  // Nothing is left to bill.
+  Expect(&torva::APPRE_INVOICETOPROCESS_RET,
+         Criteria("Batch returns") +
+             "    press ?OKBUTTON\n"
+             "  window \"Purchase Return Invoice to Process\"\n    expect ?List rows 0\n"
+             "    press ?EXIT\n");
+}
+
+TEST_P(ReturnInvoicingTest, AManualTypeMakesOneReturnOfSeveralUnderItsNumber) {
+  if (!Ready()) return;
+  Expect(&torva::APPRE_INVOICETOPROCESS_RET,
+         Criteria("Manual returns") +
+             "    expect ?LOC:INVTRNO visible\n    expect ?OPTIONPR \"Many Purchase Return -> 1 Purchase Return\"\n"
+             "    expect ?OPTIONPR:RADIO1 disabled\n"
+             "    press ?OKBUTTON\n    expect ?LOC:INVTRNO focused\n"
+             "    set ?LOC:INVTRNO \"RTN-77\"\n    press ?OKBUTTON\n"
+             "  window \"Purchase Return Invoice to Process\"\n"
+             "    press ?SELECTALL\n    press ?CREATEINVOICE\n"
+             "    message \"Information\" \"1 Purchase Invoice(s) created successfully\"\n");
+  EXPECT_TRUE(player_->SentLike("select DBA.APCreateInvoiceToProcess_Ret2(%,'2026/02/28','PRM  ',"
+                                "2,14,'E1',2,'S1','CLERK       ','RTN-77')"));
+  EXPECT_EQ(Returns(""), "RTN-77|2|RET-1|E|212|22.82|234.82|2|14|PI-1");
+  EXPECT_EQ(Rows("select TrNo, InvoiceNo from DBA.INTransHdr where Transcode = 2 order by TrNo"),
+            "RET-1|RTN-77;RET-2|RTN-77");
+  EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+}
+
+// The grouped creation refuses, making nothing, a typed number that is taken or that
+// would go to two documents, terms PXTopid does not know counting as a group of their own.
+TEST_P(ReturnInvoicingTest, ATypedNumberTakenOrForTwoDocumentsMakesNothing) {
+  if (!Ready()) return;
+  struct Case {
+    const char* name;
+    const char* setUp;
+    const char* tearDown;
+  };
+  const Case cases[] = {
+      {"the number is taken", "update DBA.RPTransHdr set TrNo = 'RTN-77' where TrNo = 'PI-1'",
+       "update DBA.RPTransHdr set TrNo = 'PI-1' where TrNo = 'RTN-77'"},
+      {"terms PXTopid does not know", "update DBA.INTransHdr set TOP_ID = 'X9' where TrNo = 'RET-2'",
+       "update DBA.INTransHdr set TOP_ID = 'N30' where TrNo = 'RET-2'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run(c.setUp);
+    Rows("select DBA.APInvoiceToProcess_Ret(31,'S1','2026-02-01','2026-02-28','SUP1','E','IDR',0,"
+         "'E1')");
+    Run("update DBA.APInvoiceToProcess set Selected = 1 where SessionID = 31");
+    // The window's count leaves the unknown terms out: one group, no refusal there.
+    EXPECT_EQ(Rows("select count(*) from (select a.TOP_ID from DBA.APInvoicetoProcess as "
+                   "a,DBA.PXTopid as b where a.TOP_ID = b.TOP_ID and a.SessionID = 31 and "
+                   "a.Selected=1 group by a.suppid,taxcalc,currentyid,a.TOP_ID,b.top_days,"
+                   "a.ProjectID) as ZZZ"),
+              "1");
+    auto created = server::PassThrough::Query(
+        "select DBA.APCreateInvoiceToProcess_Ret2(31,'2026/02/28','PRM',2,14,'E1',2,'S1','CLERK',"
+        "'RTN-77')");
+    EXPECT_FALSE(created);
+    EXPECT_EQ(Returns(""), "");
+    EXPECT_EQ(Rows("select count(*) from DBA.INTransHdr where Transcode = 2 and InvoiceNo <> ''"),
+              "0");
+    EXPECT_EQ(Rows("select count(*) from DBA.APInvoiceToProcess where SessionID = 31"), "2");
+    Run("delete from DBA.APInvoiceToProcess where SessionID = 31");
+    Run(c.tearDown);
+  }
+}
+
+// A return line whose receiving line no invoice billed keeps the inventory's price and
+// group, and the return then names no invoice; one whose tax the invoice no longer covers
+// names none either.
+TEST_P(ReturnInvoicingTest, TheInvoiceIsNamedOnlyWhenItBilledEveryLineAndCoversTheTax) {
+  if (!Ready()) return;
+  struct Case {
+    const char* name;
+    const char* setUp;
+    const char* header;
+    const char* firstLine;
+  };
+  const Case cases[] = {
+      {"a line no invoice billed", "update DBA.INTransDtl set ReceivingLineNo = 9 where Sys = 12 "
+                                   "and LineNo = 1",
+       "PRB0001|2|RET-2|E|150|16|166|2|14|", "PRB0001|1|2|RET-2|1|100|0|100|11|111"},
+      {"the invoice's tax returned already",
+       "insert into DBA.RPTransHdr (SiteID, Sys, PeriodID, EntityID, TrNo, TrDate, TrType, "
+       "TransCode, SuppID, TaxCalc, CurrencyID, Taxable, Tax, NetAmt, Void_, FromInvoiceNo) values "
+       "('S1', 51, 2, 'E1', 'OLD-RET', '2026-02-11', 'PRB', 2, 'SUP1', 'E', 'IDR', 0, 10, 0, 0, "
+       "'PI-1')",
+       "PRB0002|2|RET-2|E|131|13.91|144.91|2|14|", "PRB0002|1|2|RET-2|1|90|10|81|8.91|89.91"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run("delete from DBA.RPTransHdr where TransCode = 2");
+    Run("update DBA.INTransDtl set ReceivingLineNo = LineNo where Sys = 12");
+    Run(c.setUp);
+    Rows("select DBA.APInvoiceToProcess_Ret(32,'S1','2026-02-08','2026-02-28','SUP1','E','IDR',0,"
+         "'E1')");
+    Run("update DBA.APInvoiceToProcess set Selected = 1 where SessionID = 32");
+    EXPECT_EQ(Rows("select DBA.APCreateInvoiceToProcess_Ret(32,'2026/02/28','PRB',2,'E1',2,'S1',"
+                   "'CLERK',0,'2026/02/28',1,'')"),
+              "1");
+    EXPECT_EQ(Returns("and TrNo <> 'OLD-RET'"), c.header);
+    EXPECT_EQ(Rows("select h.TrNo, d.LineNo, d.TransCode, d.ShipmentTRNo, d.ShipmentLineNo, "
+                   "d.UnitPrice, d.DiscPct, d.Taxable, d.TaxAmt, d.NetAmt from DBA.RPTransDtl d "
+                   "join DBA.RPTransHdr h on h.SiteID = d.SiteID and h.Sys = d.Sys where "
+                   "h.TransCode = 2 and h.TrNo <> 'OLD-RET' and d.LineNo = 1"),
+              c.firstLine);
+    Run("update DBA.INTransHdr set InvoiceNo = '' where Transcode = 2");
+  }
+}
+
+// The criteria dialog's rules: the dates held to the period and to each other, a supplier
+// outside the login's groups, the type's numbering and the option, the rates' warnings,
+// and the order in which OK names what is missing.
+TEST_P(ReturnInvoicingTest, TheCriteriaDialogsRules) {
+  if (!Ready()) return;
+  const std::string open = "  window \"Purchase Return Invoicing Process\"\n";
+  struct Case {
+    const char* name;
+    const char* setUp;
+    const char* tearDown;
+    std::string steps;
+  };
+  const Case cases[] = {
+      {"a From date after the period", "", "",
+       "    set ?LOC:DATE \"" + Shown(3, 2) +
+           "\"\n    message \"Warning\" \"From Purchase Return Date must be less than " +
+           Shown(2, 28) + " for this period\"\n    expect ?LOC:DATE \"" + Shown(2, 28) +
+           "\"\n    expect ?LOC:DATE focused\n"},
+      {"a From date after the To date", "", "",
+       "    set ?LOC:DATE2 \"" + Shown(2, 10) + "\"\n    set ?LOC:DATE \"" + Shown(2, 12) +
+           "\"\n    message \"Warning\" \"From Purchase Return Date must be less than or equal "
+           "with To Purchase Return Date : " +
+           Shown(2, 10) + "\"\n    expect ?LOC:DATE \"" + Shown(2, 10) + "\"\n"},
+      {"a To date before the From date", "", "",
+       "    set ?LOC:DATE \"" + Shown(2, 10) + "\"\n    set ?LOC:DATE2 \"" + Shown(2, 5) +
+           "\"\n    message \"Warning\" \"To Purchase Return Date must be greater than or equal "
+           "with From Purchase Return Date : " +
+           Shown(2, 10) + "\"\n    expect ?LOC:DATE2 \"" + Shown(2, 28) +
+           "\"\n    expect ?LOC:DATE focused\n"},
+      {"a To date after the invoice date", "", "",
+       "    set ?GLO:DATE \"" + Shown(2, 20) + "\"\n    message \"Warning\" \"Invoice Date must "
+       "be greater than or equal with maximum Purchase Return Date : " + Shown(2, 28) +
+           "\"\n    expect ?GLO:DATE \"" + Shown(2, 28) + "\"\n    set ?LOC:DATE2 \"" +
+           Shown(2, 20) + "\"\n    set ?GLO:DATE \"" + Shown(2, 20) + "\"\n    set ?LOC:DATE2 \"" +
+           Shown(2, 25) +
+           "\"\n    message \"Warning\" \"To Date must be less than or equal with Invoice Date : " +
+           Shown(2, 20) + "\"\n    expect ?LOC:DATE2 \"" + Shown(2, 20) + "\"\n"},
+      {"a supplier outside the login's groups", "update DBA.APSupplier set GroupA_ID = 120",
+       "update DBA.APSupplier set GroupA_ID = 0",
+       "    set ?LOC:SUPPID \"SUP1\"\n    expect ?LOC:SUPPID \"\"\n    expect ?LOC:SUPPSTR \"\"\n"
+       "    expect ?LOC:RPTRTYPESTR disabled\n    expect ?LOC:SUPPID focused\n"},
+      {"the manual type forces the option, another keeps it", "", "",
+       "    set ?LOC:SUPPID \"SUP1\"\n    set ?LOC:RPTRTYPESTR \"Manual returns\"\n"
+       "    expect ?OPTIONPR \"Many Purchase Return -> 1 Purchase Return\"\n    expect ?OPTIONPR:RADIO1 disabled\n"
+       "    set ?LOC:INVTRNO \"RTN-9\"\n    set ?LOC:RPTRTYPESTR \"Batch returns\"\n"
+       "    expect ?LOC:INVTRNO hidden\n    expect ?OPTIONPR:RADIO1 enabled\n"
+       "    expect ?OPTIONPR \"Many Purchase Return -> 1 Purchase Return\"\n    expect ?LOC:ENTITYID \"E1\"\n"
+       "    expect ?LOC:TAXCALC \"Exclude\"\n"},
+      {"no rate period for the type", "update DBA.PXXRPeriod set XRType = 'OLD' where XRPeriod = 2",
+       "update DBA.PXXRPeriod set XRType = 'BI' where XRPeriod = 2",
+       "    set ?LOC:SUPPID \"SUP1\"\n    set ?LOC:RPTRTYPESTR \"Batch returns\"\n"
+       "    message \"Warning\" \"There is no appropriate Exchange Rate ID for this type.\"\n"
+       "    expect ?LOC:XRPERIOD \"0\"\n    press ?OKBUTTON\n    expect ?LOC:XRPERIOD focused\n"},
+      {"no rate of the second currency", "update DBA.PXXRate set Ccy2 = 'XXX' where Ccy2 = 'USD'",
+       "update DBA.PXXRate set Ccy2 = 'USD' where Ccy2 = 'XXX'",
+       "    set ?LOC:SUPPID \"SUP1\"\n    set ?LOC:RPTRTYPESTR \"Batch returns\"\n"
+       "    message \"Warning\" \"WARNING: 2nd Currency Rate for Exchange Rate Period = 2 had not "
+       "been set\"\n    expect ?LOC:XRSTDRATE \"0.00\"\n"
+       "    press ?OKBUTTON\n    expect ?LOC:XRPERIOD focused\n"},
+      {"OK names the supplier, then the type", "", "",
+       "    press ?OKBUTTON\n    expect ?LOC:SUPPID focused\n    set ?LOC:SUPPID \"SUP1\"\n"
+       "    press ?OKBUTTON\n    expect ?LOC:RPTRTYPESTR focused\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.setUp) Run(c.setUp);
+    Expect(&torva::APPRE_INVOICETOPROCESS_RET, open + c.steps + "    press ?CANCELBUTTON\n");
+    EXPECT_EQ(Rows("select SessionID, TrNo from DBA.APInvoiceToProcess"), "7|0");
+    if (*c.tearDown) Run(c.tearDown);
+  }
+}
+
 TORVA_FOR_EACH_ENGINE(InvoicingProcessTest);
 TORVA_FOR_EACH_ENGINE(OlderInvoicingProcessTest);
+TORVA_FOR_EACH_ENGINE(ReturnInvoicingTest);
 
 }  // namespace

@@ -124,9 +124,9 @@ TEST(TranslationTable, RefusesATableTheTranslatorWouldMisread) {
 TEST(TranslationTable, ModuleTableHasItsCountWordAndClosingPair) {
   const TranslationTable& table = TranslationTable::Module();
   const std::uint8_t* data = table.Data();
-  EXPECT_EQ(data[0] | (data[1] << 8), 873);
-  EXPECT_EQ(table.PairCount(), 871u);
-  EXPECT_EQ(ModulePairs().size(), 871u);
+  EXPECT_EQ(data[0] | (data[1] << 8), 885);
+  EXPECT_EQ(table.PairCount(), 883u);
+  EXPECT_EQ(ModulePairs().size(), 883u);
   EXPECT_EQ(data[table.Length()], 0) << "closing empty pair, English side";
   EXPECT_EQ(data[table.Length() + 1], 0) << "closing empty pair, Indonesian side";
   EXPECT_EQ(&TranslationTable::Module(), &table) << "built once";
@@ -154,7 +154,7 @@ TEST(TranslationTable, ModuleKeysKeepTheirExactText) {
     }
     longest = std::max(longest, pair.english.size());
   }
-  EXPECT_EQ(fingerprint, 0xa7d381dbd465944eULL);
+  EXPECT_EQ(fingerprint, 0xc4f7a1f9addbfe18ULL);
   EXPECT_EQ(longest, 140u);
 
   const auto dictionary = ModuleDictionary();

@@ -179,6 +179,9 @@ struct INTransDtl {
   core::LONG TORVA_FIELD(OrderSys);
   core::LONG TORVA_FIELD(OrderLineNo);
   core::CSTRING<11> TORVA_FIELD(LocationID);  // where the goods were put
+  // On a purchase return (Transcode 2): the receiving line the goods are sent back from.
+  core::CSTRING<16> TORVA_FIELD(ReceivingTrNo);
+  core::LONG TORVA_FIELD(ReceivingLineNo);
 };
 
 // The quantities of an item at a location in one period, counted in the item's
@@ -381,6 +384,29 @@ struct vINTransDtlHistory {
   core::PDECIMAL<19, 4> TORVA_FIELD(TaxAmt);
 };
 
+// The lines of the inventory's purchase returns (the database's view), under the number
+// of the AP purchase return that bills them (RETURNNO, their header's InvoiceNo).
+struct VReturnDtl {
+  static constexpr std::string_view kTable = "VReturnDtl";
+  static constexpr std::string_view kPrefix = "vRe2";
+  static constexpr bool kView = true;
+  TORVA_RECORD();
+  TORVA_KEYS(Primary("PK"));
+
+  core::CSTRING<16> TORVA_FIELD(RETURNNO);
+  core::DATE TORVA_FIELD(TRDATE);
+  core::STRING<25> TORVA_FIELD(TRMANUALREF);
+  core::CSTRING<16> TORVA_FIELD(trno, InKey("PK"));
+  core::LONG TORVA_FIELD(LineNo, InKey("PK"));
+  core::CSTRING<31> TORVA_FIELD(ItemID);
+  core::CSTRING<11> TORVA_FIELD(LocationID);
+  core::PDECIMAL<19, 4> TORVA_FIELD(QT);
+  core::CSTRING<1001> TORVA_FIELD(Description);
+  core::PDECIMAL<19, 4> TORVA_FIELD(UnitPrice);
+  core::PDECIMAL<19, 4> TORVA_FIELD(GrossAmt);
+  core::CSTRING<6> TORVA_FIELD(UnitCalc);
+};
+
 // The IN files: each file's label, its buffer (named by the file's prefix) and its
 // record.
 #define QUARN_IN_FILES(X)                   \
@@ -404,7 +430,8 @@ struct vINTransDtlHistory {
   X("VINTRANSHDRHISTORY", vIN4, vINTransHdrHistory) \
   X("VINTRANSDTLHISTORY", vIN5, vINTransDtlHistory) \
   X("INRP_CONTRAACCLISTUSERS", INRU, INRP_CONTRAACCLISTUSERS) \
-  X("INSHIPPINGCOST", INSC, INShippingCost)
+  X("INSHIPPINGCOST", INSC, INShippingCost)         \
+  X("VRETURNDTL", vRe2, VReturnDtl)
 
 QUARN_IN_FILES(TORVA_DECLARE_BUFFER)
 

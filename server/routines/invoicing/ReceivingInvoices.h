@@ -4,7 +4,9 @@
 // amounts worked out from their lines by the line arithmetic, and the creation of whole
 // purchase invoices from the session's marked rows: lines from the receivings' lines with
 // their tax lines, the header's totals, one instalment, the type's number, the approval
-// rows, and the receivings marked as invoiced. Both invoicing processes use it; each
+// rows, and the receivings marked as invoiced. The return invoicing makes AP purchase
+// returns (kind 2) of the inventory's purchase returns the same way, each line priced as
+// the invoice billed the receiving line sent back. The invoicing processes use it; each
 // call runs on the caller's connection inside its transaction. Stateless; thread-safe.
 
 #include <optional>
@@ -14,6 +16,10 @@
 #include "server/drivers/Connection.h"
 
 namespace server::invoicing {
+
+// What a batch makes: purchase invoices of receivings (with the returns set against them),
+// or purchase returns of the inventory's purchase returns alone.
+enum class Making { Invoices, Returns };
 
 // What the receivings of one fill have in common.
 struct FillCriteria {
@@ -25,6 +31,7 @@ struct FillCriteria {
   bool useProject = false;                  // project receivings only, else none of them
   std::optional<std::string> orderNo = {};  // only the order's receivings
   std::optional<std::string> taxCalc = {};  // only receivings of the tax calculation
+  Making making = Making::Invoices;
 };
 
 // Replaces the session's rows (a placeholder '0' stays) with one unmarked row per
@@ -53,10 +60,14 @@ struct Creation {
   std::string manualNumber = {};
   // The older process makes one invoice per terms of payment (and their days) too.
   bool byTerms = false;
+  Making making = Making::Invoices;
+  // One document per marked row, rather than per group.
+  bool perRow = false;
 };
 
-// The invoices made; the rows they used deleted, the returns that could not be set
-// against an invoice left marked with a TempInvRetFail row. A failure rolls back all.
+// The documents made; the rows they used deleted, the returns that could not be set
+// against an invoice left marked with a TempInvRetFail row. A failure rolls back all: a
+// manual number already used or that would go to two documents among them.
 core::Result<long long> CreateInvoices(Connection& db, const Creation& creation);
 
 }  // namespace server::invoicing
