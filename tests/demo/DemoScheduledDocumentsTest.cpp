@@ -89,11 +89,12 @@ TEST_P(DemoScheduledDocumentsTest, TheFirstInvoiceOfEachMonthHasItsScheduleAndRe
        "PR1000001;PR1000002;PR1000003;CN1000001;CN1000002;CN1000003;CN1000004;PY1000200001;"
        "DN1000001"},
       // The credit adjustments draw from the credit notes' counter after them, the purchase
-      // returns from their own.
+      // returns from their own, the one the return invoicing makes in December from the
+      // year's counter of the type (WriteReturnInvoicing.cpp).
       {"the counters follow them",
        "select rtrim(TrType), rtrim(SeqSet), NextNo from DBA.RPNumbering where TrType in "
        "('CN1', 'DN2', 'PR1', 'PY1') order by TrType",
-       "CN1||5;DN2||2;PR1||4;PY1|0002|2"},
+       "CN1||5;DN2||2;PR1||4;PR1|2026|2;PY1|0002|2"},
   };
   for (const Case& c : cases) EXPECT_EQ(PassThroughRows(c.query), c.rows) << c.what;
 }

@@ -772,7 +772,7 @@ class BudgetAnswer {
 
 // One tab lists the returns of the clerk's types, system types among them, without the
 // tab's count or account columns; no return is entered from the list, by a supervisor
-// either; Create Ret Inv opens the return invoicing process by its exported name.
+// either; Create Ret Inv opens the return invoicing process.
 TEST_P(AdjustmentListTest, OneTabListsEveryReturnAndNoneIsEnteredFromTheList) {
   if (!Ready()) return;
   Use(kReturn);
@@ -797,8 +797,8 @@ TEST_P(AdjustmentListTest, OneTabListsEveryReturnAndNoneIsEnteredFromTheList) {
          Choose(1) +
          "    expect ?APPROVE enabled\n    expect ?INSERT disabled\n"
          "    expect ?PRINT text \"Adjustment\"\n    press ?CREATERETINV\n"
-         "    message \"Information\" \"This window is not available yet: "
-         "APPRE_INVOICETOPROCESS_RET\"\n    expect ?INSERT disabled\n    close\n");
+         "  window \"Purchase Return Invoicing Process\"\n    close\n" +
+         list_ + "    expect ?INSERT disabled\n    close\n");
   for (const std::string& sql : player_->Sql())
     EXPECT_FALSE(sql.starts_with("select Count(*) from DBA.RPTransHdr a,")) << sql;
   EXPECT_EQ(quarn::GLO_TransCode(), 2);

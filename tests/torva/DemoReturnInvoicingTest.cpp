@@ -32,7 +32,7 @@ TEST_P(DemoReturnInvoicingTest, TheDemoReturnStandsAgainstItsInvoiceAndTheOtherW
             "RET/JKT/0001|RCV/JKT/0103|1|1|0");
   EXPECT_EQ(PassThroughRows("select TrNo, Posted, case when coalesce(InvoiceNo, '') = '' then "
                             "'waiting' else 'billed' end from DBA.INTransHdr where Transcode = 2 "
-                            "order by TrNo"),
+                            "and TrNo like 'RET/%' order by TrNo"),
             "RET/JKT/0001|1|billed;RET/JKT/0002|0|waiting");
   quarn::RPT().TrNo =
       PassThroughRows("select TrNo from DBA.RPTransHdr where TrManualRef = 'RET/JKT/0001'");

@@ -75,15 +75,14 @@ TEST_P(DemoSupplierWindowsTest, TheGLGroupsShowTheirAccountsPerEntity) {
        "  close\n");
 }
 
-// The first supplier's balances: its opening balance, and February, where its purchase
-// return is posted (WritePurchaseReturns.cpp).
+// The first supplier's balances: its opening balance, February, where its purchase return
+// is posted (WritePurchaseReturns.cpp), and the last month, where the invoice and the
+// purchase return of the goods it took back are posted (WriteReturnInvoicing.cpp).
 TEST_P(DemoSupplierWindowsTest, ASuppliersBalancesAndTheExtraFieldCodesOpenWithRows) {
   Hold("S00001");
-  // Its opening balance, and the last month's, where the invoice and the purchase return of
-  // the goods it took back are posted.
   Play(&torva::TAPBALANCE,
        "window \"Browse Records...\"\n"
-       "  expect ?List rows 2\n"
+       "  expect ?List rows 3\n"
        "  close\n");
   Play(&torva::SUPPEXTRA1FIELDS,
        "window \"Browse Records...\"\n"
