@@ -47,7 +47,8 @@ namespace records {
 // keeps a document posted, without journals, while the ledger has posted its journal; the
 // advance allocations' guards of their amount (more than 0) and of the settled line (no
 // more than it takes); the line totals' moves kept aside while a transaction writes lines
-// on PostgreSQL (TorvaTotalMove) and the line trigger's function that keeps or applies them.
+// on PostgreSQL (TorvaTotalMove) and the line trigger's function that keeps or applies them;
+// the statement movements (vAPMov) looked up above a union of the documents' own columns.
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a
