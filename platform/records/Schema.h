@@ -48,7 +48,9 @@ namespace records {
 // advance allocations' guards of their amount (more than 0) and of the settled line (no
 // more than it takes); the line totals' moves kept aside while a transaction writes lines
 // on PostgreSQL (TorvaTotalMove) and the line trigger's function that keeps or applies them;
-// the statement movements (vAPMov) looked up above a union of the documents' own columns.
+// the statement movements (vAPMov) and the outstanding instalments
+// (VAP_OUTSTANDINGBYSCHEDULE) looked up above a union of the documents' own columns, and
+// the documents' key by supplier and period (RPTransHdr SupplierPeriod_).
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a
