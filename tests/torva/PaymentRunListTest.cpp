@@ -198,7 +198,7 @@ TEST_P(PaymentRunListTest, AClosedOrMissingPeriodActsOnNoRun) {
 }
 
 // A first run of a period is created from an empty list: the Insert key opens the
-// header form.
+// header form, which leaves nothing when cancelled.
 TEST_P(PaymentRunListTest, InsertIsReachedFromAnEmptyList) {
   if (!Ready()) return;
   Run("delete from DBA.APCollectionDtl");
@@ -207,7 +207,12 @@ TEST_P(PaymentRunListTest, InsertIsReachedFromAnEmptyList) {
   EXPECT_EQ(Play(std::string(kRuns) + R"(  expect ?LIST rows 0
   expect ?INSERT enabled
   key Insert ?LIST
-  message "Information" "This window is not available yet: FPAYMENTRUN"
+window "Determine Collection Date"
+  message "Warning" "Payment Date must be between 01-02-2026 and 28-02-2026 for this period"
+window "Record Will Be Added"
+  press ?CANCEL
+window "Payment Run"
+  expect ?LIST rows 0
   press ?EXIT
 )"),
             Strings{});
@@ -341,6 +346,7 @@ TEST_P(PaymentRunListTest, TheRightsTakeTheirButtonsAway) {
   if (!Ready()) return;
   ActAs("CLERK2", 1);
   Grant("TPaymentRun", "CLERK2", 1 | (1 << 3) | (1 << 10) | (1 << 11));
+  Grant("fPaymentRun", "CLERK2", 1);
   EXPECT_EQ(Play(std::string(kRuns) + R"(  choose ?LIST "E1-20260211-01"
   expect ?COLRUN hidden
   expect ?COLSHEET enabled
@@ -352,7 +358,10 @@ TEST_P(PaymentRunListTest, TheRightsTakeTheirButtonsAway) {
   key Insert ?LIST
   key Delete ?LIST
   doubleclick ?LIST "E1-20260211-01"
-  message "Information" "This window is not available yet: FPAYMENTRUN"
+window "Record Will Be Changed"
+  expect ?APC:COLLECTIONDATE disabled
+  press ?CANCEL
+window "Payment Run"
   press ?EXIT
 )"),
             Strings{});

@@ -7,5 +7,8 @@ namespace torva {
 
 // The runs of the working site, the login's entities and the current period.
 void TPAYMENTRUN();
+// The header form of the run in the APCollection buffer, with the request in
+// GlobalRequest: a new run, its reference and note changed, or the run deleted.
+void FPAYMENTRUN();
 
 }  // namespace torva

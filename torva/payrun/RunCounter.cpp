@@ -8,7 +8,7 @@
 
 namespace torva {
 
-core::LONG NewestRunCounter(std::string_view entity, std::string_view site, core::Date date,
+std::optional<core::LONG> NewestRunCounter(std::string_view entity, std::string_view site, core::Date date,
                             std::optional<core::LONG> except) {
   std::string sql =
       "Select first cast(right(OrderNo,2) as smallint) from DBA.APCollection where EntityID='" +
@@ -17,7 +17,7 @@ core::LONG NewestRunCounter(std::string_view entity, std::string_view site, core
   if (except) sql += "' and Sys <> " + std::to_string(*except);
   else sql += "'";
   sql += " order by Sys desc";
-  return quarn::QueryCount(sql);
+  return quarn::AskCount(sql);
 }
 
 }  // namespace torva

@@ -99,7 +99,7 @@ const ListProfile kProfile{
 
 // The header form, with the request the list's action set.
 void PaymentRunUpdate() {
-  OpenNeighbour("FPAYMENTRUN");
+  FPAYMENTRUN();
 }
 
 // The void and confirmed flags show as their icons.
@@ -349,8 +349,8 @@ class PaymentRunList : public ListWindow {
   }
 
   void VoidRun() {
-    if (NewestRunCounter(APC().EntityID.View(), APC().SiteID.View(), APC().CollectionDate) ==
-        kLastRunCounter) {
+    if (NewestRunCounter(APC().EntityID.View(), APC().SiteID.View(), APC().CollectionDate)
+            .value_or(0) == kLastRunCounter) {
       runtime::Message(
           "This is the last Payment Run for current Entity ID, Site ID and Payment Date.|After "
           "voiding this record, new record for this condition cannot be created anymore.",
