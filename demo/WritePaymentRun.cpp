@@ -12,6 +12,7 @@
 #include "demo/DemoAccounts.h"
 #include "demo/DemoCompany.h"
 #include "demo/DemoFacts.h"
+#include "demo/DemoPaymentType.h"
 #include "demo/DemoRows.h"
 #include "demo/DemoWriters.h"
 #include "platform/core/Date.h"
@@ -26,18 +27,8 @@ namespace {
 constexpr int kRunMonth = 2;
 
 server::Status WriteSystemPaymentType(const DemoEntity& entity) {
-  quarn::RPTRType type;
-  type.TrType = TypeCode("PT", entity);
-  type.SiteID = entity.siteID;
-  type.Description = "Payment run payment";
-  type.Numbering = "4";
+  quarn::RPTRType type = PaymentTypeRow(entity, TypeCode("PT", entity), "Payment run payment", "4");
   type.CL = 4;
-  type.TransCode = 12;
-  type.DrCr = "D";
-  type.XRType = kCommercialRateType;
-  type.XRTypeTax = kTaxRateType;
-  type.TaxCalc = "N";
-  type.EntityID = entity.entityID;
   type.System_ = 1;
   return AddRow("RPTRTYPE", type);
 }
@@ -54,7 +45,8 @@ server::Status WriteCashTypes(const DemoEntity& entity) {
                             CashType{"BD", "4", "Bank disbursement (IDR)", "1-1200"},
                             CashType{"CK", "8", "Issue check (USD)", "1-1210"}}) {
     quarn::CATrType type;
-    type.TrType = TypeCode(t.kind, entity);
+    std::string code = TypeCode(t.kind, entity);
+    type.TrType = code;
     type.Description = t.description;
     type.DocType = t.docType;
     type.Numbering = "4";
@@ -62,12 +54,7 @@ server::Status WriteCashTypes(const DemoEntity& entity) {
     type.COAID = AccountID(entity, t.account);
     type.XRType = kCommercialRateType;
     if (server::Status s = AddRow("CATRTYPE", type); !s) return s;
-    for (std::string_view login : {kAdministrator, kClerk}) {
-      quarn::CATRTypeUsers user;
-      user.TrType = type.TrType;
-      user.LoginID = login;
-      if (server::Status s = AddRow("CATRTYPEUSERS", user); !s) return s;
-    }
+    if (server::Status s = AddTypeUsers<quarn::CATRTypeUsers>("CATRTYPEUSERS", code); !s) return s;
   }
   // The cash accounts pay in the home currency without being tied to it.
   for (std::string_view account : {"1-1100", "1-1200"}) {

@@ -13,6 +13,7 @@
 #include "demo/DemoCompany.h"
 #include "demo/DemoFacts.h"
 #include "demo/DemoLedger.h"
+#include "demo/DemoPaymentType.h"
 #include "demo/DemoRows.h"
 #include "demo/DemoSuppliers.h"
 #include "demo/DemoWriters.h"
@@ -37,27 +38,12 @@ std::string SystemPaymentType() {
 
 server::Status WriteType(const std::string& code, bool system) {
   const DemoEntity& entity = kEntities[0];
-  quarn::RPTRType type;
-  type.TrType = code;
-  type.SiteID = entity.siteID;
-  type.Description = system ? "System payment" : "Supplier payment, two approvers";
-  type.Numbering = "1";
-  type.TransCode = 12;
-  type.DrCr = "D";
-  type.XRType = kCommercialRateType;
-  type.XRTypeTax = kTaxRateType;
-  type.TaxCalc = "N";
-  type.EntityID = entity.entityID;
+  quarn::RPTRType type = PaymentTypeRow(
+      entity, code, system ? "System payment" : "Supplier payment, two approvers", "1");
   type.System_ = system ? 1 : 0;
   if (!system) type.AppSetID = kPaymentApprovalSet;
   if (server::Status s = AddRow("RPTRTYPE", type); !s) return s;
-  for (std::string_view login : {kAdministrator, kClerk}) {
-    quarn::RPTrTypeUsers user;
-    user.TrType = type.TrType;
-    user.LoginID = login;
-    if (server::Status s = AddRow("RPTRTYPEUSERS", user); !s) return s;
-  }
-  return server::Status::Ok();
+  return AddTypeUsers<quarn::RPTrTypeUsers>("RPTRTYPEUSERS", code);
 }
 
 server::Status WritePaymentTypes() {

@@ -25,6 +25,11 @@ core::LONG QueryCount(std::string_view sql, const SqlFailure& failure) {
   return DUM().Long1;
 }
 
+std::optional<core::LONG> AskCount(std::string_view sql, const SqlFailure& failure) {
+  if (!DummyTotalsView({dummy::kCount}).Query(sql, failure)) return std::nullopt;
+  return DUM().Long1;
+}
+
 std::string QueryText(std::string_view sql, const SqlFailure& failure) {
   DummyTotalsView({dummy::kText}).Query(sql, failure);
   return DUM().String1.Str();

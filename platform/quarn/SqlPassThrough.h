@@ -7,6 +7,7 @@
 // core/SqlText.h). A failure is shown in the form the sender asks for ("File Error" by
 // rule) and the work goes on with the cleared value. Used on the calling thread.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ bool SendStatement(std::string_view sql, const SqlFailure& failure = SqlFailure:
 
 // Field 1: counts, maxima, existence tests.
 core::LONG QueryCount(std::string_view sql, const SqlFailure& failure = SqlFailure::FileError());
+// The same, or nothing when the query failed (the failure shown), for a caller that must
+// not act on an answer it never received.
+std::optional<core::LONG> AskCount(std::string_view sql,
+                                   const SqlFailure& failure = SqlFailure::FileError());
 // Field 5: texts (report file names, labels, identifiers).
 std::string QueryText(std::string_view sql, const SqlFailure& failure = SqlFailure::FileError());
 // Field 6: numbers, sums, and the 0/1 or small-integer answers of the database's functions.

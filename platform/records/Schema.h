@@ -63,7 +63,10 @@ namespace records {
 // the receiving line an inventory purchase return sends back (INTransDtl.ReceivingTrNo,
 // INTransDtl.ReceivingLineNo), the view of the returns' lines (VReturnDtl) and the return
 // invoicing's routines APInvoiceToProcess_Ret, APCreateInvoiceToProcess_Ret and
-// APCreateInvoiceToProcess_Ret2.
+// APCreateInvoiceToProcess_Ret2;
+// the statement movements (vAPMov) and the outstanding instalments
+// (VAP_OUTSTANDINGBYSCHEDULE) looked up above a union of the documents' own columns, and
+// the documents' key by supplier and period (RPTransHdr SupplierPeriod_).
 inline constexpr int kSchemaVersion = 15;
 
 // Creates what the database lacks, in one transaction, and records the version; a

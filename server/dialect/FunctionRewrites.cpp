@@ -33,6 +33,13 @@ std::optional<std::string> Locate(const Arguments& arguments, Engine engine) {
   return "(CASE WHEN " + inRest + " > 0 THEN " + inRest + " + (" + start + ") - 1 ELSE 0 END)";
 }
 
+// right(text, n): the last n characters of text; SQLite counts them from the end.
+std::optional<std::string> Right(const Arguments& arguments, Engine engine) {
+  if (arguments.size() != 2) return std::nullopt;
+  if (engine == Engine::SQLite) return "substr(" + arguments[0] + ", -(" + arguments[1] + "))";
+  return "right(" + arguments[0] + ", " + arguments[1] + ")";
+}
+
 // now(*) and today(*): the server's clock.
 std::optional<std::string> Now(const Arguments& arguments, Engine engine) {
   if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0] != "*")) return std::nullopt;
@@ -159,7 +166,7 @@ const std::map<std::string, Rewrite>& Rewrites() {
       {"dateformat", &DateFormat}, {"getdate", &Now}, {"isnull", &IsNull},
       {"locate", &Locate},         {"now", &Now},     {"today", &Today},
       {"date", &DateOf},           {"dateadd", &DateAdd}, {"years", &Years},
-      {"month", &Month},           {"count", &CountRows},
+      {"month", &Month},           {"count", &CountRows}, {"right", &Right},
   };
   return rewrites;
 }

@@ -82,4 +82,20 @@ core::Result<long long> DrawCounter(Connection& connection, const CounterTable& 
   return R::Failure("the counter row of " + counter.table + " could not be drawn from");
 }
 
+core::Result<long long> DrawUnusedCounter(Connection& connection, const CounterTable& counter,
+                                          std::span<const SqlValue> key, long long first,
+                                          const std::string& usedSql,
+                                          std::vector<SqlValue> usedKey) {
+  using R = core::Result<long long>;
+  usedKey.push_back(SqlValue::Null());
+  while (true) {
+    auto drawn = DrawCounter(connection, counter, key, first);
+    if (!drawn) return drawn;
+    usedKey.back() = SqlValue::Integer(*drawn);
+    auto used = RunReturning(connection, usedSql, usedKey);
+    if (!used) return R::Failure(used.Error());
+    if (!used->has_value() || **used == 0) return drawn;
+  }
+}
+
 }  // namespace server

@@ -33,4 +33,13 @@ core::Result<long long> DrawCounter(Connection& connection, const CounterTable& 
                                     std::span<const SqlValue> key, long long first = 1,
                                     std::optional<long long> ceiling = std::nullopt);
 
+// Draws as DrawCounter does, passing the values rows numbered outside the counter carry
+// already: `usedSql` counts the rows that carry a value, bound to `usedKey` followed by
+// the value drawn. Each pass raises the counter, so the draw ends after at most as many
+// passes as there are such rows.
+core::Result<long long> DrawUnusedCounter(Connection& connection, const CounterTable& counter,
+                                          std::span<const SqlValue> key, long long first,
+                                          const std::string& usedSql,
+                                          std::vector<SqlValue> usedKey);
+
 }  // namespace server

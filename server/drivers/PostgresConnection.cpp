@@ -33,12 +33,15 @@ core::Result<std::unique_ptr<Connection>> PostgresConnection::Open(
   PQsetNoticeReceiver(pg, &PostgresConnection::ReceiveNotice, connection.get());
   // Quoted values reach the server as the module quotes them, with only a quote doubled:
   // a backslash is an ordinary character whatever the server, the database or the role
-  // say. A row another session holds locked fails after the same wait as on SQLite.
+  // say. A row another session holds locked fails after the same wait as on SQLite. The
+  // module's statements read and write a few hundred rows at most; the planner's costs of
+  // views with many lookups per row (the supplier statement) pass the threshold of JIT
+  // compilation, which then takes half a second to save a few milliseconds.
   for (std::string setting :
        {"SET search_path TO " + connection->QuoteIdentifier(schema),
         std::string("SET DateStyle TO ISO, YMD"), std::string("SET client_min_messages TO warning"),
         std::string("SET client_encoding TO 'UTF8'"),
-        std::string("SET standard_conforming_strings TO on"),
+        std::string("SET standard_conforming_strings TO on"), std::string("SET jit TO off"),
         "SET lock_timeout TO " + std::to_string(std::max<long long>(1, lockWait.count()))}) {
     Status status = connection->ExecuteOnce(setting);
     if (!status) return R::Failure("cannot set up the PostgreSQL connection: " + status.Message());

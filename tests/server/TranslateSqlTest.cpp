@@ -34,6 +34,8 @@ TEST(TranslateSql, RewritesTheShapesOfTheModule) {
        "select to_char(CAST(localtimestamp(0) AS timestamp), 'HH24:MI:SS')"},
       {"select locate(a,'x') from T", "select instr(a, 'x') from T",
        "select strpos(a, 'x') from T"},
+      {"select right(OrderNo,2) from T", "select substr(OrderNo, -(2)) from T",
+       "select right(OrderNo, 2) from T"},
       {"Insert Into DBA.U(TrType,LoginID) on existing skip Values('AB','jo')",
        "Insert Into U(TrType,LoginID) Values('AB','jo') ON CONFLICT DO NOTHING",
        "Insert Into U(TrType,LoginID) Values('AB','jo') ON CONFLICT DO NOTHING"},

@@ -66,12 +66,15 @@ struct RPTransHdr {
   static constexpr std::string_view kTable = "RPTransHdr";
   static constexpr std::string_view kPrefix = "RPT";
   TORVA_RECORD();
+  // SupplierPeriod_ serves the supplier inquiries, which read one supplier's documents of
+  // one period or of the periods up to one.
   TORVA_KEYS(Primary("PK").AutoNumbered(), Key("No_"), Key("Supplier_"), Key("Type_"),
-             Key("XRPeriod_"), Key("XRPeriod2_"), Key("KEY_OrderNo"), Key("Key_Project"));
+             Key("XRPeriod_"), Key("XRPeriod2_"), Key("KEY_OrderNo"), Key("Key_Project"),
+             Key("SupplierPeriod_"));
 
   core::CSTRING<11> TORVA_FIELD(SiteID, InKey("PK"));
   core::LONG TORVA_FIELD(Sys, InKey("PK"));  // given by the record layer when the header is added
-  core::LONG TORVA_FIELD(PeriodID);
+  core::LONG TORVA_FIELD(PeriodID, InKey("SupplierPeriod_", 2));
   core::CSTRING<11> TORVA_FIELD(EntityID);
   core::LONG TORVA_FIELD(XRPeriod, InKey("XRPeriod_"));
   core::LONG TORVA_FIELD(XRPeriodTax, InKey("XRPeriod2_"));
@@ -81,7 +84,7 @@ struct RPTransHdr {
   core::DATE TORVA_FIELD(TrDate);
   core::STRING<5> TORVA_FIELD(TrType, InKey("Type_"));
   core::SHORT TORVA_FIELD(TransCode);
-  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("Supplier_"));
+  core::CSTRING<11> TORVA_FIELD(SuppID, InKey("Supplier_"), InKey("SupplierPeriod_", 1));
   core::SHORT TORVA_FIELD(TOP_days);
   core::CSTRING<2> TORVA_FIELD(TaxCalc);
   core::CSTRING<51> TORVA_FIELD(TaxInvoiceNo);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "server/drivers/Counter.h"
 #include "server/routines/ReadConfig.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/allocation/AllocationNumber.h"
@@ -181,6 +182,25 @@ struct CashDocument {
   std::string number;
 };
 
+// The key of a new cash document of the site (CATRHdr.CATRSys), drawn from the site's
+// sequence "CATRHdr.<site>" (PXSequence) under its row lock, so that two runs of
+// different entities paid at the same moment never draw the same key. The sequence
+// starts after the site's largest key, and a key a document written outside the
+// sequence carries already is passed.
+core::Result<long long> DrawCashDocumentSys(Connection& db, const std::string& site) {
+  using R = core::Result<long long>;
+  static const SqlText kLargest(
+      "SELECT coalesce(max({CATRSys}), 0) FROM {CATRHdr} WHERE {SiteID} = ?");
+  static const SqlText kUsed("SELECT count(*) FROM {CATRHdr} WHERE {SiteID} = ? AND {CATRSys} = ?");
+  std::vector<SqlValue> siteKey{SqlValue::Text(site)};
+  auto largest = db.Query(kLargest.For(db), siteKey);
+  if (!largest) return R::Failure(largest.Error());
+  long long first = largest->rows.empty() ? 1 : largest->rows[0][0].AsInteger() + 1;
+  const CounterTable sequence{"PXSequence", "NextNo", {"Name"}};
+  const std::vector<SqlValue> name{SqlValue::Text("CATRHdr." + site)};
+  return DrawUnusedCounter(db, sequence, name, first, kUsed.For(db), {SqlValue::Text(site)});
+}
+
 core::Result<CashDocument> AddCashDocument(Connection& db, const PaymentRequest& request,
                                            const HeldRun& run, const std::string& supplier,
                                            const std::string& currency, const Decimal& amount,
@@ -188,15 +208,17 @@ core::Result<CashDocument> AddCashDocument(Connection& db, const PaymentRequest&
   using R = core::Result<CashDocument>;
   auto number = tax::NextCashDocumentNumber(db, request.cashType, request.period);
   if (!number) return R::Failure(number.Error());
+  auto sys = DrawCashDocumentSys(db, request.site);
+  if (!sys) return R::Failure(sys.Error());
   bool check = request.kind == static_cast<int>(PaymentType::Checks);
   static const SqlText kAdd(
       "INSERT INTO {CATRHdr} ({SiteID}, {CATRSys}, {TRNo}, {TRType}, {Kind}, {Void_}, {PeriodID}, "
       "{EntityID}, {TRDate}, {XRPeriod}, {SuppID}, {CurrencyID}, {Amount}, {Rounding}, "
-      "{RoundListID}, {ChkNo}, {BankID}, {BankCOAID}, {Effective}, {Added_by}) SELECT ?, "
-      "coalesce(max({CATRSys}), 0) + 1, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM "
-      "{CATRHdr} WHERE {SiteID} = ?");
+      "{RoundListID}, {ChkNo}, {BankID}, {BankCOAID}, {Effective}, {Added_by}) VALUES (?, ?, ?, "
+      "?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   std::vector<SqlValue> values{
       SqlValue::Text(request.site),
+      SqlValue::Integer(*sys),
       SqlValue::Text(*number),
       SqlValue::Text(request.cashType),
       SqlValue::Text(DocumentKind(request.kind)),
@@ -213,15 +235,9 @@ core::Result<CashDocument> AddCashDocument(Connection& db, const PaymentRequest&
       SqlValue::Text(check ? request.bank : std::string()),
       SqlValue::Integer(check ? request.bankAccount : 0),
       check ? SqlValue::Text(request.effective) : SqlValue::Null(),
-      SqlValue::Text(request.ClippedLogin()),
-      SqlValue::Text(request.site)};
+      SqlValue::Text(request.ClippedLogin())};
   if (Status s = db.Execute(kAdd.For(db), values); !s) return R::Failure(s.Message());
-  static const SqlText kSys("SELECT {CATRSys} FROM {CATRHdr} WHERE {SiteID} = ? AND {TRNo} = ?");
-  std::vector<SqlValue> key{SqlValue::Text(request.site), SqlValue::Text(*number)};
-  auto sys = db.Query(kSys.For(db), key);
-  if (!sys) return R::Failure(sys.Error());
-  if (sys->rows.empty()) return R::Failure("the cash document " + *number + " was not stored");
-  return R(CashDocument{sys->rows[0][0].AsInteger(), *number});
+  return R(CashDocument{*sys, *number});
 }
 
 Status AddCheck(Connection& db, const PaymentRequest& request, const CashDocument& document,

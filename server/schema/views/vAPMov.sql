@@ -10,9 +10,12 @@
 -- The supplier's currency basis is basis 1 or 2 when the supplier's currency is a home
 -- currency; otherwise a document in another currency is converted to it through the home
 -- currency at the document's rate (its home amount divided by the supplier currency's
--- rate), without differences. Rates are joined once per row (MoneyTimesRate, MoneyByRate
--- read nothing). A payment's CaTrno and PmtType are the number and transaction type of
--- the cash or bank document (CATRHdr, not void) its allocations name. Discrepancy_,
+-- rate), without differences. The union beneath (U) holds only the rows' own columns and
+-- the settings; the rates, differences, paid amounts, advances and cash documents are
+-- looked up above it, by the rows' keys, so that a query over the view makes only the
+-- lookups its columns need (SQLite runs a union under an aggregate or a join row by row
+-- with all its columns). A payment's CaTrno and PmtType are the number and transaction
+-- type of the cash or bank document (CATRHdr, not void) its allocations name. Discrepancy_,
 -- Discrepancy1_ and Discrepancy2_ are the open rest in the document's currency and in
 -- each home currency, as the outstanding list's totals test them. trmanualref2
 -- and CurrencyID are the second reference and the currency of the movement's document.
@@ -94,93 +97,108 @@ FROM (
              CASE WHEN D.TransCcy = D.Ccy1 THEN D.Advance0
                   ELSE MoneyTimesRate(D.Advance0, D.Rate1) END AS AdvConv1
       FROM (
+    SELECT U.*,
+           (SELECT R.Rate FROM PXXRate R WHERE R.XRPeriod = U.XRPeriod AND R.Ccy1 = U.Ccy1
+            AND R.Ccy2 = U.TransCcy) AS Rate1,
+           (SELECT R.Rate FROM PXXRate R WHERE R.XRPeriod = U.XRPeriod AND R.Ccy1 = U.Ccy1
+            AND R.Ccy2 = U.Ccy2) AS Rate2,
+           (SELECT R.Rate FROM PXXRate R WHERE R.XRPeriod = U.XRPeriod AND R.Ccy1 = U.Ccy1
+            AND R.Ccy2 = U.SuppCcy) AS RateS,
+           CASE WHEN U.RowKind = 1 THEN U.BookedFX1 ELSE
+             coalesce((SELECT sum(F.PayHome1 - F.InvHome1) FROM RPPmtAllocation F
+                       WHERE F.BookedSiteID = U.siteid AND F.BookedSys = U.sys AND F.Booked = 1
+                       AND F.FromMovt <> 1), 0) END AS FX1,
+           CASE WHEN U.RowKind = 1 THEN U.BookedREV1 ELSE
+             coalesce((SELECT sum(F.PayCarry1 - F.PayHome1 - F.InvCarry1 + F.InvHome1)
+                       FROM RPPmtAllocation F WHERE F.BookedSiteID = U.siteid
+                       AND F.BookedSys = U.sys AND F.Booked = 1 AND F.FromMovt <> 1), 0) END
+             AS REV1,
+           CASE WHEN U.RowKind = 1 THEN U.BookedFX2 ELSE
+             coalesce((SELECT sum(F.PayHome2 - F.InvHome2) FROM RPPmtAllocation F
+                       WHERE F.BookedSiteID = U.siteid AND F.BookedSys = U.sys AND F.Booked = 1
+                       AND F.FromMovt <> 1), 0) END AS FX2,
+           CASE WHEN U.RowKind = 1 THEN U.BookedREV2 ELSE
+             coalesce((SELECT sum(F.PayCarry2 - F.PayHome2 - F.InvCarry2 + F.InvHome2)
+                       FROM RPPmtAllocation F WHERE F.BookedSiteID = U.siteid
+                       AND F.BookedSys = U.sys AND F.Booked = 1 AND F.FromMovt <> 1), 0) END
+             AS REV2,
+           CASE WHEN U.RowKind = 1 THEN 0 WHEN U.Invoice = 1 THEN
+             coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.SchSiteID = U.siteid
+                       AND A.SchSys = U.sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
+                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                       AND P.TransCode IN (2, 12, 32))), 0)
+           ELSE
+             coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.TrNo = U.trno
+                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
+                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
+                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid0,
+           CASE WHEN U.RowKind = 1 THEN 0 WHEN U.Invoice = 1 THEN
+             coalesce((SELECT sum(A.InvHome1) FROM RPPmtAllocation A WHERE A.SchSiteID = U.siteid
+                       AND A.SchSys = U.sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
+                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                       AND P.TransCode IN (2, 12, 32))), 0)
+           ELSE
+             coalesce((SELECT sum(A.PayHome1) FROM RPPmtAllocation A WHERE A.TrNo = U.trno
+                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
+                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
+                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid1,
+           CASE WHEN U.RowKind = 1 THEN 0 WHEN U.Invoice = 1 THEN
+             coalesce((SELECT sum(A.InvHome2) FROM RPPmtAllocation A WHERE A.SchSiteID = U.siteid
+                       AND A.SchSys = U.sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
+                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
+                       AND P.TransCode IN (2, 12, 32))), 0)
+           ELSE
+             coalesce((SELECT sum(A.PayHome2) FROM RPPmtAllocation A WHERE A.TrNo = U.trno
+                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
+                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
+                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid2,
+           CASE WHEN U.RowKind = 1 THEN 0 ELSE
+             coalesce((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I ON I.ItemID = D.ItemID
+                       JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
+                       WHERE D.SiteID = U.siteid AND D.Sys = U.sys), 0) END AS Advance0,
+           CASE WHEN U.RowKind = 0 AND U.transcode = 12 THEN (SELECT C.TRNo FROM RPPmtAllocation A
+                     JOIN CATRHdr C ON C.SiteID = A.SiteID AND C.CATRSys = A.CATRSys
+                     AND C.Void_ = 0 WHERE A.TrNo = U.trno AND A.CATRSys <> 0 ORDER BY C.TRNo
+                     LIMIT 1)
+           END AS CaTrnoFound,
+           CASE WHEN U.RowKind = 0 AND U.transcode = 12 THEN (SELECT C.TRType
+                     FROM RPPmtAllocation A JOIN CATRHdr C ON C.SiteID = A.SiteID
+                     AND C.CATRSys = A.CATRSys AND C.Void_ = 0 WHERE A.TrNo = U.trno
+                     AND A.CATRSys <> 0 ORDER BY C.TRNo LIMIT 1)
+           END AS PmtTypeFound
+    FROM (
     SELECT H.SiteID AS siteid, H.Sys AS sys, H.TrDate AS trdate, H.TrNo AS trno,
            H.EntityID AS entityid, H.TrManualRef AS trmanualref, H.PeriodID, H.TransCode AS transcode,
            H.SuppID AS suppid,
            CASE H.TransCode WHEN 1 THEN 'Purchase Invoice' WHEN 2 THEN 'Purchase Return'
                 WHEN 11 THEN 'Credit Adjustment' WHEN 12 THEN 'Payment'
                 ELSE 'Debit Adjustment' END AS desc_eng,
-           H.CurrencyID AS TransCcy, H.NetAmt, S.CurrencyID AS SuppCcy, C1.Value AS Ccy1,
-           C2.Value AS Ccy2, CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE 0 END AS Invoice,
-           R1.Rate AS Rate1, R2.Rate AS Rate2, RS.Rate AS RateS,
-           coalesce((SELECT sum(F.PayHome1 - F.InvHome1) FROM RPPmtAllocation F
-                     WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys AND F.Booked = 1
-                     AND F.FromMovt <> 1), 0) AS FX1,
-           coalesce((SELECT sum(F.PayCarry1 - F.PayHome1 - F.InvCarry1 + F.InvHome1)
-                     FROM RPPmtAllocation F WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys
-                     AND F.Booked = 1 AND F.FromMovt <> 1), 0) AS REV1,
-           coalesce((SELECT sum(F.PayHome2 - F.InvHome2) FROM RPPmtAllocation F
-                     WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys AND F.Booked = 1
-                     AND F.FromMovt <> 1), 0) AS FX2,
-           coalesce((SELECT sum(F.PayCarry2 - F.PayHome2 - F.InvCarry2 + F.InvHome2)
-                     FROM RPPmtAllocation F WHERE F.BookedSiteID = H.SiteID AND F.BookedSys = H.Sys
-                     AND F.Booked = 1 AND F.FromMovt <> 1), 0) AS REV2,
-           CASE WHEN H.TransCode IN (1, 11) THEN
-             coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.SchSiteID = H.SiteID
-                       AND A.SchSys = H.Sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
-                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
-                       AND P.TransCode IN (2, 12, 32))), 0)
-           ELSE
-             coalesce((SELECT sum(A.Amount) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
-                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
-                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
-                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid0,
-           CASE WHEN H.TransCode IN (1, 11) THEN
-             coalesce((SELECT sum(A.InvHome1) FROM RPPmtAllocation A WHERE A.SchSiteID = H.SiteID
-                       AND A.SchSys = H.Sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
-                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
-                       AND P.TransCode IN (2, 12, 32))), 0)
-           ELSE
-             coalesce((SELECT sum(A.PayHome1) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
-                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
-                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
-                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid1,
-           CASE WHEN H.TransCode IN (1, 11) THEN
-             coalesce((SELECT sum(A.InvHome2) FROM RPPmtAllocation A WHERE A.SchSiteID = H.SiteID
-                       AND A.SchSys = H.Sys AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr P
-                       WHERE P.TrNo = A.TrNo AND P.Posted = 1 AND P.Void_ = 0
-                       AND P.TransCode IN (2, 12, 32))), 0)
-           ELSE
-             coalesce((SELECT sum(A.PayHome2) FROM RPPmtAllocation A WHERE A.TrNo = H.TrNo
-                       AND A.Booked = 1 AND EXISTS (SELECT 1 FROM RPTransHdr I
-                       WHERE I.SiteID = A.SchSiteID AND I.Sys = A.SchSys AND I.Posted = 1
-                       AND I.Void_ = 0 AND I.TransCode IN (1, 11))), 0) END AS Paid2,
-           coalesce((SELECT sum(D.NetAmt) FROM RPTransDtl D JOIN INItem I ON I.ItemID = D.ItemID
-                     JOIN INGLGroup G ON G.ID = I.GL_GroupID AND G.X = 1
-                     WHERE D.SiteID = H.SiteID AND D.Sys = H.Sys), 0) AS Advance0,
-           CASE WHEN H.TransCode = 12 THEN (SELECT C.TRNo FROM RPPmtAllocation A JOIN CATRHdr C
-                     ON C.SiteID = A.SiteID AND C.CATRSys = A.CATRSys AND C.Void_ = 0
-                     WHERE A.TrNo = H.TrNo AND A.CATRSys <> 0 ORDER BY C.TRNo LIMIT 1)
-           END AS CaTrnoFound,
-           CASE WHEN H.TransCode = 12 THEN (SELECT C.TRType FROM RPPmtAllocation A JOIN CATRHdr C
-                     ON C.SiteID = A.SiteID AND C.CATRSys = A.CATRSys AND C.Void_ = 0
-                     WHERE A.TrNo = H.TrNo AND A.CATRSys <> 0 ORDER BY C.TRNo LIMIT 1)
-           END AS PmtTypeFound,
+           H.CurrencyID AS TransCcy, H.NetAmt, S.CurrencyID AS SuppCcy,
+           (SELECT C.Value FROM PXConfig C WHERE C.Name = 'HomeCurrency' AND C.Scope1 = 'G'
+            AND C.Scope2 = 'G') AS Ccy1,
+           (SELECT C.Value FROM PXConfig C WHERE C.Name = 'SecondCurrency' AND C.Scope1 = 'G'
+            AND C.Scope2 = 'G') AS Ccy2,
+           CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE 0 END AS Invoice,
+           H.XRPeriod, NULL AS BookedFX1, NULL AS BookedREV1, NULL AS BookedFX2, NULL AS BookedREV2,
            0 AS RowKind
     FROM RPTransHdr H
     LEFT JOIN APSupplier S ON S.SuppID = H.SuppID
-    LEFT JOIN PXConfig C1 ON C1.Name = 'HomeCurrency' AND C1.Scope1 = 'G' AND C1.Scope2 = 'G'
-    LEFT JOIN PXConfig C2 ON C2.Name = 'SecondCurrency' AND C2.Scope1 = 'G' AND C2.Scope2 = 'G'
-    LEFT JOIN PXXRate R1 ON R1.XRPeriod = H.XRPeriod AND R1.Ccy1 = C1.Value
-                        AND R1.Ccy2 = H.CurrencyID
-    LEFT JOIN PXXRate R2 ON R2.XRPeriod = H.XRPeriod AND R2.Ccy1 = C1.Value AND R2.Ccy2 = C2.Value
-    LEFT JOIN PXXRate RS ON RS.XRPeriod = H.XRPeriod AND RS.Ccy1 = C1.Value
-                        AND RS.Ccy2 = S.CurrencyID
     WHERE H.Posted = 1 AND H.Void_ = 0 AND H.TransCode IN (1, 2, 11, 12, 32)
     UNION ALL
     SELECT P.SiteID, P.Sys, P.TrDate, P.TrNo, coalesce(J.EntityID, P.EntityID), P.TrManualRef,
            A.BookedPeriodID, P.TransCode, P.SuppID, 'Realized Forex', P.CurrencyID, 0,
-           S.CurrencyID, C1.Value, C2.Value, 0, NULL, NULL, NULL,
+           S.CurrencyID, (SELECT C.Value FROM PXConfig C WHERE C.Name = 'HomeCurrency' AND C.Scope1 = 'G'
+            AND C.Scope2 = 'G'),
+           (SELECT C.Value FROM PXConfig C WHERE C.Name = 'SecondCurrency' AND C.Scope1 = 'G'
+            AND C.Scope2 = 'G'), 0, NULL,
            A.PayHome1 - A.InvHome1, A.PayCarry1 - A.PayHome1 - A.InvCarry1 + A.InvHome1,
-           A.PayHome2 - A.InvHome2, A.PayCarry2 - A.PayHome2 - A.InvCarry2 + A.InvHome2,
-           0, 0, 0, 0, NULL, NULL, 1
+           A.PayHome2 - A.InvHome2, A.PayCarry2 - A.PayHome2 - A.InvCarry2 + A.InvHome2, 1
     FROM RPPmtAllocation A
     JOIN RPTransHdr P ON P.TrNo = A.TrNo AND P.Void_ = 0
     LEFT JOIN GLTRHdr J ON J.JournalNo = A.GLJournalNo
     LEFT JOIN APSupplier S ON S.SuppID = P.SuppID
-    LEFT JOIN PXConfig C1 ON C1.Name = 'HomeCurrency' AND C1.Scope1 = 'G' AND C1.Scope2 = 'G'
-    LEFT JOIN PXConfig C2 ON C2.Name = 'SecondCurrency' AND C2.Scope1 = 'G' AND C2.Scope2 = 'G'
     WHERE A.Booked = 1 AND A.FromMovt = 1
+    ) U
       ) D
     ) E
   ) B

@@ -41,7 +41,7 @@ TEST_P(SchemaTest, KeysAreIndexedAndUniqueKeysRefuseDuplicates) {
             "current_schema() and indexname not like '%pkey'";
   auto count = db_->QueryOnce(indexes);
   ASSERT_TRUE(count) << count.Error();
-  EXPECT_EQ(count->rows[0][0].AsInteger(), 7) << "one index per key besides the primary one";
+  EXPECT_EQ(count->rows[0][0].AsInteger(), 8) << "one index per key besides the primary one";
 }
 
 TEST_P(SchemaTest, RunsOnceAndRefusesANewerDatabase) {

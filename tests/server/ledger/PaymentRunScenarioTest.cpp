@@ -6,7 +6,8 @@
 // instalments owe nothing, the run cannot be unconfirmed, a second call pays nothing, the
 // check's number is taken and a later run takes nothing. The run's number, its states and
 // the fill are guarded whatever writes them; on PostgreSQL two fills at once share no
-// instalment and two payments at once pay once.
+// instalment and two payments at once pay once, and two runs paid at once by types of
+// their own draw distinct cash-document keys.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,31 @@ class PaymentRunScenarioTest : public PaymentRunTest {
     DueInvoice(4, "INV4", "PS3", "USD", D("200"), "2026-02-15");
     DueInvoice(5, "INV5", "PS1", "IDR", D("300000"), "2026-03-31");
     DueInvoice(6, "INV6", "PS1", "IDR", D("400000"), "2026-02-15", false);
+  }
+
+  struct Paid {
+    std::string failures;  // the refusals, joined
+    long long documents = 0;
+  };
+  // Pays each at the same moment, each on a thread of its own.
+  static Paid PayAtOnce(const std::vector<Pay>& pays) {
+    std::barrier start(static_cast<std::ptrdiff_t>(pays.size()));
+    std::vector<core::Result<long long>> answers(pays.size(), core::Result<long long>(0));
+    std::vector<std::thread> payers;
+    for (size_t i = 0; i < pays.size(); ++i) {
+      payers.emplace_back([&, i] {
+        start.arrive_and_wait();
+        answers[i] = PayRun(pays[i]);
+        server::Database::CloseThisThread();
+      });
+    }
+    for (std::thread& payer : payers) payer.join();
+    Paid paid;
+    for (const auto& answer : answers) {
+      if (answer) paid.documents += *answer;
+      else paid.failures += answer.Error();
+    }
+    return paid;
   }
 
   // Fills run 1 and plans Cash on PS1 and PS2 and AP Checks on PS3, confirmed.
@@ -260,22 +286,33 @@ TEST_P(PaymentRunScenarioTest, TwoFillsAtOnceShareNothingAndTwoPaymentsAtOncePay
   long long filled = Count("SELECT {Sys} FROM {APCollectionDtl} GROUP BY {Sys}");
   for (const char* invoice : {"INV1", "INV2", "INV3"}) Plan(filled, invoice, 1, "CD1", "1");
   ASSERT_TRUE(Confirm(filled));
-  std::vector<long long> answers(2, -1);
-  auto pay = [&](int index) {
-    start.arrive_and_wait();
-    auto paid = PayRun(Pay{.run = filled, .amount = "3"});
-    if (paid) answers[static_cast<size_t>(index)] = *paid;
-    else failures[static_cast<size_t>(index)] = paid.Error();
-    server::Database::CloseThisThread();
-  };
-  std::thread payer1(pay, 0);
-  std::thread payer2(pay, 1);
-  payer1.join();
-  payer2.join();
-  EXPECT_EQ(failures[0] + failures[1], "");
-  EXPECT_EQ(answers[0] + answers[1], 2) << answers[0] << " " << answers[1];
+  Paid paid = PayAtOnce({Pay{.run = filled, .amount = "3"}, Pay{.run = filled, .amount = "3"}});
+  EXPECT_EQ(paid.failures, "");
+  EXPECT_EQ(paid.documents, 2);
   EXPECT_EQ(Count("SELECT count(*) FROM {CATRHdr}"), 2);
   EXPECT_EQ(Count("SELECT count(*) FROM {APCollectionDtlHistory}"), 3);
+}
+
+// Two runs paid at the same moment by types of their own (so that no document numbering
+// holds one back behind the other) draw distinct cash-document keys of the site.
+TEST_P(PaymentRunScenarioTest, TwoRunsPaidAtOnceByTheirOwnTypesDrawDistinctDocumentKeys) {
+  if (!Ready()) return;
+  ASSERT_EQ(NewRun("2026-02-15"), 1);
+  ASSERT_TRUE(Fill(1, "2026-02-15"));
+  ASSERT_EQ(NewRun("2026-02-20"), 2);
+  ASSERT_TRUE(Fill(2));
+  ASSERT_EQ(Lines(2), "INV3/1 100.00 0");
+  Plan(1, "INV1", 1, "CD1", "1000000");
+  Plan(2, "INV3", 2, "BD1", "100");
+  ASSERT_TRUE(Confirm(1));
+  ASSERT_TRUE(Confirm(2));
+  Paid paid = PayAtOnce({Pay{.run = 1, .amount = "1000000"},
+                         Pay{.run = 2, .cashType = "BD1", .kind = 2, .amount = "100"}});
+  EXPECT_EQ(paid.failures, "");
+  EXPECT_EQ(paid.documents, 2);
+  EXPECT_EQ(Count("SELECT count(DISTINCT {CATRSys}) FROM {CATRHdr} WHERE {SiteID} = 'S1'"), 2);
+  EXPECT_EQ(Count("SELECT count(*) FROM {APCollectionDtlHistory}"), 2);
+  ExpectLedgerInvariants();
 }
 
 TORVA_FOR_EACH_ENGINE(PaymentRunScenarioTest);

@@ -141,36 +141,50 @@ std::string PaymentRunTest::Lines(long long run) {
   return text;
 }
 
-void PaymentRunTest::ExpectLedgerInvariants() {
-  EXPECT_EQ(Count("SELECT count(*) FROM (SELECT {JournalNo} FROM {GLTRDtl} GROUP BY {JournalNo} "
-                  "HAVING sum({Amount1}) <> 0 OR sum({Amount2}) <> 0) unbalanced"),
-            0);
-  EXPECT_EQ(Count("SELECT count(*) FROM (SELECT l.{JournalNo} FROM {GLTRDtl} l JOIN {RPTransHdr} "
-                  "d ON d.{TrNo} = l.{JournalNo} GROUP BY l.{JournalNo} HAVING sum(l.{Amount}) <> "
-                  "0) unbalanced"),
-            0);
-  EXPECT_EQ(Count("SELECT count(*) FROM {RPTransHdr} d WHERE d.{TransCode} = 12 AND d.{Posted} <> "
-                  "(CASE WHEN EXISTS (SELECT 1 FROM {GLTRHdr} j WHERE j.{JournalNo} = d.{TrNo}) "
-                  "THEN 1 ELSE 0 END)"),
-            0);
+std::string PaymentRunTest::BrokenLedgerInvariants() {
+  std::string broken;
+  auto expectNone = [&](const char* what, const std::string& sql) {
+    if (long long found = Count(sql); found != 0)
+      broken += std::string(what) + ": " + std::to_string(found) + "\n";
+  };
+  expectNone("journals unbalanced in a home currency",
+             "SELECT count(*) FROM (SELECT {JournalNo} FROM {GLTRDtl} GROUP BY {JournalNo} "
+             "HAVING sum({Amount1}) <> 0 OR sum({Amount2}) <> 0) unbalanced");
+  expectNone("document journals unbalanced in their currency",
+             "SELECT count(*) FROM (SELECT l.{JournalNo} FROM {GLTRDtl} l JOIN {RPTransHdr} d ON "
+             "d.{TrNo} = l.{JournalNo} GROUP BY l.{JournalNo} HAVING sum(l.{Amount}) <> 0) "
+             "unbalanced");
+  expectNone("payments posted other than with their journal",
+             "SELECT count(*) FROM {RPTransHdr} d WHERE d.{TransCode} = 12 AND d.{Posted} <> "
+             "(CASE WHEN EXISTS (SELECT 1 FROM {GLTRHdr} j WHERE j.{JournalNo} = d.{TrNo}) THEN 1 "
+             "ELSE 0 END)");
   std::map<std::string, Decimal> payable, booked;
   auto lines = db_->QueryOnce(server::SqlText::Spell(
       *db_, "SELECT l.{SuppID}, h.{PeriodID}, l.{Amount1} FROM {GLTRDtl} l JOIN {GLTRHdr} h ON "
             "h.{JournalNo} = l.{JournalNo} WHERE l.{Role} = 'AP'"));
-  ASSERT_TRUE(lines) << lines.Error();
+  if (!lines) return broken + lines.Error();
   for (const server::SqlRow& row : lines->rows)
     payable[std::string(core::Trim(row[0].AsText())) + "/" + row[1].AsText()] -= row[2].AsDecimal();
   auto balances = db_->QueryOnce(server::SqlText::Spell(
       *db_, "SELECT {SuppID}, {PeriodID}, {Purchase}, {Purch_Return}, {Payment}, {DB_Adjust}, "
             "{CR_Adjust} FROM {APBalance}"));
-  ASSERT_TRUE(balances) << balances.Error();
+  if (!balances) return broken + balances.Error();
   for (const server::SqlRow& row : balances->rows) {
     booked[std::string(core::Trim(row[0].AsText())) + "/" + row[1].AsText()] =
         row[2].AsDecimal() - row[3].AsDecimal() - row[4].AsDecimal() - row[5].AsDecimal() +
         row[6].AsDecimal();
   }
-  for (auto& [key, amount] : payable) EXPECT_EQ(booked[key], amount) << key;
-  for (auto& [key, amount] : booked) EXPECT_EQ(payable[key], amount) << key;
+  for (auto& [key, amount] : payable) {
+    if (booked[key] != amount)
+      broken += "balance of " + key + ": " + booked[key].ToString(4) + " booked, " +
+                amount.ToString(4) + " in the journals\n";
+  }
+  for (auto& [key, amount] : booked) {
+    if (payable[key] != amount)
+      broken += "balance of " + key + ": " + amount.ToString(4) + " booked, " +
+                payable[key].ToString(4) + " in the journals\n";
+  }
+  return broken;
 }
 
 }  // namespace ledgertest

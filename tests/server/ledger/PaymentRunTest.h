@@ -71,7 +71,9 @@ class PaymentRunTest : public AllocationTest {
   // The journals balance in both home currencies, document journals in their own
   // currency too; each AP payment is posted exactly when its journal exists; each
   // supplier's balance is what the payables lines of its journals say.
-  void ExpectLedgerInvariants();
+  void ExpectLedgerInvariants() { EXPECT_EQ(BrokenLedgerInvariants(), ""); }
+  // The invariants above that do not hold, one line each; empty when all hold.
+  std::string BrokenLedgerInvariants();
 };
 
 }  // namespace ledgertest

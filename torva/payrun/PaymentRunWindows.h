@@ -1,0 +1,14 @@
+#pragma once
+// The windows of the payment run: the list of the runs of the current period, from which
+// a run is created, its sheet built, confirmed, voided and printed. Each is a window
+// procedure that runs on the calling thread and leaves its outcome in GlobalResponse.
+
+namespace torva {
+
+// The runs of the working site, the login's entities and the current period.
+void TPAYMENTRUN();
+// The header form of the run in the APCollection buffer, with the request in
+// GlobalRequest: a new run, its reference and note changed, or the run deleted.
+void FPAYMENTRUN();
+
+}  // namespace torva
