@@ -74,12 +74,23 @@ TEST(ModuleStart, TheMatcherTheTranslatorAndTheAccessLibraryAreSetUpAtLoad) {
     EXPECT_EQ(torva::Fuzzy().GetOption(classlib::FuzzyClass::kWordOnly), 0);
     EXPECT_EQ(torva::Translator().Count(), 0u);
     torva::TORVATRANSLATOR();
-    EXPECT_EQ(torva::Translator().Count(), 883u);
+    EXPECT_EQ(torva::Translator().Count(), 944u);
     torva::Translator().SetLanguage(classlib::TranslatorClass::Language::Indonesian);
     EXPECT_EQ(torva::Translator().Translate("&Insert"), "&Tambah");
     EXPECT_EQ(torva::Translator().Translate(" Grouping"), " Pengelompokan");
     EXPECT_EQ(torva::Translator().Translate("Grouping"), "Pengelompokan");
     EXPECT_EQ(torva::Translator().Translate("Not a window text"), "Not a window text");
+    // Messages built with values find their key whatever the values are.
+    EXPECT_EQ(torva::Translator().Translate(
+                  "Payment Date must be between 01-12-2026 and 31-12-2026 for this period"),
+              "Tanggal Pembayaran harus di antara 01-12-2026 dan 31-12-2026 untuk periode ini");
+    EXPECT_EQ(torva::Translator().Translate("Commercial Standard Rate for Exchange Rate Period = "
+                                            "12 had not been set."),
+              "Kurs Standar Komersial untuk Periode Kurs = 12 belum diisi.");
+    EXPECT_EQ(torva::Translator().Translate(
+                  "The document has unsaved changes.|Press OK to save them first."),
+              "Dokumen ini memiliki perubahan yang belum disimpan.|Tekan OK untuk menyimpannya "
+              "terlebih dahulu.");
   });
 }
 
