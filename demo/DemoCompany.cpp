@@ -64,6 +64,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WriteAdvanceWriteOff(); !s) return s;
   if (server::Status s = WriteShippingCost(); !s) return s;
   if (server::Status s = WriteAdvances(options.books); !s) return s;
+  if (server::Status s = WriteOrderAdvance(); !s) return s;
   if (server::Status s = WriteOpeningDocuments(); !s) return s;
   if (server::Status s = WriteOpeningApproval(); !s) return s;
   if (server::Status s = WritePaymentRun(); !s) return s;

@@ -178,6 +178,8 @@ server::Status WriteShippingCost();
 // An advance with its order, used by two invoices' advance lines (one from its form, one
 // from the advance list), leaving a rest of 0.01.
 server::Status WriteAdvances(const BookSizes& sizes);
+// A February advance to the first supplier against its order, approved and not yet used.
+server::Status WriteOrderAdvance();
 
 // The first entity's cash side as a payment run pays through it, the system payment type
 // it pays with, and a new run of the settlement month.

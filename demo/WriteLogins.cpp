@@ -1,6 +1,7 @@
 // The demo's logins: the administrator, a supervisor who holds every right and sees both
 // entities and sites, and a clerk who works at the first site for the first entity, keeps
-// suppliers and enters documents, but only looks at the transaction types.
+// suppliers, enters documents and looks into the supplier inquiries, but only looks at the
+// transaction types.
 
 #include "demo/DemoCompany.h"
 #include "demo/DemoFacts.h"
@@ -45,6 +46,18 @@ constexpr ClerkRight kClerkRights[] = {
     {"TAPPmtSchTemp", kAccess | kInsert | kChange},
     // The return invoicing, its invoice date too (position 1).
     {"APPre_InvoicetoProcess_Ret", kAccess | kInsert},
+    // The invoicing from receivings, the invoice date too (position 3 of the batch process,
+    // 1 of the older one), within the clerk's own site.
+    {"APInvoiceToProcess", kAccess | 1 << 3},
+    {"APPre_InvoicetoProcess", kAccess | 1 << 1},
+    // The supplier inquiries, to look into and print: the statement with its invoices to
+    // pay and paid-with lists (positions 1 to 3), the advances with what they paid
+    // (position 1), but not their settling.
+    {"TSuppStatement", kAccess | 1 << 1 | 1 << 2 | 1 << 3},
+    {"TAP_OutStanding", kAccess | 1 << 1},
+    {"TAPAdvance", kAccess | 1 << 1},
+    {"Tm_POHistory", kAccess | 1 << 1},
+    {"TOutstandingSO", kAccess},
 };
 
 server::Status SeeSiteAndEntity(std::string_view login, const DemoEntity& e) {

@@ -47,6 +47,7 @@ constexpr Pair kPairs[] = {
     {"Payment &Run", "&Rencana Pembayaran"},
     {"&Transfer Balance", "&Pindah Saldo"},
     {"Batch &Tax Invoice Numbers", "Nomor &Faktur Pajak Batch"},
+    {"&Invoicing from Receivings", "Pembuatan Faktur dari &Penerimaan"},
     {"&Write Off Advance Rounding", "&Hapus Pembulatan Uang Muka"},
     {"Outstanding Purchase &Orders", "&Order Pembelian Belum Selesai"},
     {"Supplier &Inquiries", "&Informasi Supplier"},

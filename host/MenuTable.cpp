@@ -9,7 +9,7 @@ constexpr std::string_view kSegments = "Group Segments";
 // The lists the document forms pick from, to look at on their own.
 constexpr std::string_view kBrowse = "&Browse";
 // The supplier inquiries, on the supplier the supplier list or a lookup left.
-constexpr std::string_view kInquiries = "Supplier &Inquiries";
+constexpr std::string_view kInquiries = kSupplierInquiries;
 
 constexpr MenuEntry kEntries[] = {
     {"TAPSUPPLIER", Menu::Masters, "&Supplier"},
@@ -63,6 +63,7 @@ constexpr MenuEntry kEntries[] = {
     {"AP_FIXDISCREPANCY", Menu::Process, "&Write Off AP Rounding"},
     {"APPRE_BATCHTAXINV", Menu::Process, "Batch &Tax Invoice Numbers"},
     {"AP_WRITEOFFADV", Menu::Process, "&Write Off Advance Rounding"},
+    {"APPRE_INVOICETOPROCESS", Menu::Process, "&Invoicing from Receivings"},
     {"APPRE_INVOICETOPROCESS_LAMA", Menu::Process, "Invoicing Process"},
     {"APPRE_INVOICETOPROCESS_RET", Menu::Process, "Purchase Return Invoicing Process"},
     // The ledger's own list, where a clerk sees which AP journals the G/L has posted.

@@ -17,6 +17,10 @@ namespace host {
 
 enum class Menu { Masters, Transactions, Process, Reports, Setup };
 
+// The submenu of the supplier inquiries, which show the supplier the supplier list or a
+// lookup left.
+inline constexpr std::string_view kSupplierInquiries = "Supplier &Inquiries";
+
 // Who offers an entry's procedure: the loaded module, or a sibling module of the suite.
 enum class Offeror { Module, Sibling };
 

@@ -128,14 +128,15 @@ TEST_P(DemoCompanyTest, InvoicesAddUpAndAreNumberedByTheirTypesCounters) {
   ASSERT_TRUE(demo::WriteDemoCompany(Options(books)));
 
   // The books' invoices, the one that bills a receiving's freight, the advance with the
-  // two invoices that use it, the three opening invoices, and the one that billed the
-  // goods the purchase returns send back (its two lines and the return's one).
+  // two invoices that use it, the February advance against the order, the three opening
+  // invoices, and the one that billed the goods the purchase returns send back (its two
+  // lines and the return's one).
   EXPECT_EQ(PassThroughRows("select count(*), count(distinct TrNo) from DBA.RPTransHdr where "
                             "TransCode = 1"),
-            "68|68");
+            "69|69");
   // The lines of the invoices and of the purchase returns (WritePurchaseReturns.cpp,
   // WriteReturnInvoicing.cpp).
-  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "252");
+  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransDtl"), "253");
   EXPECT_EQ(PassThroughRows("select count(distinct SuppID) from DBA.RPTransHdr"), "30");
   // Each header carries the sums of its lines, and the net is taxable plus tax (compared
   // within a hundredth of a cent, as SQLite adds its stored amounts in floating point).
