@@ -411,6 +411,64 @@ TEST_P(PaidPaymentResultTest, ARefusedQuestionStopsTheCreation) {
   EXPECT_FALSE(types.texts.empty());
 }
 
+// A Return allocates the supplier's purchase return to its Return lines in the currency:
+// the amount is the return's open rest, at most Total Allocated; no rate period, no
+// rounding list; without the AP batch nothing is done.
+TEST_P(PaidPaymentResultTest, AReturnIsAllocatedInItsBatch) {
+  if (!Ready()) return;
+  Add({.sys = 9, .trNo = "RET1", .kind = 2, .supplier = "PS1", .currency = "IDR",
+       .net = D("80"), .lines = {ledgertest::TestLine{"ITEM1", D("80")}}});
+  Post(9);
+  Plan("INV1", 4, "", "60");
+  const std::string returned =
+      "  set ?LOC:TRANSCODE \"Return\"\n"
+      "  expect ?GROUPRETURN visible\n"
+      "  expect ?_RATEID hidden\n"
+      "  set ?LOC:SUPPLIERID2 \"PS1\"\n"
+      "  expect ?LOC:SUPPNAME2 \"PS1\"\n"
+      "  expect ?LOC:CCYRETURN rows 1\n"
+      "  set ?LOC:CCYRETURN \"IDR\"\n"
+      "  expect ?LOC:TOTALLOCATED \"60.00\"\n"
+      "  set ?LOC:RETURNNO \"RET1\"\n"
+      "  expect ?LOC:AMOUNT \"60.00\"\n"
+      "  press ?OK\n";
+  quarn::GLO_APBatchID() = "";
+  EXPECT_EQ(Play(returned + "  message \"Error\" \"AP Batch ID not found\"\n  press ?CANCEL\n"),
+            Strings{});
+  EXPECT_FALSE(SentStarting("Select DBA.AP_PaidCollRun("));
+  quarn::GLO_APBatchID() = "B1";
+  EXPECT_EQ(Play(returned + "  message \"Information\" \"1 AP Purchase Return has been allocated\"\n"),
+            Strings{});
+  EXPECT_TRUE(SentStarting("Select DBA.AP_PaidCollRun('S1',1,'E1',2,'" + std::string(kClerk12) +
+                           "','','2026-02-20',0,4,0,'',if 4 = 3 then '' else 'PS1' endif,'','',0,"
+                           "if 4 = 3 then '' else null endif,if 4 = 3 then 0 else 60 endif,'IDR',"
+                           "'RET1','B1')"));
+  EXPECT_EQ(Rows("select count(*) from DBA.VPaymentAllocated where TRNo = 'RET1' and Discrepancy = 20"), "1");
+}
+
+// Both rights restrict their holder, unless a supervisor.
+TEST_P(PaidPaymentResultTest, TheRestrictingRightsTakeTheDateAndTheAmount) {
+  if (!Ready()) return;
+  struct Case {
+    const char* login;
+    int level;
+    core::LONG mask;
+    const char* state;
+  } const cases[] = {
+      {"ONLYACCESS", 1, 1, "enabled"},
+      {"RESTRICTED", 1, 1 | 2 | 4, "disabled"},
+      {"CHIEF", 3, 1 | 2 | 4, "enabled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.login);
+    ActAs(c.login, c.level);
+    Grant("fPaidPaymentResult", c.login, c.mask);
+    EXPECT_EQ(Play(std::string(kCash) + "  expect ?GLO:DATE " + c.state + "\n  expect ?LOC:AMOUNT " +
+                   c.state + "\n  press ?CANCEL\n"),
+              Strings{});
+  }
+}
+
 // The check book of a bank account: its entries with their status; the choice stays in
 // the buffer.
 TEST_P(PaidPaymentResultTest, TheCheckBookListsTheAccountsEntries) {
