@@ -250,6 +250,32 @@ TEST_P(PaidPaymentResultTest, ACheckIsIssuedOnceForItsNumber) {
             Strings{});
 }
 
+// A line part-paid by Cash still leaves its instalment open, for less than the line's
+// amount: it no longer counts, so that the check is offered, totalled and made.
+TEST_P(PaidPaymentResultTest, APartPaidLineNeverBlocksTheNextType) {
+  if (!Ready()) return;
+  Run("update DBA.APCollectionDtl set Type_ = 0 where InvoiceNo in ('INV2', 'INV3')");
+  Plan("INV1", 1, "CD1", "600000");
+  EXPECT_EQ(Play(std::string(kCash) +
+                 "  expect ?LOC:TOTALLOCATED \"600,000.00\"\n"
+                 "  press ?OK\n"
+                 "  message \"Information\" \"1 Cash Disbursement has been created.\"\n"),
+            Strings{});
+  EXPECT_EQ(Rows("select count(*) from DBA.vInvoiceToPay where TrNo = 'INV1' and Discrepancy = "
+                 "400000"),
+            "1");
+  EXPECT_EQ(Play("  expect ?LOC:TRANSCODE \"AP Checks\"\n"
+                 "  expect ?LOC:TRANSCODE rows 1\n"
+                 "  set ?_TRTYPEDESCCHECK \"Checks\"\n"
+                 "  set ?LOC:SUPPLIERID \"PS3\"\n"
+                 "  set ?BANKACCSTR \"Dollar account\"\n"
+                 "  expect ?LOC:TOTALLOCATED \"200.00\"\n"
+                 "  set ?NEWGIRO \"CHQ001\"\n"
+                 "  press ?OK\n"
+                 "  message \"Information\" \"1 Issue Check has been created.\"\n"),
+            Strings{});
+}
+
 // Each test of the OK stops it with the focus on its field; a check of 0 stops too.
 TEST_P(PaidPaymentResultTest, EachTestOfTheOkPutsTheFocusOnItsField) {
   if (!Ready()) return;
@@ -467,6 +493,26 @@ TEST_P(PaidPaymentResultTest, TheRestrictingRightsTakeTheDateAndTheAmount) {
                    c.state + "\n  press ?CANCEL\n"),
               Strings{});
   }
+}
+
+// The rounding is tested again at OK: a limit another clerk lowered meanwhile stops it.
+TEST_P(PaidPaymentResultTest, TheRoundingIsTestedAgainAtOk) {
+  if (!Ready()) return;
+  const char* exceeds =
+      "  message \"Information\" \"Rounding Amount exceeds limit amount of write off AP "
+      "rounding\"\n";
+  LoadRun();
+  testsupport::ScriptPlayer player(std::string(kOpening) + kCash +
+                                   "  set ?LOC:AMOUNT \"3106234.60\"\n"
+                                   "  set ?LOC:ROUNDACCLISTID \"RND\"\n"
+                                   "  press ?OK\n" +
+                                   exceeds + "  expect ?LOC:AMOUNT focused\n  press ?CANCEL\n");
+  player.SetLog([](const std::string& line) {
+    if (line.find("press ?OK") != std::string::npos) Setting("APFix_LimitAmt", "0.01");
+  });
+  EXPECT_EQ(player.Play(&torva::FPAIDPAYMENTRESULT), Strings{});
+  sent_ = player.Sql();
+  EXPECT_FALSE(SentStarting("Select DBA.AP_PaidCollRun("));
 }
 
 // The check book of a bank account: its entries with their status; the choice stays in
