@@ -12,6 +12,7 @@
 #include "platform/quarn/records/APPaymentRun.h"
 #include "platform/records/Record.h"
 #include "server/PassThrough.h"
+#include "tests/support/DemoRunPlan.h"
 #include "tests/support/PassThroughRows.h"
 #include "tests/torva/DemoBooksTest.h"
 #include "torva/frame/ReadByKey.h"
@@ -52,30 +53,16 @@ TEST_P(DemoPaymentRunWindowsTest, TheFebruaryRunIsPaidThroughCreatePayment) {
                             "  choose ?LIST \"" + orderNo + "\"\n"
                             "  press ?COLRUN\n"
                             "  press ?EXIT\n");
-  std::string rupiah = PassThroughRows(
-      "select min(a.InvoiceNo) from DBA.APCollectionDtl a join DBA.RPTransHdr b on b.TRNo = "
-      "a.InvoiceNo where b.CurrencyID = 'IDR'");
-  std::string dollars = PassThroughRows(
-      "select min(a.InvoiceNo) from DBA.APCollectionDtl a join DBA.RPTransHdr b on b.TRNo = "
-      "a.InvoiceNo where b.CurrencyID = 'USD'");
-  std::string supplier =
-      PassThroughRows("select SuppID from DBA.RPTransHdr where TRNo = '" + dollars + "'");
-  ASSERT_TRUE(server::PassThrough::Execute(
-      "update DBA.APCollectionDtl set Selected = 1, Type_ = 1, TRType = 'CD1' where InvoiceNo = '" +
-      rupiah + "'"));
-  ASSERT_TRUE(server::PassThrough::Execute(
-      "update DBA.APCollectionDtl set Selected = 1, Type_ = 3, TRType = 'CK1' where InvoiceNo = '" +
-      dollars + "'"));
-  ASSERT_TRUE(server::PassThrough::Execute("update DBA.APCollection set Confirm = 1"));
+  testsupport::DemoRunPlan plan = testsupport::PlanDemoRun();
+  ASSERT_TRUE(plan.planned);
   const std::string opening =
       "message \"Warning\" \"Payment date must be between 28-02-2026 and 28-02-2026\"\n"
       "window \"Create Payment\"\n";
-  auto load = [] {
+  auto load = [sys = std::stol(plan.sys)] {
     quarn::APCollection& run = quarn::APC();
     records::ClearRecord(run);
     run.SiteID = "JKT";
-    run.Sys = static_cast<core::LONG>(
-        std::stol(PassThroughRows("select Sys from DBA.APCollection where SiteID = 'JKT'")));
+    run.Sys = static_cast<core::LONG>(sys);
     torva::ReadByKey(classlib::FileManager::ForFile("APCOLLECTION"), "APC:PK");
     torva::FPAIDPAYMENTRESULT();
   };
@@ -85,13 +72,14 @@ TEST_P(DemoPaymentRunWindowsTest, TheFebruaryRunIsPaidThroughCreatePayment) {
                        "  message \"Information\" \"1 Cash Disbursement has been created.\"\n");
   Play(load, opening + "  expect ?LOC:TRANSCODE \"AP Checks\"\n"
                        "  set ?_TRTYPEDESCCHECK \"Issue check (USD)\"\n"
-                       "  set ?LOC:SUPPLIERID \"" + supplier + "\"\n"
+                       "  set ?LOC:SUPPLIERID \"" + plan.checkSupplier + "\"\n"
                        "  set ?BANKACCSTR \"Mandiri Jakarta (USD)\"\n"
                        "  set ?NEWGIRO \"MDR-0001\"\n"
                        "  press ?OK\n"
                        "  message \"Information\" \"1 Issue Check has been created.\"\n");
-  EXPECT_EQ(PassThroughRows("select count(*) from DBA.RPTransHdr where TrType = 'PT1' and Posted = 1"),
-            "2");
+  EXPECT_EQ(
+      PassThroughRows("select count(*) from DBA.RPTransHdr where TrType = 'PT1' and Posted = 1"),
+      "2");
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.CACHECKS where ChkNo = 'MDR-0001'"), "1");
 }
 

@@ -288,7 +288,8 @@ TEST_P(PaidPaymentResultTest, EachTestOfTheOkPutsTheFocusOnItsField) {
       {"no cash type", "", "?_TRTYPEDESCCASH"},
       {"no check type", checks, "?_TRTYPEDESCCHECK"},
       {"no supplier", checks + "  set ?_TRTYPEDESCCHECK \"Checks\"\n", "?LOC:SUPPLIERID"},
-      {"no bank account", checks + "  set ?_TRTYPEDESCCHECK \"Checks\"\n  set ?LOC:SUPPLIERID \"PS3\"\n",
+      {"no bank account",
+       checks + "  set ?_TRTYPEDESCCHECK \"Checks\"\n  set ?LOC:SUPPLIERID \"PS3\"\n",
        "?BANKACCSTR"},
       {"no check number",
        checks + "  set ?_TRTYPEDESCCHECK \"Checks\"\n  set ?LOC:SUPPLIERID \"PS3\"\n"
@@ -361,7 +362,8 @@ TEST_P(PaidPaymentResultTest, TheRoundingIsPaidWithinTheTickedLimitsAndWithAList
     }
     EXPECT_EQ(Play(steps), Strings{});
     if (*k.sent) {
-      EXPECT_TRUE(SentStarting(CallHead(1) + k.sent + ",'" + (std::string(k.sent) == "0" ? "" : k.list) + "',"));
+      std::string list = std::string(k.sent) == "0" ? "" : k.list;
+      EXPECT_TRUE(SentStarting(CallHead(1) + k.sent + ",'" + list + "',"));
       EXPECT_EQ(Rows("select count(*) from DBA.CATRHdr"), "1");
     } else {
       EXPECT_FALSE(SentStarting("Select DBA.AP_PaidCollRun("));
@@ -463,13 +465,16 @@ TEST_P(PaidPaymentResultTest, AReturnIsAllocatedInItsBatch) {
             Strings{});
   EXPECT_FALSE(SentStarting("Select DBA.AP_PaidCollRun("));
   quarn::GLO_APBatchID() = "B1";
-  EXPECT_EQ(Play(returned + "  message \"Information\" \"1 AP Purchase Return has been allocated\"\n"),
+  EXPECT_EQ(Play(returned +
+                 "  message \"Information\" \"1 AP Purchase Return has been allocated\"\n"),
             Strings{});
   EXPECT_TRUE(SentStarting("Select DBA.AP_PaidCollRun('S1',1,'E1',2,'" + std::string(kClerk12) +
                            "','','2026-02-20',0,4,0,'',if 4 = 3 then '' else 'PS1' endif,'','',0,"
                            "if 4 = 3 then '' else null endif,if 4 = 3 then 0 else 60 endif,'IDR',"
                            "'RET1','B1')"));
-  EXPECT_EQ(Rows("select count(*) from DBA.VPaymentAllocated where TRNo = 'RET1' and Discrepancy = 20"), "1");
+  EXPECT_EQ(Rows("select count(*) from DBA.VPaymentAllocated where TRNo = 'RET1' and "
+                 "Discrepancy = 20"),
+            "1");
 }
 
 // Both rights restrict their holder, unless a supervisor.
@@ -489,8 +494,8 @@ TEST_P(PaidPaymentResultTest, TheRestrictingRightsTakeTheDateAndTheAmount) {
     SCOPED_TRACE(c.login);
     ActAs(c.login, c.level);
     Grant("fPaidPaymentResult", c.login, c.mask);
-    EXPECT_EQ(Play(std::string(kCash) + "  expect ?GLO:DATE " + c.state + "\n  expect ?LOC:AMOUNT " +
-                   c.state + "\n  press ?CANCEL\n"),
+    EXPECT_EQ(Play(std::string(kCash) + "  expect ?GLO:DATE " + c.state +
+                   "\n  expect ?LOC:AMOUNT " + c.state + "\n  press ?CANCEL\n"),
               Strings{});
   }
 }

@@ -54,15 +54,14 @@ std::string OfferedTypesQuery(const RunKey& run) {
 std::string CashTotalQuery(const RunKey& run, PaymentKind kind, long long ratePeriod,
                            std::string_view currency, std::string_view trType,
                            std::string_view checkSupplier) {
-  std::string lines = kind == PaymentKind::Checks
-                          ? "  and a.Selected=1 and a.Type_= 3 and a.Amount>0 and b.SuppID=" +
-                                Quoted(checkSupplier)
-                          : "  and a.Selected=1 and a.Type_= " +
-                                std::to_string(static_cast<int>(kind)) + " and a.Amount>0";
+  std::string lines =
+      kind == PaymentKind::Checks
+          ? "  and a.Selected=1 and a.Type_= 3 and a.Amount>0 and b.SuppID=" + Quoted(checkSupplier)
+          : "  and a.Selected=1 and a.Type_= " + std::to_string(static_cast<int>(kind)) +
+                " and a.Amount>0";
   return "select isnull((select sum(DBA.Curr_Conv(" + std::to_string(ratePeriod) +
          ",b.CurrencyID," + Quoted(currency) + ",a.Amount))" + std::string(kLinesWithInvoices) +
-         RunWhere(run) + lines + " and a.TRType=" + Quoted(trType) + std::string(kPayable) +
-         "),0)";
+         RunWhere(run) + lines + " and a.TRType=" + Quoted(trType) + std::string(kPayable) + "),0)";
 }
 
 std::string ReturnTotalQuery(const RunKey& run, std::string_view supplier,
@@ -83,9 +82,9 @@ std::string RoundingQuery(const RunKey& run, long long type, long long ratePerio
                           std::string_view currency, const core::Decimal& rounding,
                           std::string_view trType, std::string_view checkSupplier) {
   return "Select DBA.AP_CheckPaymentRunRounding(" + Quoted(run.site) + "," +
-         std::to_string(run.sys) + ",'" + std::to_string(type) + "'," +
-         std::to_string(ratePeriod) + "," + Quoted(currency) + "," + rounding.Abs().ToString() +
-         "," + Quoted(trType) + "," + Quoted(checkSupplier) + ")";
+         std::to_string(run.sys) + ",'" + std::to_string(type) + "'," + std::to_string(ratePeriod) +
+         "," + Quoted(currency) + "," + rounding.Abs().ToString() + "," + Quoted(trType) + "," +
+         Quoted(checkSupplier) + ")";
 }
 
 std::string PaidCollRunCall(const PaymentValues& v) {
@@ -94,8 +93,8 @@ std::string PaidCollRunCall(const PaymentValues& v) {
   auto only = [](bool own, const std::string& text) { return own ? text : std::string(); };
   core::Decimal rounding = isReturn ? core::Decimal() : v.amount - v.totalAllocated;
   std::string type = std::to_string(v.type);
-  return "Select DBA.AP_PaidCollRun(" + Quoted(v.run.site) + "," + std::to_string(v.run.sys) +
-         "," + Quoted(v.entity) + "," + std::to_string(v.period) + "," + Quoted(v.login) + "," +
+  return "Select DBA.AP_PaidCollRun(" + Quoted(v.run.site) + "," + std::to_string(v.run.sys) + "," +
+         Quoted(v.entity) + "," + std::to_string(v.period) + "," + Quoted(v.login) + "," +
          Quoted(only(!isReturn, v.trType)) + ",'" + v.date.ToIso() + "'," +
          std::to_string(isReturn ? 0 : v.ratePeriod) + "," + type + "," + rounding.ToString() +
          "," + Quoted(only(!isReturn, v.roundingList)) + ",if " + type + " = 3 then " +
@@ -104,9 +103,8 @@ std::string PaidCollRunCall(const PaymentValues& v) {
          "," + Quoted(only(check, v.bank)) + "," + std::to_string(check ? v.bankAccount : 0) +
          ",if " + type + " = 3 then '" + (check ? v.effective.ToIso() : std::string()) +
          "' else null endif,if " + type + " = 3 then " +
-         (check ? v.checkAmount : core::Decimal()).ToString() + " else " +
-         v.amount.ToString() + " endif," +
-         Quoted(check ? v.checkCurrency : only(isReturn, v.returnCurrency)) + "," +
+         (check ? v.checkAmount : core::Decimal()).ToString() + " else " + v.amount.ToString() +
+         " endif," + Quoted(check ? v.checkCurrency : only(isReturn, v.returnCurrency)) + "," +
          Quoted(only(isReturn, v.returnNo)) + "," + Quoted(only(isReturn, v.batch)) + ")";
 }
 

@@ -24,17 +24,17 @@ enum class PaymentKind : int { Cash = 1, Bank = 2, Checks = 3, Return = 4 };
 // How the window "Create Payment" shows one payment type.
 struct PaymentLayout {
   PaymentKind kind;
-  std::string_view entry;         // of the payment-type drop list: "Cash|#1"
-  std::string_view typePrompt;    // "Cash Disbursement Type:"; empty for a Return
-  std::string_view typeList;      // the drop list of its transaction types; empty: none
-  std::string_view typeFocus;     // where a missing transaction type puts the focus
-  bool ratePeriod;                // the rate period shown
-  bool check;                     // the check's group shown
-  bool returns;                   // the return's group shown
-  bool roundingList;              // the rounding list shown
-  bool amountEditable;            // the amount typed (else computed)
-  int height, sheetHeight;        // of the window and its sheet
-  std::string_view created;       // after the count the database answers
+  std::string_view entry;       // of the payment-type drop list: "Cash|#1"
+  std::string_view typePrompt;  // "Cash Disbursement Type:"; empty for a Return
+  std::string_view typeList;    // the drop list of its transaction types; empty: none
+  std::string_view typeFocus;   // where a missing transaction type puts the focus
+  bool ratePeriod;              // the rate period shown
+  bool check;                   // the check's group shown
+  bool returns;                 // the return's group shown
+  bool roundingList;            // the rounding list shown
+  bool amountEditable;          // the amount typed (else computed)
+  int height, sheetHeight;      // of the window and its sheet
+  std::string_view created;     // after the count the database answers
 };
 
 // The layout of a payment type 1 to 4; none for another value.

@@ -22,8 +22,8 @@
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/Settings.h"
 #include "platform/quarn/SqlPassThrough.h"
-#include "platform/quarn/records/APPaymentRun.h"
 #include "platform/quarn/records/AP.h"
+#include "platform/quarn/records/APPaymentRun.h"
 #include "platform/quarn/records/CA.h"
 #include "platform/quarn/records/GL.h"
 #include "platform/quarn/records/PX.h"
@@ -160,10 +160,14 @@ class CreatePaymentWindow : public DialogWindow {
     if (field == Control("?OK") && w["?OK"].Disabled()) return kNotify;
     if (field == Control("?_RATEID:CL")) return ChooseRatePeriod();
     if (field == Control("?LOC:ROUNDACCLISTID:CL")) return ChooseRoundingList();
-    if (field == Control("?LOOKUPSUPP")) return PressLookup("?LOC:SUPPLIERID", &CreatePaymentWindow::ChooseCheckSupplier);
-    if (field == Control("?LOOKUPSUPP2")) return PressLookup("?LOC:SUPPLIERID2", &CreatePaymentWindow::ChooseReturnSupplier);
-    if (field == Control("?LOOKUPRETURNNO")) return PressLookup("?LOC:RETURNNO", &CreatePaymentWindow::ChooseReturn);
-    if (field == Control("?LOOKUPCHECKBOOK")) return PressLookup("?NEWCHECKBOOK", &CreatePaymentWindow::ChooseCheckBookEntry);
+    if (field == Control("?LOOKUPSUPP"))
+      return PressLookup("?LOC:SUPPLIERID", &CreatePaymentWindow::ChooseCheckSupplier);
+    if (field == Control("?LOOKUPSUPP2"))
+      return PressLookup("?LOC:SUPPLIERID2", &CreatePaymentWindow::ChooseReturnSupplier);
+    if (field == Control("?LOOKUPRETURNNO"))
+      return PressLookup("?LOC:RETURNNO", &CreatePaymentWindow::ChooseReturn);
+    if (field == Control("?LOOKUPCHECKBOOK"))
+      return PressLookup("?NEWCHECKBOOK", &CreatePaymentWindow::ChooseCheckBookEntry);
     int result = DialogWindow::TakeAccepted();
     if (result != kBenign || !w.IsOpen()) return result;
     Update();
@@ -213,17 +217,19 @@ class CreatePaymentWindow : public DialogWindow {
     for (const char* control : {"?LOC:CHECKAMOUNT", "?LOC:TOTALLOCATED", "?LOC:AMOUNT"})
       w[control].SetPicture(picture);
     ApplyRestrictions();
-    for (const char* list : {"?_TRTYPEDESCBANK", "?_TRTYPEDESCCHECK", "?GROUPRETURN"}) w[list].Hide();
+    for (const char* list : {"?_TRTYPEDESCBANK", "?_TRTYPEDESCCHECK", "?GROUPRETURN"})
+      w[list].Hide();
     w.Display();
     return kBenign;
   }
 
-  // Steps 1 to 8 of the OK, in order; the first that fails stops it.
+  // The tests before the creation, in their order; the first that fails stops it.
   int CheckValues() override {
     runtime::Window& w = Window();
     const PaymentLayout* layout = LayoutOf(transCode_);
     if (layout == nullptr) return kNotify;
-    bool check = layout->kind == PaymentKind::Checks, isReturn = layout->kind == PaymentKind::Return;
+    bool check = layout->kind == PaymentKind::Checks,
+         isReturn = layout->kind == PaymentKind::Return;
     if (quarn::GLO_Date().IsEmpty()) return RefuseAt("?GLO:DATE");
     if (!isReturn && trType_.IsBlank()) return RefuseAt(layout->typeFocus);
     if (!isReturn && ratePeriod_ == 0) return RefuseAt("?_RATEID");
@@ -298,8 +304,8 @@ class CreatePaymentWindow : public DialogWindow {
                          .returnCurrency = returnCurrency_.Padded(),
                          .returnNo = returnNo_.Clipped(),
                          .batch = quarn::GLO_APBatchID().Clipped()};
-    std::optional<core::LONG> made = quarn::AskCount(
-        PaidCollRunCall(values), quarn::SqlFailure::Untitled("AP_PaidCollRun = "));
+    std::optional<core::LONG> made =
+        quarn::AskCount(PaidCollRunCall(values), quarn::SqlFailure::Untitled("AP_PaidCollRun = "));
     if (!made) return;
     runtime::Message(std::to_string(*made) + std::string(layout.created), "Information",
                      runtime::icon::kAsterisk);
@@ -383,7 +389,8 @@ class CreatePaymentWindow : public DialogWindow {
       w[control].SetHidden(!layout->ratePeriod);
     w["?GROUPCHECK"].SetHidden(!layout->check);
     w["?GROUPRETURN"].SetHidden(!layout->returns);
-    for (const char* control : {"?LOC:ROUNDACCLISTID:PROMPT", "?GROUPROUNDLISTID", "?LOC:ROUNDDESC"})
+    for (const char* control :
+         {"?LOC:ROUNDACCLISTID:PROMPT", "?GROUPROUNDLISTID", "?LOC:ROUNDDESC"})
       w[control].SetHidden(!layout->roundingList);
     w["?LOC:AMOUNT"].SetDisabled(!layout->amountEditable);
     w.SetSize(w.Width(), layout->height);
@@ -452,8 +459,10 @@ class CreatePaymentWindow : public DialogWindow {
       FindRatePeriod(true);
     }
     ComputeTotalAllocated();
-    if (check) Window().Post(runtime::event::kAccepted, Control("?LOC:CHECKAMOUNT"));
-    else amount_ = totalAllocated_;
+    if (check)
+      Window().Post(runtime::event::kAccepted, Control("?LOC:CHECKAMOUNT"));
+    else
+      amount_ = totalAllocated_;
   }
 
   // Total Allocated of the chosen type; false when the sum was refused (the driver's
@@ -499,10 +508,10 @@ class CreatePaymentWindow : public DialogWindow {
     }
     w["?GROUPROUNDLISTID"].Enable();
     if (rounding < core::Decimal()) return true;
-    std::optional<core::LONG> beyond = quarn::AskCount(
-        RoundingQuery(run_, transCode_, ratePeriod_, currency_.Padded(), rounding,
-                      trType_.Clipped(), supplier_.Clipped()),
-        quarn::SqlFailure::Untitled("AP_CheckPaymentRunRounding = "));
+    std::optional<core::LONG> beyond =
+        quarn::AskCount(RoundingQuery(run_, transCode_, ratePeriod_, currency_.Padded(), rounding,
+                                      trType_.Clipped(), supplier_.Clipped()),
+                        quarn::SqlFailure::Untitled("AP_CheckPaymentRunRounding = "));
     if (beyond && *beyond == 0) return true;
     if (beyond) {
       runtime::Message("Rounding Amount exceeds limit amount of write off AP rounding",
@@ -516,9 +525,9 @@ class CreatePaymentWindow : public DialogWindow {
 
   void CheckAmountAccepted() {
     if (ratePeriod_ == 0) return;
-    amount_ = core::Decimal::FromDouble(
-                  quarn::GETCONVCURR(ratePeriod_, checkCurrency_.View(), currency_.View(),
-                                     core::Decimal(checkAmount_).ToDouble()))
+    amount_ = core::Decimal::FromDouble(quarn::GETCONVCURR(ratePeriod_, checkCurrency_.View(),
+                                                           currency_.View(),
+                                                           core::Decimal(checkAmount_).ToDouble()))
                   .Round(4);
     if (core::Decimal(amount_).IsZero() && !core::Decimal(checkAmount_).IsZero()) {
       runtime::Message("Currency Rate for Exchange Rate Period = " + std::to_string(ratePeriod_) +
@@ -571,9 +580,8 @@ class CreatePaymentWindow : public DialogWindow {
   bool ChooseReturnSupplier() { return ChooseSupplier(returnSupplier_); }
 
   int CheckSupplierAccepted() {
-    if (!supplier_.IsBlank() &&
-        !LookedUp("?LOC:SUPPLIERID", ReadSupplier(supplier_.View()),
-                  &CreatePaymentWindow::ChooseCheckSupplier))
+    if (!supplier_.IsBlank() && !LookedUp("?LOC:SUPPLIERID", ReadSupplier(supplier_.View()),
+                                          &CreatePaymentWindow::ChooseCheckSupplier))
       return kNotify;
     if (supplier_.Clipped() != lastCheckSupplier_) {
       if (ReadSupplier(supplier_.View())) supplierName_ = quarn::APS4().SuppName.View();
@@ -588,8 +596,7 @@ class CreatePaymentWindow : public DialogWindow {
 
   int ReturnSupplierAccepted() {
     if (returnSupplier_.Clipped() != lastReturnSupplier_) {
-      if (ReadSupplier(returnSupplier_.View()))
-        returnSupplierName_ = quarn::APS4().SuppName.View();
+      if (ReadSupplier(returnSupplier_.View())) returnSupplierName_ = quarn::APS4().SuppName.View();
       lastReturnSupplier_ = returnSupplier_.Clipped();
       returnCurrency_ = "";
       currency_ = "";
@@ -634,8 +641,8 @@ class CreatePaymentWindow : public DialogWindow {
 
   int ReturnAccepted() {
     runtime::Window& w = Window();
-    if (!returnNo_.IsBlank() &&
-        !LookedUp("?LOC:RETURNNO", ReadReturn(returnNo_.View()), &CreatePaymentWindow::ChooseReturn))
+    if (!returnNo_.IsBlank() && !LookedUp("?LOC:RETURNNO", ReadReturn(returnNo_.View()),
+                                          &CreatePaymentWindow::ChooseReturn))
       return kNotify;
     if (!returnNo_.IsBlank() && ReadReturn(returnNo_.View())) {
       core::Decimal open = quarn::vPay().Discrepancy;

@@ -45,10 +45,11 @@ server::Status WritePaymentRunBooks(server::Connection& db) {
     if (server::Status s = Insert(db, table, columns); !s)
       return server::Status::Failure(table + ": " + s.Message());
   }
-  for (const char* update : {"UPDATE {GLCOA} SET {CurrencyID} = 'IDR', {FixedCcy} = 1 WHERE {COAID} = 9018",
-                             "UPDATE {GLCOA} SET {CurrencyID} = 'USD', {FixedCcy} = 1 WHERE {COAID} = 9019",
-                             "UPDATE {GLCOA} SET {SystemAcc_} = 9 WHERE {COAID} = 9020",
-                             "UPDATE {PXEntity} SET {RoundingAcc} = 9020 WHERE {EntityID} = 'E1'"}) {
+  for (const char* update :
+       {"UPDATE {GLCOA} SET {CurrencyID} = 'IDR', {FixedCcy} = 1 WHERE {COAID} = 9018",
+        "UPDATE {GLCOA} SET {CurrencyID} = 'USD', {FixedCcy} = 1 WHERE {COAID} = 9019",
+        "UPDATE {GLCOA} SET {SystemAcc_} = 9 WHERE {COAID} = 9020",
+        "UPDATE {PXEntity} SET {RoundingAcc} = 9020 WHERE {EntityID} = 'E1'"}) {
     if (server::Status s = Execute(db, update); !s) return s;
   }
   return server::Status::Ok();
