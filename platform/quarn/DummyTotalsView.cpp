@@ -57,6 +57,16 @@ DummyTotalsView::DummyTotalsView(std::initializer_list<int> fields) : fields_(fi
 }
 
 bool DummyTotalsView::Query(std::string_view sql, const SqlFailure& failure) const {
+  return QueryEach(sql, [] {}, failure, true);
+}
+
+bool DummyTotalsView::QueryEach(std::string_view sql, const std::function<void()>& row,
+                                const SqlFailure& failure) const {
+  return QueryEach(sql, row, failure, false);
+}
+
+bool DummyTotalsView::QueryEach(std::string_view sql, const std::function<void()>& each,
+                                const SqlFailure& failure, bool firstOnly) const {
   PassThroughCarrier carrier;
   records::ClearRecord(DUM());
   if (!carrier.Ready()) return false;
@@ -65,15 +75,18 @@ bool DummyTotalsView::Query(std::string_view sql, const SqlFailure& failure) con
     failure.Show(result.Error());
     return false;
   }
-  if (result->rows.empty()) return true;
-  const server::SqlRow& row = result->rows.front();
-  for (size_t i = 0; i < fields_.size() && i < row.size(); ++i) {
-    std::string error;
-    if (!Assign(fields_[i], row[i], error)) {
-      records::ClearRecord(DUM());
-      failure.Show(error);
-      return false;
+  for (const server::SqlRow& row : result->rows) {
+    records::ClearRecord(DUM());
+    for (size_t i = 0; i < fields_.size() && i < row.size(); ++i) {
+      std::string error;
+      if (!Assign(fields_[i], row[i], error)) {
+        records::ClearRecord(DUM());
+        failure.Show(error);
+        return false;
+      }
     }
+    each();
+    if (firstOnly) break;
   }
   return true;
 }

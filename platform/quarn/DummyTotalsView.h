@@ -8,6 +8,7 @@
 // database's functions. A query that gives no row
 // leaves the cleared value: 0, an empty text, no date. Used on the calling thread.
 
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,16 @@ class DummyTotalsView {
   // query and reads its first row. A failure is shown in the given form and leaves the
   // cleared values; false then.
   bool Query(std::string_view sql, const SqlFailure& failure = SqlFailure::FileError()) const;
+  // The same for a query of many rows: each row's values in turn in the buffer's fields,
+  // then `row` called, until none is left. False (the failure shown, `row` never called)
+  // when the query failed or a value did not fit.
+  bool QueryEach(std::string_view sql, const std::function<void()>& row,
+                 const SqlFailure& failure = SqlFailure::FileError()) const;
 
  private:
+  bool QueryEach(std::string_view sql, const std::function<void()>& row,
+                 const SqlFailure& failure, bool firstOnly) const;
+
   std::vector<int> fields_;
 };
 

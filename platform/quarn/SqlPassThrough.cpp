@@ -30,6 +30,15 @@ std::optional<core::LONG> AskCount(std::string_view sql, const SqlFailure& failu
   return DUM().Long1;
 }
 
+std::optional<std::vector<core::LONG>> AskCounts(std::string_view sql,
+                                                  const SqlFailure& failure) {
+  std::vector<core::LONG> counts;
+  if (!DummyTotalsView({dummy::kCount}).QueryEach(sql, [&counts] { counts.push_back(DUM().Long1); },
+                                                  failure))
+    return std::nullopt;
+  return counts;
+}
+
 std::string QueryText(std::string_view sql, const SqlFailure& failure) {
   DummyTotalsView({dummy::kText}).Query(sql, failure);
   return DUM().String1.Str();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Date.h"
 #include "platform/core/Decimal.h"
@@ -27,6 +28,10 @@ core::LONG QueryCount(std::string_view sql, const SqlFailure& failure = SqlFailu
 // not act on an answer it never received.
 std::optional<core::LONG> AskCount(std::string_view sql,
                                    const SqlFailure& failure = SqlFailure::FileError());
+// Field 1 of every row, in the order of the rows (the distinct codes a query lists), or
+// nothing when the query failed (the failure shown).
+std::optional<std::vector<core::LONG>> AskCounts(
+    std::string_view sql, const SqlFailure& failure = SqlFailure::FileError());
 // Field 5: texts (report file names, labels, identifiers).
 std::string QueryText(std::string_view sql, const SqlFailure& failure = SqlFailure::FileError());
 // Field 6: numbers, sums, and the 0/1 or small-integer answers of the database's functions.

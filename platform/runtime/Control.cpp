@@ -470,6 +470,15 @@ void Control::SetFrom(QueueBase& queue) {
   Notify(change::kList | change::kSelection);
 }
 
+void Control::SetEntries(const std::vector<std::string>& from) {
+  ownEntries_ = MakeFixedEntries(from);
+  from_ = ownEntries_.get();
+  valueField_ = 2;
+  selection_ = from_->Records() > 0 ? 1 : 0;
+  shownVersion_ = from_->Version();
+  Notify(change::kList | change::kSelection);
+}
+
 void Control::SetSelection(size_t row) {
   if (row > Rows()) row = Rows();
   if (row == selection_) return;

@@ -10,6 +10,7 @@
 #include "demo/DemoCompany.h"
 #include "platform/records/Schema.h"
 #include "server/PassThrough.h"
+#include "tests/support/DemoRunPlan.h"
 #include "tests/support/Engines.h"
 #include "tests/support/PassThroughRows.h"
 
@@ -35,19 +36,11 @@ TEST_P(DemoPaymentRunTest, TheRunIsFilledConfirmedAndPaidInBothCurrencies) {
   EXPECT_EQ(PassThroughRows("select count(distinct b.CurrencyID) from DBA.APCollectionDtl a join "
                             "DBA.RPTransHdr b on b.TRNo = a.InvoiceNo"),
             "2");
-  std::string rupiah = PassThroughRows(
-      "select min(a.InvoiceNo) from DBA.APCollectionDtl a join DBA.RPTransHdr b on b.TRNo = "
-      "a.InvoiceNo where b.CurrencyID = 'IDR'");
-  std::string dollars = PassThroughRows(
-      "select min(a.InvoiceNo) from DBA.APCollectionDtl a join DBA.RPTransHdr b on b.TRNo = "
-      "a.InvoiceNo where b.CurrencyID = 'USD'");
-  std::string supplier = PassThroughRows("select SuppID from DBA.RPTransHdr where TRNo = '" + dollars + "'");
-  for (auto [invoice, type, cashType] : {std::tuple{rupiah, "1", "CD1"}, std::tuple{dollars, "3", "CK1"}}) {
-    ASSERT_TRUE(server::PassThrough::Execute(
-        "Update DBA.APCollectionDtl set Selected = 1, Type_ = " + std::string(type) + ", TRType = '" +
-        cashType + "' where InvoiceNo = '" + invoice + "'"));
-  }
-  ASSERT_TRUE(server::PassThrough::Execute("Update DBA.APCollection set Confirm = 1 where Sys = " + sys));
+  testsupport::DemoRunPlan plan = testsupport::PlanDemoRun();
+  ASSERT_TRUE(plan.planned);
+  const std::string& rupiah = plan.rupiah;
+  const std::string& dollars = plan.dollars;
+  const std::string& supplier = plan.checkSupplier;
   std::string cashTotal = PassThroughRows(
       "select Amount from DBA.APCollectionDtl where InvoiceNo = '" + rupiah + "'");
   auto cash = server::PassThrough::Query(

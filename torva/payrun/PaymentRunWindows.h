@@ -10,5 +10,8 @@ void TPAYMENTRUN();
 // The header form of the run in the APCollection buffer, with the request in
 // GlobalRequest: a new run, its reference and note changed, or the run deleted.
 void FPAYMENTRUN();
+// The creation of the payments of one payment type from the confirmed run in the
+// APCollection buffer: the database makes the documents; the window reports their count.
+void FPAIDPAYMENTRESULT();
 
 }  // namespace torva

@@ -12,14 +12,9 @@
 
 #include "server/PassThrough.h"
 #include "tests/server/ledger/AllocationTest.h"
+#include "tests/server/ledger/PaymentRunBooks.h"
 
 namespace ledgertest {
-
-namespace account {
-inline constexpr long long kCash = 9018;      // rupiah cash account of CD1
-inline constexpr long long kBank = 9019;      // dollar bank account of BD1 and CHK
-inline constexpr long long kRounding = 9020;  // the entity's rounding account
-}  // namespace account
 
 class PaymentRunTest : public AllocationTest {
  protected:
