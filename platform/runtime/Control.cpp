@@ -461,6 +461,16 @@ std::string Control::ShownGroupHeader(const ListColumnGroup& group) const {
   return window_->Translate(group.header);
 }
 
+void Control::SetEntries(const std::vector<std::string>& from) {
+  ownEntries_ = MakeFixedEntries(from);
+  from_ = ownEntries_.get();
+  valueField_ = 2;
+  selection_ = 0;
+  shownVersion_ = from_->Version();
+  Notify(change::kList | change::kSelection);
+  Refresh();
+}
+
 void Control::SetFrom(QueueBase& queue) {
   from_ = &queue;
   ownEntries_.reset();

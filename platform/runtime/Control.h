@@ -162,6 +162,9 @@ class Control {
   std::string ShownGroupHeader(const ListColumnGroup& group) const;
   QueueBase* From() const { return from_; }
   void SetFrom(QueueBase& queue);
+  // The drop list's own entries ("Cash|#1"), as the resource gives them, in place of the
+  // ones it had; each choice gives the use variable the entry's value.
+  void SetEntries(const std::vector<std::string>& from);
   // The queue field whose value a choice gives the use variable (1 unless the entries
   // came from the resource, which keep their values in field 2).
   size_t ValueField() const { return valueField_; }

@@ -10,5 +10,10 @@ void TPAYMENTRUN();
 // The header form of the run in the APCollection buffer, with the request in
 // GlobalRequest: a new run, its reference and note changed, or the run deleted.
 void FPAYMENTRUN();
+// The sheet of the run in the APCollection buffer (its keys also in APCD:SiteID and
+// APCD:Sys): the lines selected and how each is paid, and the payment creation.
+void UpdatePaymentSheetQuickForm();
+// The contra-account lists that may pay the sheet line being edited; a lookup.
+void SELECT_CAL_AP();
 
 }  // namespace torva
