@@ -332,6 +332,25 @@ TEST_P(PaymentSheetTest, AStoredLineLoadsWithItsTypeAndTheDropListOfIt) {
   EXPECT_EQ(Line("PI-11"), "0|2|BD1|L2|30");
 }
 
+// "Paid with" names the cash document of an allocation of the instalment, else the AP
+// document that made it.
+TEST_P(PaymentSheetTest, PaidWithNamesTheDocumentsThatPaidTheInstalment) {
+  if (!Ready()) return;
+  Run("insert into DBA.CATRHdr (SiteID, CATRSys, TRNo, TRType, Kind, Void_) values ('S1', 7, "
+      "'CA-7', 'CD1', '2', 0)");
+  Run("insert into DBA.RPPmtAllocation (SiteID, CATRSys, CA_DetSys, No_, TrNo, TrDate, SchSiteID, "
+      "SchSys, SchNo_, Amount, FromMovt) values ('S1', 7, 1, 1, 'PY-7', '2026-02-20', 'S1', 12, 1, "
+      "5, 0)");
+  EXPECT_EQ(Sheet(R"(  choose ?LIST "PI-12"
+  expect ?LOC:PAIDWITH visible
+  expect ?LOC:PAIDWITH "CA-7"
+  choose ?LIST "PI-11"
+  expect ?LOC:PAIDWITH hidden
+  press ?CLOSE
+)"),
+            Strings{});
+}
+
 // A saved line carries its choices to the next one: the whole of them to a supplier of
 // the same AP account, without the contra list to one of another account.
 TEST_P(PaymentSheetTest, SavingCarriesTheChoicesToTheNextLine) {
