@@ -361,7 +361,11 @@ TEST_P(PaymentSheetTest, SavingCarriesTheChoicesToTheNextLine) {
   set ?_TYPE "Cash"
   set ?_TRTYPEDESCCASH "Cash out"
   set ?_LISTID "L1"
+  key Enter ?_TYPE
+  expect ?_LISTID focused
   set ?_AMOUNT "60"
+  key Enter ?_AMOUNT
+  expect ?SAVECHANGES focused
   set ?_REMARKS "first half"
   key F11
   expect ?_INVOICENO "PI-12"

@@ -163,6 +163,12 @@ class PaymentSheet : public ListWindow {
     runSys_ = APCD().Sys;
   }
 
+  // The contra-list lookup reads no line once the sheet is closed.
+  int Kill() override {
+    PaymentRunType() = 0;
+    return ListWindow::Kill();
+  }
+
   int TakeEvent() override {
     if (TakeOwnKey()) return kBenign;
     int result = ListWindow::TakeEvent();
