@@ -68,6 +68,7 @@ server::Status WriteDemoCompany(const DemoCompanyOptions& options) {
   if (server::Status s = WriteOpeningDocuments(); !s) return s;
   if (server::Status s = WriteOpeningApproval(); !s) return s;
   if (server::Status s = WritePaymentRun(); !s) return s;
+  if (server::Status s = WritePaymentRunContraLists(); !s) return s;
   if (server::Status s = WriteReturnInvoicing(); !s) return s;
   return transaction.Commit();
 }

@@ -184,5 +184,7 @@ server::Status WriteOrderAdvance();
 // The first entity's cash side as a payment run pays through it, the system payment type
 // it pays with, and a new run of the settlement month.
 server::Status WritePaymentRun();
+// The contra-account lists that pay the demo run's lines.
+server::Status WritePaymentRunContraLists();
 
 }  // namespace demo

@@ -7,7 +7,8 @@ namespace quarn {
 void SqlFailure::Show(std::string_view message) const {
   switch (form_) {
     case Form::FileError:
-      runtime::Message(message, "File Error", runtime::icon::kHand, runtime::button::kOk);
+      runtime::Message(prefix_ + std::string(message), "File Error", runtime::icon::kHand,
+                       runtime::button::kOk);
       break;
     case Form::Stop:
       runtime::Stop(message);

@@ -11,8 +11,11 @@ namespace quarn {
 
 class SqlFailure {
  public:
-  // "File Error", stop icon, one OK button; the work goes on.
-  static SqlFailure FileError() { return SqlFailure(Form::FileError, ""); }
+  // "File Error", stop icon, one OK button; the work goes on. The prefix ("Update
+  // DBA.APCollectionDtl ") stands before the message.
+  static SqlFailure FileError(std::string_view prefix = "") {
+    return SqlFailure(Form::FileError, prefix);
+  }
   // The runtime's stop prompt, which offers to end the program.
   static SqlFailure Stop() { return SqlFailure(Form::Stop, ""); }
   // No caption, no icon; the prefix ("PX_EditDeleteLog : ") stands before the message.

@@ -477,6 +477,7 @@ void Control::SetEntries(const std::vector<std::string>& from) {
   selection_ = from_->Records() > 0 ? 1 : 0;
   shownVersion_ = from_->Version();
   Notify(change::kList | change::kSelection);
+  Refresh();  // the entry the use variable already holds, if it is one of the new ones
 }
 
 void Control::SetSelection(size_t row) {

@@ -162,8 +162,8 @@ class Control {
   std::string ShownGroupHeader(const ListColumnGroup& group) const;
   QueueBase* From() const { return from_; }
   void SetFrom(QueueBase& queue);
-  // Fixed entries set anew at run time, each "text|#value" (or a text that is its own
-  // value) as a resource's "from" lists them; the first entry selected.
+  // The drop list's own entries ("Cash|#1"), as the resource gives them, in place of the
+  // ones it had: the first selected, or the one whose value the use variable holds.
   void SetEntries(const std::vector<std::string>& from);
   // The queue field whose value a choice gives the use variable (1 unless the entries
   // came from the resource, which keep their values in field 2).

@@ -161,12 +161,21 @@ std::optional<std::string> Month(const Arguments& arguments, Engine engine) {
   return DatePart(arguments, engine, "%m", "month");
 }
 
+// list(value, separator): the values of the group joined by the separator, in no
+// particular order; null for a group without a value.
+std::optional<std::string> List(const Arguments& arguments, Engine engine) {
+  if (arguments.size() != 2) return std::nullopt;
+  if (engine == Engine::SQLite) return "group_concat(" + arguments[0] + ", " + arguments[1] + ")";
+  return "string_agg(CAST(" + arguments[0] + " AS text), " + arguments[1] + ")";
+}
+
 const std::map<std::string, Rewrite>& Rewrites() {
   static const std::map<std::string, Rewrite> rewrites{
       {"dateformat", &DateFormat}, {"getdate", &Now}, {"isnull", &IsNull},
       {"locate", &Locate},         {"now", &Now},     {"today", &Today},
       {"date", &DateOf},           {"dateadd", &DateAdd}, {"years", &Years},
       {"month", &Month},           {"count", &CountRows}, {"right", &Right},
+      {"list", &List},
   };
   return rewrites;
 }

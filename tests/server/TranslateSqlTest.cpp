@@ -36,6 +36,8 @@ TEST(TranslateSql, RewritesTheShapesOfTheModule) {
        "select strpos(a, 'x') from T"},
       {"select right(OrderNo,2) from T", "select substr(OrderNo, -(2)) from T",
        "select right(OrderNo, 2) from T"},
+      {"select list (a.TrNo,', ') from T a", "select group_concat(a.TrNo, ', ') from T a",
+       "select string_agg(CAST(a.TrNo AS text), ', ') from T a"},
       {"Insert Into DBA.U(TrType,LoginID) on existing skip Values('AB','jo')",
        "Insert Into U(TrType,LoginID) Values('AB','jo') ON CONFLICT DO NOTHING",
        "Insert Into U(TrType,LoginID) Values('AB','jo') ON CONFLICT DO NOTHING"},

@@ -42,6 +42,29 @@ TEST_P(DemoPaymentRunWindowsTest, TheFebruaryRunIsFilledAndConfirmed) {
   EXPECT_EQ(PassThroughRows("select Confirm from DBA.APCollection"), "1");
 }
 
+// Once filled, the run opens in its sheet with its lines, whose editor offers the demo's
+// cash type for a Cash line.
+TEST_P(DemoPaymentRunWindowsTest, TheFilledRunOpensInItsSheetWithLines) {
+  std::string orderNo = PassThroughRows("select OrderNo from DBA.APCollection");
+  Play(&torva::TPAYMENTRUN, "window \"Payment Run\"\n"
+                            "  choose ?LIST \"" + orderNo + "\"\n"
+                            "  press ?COLRUN\n"
+                            "  press ?EXIT\n");
+  std::string lines = PassThroughRows("select count(*) from DBA.APCollectionDtl");
+  ASSERT_NE(lines, "0");
+  Play(&torva::TPAYMENTRUN, "window \"Payment Run\"\n"
+                            "  choose ?LIST \"" + orderNo + "\"\n"
+                            "  press ?COLSHEET\n"
+                            "window \"Payment Detail\"\n"
+                            "  expect ?LOC:TOTALUNSELECTED \"" + lines + "\"\n"
+                            "  choose ?LIST 1\n"
+                            "  set ?_TYPE \"Cash\"\n"
+                            "  expect ?_TRTYPEDESCCASH rows 1\n"
+                            "  press ?CLOSE\n"
+                            "window \"Payment Run\"\n"
+                            "  press ?EXIT\n");
+}
+
 // The demo run paid through Create Payment once its sheet is planned (a rupiah line by
 // Cash, a dollar line by an AP check from the Mandiri account) and confirmed.
 TEST_P(DemoPaymentRunWindowsTest, TheFebruaryRunIsPaidThroughCreatePayment) {

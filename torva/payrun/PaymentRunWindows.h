@@ -13,5 +13,10 @@ void FPAYMENTRUN();
 // The creation of the payments of one payment type from the confirmed run in the
 // APCollection buffer: the database makes the documents; the window reports their count.
 void FPAIDPAYMENTRESULT();
+// The sheet of the run in the APCollection buffer (its keys also in APCD:SiteID and
+// APCD:Sys): the lines selected and how each is paid, and the payment creation.
+void UpdatePaymentSheetQuickForm();
+// The contra-account lists that may pay the sheet line being edited; a lookup.
+void SELECT_CAL_AP();
 
 }  // namespace torva

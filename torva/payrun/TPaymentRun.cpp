@@ -28,7 +28,6 @@
 #include "platform/runtime/Window.h"
 #include "torva/frame/ListWindow.h"
 #include "torva/frame/ModuleExports.h"
-#include "torva/frame/NeighbourWindow.h"
 #include "torva/frame/ReadByKey.h"
 #include "torva/payrun/PaymentRunListState.h"
 #include "torva/payrun/PaymentRunWindows.h"
@@ -316,7 +315,7 @@ class PaymentRunList : public ListWindow {
   }
 
   void OpenSheet() {
-    OpenNeighbour("UPDATEPAYMENTSHEETQUICKFORM");
+    UpdatePaymentSheetQuickForm();
     Reset(true);
     Refresh();
   }
