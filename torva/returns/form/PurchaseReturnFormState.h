@@ -7,6 +7,7 @@
 // opened read-only is locked as a void one is, whatever it is stored as. Plain functions
 // over plain data; thread-safe.
 
+#include <span>
 #include <string>
 
 #include "platform/core/FieldTypes.h"
@@ -43,6 +44,8 @@ struct ReturnFacts {
   bool taxInvoiceDated = false;    // RPT:TaxInvoiceDate is set
   bool extraFieldAsCC = false;     // PR_ExtraFieldAsCC not '0'
   bool rateMissing = false;        // no rate of the currency in the rate period: OK waits
+  bool okShut = false;             // a new return's type found no rate period, or no amount
+  bool manualNumbering = false;    // a new return's type numbers it by hand
   // The row highlighted in the approval list.
   bool approvalRow = false;
   bool approvalRowOwn = false;
@@ -55,6 +58,10 @@ bool ReturnLocked(const ReturnFacts& facts);
 
 // Opened to store nothing: viewed, or read-only from the outstanding history.
 bool ReturnStoresNothing(const ReturnFacts& facts);
+
+// The controls that show what the return was made with, disabled whatever its state; their
+// rules still take the accepted events the form itself posts to them.
+std::span<const char* const> ReturnControlsShownOnly();
 
 // Every control the state governs, by equate, with its state.
 HeaderControls ReturnControlState(const ReturnFacts& facts);
