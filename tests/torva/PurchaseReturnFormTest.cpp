@@ -816,7 +816,8 @@ TEST_P(PurchaseReturnFormTest, ANewReturnTakesItsTypesEntityAndRatePeriodsAndIsN
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    quarn::GLO_RPTRType() = "";
+    // The new return comes primed with the list's type; the clerk may choose another.
+    quarn::GLO_RPTRType() = "PR";
     MovingPlayer player(std::string(kChanged) +
                             "  expect ?RPT:TrNo disabled\n  expect ?RPT:NetAmt \"110.00\"\n"
                             "  expect ?Approve disabled\n  expect ?ApprovalGroup hidden\n"

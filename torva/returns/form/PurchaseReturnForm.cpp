@@ -190,6 +190,7 @@ int PurchaseReturnForm::OpenedForm() {
     savedInvoiceNo_ = RPT().FromInvoiceNo.View();
   }
   SetDocumentContext(kReturnCode, RPT());
+  trTypeDesc_ = ReadType(RPT().TrType.View()) ? quarn::RPT1().Description.View() : "";
   RefreshRecords();
   ApplyState();
   // Disabled to show only, never for a missing right: the events the form's rules post to
@@ -245,9 +246,10 @@ void PurchaseReturnForm::ShowDescriptions() {
   entityDesc_ = d.entity;
 }
 
-// The records the window shows beside the return, read again whenever it refreshes.
+// The records the window shows beside the return, read again whenever it refreshes. The
+// type drop's text is the drop's own: a choice not yet taken stays in it.
 void PurchaseReturnForm::RefreshRecords() {
-  trTypeDesc_ = ReadType(RPT().TrType.View()) ? quarn::RPT1().Description.View() : "";
+  ReadType(RPT().TrType.View());
   quarn::APS4() = {};
   quarn::APS4().SuppID = RPT().SuppID.View();
   if (RPT().SuppID.IsBlank() || !Found("APSUPPLIER", "APS4:KEY1")) quarn::APS4() = {};
