@@ -30,6 +30,7 @@
 #include "torva/posting/ApprovalChain.h"
 #include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/HeaderExtraFields.h"
+#include "torva/purchase/HeaderFormFacts.h"
 #include "torva/purchase/HeaderFormParts.h"
 #include "torva/purchase/InvoiceFormSupport.h"
 #include "torva/purchase/RatePeriods.h"
@@ -50,8 +51,6 @@ using Step = InvoiceApprovalStep;
 constexpr core::SHORT kReturnCode = 2;
 // The lists inside the form, in the order of its profile.
 constexpr size_t kApprovalList = 0;
-constexpr size_t kRemarksList = 1;
-constexpr core::LONG kSupervisorLevel = 3;
 // The form's lookups by number.
 constexpr int kRateLookup = 1, kSupplierLookup = 2, kTaxRateLookup = 3, kProjectLookup = 4, kInvoiceLookup = 5,
               kFirstExtraLookup = 6;
@@ -273,15 +272,6 @@ void PurchaseReturnForm::Update() {
   h.TaxCalc = madeTaxCalc_.View();
 }
 
-// A right by its name, case aside; one the list does not name is held.
-bool PurchaseReturnForm::Held(std::string_view right) {
-  if (!HasRights()) return true;
-  for (const Right& r : Profile().rights.rights) {
-    if (core::EqualsIgnoreCase(r.name, right)) return Rights().Holds(r.position);
-  }
-  return true;
-}
-
 ReturnFacts PurchaseReturnForm::Facts() {
   const quarn::RPTransHdr& h = RPT();
   ReturnFacts f;
@@ -297,40 +287,25 @@ ReturnFacts PurchaseReturnForm::Facts() {
   r.deleteRemarks = Held("Delete Remarks");
   r.details = Held("Details");
   r.remarks = Held("Remarks");
-  f.supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == kSupervisorLevel;
-  f.inserting = request == runtime::kInsertRecord;
+  bool rowsShown = Window().IsOpen() && request != runtime::kInsertRecord;
+  ReadHeaderFormFacts(f, request, readOnly_, rowsShown ? &Detail(kApprovalList) : nullptr);
   f.changing = request == runtime::kChangeRecord;
-  f.viewing = request == runtime::kViewRecord;
-  f.readOnly = readOnly_;
-  f.approved = h.Approved == 1;
   f.approvedByRows = approvedByRows_;
-  f.isVoid = h.Void_ == 1;
-  f.posted = h.Posted == 1;
   f.periodAPStatus = periodAPStatus_;
-  f.taxCalc = h.TaxCalc.Clipped();
+  f.manualNumbering = manualNumbering_;
+  f.okShut = okShut_;
+  f.extraFieldAsCC = extraFieldAsCC_;
   f.foreignCurrency = h.CurrencyID.Clipped() != quarn::GLO_CCY1().Clipped();
   f.taxAdjCreated = h.TaxAdjCreated == 1;
   f.taxInvoiceDated = h.TaxInvoiceDate != core::DATE{};
-  f.extraFieldAsCC = extraFieldAsCC_;
   f.rateMissing = rateMissing_;
-  f.okShut = okShut_;
-  f.manualNumbering = manualNumbering_;
-  if (Window().IsOpen() && !f.inserting) {
-    if (TakeHighlightedApprovalRow(Detail(kApprovalList))) {
-      f.approvalRow = true;
-      f.approvalRowOwn = ApprovalRowIsOwn();
-      f.approvalRowApproved = quarn::RPA().Approved == 1;
-    }
-  }
   return f;
 }
 
 void PurchaseReturnForm::ApplyState() {
-  runtime::Window& w = Window();
   ReturnFacts facts = Facts();
-  ApplyHeaderControls(w, ReturnControlState(facts), hiddenByForm_);
-  w["?Approve"].SetText(std::string(ApproveButtonText(facts.approvalRowApproved)));
-  w["?Tab:5"].SetText(RPT().Approved == 1 ? "Approved" : "Approval");
+  ApplyHeaderFormState(Window(), ReturnControlState(facts), hiddenByForm_,
+                       facts.approvalRowApproved);
 }
 
 // Without tax the tax-invoice data and the tax rate period go; the controls follow the
@@ -922,19 +897,7 @@ void PurchaseReturnForm::ReadHeaderAgain() {
 
 // The approval and remarks lists show the return in the header buffer.
 quarn::BrowseSetUp PurchaseReturnForm::SetUpOf(size_t index) {
-  quarn::BrowseSetUp setUp = FormWindow::SetUpOf(index);
-  switch (index) {
-    case kApprovalList:
-      setUp.whereClause = ApprovalRowsWhere(RPT());
-      break;
-    case kRemarksList:
-      setUp.whereClause = RemarksWhere(RPT());
-      setUp.form = [this] { RemarksForm(); };
-      break;
-    default:
-      break;
-  }
-  return setUp;
+  return HeaderListSetUp(FormWindow::SetUpOf(index), index, [this] { RemarksForm(); });
 }
 
 }  // namespace torva

@@ -49,7 +49,6 @@ class PurchaseReturnForm : public FormWindow {
   void ShowDescriptions();
   void RefreshRecords();
   ReturnFacts Facts();
-  bool Held(std::string_view right);
   void ApplyState();
   void ApplyTaxRule();
 

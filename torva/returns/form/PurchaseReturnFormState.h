@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/FieldTypes.h"
+#include "torva/purchase/HeaderFormFacts.h"
 #include "torva/purchase/InvoiceHeaderState.h"
 
 namespace torva {
@@ -23,33 +24,14 @@ struct ReturnRights {
   bool extraFields[6] = {true, true, true, true, true, true};  // ExtraField1 .. ExtraField6
 };
 
-struct ReturnFacts {
+struct ReturnFacts : HeaderFormFacts {
   ReturnRights rights;
-  bool supervisor = false;
-  // The form: inserting, changing, viewing, or opened read-only from the outstanding
-  // history (request 2 with the parameter 1).
-  bool inserting = false;
-  bool changing = false;
-  bool viewing = false;
-  bool readOnly = false;
+  bool changing = false;  // opened to change (read-only or not)
   // The return as stored.
-  bool approved = false;        // RPT:Approved
-  bool approvedByRows = false;  // GETDETAILAPPROVED
-  bool isVoid = false;
-  bool posted = false;
-  core::SHORT periodAPStatus = 0;  // of the current period: 0 open
-  std::string taxCalc = "N";
   bool foreignCurrency = false;    // RPT:CurrencyID is not GLO:CCY1
   bool taxAdjCreated = false;      // RPT:TaxAdjCreated = 1
   bool taxInvoiceDated = false;    // RPT:TaxInvoiceDate is set
-  bool extraFieldAsCC = false;     // PR_ExtraFieldAsCC not '0'
   bool rateMissing = false;        // no rate of the currency in the rate period: OK waits
-  bool okShut = false;             // a new return's type found no rate period, or no amount
-  bool manualNumbering = false;    // a new return's type numbers it by hand
-  // The row highlighted in the approval list.
-  bool approvalRow = false;
-  bool approvalRowOwn = false;
-  bool approvalRowApproved = false;
 };
 
 // Approved by its flag or its rows, void, or opened read-only: its references and extra
