@@ -92,8 +92,8 @@ TEST_P(DemoReturnInvoicingTest, TheClerkTurnsTheWaitingInventoryReturnIntoAPoste
   Play(&torva::TAPPURCHASEINVOICERETURN,
        "window \"AP Purchase Return\"\n  press ?CREATERETINV\n"
        "window \"Purchase Return Invoicing Process\"\n"
-       "  set ?GLO:DATE \"" + day + "\"\n  set ?LOC:DATE2 \"" + day + "\"\n  set ?LOC:SUPPID \"" +
-           supplier +
+       "  set ?GLO:DATE \"" +
+           day + "\"\n  set ?LOC:DATE2 \"" + day + "\"\n  set ?LOC:SUPPID \"" + supplier +
            "\"\n  set ?LOC:RPTRTYPESTR \"Purchase return\"\n  press ?OKBUTTON\n"
            "window \"Purchase Return Invoice to Process\"\n  expect ?List rows 1\n"
            "  press ?SELECTALL\n  press ?CREATEINVOICE\n"
@@ -104,17 +104,23 @@ TEST_P(DemoReturnInvoicingTest, TheClerkTurnsTheWaitingInventoryReturnIntoAPoste
   ASSERT_FALSE(made.empty());
   const std::string net = PassThroughRows(
       "select NetAmt from DBA.RPTransHdr where TransCode = 2 and TrNo = '" + made + "'");
-  const std::string owed = "select sum(Discrepancy_) from DBA.VAP_OUTSTANDINGBYSCHEDULE where TrNo = '" +
-                           invoice + "'";
+  const std::string owed =
+      "select sum(Discrepancy_) from DBA.VAP_OUTSTANDINGBYSCHEDULE where TrNo = '" + invoice + "'";
   const std::string owedBefore = PassThroughRows(owed);
   Play(&torva::TAPPURCHASEINVOICERETURN,
-       "window \"AP Purchase Return\"\n  choose ?LIST \"" + made + "\"\n  press ?CHANGE\n"
-       "window \"Record Will Be Changed\"\n  tab ?Tab:2\n  press ?CallLookup:9\n"
-       "window \"torva$torva156\"\n  choose ?List \"" + invoice + "\"\n  press ?Select\n"
-       "window \"Record Will Be Changed\"\n  expect ?RPT:FromInvoiceNo \"" + invoice + "\"\n"
-       "  press ?Payment\n"
-       "window \"Invoice to Pay\"\n  press ?LookupInstalment\n"
-       "window \"Browse Invoice to Pay Records...\"\n  choose ?List \"" + invoice +
+       "window \"AP Purchase Return\"\n  choose ?LIST \"" + made +
+           "\"\n  press ?CHANGE\n"
+           "window \"Record Will Be Changed\"\n  tab ?Tab:2\n  press ?CallLookup:9\n"
+           "window \"torva$torva156\"\n  choose ?List \"" +
+           invoice +
+           "\"\n  press ?Select\n"
+           "window \"Record Will Be Changed\"\n  expect ?RPT:FromInvoiceNo \"" +
+           invoice +
+           "\"\n"
+           "  press ?Payment\n"
+           "window \"Invoice to Pay\"\n  press ?LookupInstalment\n"
+           "window \"Browse Invoice to Pay Records...\"\n  choose ?List \"" +
+           invoice +
            "\"\n  press ?Select\n"
            "window \"Invoice to Pay\"\n  press ?Save\n  press ?Close\n"
            "window \"Record Will Be Changed\"\n  press ?OK\n"
@@ -122,7 +128,8 @@ TEST_P(DemoReturnInvoicingTest, TheClerkTurnsTheWaitingInventoryReturnIntoAPoste
   // Its approver, whom OK's approval rows name, approves it.
   const std::string approver = PassThroughRows(
       "select min(rtrim(a.ApproverID)) from DBA.RPTrHdrApproval a join DBA.RPTransHdr h on "
-      "h.SiteID = a.SiteID and h.Sys = a.Sys where h.TransCode = 2 and h.TrNo = '" + made + "'");
+      "h.SiteID = a.SiteID and h.Sys = a.Sys where h.TransCode = 2 and h.TrNo = '" +
+      made + "'");
   ASSERT_FALSE(approver.empty());
   ActAs(approver);
   Play(&torva::TAPPURCHASEINVOICERETURN,
@@ -130,7 +137,8 @@ TEST_P(DemoReturnInvoicingTest, TheClerkTurnsTheWaitingInventoryReturnIntoAPoste
            "\"\n  press ?APPROVE\n  press ?POST\n"
            "  message \"Warning\" \"IN Purchase Return must be posted first\"\n  close\n");
   EXPECT_EQ(PassThroughRows("select FromInvoiceNo, Approved, Posted from DBA.RPTransHdr where "
-                            "TransCode = 2 and TrNo = '" + made + "'"),
+                            "TransCode = 2 and TrNo = '" +
+                            made + "'"),
             invoice + "|1|0");
   EXPECT_EQ(PassThroughRows("select sum(Amount) - " + net +
                             " from DBA.RPPmtAllocation where TrNo = '" + made + "'"),
@@ -138,15 +146,17 @@ TEST_P(DemoReturnInvoicingTest, TheClerkTurnsTheWaitingInventoryReturnIntoAPoste
   // The inventory module posts its return; then the AP return goes to the ledger.
   PassThroughRows("update DBA.INTransHdr set Posted = 1 where TrNo = 'RET/JKT/0002'");
   Play(&torva::TAPPURCHASEINVOICERETURN,
-       "window \"AP Purchase Return\"\n  choose ?LIST \"" + made + "\"\n  press ?POST\n"
-       "window \"Determine G/L Batch ID\"\n"
-       "  set ?LOC:BatchDescription \"AP postings of the month\"\n  press ?OK\n"
-       "window \"AP Purchase Return\"\n  expect ?POST text \"Unpost\"\n  close\n");
+       "window \"AP Purchase Return\"\n  choose ?LIST \"" + made +
+           "\"\n  press ?POST\n"
+           "window \"Determine G/L Batch ID\"\n"
+           "  set ?LOC:BatchDescription \"AP postings of the month\"\n  press ?OK\n"
+           "window \"AP Purchase Return\"\n  expect ?POST text \"Unpost\"\n  close\n");
   EXPECT_EQ(PassThroughRows("select Posted from DBA.RPTransHdr where TransCode = 2 and TrNo = '" +
                             made + "'"),
             "1");
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.GLTRHdr where SourceKind = 2 and "
-                            "JournalNo = '" + made + "'"),
+                            "JournalNo = '" +
+                            made + "'"),
             "1");
   EXPECT_EQ(PassThroughRows("select " + owedBefore + " - (" + owed + ") - " + net), "0");
 }

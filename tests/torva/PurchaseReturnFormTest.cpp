@@ -19,8 +19,8 @@
 #include "ModuleWindowTest.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/core/Date.h"
-#include "platform/quarn/Settings.h"
 #include "platform/quarn/Globals.h"
+#include "platform/quarn/Settings.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
@@ -801,7 +801,7 @@ TEST_P(PurchaseReturnFormTest, ANewReturnTakesItsTypesEntityAndRatePeriodsAndIsN
   struct Case {
     const char* name;
     const char* type;
-    const char* steps;  // after the type is chosen
+    const char* steps;   // after the type is chosen
     const char* stored;  // TrNo like, type, entity, rate periods, amounts
   } cases[] = {
       {"counted", "Returns",
@@ -821,8 +821,8 @@ TEST_P(PurchaseReturnFormTest, ANewReturnTakesItsTypesEntityAndRatePeriodsAndIsN
     MovingPlayer player(std::string(kChanged) +
                             "  expect ?RPT:TrNo disabled\n  expect ?RPT:NetAmt \"110.00\"\n"
                             "  expect ?Approve disabled\n  expect ?ApprovalGroup hidden\n"
-                            "  expect ?DelTaxAdj hidden\n  set ?TrTypeStr \"" + c.type + "\"\n" +
-                            c.steps,
+                            "  expect ?DelTaxAdj hidden\n  set ?TrTypeStr \"" +
+                            c.type + "\"\n" + c.steps,
                         {Primed()});
     EXPECT_EQ(player.Play([] { torva::fPurchaseInvoiceReturn(0); }, runtime::kInsertRecord),
               Strings{});
@@ -835,8 +835,8 @@ TEST_P(PurchaseReturnFormTest, ANewReturnTakesItsTypesEntityAndRatePeriodsAndIsN
     std::string type = Rows("select rtrim(TrType) from DBA.RPTransHdr where TransCode = 2");
     type.resize(5, ' ');
     std::string sys = Rows("select Sys from DBA.RPTransHdr where TransCode = 2");
-    EXPECT_TRUE(Contains(player.Sql(), "RPCreate_RPTransHdr_Approval('JKT'," + sys + ",'" + type +
-                                           "','110"));
+    EXPECT_TRUE(Contains(player.Sql(),
+                         "RPCreate_RPTransHdr_Approval('JKT'," + sys + ",'" + type + "','110"));
     Clear();
   }
 }
@@ -855,10 +855,10 @@ TEST_P(PurchaseReturnFormTest, TheTypeDropOffersTheLoginsReturnTypes) {
     SCOPED_TRACE(clear);
     Sql("delete from DBA.PXConfig where Name = 'UseClearEntityOnTRType_'");
     quarn::SETCONFIG("UseClearEntityOnTRType_", "G", "G", clear);
-    EXPECT_EQ(Play(std::string(kChanged) + "  expect ?TrTypeStr rows " + rows +
-                       "\n  press ?Cancel\n",
-                   runtime::kInsertRecord),
-              Strings{});
+    EXPECT_EQ(
+        Play(std::string(kChanged) + "  expect ?TrTypeStr rows " + rows + "\n  press ?Cancel\n",
+             runtime::kInsertRecord),
+        Strings{});
   }
 }
 
@@ -877,17 +877,20 @@ TEST_P(PurchaseReturnFormTest, ANewReturnsRulesRefuseWithTheirMessages) {
   Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PRX', 'ANN')");
   quarn::GLO_RPTRType() = "";
   const NewReturnCase cases[] = {
-      {"no rate period for the type", {}, "USD",
+      {"no rate period for the type",
+       {},
+       "USD",
        "  set ?TrTypeStr \"Returns, other rates\"\n"
        "  message \"Warning\" \"There is no appropriate Exchange Rate ID for this type.\"\n"
        "  expect ?RPT:XRPeriod \"0\"\n  expect ?RPT:XRPeriodTax \"0\"\n  expect ?OK disabled\n"},
-      {"no second-currency rate", {}, "EUR",
+      {"no second-currency rate",
+       {},
+       "EUR",
        "  set ?TrTypeStr \"Returns\"\n"
        "  message \"\" \"WARNING: 2nd currency rate for period 3 unavailable.\"\n"
        "  expect ?RPT:XRPeriod \"3\"\n  expect ?OK enabled\n"},
-      {"no taxable amount",
-       [](quarn::RPTransHdr& h) { h.Taxable = h.Tax = core::Decimal(); }, "USD",
-       "  set ?TrTypeStr \"Returns\"\n  expect ?OK disabled\n"},
+      {"no taxable amount", [](quarn::RPTransHdr& h) { h.Taxable = h.Tax = core::Decimal(); },
+       "USD", "  set ?TrTypeStr \"Returns\"\n  expect ?OK disabled\n"},
       {"no type", [](quarn::RPTransHdr& h) { h.XRPeriod = 3; }, "USD",
        "  press ?OK\n  expect ?TrTypeStr focused\n"},
       {"no supplier", [](quarn::RPTransHdr& h) { h.SuppID = ""; }, "USD",
@@ -933,12 +936,11 @@ TEST_P(PurchaseReturnFormTest, TheControlsKeptDisabledKeepTheirRules) {
        "?RPT:SuppID",
        "window \"Select Supplier\"\n  close\nwindow \"torva$torva057\"\n"
        "  expect ?RPT:SuppID \"S9\"\n"},
-      {"supplier outside the groups", [](quarn::RPTransHdr& h) { h.SuppID = "S2"; },
-       "?RPT:SuppID",
+      {"supplier outside the groups", [](quarn::RPTransHdr& h) { h.SuppID = "S2"; }, "?RPT:SuppID",
        "window \"Select Supplier\"\n  choose ?List \"S1\"\n  press ?Select\n"
        "window \"torva$torva057\"\n  expect ?RPT:SuppID \"S1\"\n"},
-      {"supplier outside the groups, nothing chosen",
-       [](quarn::RPTransHdr& h) { h.SuppID = "S2"; }, "?RPT:SuppID",
+      {"supplier outside the groups, nothing chosen", [](quarn::RPTransHdr& h) { h.SuppID = "S2"; },
+       "?RPT:SuppID",
        "window \"Select Supplier\"\n  close\nwindow \"torva$torva057\"\n"
        "  expect ?RPT:SuppID \"S2\"\n"},
       {"no tax",
@@ -966,9 +968,9 @@ TEST_P(PurchaseReturnFormTest, TheControlsKeptDisabledKeepTheirRules) {
   };
   for (const DisabledCase& c : cases) {
     SCOPED_TRACE(c.name);
-    MovingPlayer player(std::string(c.steps) + "  expect " + c.control + " disabled\n" +
-                            "  press ?Cancel\n",
-                        {Primed(c.primed), Accept(c.control)});
+    MovingPlayer player(
+        std::string(c.steps) + "  expect " + c.control + " disabled\n" + "  press ?Cancel\n",
+        {Primed(c.primed), Accept(c.control)});
     Strings failures =
         player.Play([] { torva::fPurchaseInvoiceReturn(0); }, runtime::kInsertRecord);
     std::erase_if(failures, [](const std::string& f) { return f.find("Confirm") != f.npos; });

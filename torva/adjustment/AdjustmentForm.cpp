@@ -369,8 +369,7 @@ AdjustmentFacts AdjustmentForm::Facts() {
   r.changeAmount = Held("Change Amount");
   r.taxCalc = Held("TaxCalc");
   r.remarks = Held("Remarks");
-  ReadHeaderFormFacts(f, request, readOnly_,
-                      Window().IsOpen() ? &Detail(kApprovalList) : nullptr);
+  ReadHeaderFormFacts(f, request, readOnly_, Window().IsOpen() ? &Detail(kApprovalList) : nullptr);
   f.approvedByRows = approvedByRows_;
   f.periodAPStatus = periodAPStatus_;
   f.manualNumbering = manualNumbering_;

@@ -32,7 +32,7 @@ struct AdjustmentFacts : HeaderFormFacts {
   bool taxableZero = true;
   bool taxAdjustment = false;    // "*TaxAdj*", adjusting a document, in the home currency
   bool coupleTransaction = false;  // TrManualRef2 "Couple Transaction"
-  bool immediateAllowed = false; // Glo:APImmediateApprove
+  bool immediateAllowed = false;   // Glo:APImmediateApprove
   // Settings.
   core::SHORT allowApproveWithout = 1;  // AP_AllowApprovePurchaseWithout
   core::SHORT allowChangeRateID = 0;    // AP_AllowChangePurchaseRateID

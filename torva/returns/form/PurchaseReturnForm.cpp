@@ -52,8 +52,8 @@ constexpr core::SHORT kReturnCode = 2;
 // The lists inside the form, in the order of its profile.
 constexpr size_t kApprovalList = 0;
 // The form's lookups by number.
-constexpr int kRateLookup = 1, kSupplierLookup = 2, kTaxRateLookup = 3, kProjectLookup = 4, kInvoiceLookup = 5,
-              kFirstExtraLookup = 6;
+constexpr int kRateLookup = 1, kSupplierLookup = 2, kTaxRateLookup = 3, kProjectLookup = 4,
+              kInvoiceLookup = 5, kFirstExtraLookup = 6;
 
 // The Approve button's checks, in their order: the order of approvers, the extra fields
 // the return demands and those that stand for cost centres, the allocation, the number.

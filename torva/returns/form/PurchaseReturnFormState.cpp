@@ -126,7 +126,9 @@ void Rights(const ReturnFacts& f, States& s) {
 
 }  // namespace
 
-std::span<const char* const> ReturnControlsShownOnly() { return kMadeElsewhere; }
+std::span<const char* const> ReturnControlsShownOnly() {
+  return kMadeElsewhere;
+}
 
 bool ReturnLocked(const ReturnFacts& f) {
   return f.approved || f.approvedByRows || VoidOrReadOnly(f);
