@@ -5,23 +5,33 @@
 // deletion of tax adjustments and its refusals, OK's rate check and the approval rows
 // rebuilt once the header is stored, the Approve button's checks in their order, the
 // order of approvers both ways, the unapprove refusals and logs, the refusal while the
-// form holds unsaved edits, and the invoice picker's filter; the control state as a plain
+// form holds unsaved edits, and the invoice picker's filter; a new return's type drop with
+// its entity and rate periods, its checks, messages and numbering; the rules the controls
+// kept disabled still apply to the events posted to them; the control state as a plain
 // function.
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModuleWindowTest.h"
 #include "platform/classlib/FileManager.h"
+#include "platform/core/Date.h"
 #include "platform/quarn/Globals.h"
+#include "platform/quarn/Settings.h"
 #include "platform/quarn/records/RP.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
+#include "platform/runtime/Window.h"
 #include "server/routines/ClippedText.h"
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/SqlText.h"
 #include "torva/frame/ModuleExports.h"
 #include "torva/returns/form/PurchaseReturnFormState.h"
 #include "torva/returns/form/ReturnFormWindows.h"
+#include "torva/settings/SupplierGroups.h"
 
 namespace {
 
@@ -29,7 +39,44 @@ using Player = testsupport::ScriptPlayer;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kChanged = "window \"torva$torva057\"\n";
+constexpr const char* kAdded = "window \"Record Will Be Added\"\n";
 
+// Plays the script with moves no clerk can make in the window: the record layer's priming
+// of a new return, or an accepted event on a control the form keeps disabled. Each move
+// runs once, in order, whenever the form waits for the user, before the script goes on.
+class MovingPlayer : public testsupport::ScriptPlayer {
+ public:
+  using Move = std::function<void(runtime::Window&)>;
+  MovingPlayer(const std::string& script, std::vector<Move> moves)
+      : ScriptPlayer(script), moves_(std::move(moves)) {}
+
+  runtime::UserAction NextAction(runtime::Window& window) override {
+    if (next_ < moves_.size() && window.Resource() == "torva$torva057") {
+      moves_[next_++](window);
+      return runtime::UserAction::Woken();
+    }
+    return ScriptPlayer::NextAction(window);
+  }
+
+ private:
+  std::vector<Move> moves_;
+  size_t next_ = 0;
+};
+
+// The move that posts an accepted event to the control, as the form's own rules post them.
+MovingPlayer::Move Accept(std::string control) {
+  return [control](runtime::Window& w) { w.Post(runtime::event::kAccepted, w.Equate(control)); };
+}
+
+// The clerk's types besides the fixture's PR (Returns, E1, numbered from its counter): one
+// numbered by hand (E2), one without an entity, one whose rate type has no period and one
+// of another site.
+constexpr const char* kNewReturnTypes[] = {
+    "('PRM', 'JKT', 'Manual returns', '1', 'E2', '', 2, 0, 0, 4, 'E', 0, 0)",
+    "('PRB', 'JKT', 'Returns, any entity', '2', '', '', 2, 0, 0, 4, 'E', 0, 0)",
+    "('PRX', 'JKT', 'Returns, other rates', '2', 'E1', 'X', 2, 0, 0, 4, 'E', 0, 0)",
+    "('PRS', 'BDG', 'Returns, Bandung', '2', 'E1', '', 2, 0, 0, 4, 'E', 0, 0)",
+};
 class PurchaseReturnFormTest : public torvatest::ModuleWindowTest {
  protected:
   void SetUp() override {
@@ -128,6 +175,15 @@ class PurchaseReturnFormTest : public torvatest::ModuleWindowTest {
     for (const char* table : {"RPTransHdr", "RPPmtSch", "RPTrHdrApproval", "RPTrHdrApprovalKey",
                               "INTransHdr"}) {
       Sql(std::string("delete from DBA.") + table);
+    }
+  }
+
+  void NewReturnTypes() {
+    for (const char* row : kNewReturnTypes) {
+      Sql(std::string("insert into DBA.RPTRType (TrType, SiteID, Description, Numbering, "
+                      "EntityID, XRType, TransCode, RP_, System_, CL, TaxCalc, UseOrder, "
+                      "UseProject) values ") +
+          row);
     }
   }
 
@@ -718,6 +774,212 @@ TEST_P(PurchaseReturnFormTest, DeletingRefusesAnApprovedReturnAndKeepsACancelled
                  runtime::kDeleteRecord),
             Strings{});
   EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where Sys = 7"), "0");
+}
+
+// The record layer's priming of a new return: supplier S1 in IDR with tax, dated
+// 15-03-2024, 100 with 10 tax; `more` sets the fields it changes. The taxable amount is
+// then taken, as its entry would.
+MovingPlayer::Move Primed(std::function<void(quarn::RPTransHdr&)> more = {}) {
+  return [more](runtime::Window& w) {
+    quarn::RPTransHdr& h = quarn::RPT();
+    h.SuppID = "S1";
+    h.CurrencyID = "IDR";
+    h.TaxCalc = "E";
+    h.TrDate = *core::Date::FromYmd(2024, 3, 15);
+    h.Taxable = core::Decimal(100);
+    h.Tax = core::Decimal(10);
+    if (more) more(h);
+    w.Display();
+    w.Post(runtime::event::kAccepted, w.Equate("?RPT:Taxable"));
+  };
+}
+
+TEST_P(PurchaseReturnFormTest, ANewReturnTakesItsTypesEntityAndRatePeriodsAndIsNumbered) {
+  NewReturnTypes();
+  Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PRM', 'ANN')");
+  quarn::GLO_RPTRType() = "";
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* steps;   // after the type is chosen
+    const char* stored;  // TrNo like, type, entity, rate periods, amounts
+  } cases[] = {
+      {"counted", "Returns",
+       "  expect ?RPT:TrNo disabled\n  expect ?RPT:EntityID \"E1\"\n"
+       "  expect ?LOC:EntityDesc \"Head office\"\n  expect ?RPT:XRPeriod \"3\"\n"
+       "  expect ?RPT:XRPeriodTax \"3\"\n  expect ?OK enabled\n  press ?OK\n",
+       "1|PR|E1|3|3|100|10|110|ANN"},
+      {"by hand", "Manual returns",
+       "  expect ?RPT:TrNo enabled\n  expect ?RPT:EntityID \"E2\"\n  press ?OK\n"
+       "  expect ?RPT:TrNo focused\n  set ?RPT:TrNo \"PRM-1\"\n  press ?OK\n",
+       "PRM-1|PRM|E2|3|3|100|10|110|ANN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The new return comes primed with the list's type; the clerk may choose another.
+    quarn::GLO_RPTRType() = "PR";
+    MovingPlayer player(std::string(kChanged) +
+                            "  expect ?RPT:TrNo disabled\n  expect ?RPT:NetAmt \"110.00\"\n"
+                            "  expect ?Approve disabled\n  expect ?ApprovalGroup hidden\n"
+                            "  expect ?DelTaxAdj hidden\n  set ?TrTypeStr \"" +
+                            c.type + "\"\n" + c.steps,
+                        {Primed()});
+    EXPECT_EQ(player.Play([] { torva::fPurchaseInvoiceReturn(0); }, runtime::kInsertRecord),
+              Strings{});
+    EXPECT_EQ(runtime::GlobalResponse(), runtime::kRequestCompleted);
+    EXPECT_EQ(Rows("select case when TrNo = 'PRM-1' then TrNo when TrNo <> '' then '1' else '' "
+                   "end, rtrim(TrType), EntityID, XRPeriod, XRPeriodTax, Taxable, Tax, NetAmt, "
+                   "rtrim(Added_by) from DBA.RPTransHdr where TransCode = 2"),
+              c.stored);
+    // The stored return has its approval rows built for its home amount.
+    std::string type = Rows("select rtrim(TrType) from DBA.RPTransHdr where TransCode = 2");
+    type.resize(5, ' ');
+    std::string sys = Rows("select Sys from DBA.RPTransHdr where TransCode = 2");
+    EXPECT_TRUE(Contains(player.Sql(),
+                         "RPCreate_RPTransHdr_Approval('JKT'," + sys + ",'" + type + "','110"));
+    Clear();
+  }
+}
+
+// The drop offers the return types of the login's site whose entity lies in the login's
+// range, and with the setting 1 those without an entity too.
+TEST_P(PurchaseReturnFormTest, TheTypeDropOffersTheLoginsReturnTypes) {
+  NewReturnTypes();
+  for (const char* type : {"PRM", "PRB", "PRX", "PRS"}) {
+    Sql(std::string("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('") + type +
+        "', 'ANN')");
+  }
+  Sql("insert into DBA.RPTRType (TrType, SiteID, Description, Numbering, EntityID, TransCode, "
+      "RP_, System_, CL) values ('PRN', 'JKT', 'Not the login''s', '2', 'E1', 2, 0, 0, 4)");
+  for (const auto& [clear, rows] : {std::pair{"0", "3"}, std::pair{"1", "4"}}) {
+    SCOPED_TRACE(clear);
+    Sql("delete from DBA.PXConfig where Name = 'UseClearEntityOnTRType_'");
+    quarn::SETCONFIG("UseClearEntityOnTRType_", "G", "G", clear);
+    EXPECT_EQ(
+        Play(std::string(kChanged) + "  expect ?TrTypeStr rows " + rows + "\n  press ?Cancel\n",
+             runtime::kInsertRecord),
+        Strings{});
+  }
+}
+
+struct NewReturnCase {
+  const char* name;
+  std::function<void(quarn::RPTransHdr&)> primed;
+  const char* ccy2;
+  const char* steps;  // what the clerk does and sees once the return is primed
+};
+
+// The rules of a new return and their messages: a type without a rate period for the
+// date, the second currency without a rate, no taxable amount, and OK's checks in their
+// order (the type, the supplier). Nothing is stored by any of them.
+TEST_P(PurchaseReturnFormTest, ANewReturnsRulesRefuseWithTheirMessages) {
+  NewReturnTypes();
+  Sql("insert into DBA.RPTrTypeUsers (TrType, LoginID) values ('PRX', 'ANN')");
+  quarn::GLO_RPTRType() = "";
+  const NewReturnCase cases[] = {
+      {"no rate period for the type",
+       {},
+       "USD",
+       "  set ?TrTypeStr \"Returns, other rates\"\n"
+       "  message \"Warning\" \"There is no appropriate Exchange Rate ID for this type.\"\n"
+       "  expect ?RPT:XRPeriod \"0\"\n  expect ?RPT:XRPeriodTax \"0\"\n  expect ?OK disabled\n"},
+      {"no second-currency rate",
+       {},
+       "EUR",
+       "  set ?TrTypeStr \"Returns\"\n"
+       "  message \"\" \"WARNING: 2nd currency rate for period 3 unavailable.\"\n"
+       "  expect ?RPT:XRPeriod \"3\"\n  expect ?OK enabled\n"},
+      {"no taxable amount", [](quarn::RPTransHdr& h) { h.Taxable = h.Tax = core::Decimal(); },
+       "USD", "  set ?TrTypeStr \"Returns\"\n  expect ?OK disabled\n"},
+      {"no type", [](quarn::RPTransHdr& h) { h.XRPeriod = 3; }, "USD",
+       "  press ?OK\n  expect ?TrTypeStr focused\n"},
+      {"no supplier", [](quarn::RPTransHdr& h) { h.SuppID = ""; }, "USD",
+       "  set ?TrTypeStr \"Returns\"\n  press ?OK\n  expect ?RPT:SuppID focused\n"},
+  };
+  for (const NewReturnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    quarn::GLO_RPTRType() = "";
+    quarn::GLO_CCY2() = c.ccy2;
+    MovingPlayer player(std::string(kChanged) + c.steps + "  press ?Cancel\n",
+                        {Primed(c.primed), Accept("?RPT:XRPeriod")});
+    Strings failures =
+        player.Play([] { torva::fPurchaseInvoiceReturn(0); }, runtime::kInsertRecord);
+    // Cancelling a new return with changes asks first.
+    std::erase_if(failures, [](const std::string& f) { return f.find("Confirm") != f.npos; });
+    EXPECT_EQ(failures, Strings{});
+    EXPECT_EQ(Rows("select count(*) from DBA.RPTransHdr where TransCode = 2 and TrNo <> ''"), "0");
+    Clear();
+  }
+}
+
+struct DisabledCase {
+  const char* name;
+  std::function<void(quarn::RPTransHdr&)> primed;
+  const char* control;  // the control an accepted event reaches
+  const char* steps;    // what follows, in the lookups it opens and the form
+};
+
+// The controls the form keeps disabled (the supplier and its lookup, the tax method, the
+// taxable amount, the project) still keep their rules for the accepted events the form's
+// own rules post to them.
+TEST_P(PurchaseReturnFormTest, TheControlsKeptDisabledKeepTheirRules) {
+  Sql("update DBA.APSupplier set GroupA_ID = 5 where SuppID = 'S2'");
+  Sql("insert into DBA.PXProjects (ProjectID, Description, GroupID, Closed) values ('P1', "
+      "'Warehouse', 'G1', 0)");
+  torva::Glo_FromSuppGroup() = 0;
+  torva::Glo_ToSuppGroup() = 2;
+  const DisabledCase cases[] = {
+      {"unknown supplier", [](quarn::RPTransHdr& h) { h.SuppID = "S9"; }, "?RPT:SuppID",
+       "window \"Select Supplier\"\n  choose ?List \"S1\"\n  press ?Select\n"
+       "window \"torva$torva057\"\n  expect ?RPT:SuppID \"S1\"\n"},
+      {"unknown supplier, nothing chosen", [](quarn::RPTransHdr& h) { h.SuppID = "S9"; },
+       "?RPT:SuppID",
+       "window \"Select Supplier\"\n  close\nwindow \"torva$torva057\"\n"
+       "  expect ?RPT:SuppID \"S9\"\n"},
+      {"supplier outside the groups", [](quarn::RPTransHdr& h) { h.SuppID = "S2"; }, "?RPT:SuppID",
+       "window \"Select Supplier\"\n  choose ?List \"S1\"\n  press ?Select\n"
+       "window \"torva$torva057\"\n  expect ?RPT:SuppID \"S1\"\n"},
+      {"supplier outside the groups, nothing chosen", [](quarn::RPTransHdr& h) { h.SuppID = "S2"; },
+       "?RPT:SuppID",
+       "window \"Select Supplier\"\n  close\nwindow \"torva$torva057\"\n"
+       "  expect ?RPT:SuppID \"S2\"\n"},
+      {"no tax",
+       [](quarn::RPTransHdr& h) {
+         h.TaxCalc = "N";
+         h.XRPeriodTax = 7;
+       },
+       "?RPT:TaxCalc",
+       "window \"torva$torva057\"\n  expect ?RPT:XRPeriodTax \"0\"\n  expect ?RPT:Tax \"0.00\"\n"
+       "  expect ?RPT:XRPeriodTax disabled\n  expect ?RPT:XRPeriodTax optional\n"},
+      {"tax excluded", [](quarn::RPTransHdr& h) { h.XRPeriodTax = 7; }, "?RPT:TaxCalc",
+       "window \"torva$torva057\"\n  expect ?RPT:XRPeriodTax \"7\"\n  expect ?RPT:Tax \"10.00\"\n"
+       "  expect ?RPT:XRPeriodTax required\n"},
+      {"taxable amount",
+       [](quarn::RPTransHdr& h) {
+         h.Taxable = core::Decimal(200);
+         h.Tax = core::Decimal(20);
+       },
+       "?RPT:Taxable", "window \"torva$torva057\"\n  expect ?RPT:NetAmt \"220.00\"\n"},
+      {"unknown project", [](quarn::RPTransHdr& h) { h.ProjectID = "P9"; }, "?RPT:ProjectID",
+       "window \"Select Project\"\n  choose ?List \"P1\"\n  press ?Select\n"
+       "window \"torva$torva057\"\n  expect ?RPT:ProjectID \"P1\"\n"},
+      {"known project", [](quarn::RPTransHdr& h) { h.ProjectID = "P1"; }, "?RPT:ProjectID",
+       "window \"torva$torva057\"\n  expect ?RPT:ProjectID \"P1\"\n"},
+  };
+  for (const DisabledCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MovingPlayer player(
+        std::string(c.steps) + "  expect " + c.control + " disabled\n" + "  press ?Cancel\n",
+        {Primed(c.primed), Accept(c.control)});
+    Strings failures =
+        player.Play([] { torva::fPurchaseInvoiceReturn(0); }, runtime::kInsertRecord);
+    std::erase_if(failures, [](const std::string& f) { return f.find("Confirm") != f.npos; });
+    EXPECT_EQ(failures, Strings{});
+    // The lookup's choice went back through the supplier's rule once; none came back.
+    EXPECT_EQ(std::count_if(player.Windows().begin(), player.Windows().end(),
+                            [](const auto& w) { return w.caption == "Select Supplier"; }),
+              std::string(c.name).find("supplier") != std::string::npos ? 1 : 0);
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(PurchaseReturnFormTest);

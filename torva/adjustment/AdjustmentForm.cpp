@@ -38,6 +38,7 @@
 #include "torva/posting/PaidDocumentCheck.h"
 #include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/HeaderExtraFields.h"
+#include "torva/purchase/HeaderFormFacts.h"
 #include "torva/purchase/HeaderFormParts.h"
 #include "torva/purchase/PurchaseProcedures.h"
 #include "torva/purchase/RatePeriods.h"
@@ -54,8 +55,6 @@ namespace {
 
 // The lists inside the form, in the order of its profile.
 constexpr size_t kApprovalList = 0;
-constexpr size_t kRemarksList = 1;
-constexpr core::LONG kSupervisorLevel = 3;
 
 std::string DayMonthYear(core::Date date) { return core::Picture::Of("@d6-").Format(date); }
 
@@ -349,15 +348,6 @@ void AdjustmentForm::Reset(bool force) {
   FormWindow::Reset(force);
 }
 
-// A right by its name as the kinds spell it, case aside; one the kind does not list is held.
-bool AdjustmentForm::Held(std::string_view right) {
-  if (!HasRights()) return true;
-  for (const auto& [position, name] : kind_.rights) {
-    if (core::EqualsIgnoreCase(name, right)) return Rights().Holds(position);
-  }
-  return true;
-}
-
 AdjustmentFacts AdjustmentForm::Facts() {
   const quarn::RPTransHdr& h = RPT();
   AdjustmentFacts f;
@@ -379,16 +369,9 @@ AdjustmentFacts AdjustmentForm::Facts() {
   r.changeAmount = Held("Change Amount");
   r.taxCalc = Held("TaxCalc");
   r.remarks = Held("Remarks");
-  f.supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == kSupervisorLevel;
-  f.inserting = request == runtime::kInsertRecord;
-  f.viewing = request == runtime::kViewRecord;
-  f.readOnly = readOnly_;
-  f.approved = h.Approved == 1;
+  ReadHeaderFormFacts(f, request, readOnly_, Window().IsOpen() ? &Detail(kApprovalList) : nullptr);
   f.approvedByRows = approvedByRows_;
-  f.isVoid = h.Void_ == 1;
-  f.posted = h.Posted == 1;
   f.periodAPStatus = periodAPStatus_;
-  f.taxCalc = h.TaxCalc.Clipped();
   f.manualNumbering = manualNumbering_;
   f.typeChosen = typeChosen_;
   f.contraSet = h.COAID != 0;
@@ -405,23 +388,14 @@ AdjustmentFacts AdjustmentForm::Facts() {
   f.extraFieldAsCC = extraFieldAsCC_;
   f.clearEntity = clearEntity_ == 1;
   f.enforceServerDate = enforceServerDate_;
-  if (Window().IsOpen()) {
-    if (TakeHighlightedApprovalRow(Detail(kApprovalList))) {
-      f.approvalRow = true;
-      f.approvalRowOwn = ApprovalRowIsOwn();
-      f.approvalRowApproved = quarn::RPA().Approved == 1;
-    }
-  }
   AddFacts(f);
   return f;
 }
 
 void AdjustmentForm::ApplyState() {
-  runtime::Window& w = Window();
   AdjustmentFacts facts = Facts();
-  ApplyHeaderControls(w, AdjustmentControlState(facts), hiddenByForm_);
-  w["?Approve"].SetText(std::string(ApproveButtonText(facts.approvalRowApproved)));
-  w["?Tab:5"].SetText(RPT().Approved == 1 ? "Approved" : "Approval");
+  ApplyHeaderFormState(Window(), AdjustmentControlState(facts), hiddenByForm_,
+                       facts.approvalRowApproved);
 }
 
 int AdjustmentForm::TakeEvent() {
@@ -1245,19 +1219,7 @@ void AdjustmentForm::TakeApprovalRow() {
 
 // The approval and remarks lists show the document in the header buffer.
 quarn::BrowseSetUp AdjustmentForm::SetUpOf(size_t index) {
-  quarn::BrowseSetUp setUp = FormWindow::SetUpOf(index);
-  switch (index) {
-    case kApprovalList:
-      setUp.whereClause = ApprovalRowsWhere(RPT());
-      break;
-    case kRemarksList:
-      setUp.whereClause = RemarksWhere(RPT());
-      setUp.form = [this] { RemarksForm(); };
-      break;
-    default:
-      break;
-  }
-  return setUp;
+  return HeaderListSetUp(FormWindow::SetUpOf(index), index, [this] { RemarksForm(); });
 }
 
 // Quick entry: the next document starts from the default type with empty supplier,

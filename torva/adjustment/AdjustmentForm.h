@@ -76,7 +76,6 @@ class AdjustmentForm : public FormWindow {
   void ReadHeaderAgain();
   void StoreHeader();
   AdjustmentFacts Facts();
-  bool Held(std::string_view right);
   bool ReadOnly() const { return readOnly_; }
   bool ApprovedByRows() const { return approvedByRows_; }
   const AdjustmentKind& Kind() const { return kind_; }

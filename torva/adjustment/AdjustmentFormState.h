@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/FieldTypes.h"
+#include "torva/purchase/HeaderFormFacts.h"
 #include "torva/purchase/InvoiceHeaderState.h"
 
 namespace torva {
@@ -21,21 +22,9 @@ struct AdjustmentRights {
   bool extraFields[6] = {true, true, true, true, true, true};  // ExtraField1 .. ExtraField6
 };
 
-struct AdjustmentFacts {
+struct AdjustmentFacts : HeaderFormFacts {
   AdjustmentRights rights;
-  bool supervisor = false;
-  // The form: inserting, viewing, or opened read-only from the outstanding history.
-  bool inserting = false;
-  bool viewing = false;
-  bool readOnly = false;
   // The document.
-  bool approved = false;         // RPT:Approved
-  bool approvedByRows = false;   // GETDETAILAPPROVED
-  bool isVoid = false;
-  bool posted = false;
-  core::SHORT periodAPStatus = 0;  // of the current period: 0 open
-  std::string taxCalc = "N";
-  bool manualNumbering = false;  // the chosen type numbers by hand
   bool typeChosen = false;       // a type the login may use
   bool contraSet = false;        // a contra account is on the document
   bool contraFixedCurrency = false;
@@ -43,16 +32,10 @@ struct AdjustmentFacts {
   bool taxableZero = true;
   bool taxAdjustment = false;    // "*TaxAdj*", adjusting a document, in the home currency
   bool coupleTransaction = false;  // TrManualRef2 "Couple Transaction"
-  bool okShut = false;           // a rate is missing: OK waits for another date or type
-  bool immediateAllowed = false; // Glo:APImmediateApprove
-  // The row highlighted in the approval list.
-  bool approvalRow = false;
-  bool approvalRowOwn = false;
-  bool approvalRowApproved = false;
+  bool immediateAllowed = false;   // Glo:APImmediateApprove
   // Settings.
   core::SHORT allowApproveWithout = 1;  // AP_AllowApprovePurchaseWithout
   core::SHORT allowChangeRateID = 0;    // AP_AllowChangePurchaseRateID
-  bool extraFieldAsCC = false;          // PR_ExtraFieldAsCC not '0'
   bool clearEntity = false;             // UseClearEntityOnTRType_
   bool enforceServerDate = false;       // AP_ENFORCE_SERVER_DATE not 0
   // The debit kind: its rate ID, its allocation to invoices and its couple request.

@@ -2,18 +2,17 @@
 
 #include <stdexcept>
 
-#include "platform/core/Text.h"
-
 #include "platform/classlib/ErrorClass.h"
 #include "platform/classlib/FileManager.h"
 #include "platform/classlib/INIClass.h"
 #include "platform/classlib/RelationManager.h"
+#include "platform/core/Text.h"
 #include "platform/quarn/CRYSTALRPT.h"
-#include "platform/records/FieldRef.h"
-#include "platform/quarn/browse/ColumnQueue.h"
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/QuarnModule.h"
 #include "platform/quarn/browse/BrowseSet.h"
+#include "platform/quarn/browse/ColumnQueue.h"
+#include "platform/records/FieldRef.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Globals.h"
 #include "platform/runtime/NamedGlobals.h"
@@ -45,6 +44,14 @@ void ModuleWindow::UseRights(const RightsProfile& rights) {
 accesslib::WindowRights& ModuleWindow::Rights() {
   if (!rights_) throw std::logic_error(procedure_ + " has no rights list");
   return *rights_;
+}
+
+bool ModuleWindow::Held(std::string_view right) {
+  if (!rights_ || rightsProfile_ == nullptr) return true;
+  for (const Right& r : rightsProfile_->rights) {
+    if (core::EqualsIgnoreCase(r.name, right)) return rights_->Holds(r.position);
+  }
+  return true;
 }
 
 void ModuleWindow::UsePrintButtons(const std::vector<PrintButtonProfile>& buttons) {

@@ -48,6 +48,9 @@ class ModuleWindow : public classlib::WindowManager {
   const std::string& Procedure() const { return procedure_; }
   bool HasRights() const { return rights_.has_value(); }
   accesslib::WindowRights& Rights();
+  // A right of the window's list by its name, case aside; a name the list lacks, or a
+  // window without rights, counts as held.
+  bool Held(std::string_view right);
 
   int Kill() override;
   void Open() override;

@@ -28,6 +28,14 @@ void ApplyHeaderControls(runtime::Window& w, const HeaderControls& controls,
   }
 }
 
+void ApplyHeaderFormState(runtime::Window& w, const HeaderControls& controls,
+                          const std::set<std::string, std::less<>>& hiddenByForm,
+                          bool approvalRowApproved) {
+  ApplyHeaderControls(w, controls, hiddenByForm);
+  w["?Approve"].SetText(std::string(ApproveButtonText(approvalRowApproved)));
+  w["?Tab:5"].SetText(quarn::RPT().Approved == 1 ? "Approved" : "Approval");
+}
+
 quarn::BrowseProfile ApprovalRowsBrowse(std::string_view label) {
   return {.label = label,
           .file = "RPTRHDRAPPROVAL",
@@ -69,6 +77,16 @@ std::string ApprovalRowsWhere(const quarn::RPTransHdr& header) { return Document
 
 std::string RemarksWhere(const quarn::RPTransHdr& header) {
   return Document("PXAR", header) + " and PXAR.\"APP\" = 'RP'";
+}
+
+quarn::BrowseSetUp HeaderListSetUp(quarn::BrowseSetUp setUp, size_t index,
+                                   std::function<void()> remarksForm) {
+  if (index == 0) setUp.whereClause = ApprovalRowsWhere(quarn::RPT());
+  if (index == 1) {
+    setUp.whereClause = RemarksWhere(quarn::RPT());
+    setUp.form = std::move(remarksForm);
+  }
+  return setUp;
 }
 
 std::string_view RemarksRight(int request) {

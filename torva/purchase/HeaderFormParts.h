@@ -4,12 +4,14 @@
 // approval and remarks lists inside the form with the document they show, and the log
 // of an unapproval. Used on the form's thread with its record buffers.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/browse/BrowseProfile.h"
+#include "platform/quarn/browse/BrowseSet.h"
 #include "platform/quarn/browse/QRBSQL1.h"
 #include "platform/quarn/records/RP.h"
 #include "platform/runtime/Window.h"
@@ -22,6 +24,13 @@ namespace torva {
 void ApplyHeaderControls(runtime::Window& window, const HeaderControls& controls,
                          const std::set<std::string, std::less<>>& hiddenByForm);
 
+// The state of a header form without lines applied to its window: its controls, the
+// Approve button's text for the highlighted row, and the Approval tab's caption for the
+// document's approved mark.
+void ApplyHeaderFormState(runtime::Window& window, const HeaderControls& controls,
+                          const std::set<std::string, std::less<>>& hiddenByForm,
+                          bool approvalRowApproved);
+
 // The document's approval rows (list ?List) and additional remarks (list ?List:2, with
 // its Insert, Change and Delete buttons), under the form's list set-up labels.
 quarn::BrowseProfile ApprovalRowsBrowse(std::string_view label);
@@ -30,6 +39,12 @@ quarn::BrowseProfile RemarksBrowse(std::string_view label);
 // The where clauses that keep those lists to the document of the header.
 std::string ApprovalRowsWhere(const quarn::RPTransHdr& header);
 std::string RemarksWhere(const quarn::RPTransHdr& header);
+
+// The set-up of a header form's list by its place, the approval list first and the
+// remarks list second: kept to the document in the header buffer, the remarks opening the
+// form's own remarks form.
+quarn::BrowseSetUp HeaderListSetUp(quarn::BrowseSetUp setUp, size_t index,
+                                   std::function<void()> remarksForm);
 
 // The right the additional-remarks form needs for the request handed to it ("Insert
 // Remarks", "Change Remarks", "Delete Remarks"); the form opens for the request in

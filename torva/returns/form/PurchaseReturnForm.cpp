@@ -30,11 +30,13 @@
 #include "torva/posting/ApprovalChain.h"
 #include "torva/purchase/ApprovalRebuild.h"
 #include "torva/purchase/HeaderExtraFields.h"
+#include "torva/purchase/HeaderFormFacts.h"
 #include "torva/purchase/HeaderFormParts.h"
 #include "torva/purchase/InvoiceFormSupport.h"
 #include "torva/purchase/RatePeriods.h"
 #include "torva/purchase/TaxAdjustmentDeletion.h"
 #include "torva/purchase/TaxDateLimit.h"
+#include "torva/settings/SupplierGroups.h"
 
 namespace torva {
 
@@ -49,11 +51,9 @@ using Step = InvoiceApprovalStep;
 constexpr core::SHORT kReturnCode = 2;
 // The lists inside the form, in the order of its profile.
 constexpr size_t kApprovalList = 0;
-constexpr size_t kRemarksList = 1;
-constexpr core::LONG kSupervisorLevel = 3;
 // The form's lookups by number.
-constexpr int kRateLookup = 1, kTaxRateLookup = 3, kProjectLookup = 4, kInvoiceLookup = 5,
-              kFirstExtraLookup = 6;
+constexpr int kRateLookup = 1, kSupplierLookup = 2, kTaxRateLookup = 3, kProjectLookup = 4,
+              kInvoiceLookup = 5, kFirstExtraLookup = 6;
 
 // The Approve button's checks, in their order: the order of approvers, the extra fields
 // the return demands and those that stand for cost centres, the allocation, the number.
@@ -163,7 +163,11 @@ int PurchaseReturnForm::OpenedForm() {
   madeCurrency_ = RPT().CurrencyID.View();
   madeTaxCalc_ = RPT().TaxCalc.View();
   ReadPeriod();
-  if (request != runtime::kInsertRecord) OpenStoredReturn();
+  if (request == runtime::kInsertRecord) {
+    manualNumbering_ = ReadType(RPT().TrType.View()) && quarn::RPT1().Numbering.Clipped() == "1";
+  } else {
+    OpenStoredReturn();
+  }
   std::optional<core::REAL> rate = PeriodRate(RPT().XRPeriod, RPT().CurrencyID.View());
   documentRate_ = rate.value_or(0);
   rateMissing_ = !rate;
@@ -185,8 +189,14 @@ int PurchaseReturnForm::OpenedForm() {
     savedInvoiceNo_ = RPT().FromInvoiceNo.View();
   }
   SetDocumentContext(kReturnCode, RPT());
+  trTypeDesc_ = ReadType(RPT().TrType.View()) ? quarn::RPT1().Description.View() : "";
   RefreshRecords();
   ApplyState();
+  // Disabled to show only, never for a missing right: the events the form's rules post to
+  // them (the supplier's lookup and back, for one) are still taken.
+  for (const char* shown : ReturnControlsShownOnly()) {
+    if (runtime::Control* c = w.Find(shown)) c->SetAcceptsWhileDisabled(true);
+  }
   w.Display();
   return kBenign;
 }
@@ -235,9 +245,10 @@ void PurchaseReturnForm::ShowDescriptions() {
   entityDesc_ = d.entity;
 }
 
-// The records the window shows beside the return, read again whenever it refreshes.
+// The records the window shows beside the return, read again whenever it refreshes. The
+// type drop's text is the drop's own: a choice not yet taken stays in it.
 void PurchaseReturnForm::RefreshRecords() {
-  trTypeDesc_ = ReadType(RPT().TrType.View()) ? quarn::RPT1().Description.View() : "";
+  ReadType(RPT().TrType.View());
   quarn::APS4() = {};
   quarn::APS4().SuppID = RPT().SuppID.View();
   if (RPT().SuppID.IsBlank() || !Found("APSUPPLIER", "APS4:KEY1")) quarn::APS4() = {};
@@ -248,24 +259,17 @@ void PurchaseReturnForm::Reset(bool force) {
   FormWindow::Reset(force);
 }
 
-// The return's entity, currency and tax method are shown here, never edited: their drop
-// lists, which offer only the login's entities and the known currencies, leave them as
-// the return was opened with them, whatever they can show.
+// A stored return's entity, currency and tax method are shown here, never edited: their
+// drop lists, which offer only the login's entities and the known currencies, leave them
+// as the return was opened with them, whatever they can show. A new one has them as it
+// was primed and as its type gives the entity.
 void PurchaseReturnForm::Update() {
   FormWindow::Update();
+  if (request == runtime::kInsertRecord) return;
   quarn::RPTransHdr& h = RPT();
   h.EntityID = madeEntity_.View();
   h.CurrencyID = madeCurrency_.View();
   h.TaxCalc = madeTaxCalc_.View();
-}
-
-// A right by its name, case aside; one the list does not name is held.
-bool PurchaseReturnForm::Held(std::string_view right) {
-  if (!HasRights()) return true;
-  for (const Right& r : Profile().rights.rights) {
-    if (core::EqualsIgnoreCase(r.name, right)) return Rights().Holds(r.position);
-  }
-  return true;
 }
 
 ReturnFacts PurchaseReturnForm::Facts() {
@@ -283,38 +287,25 @@ ReturnFacts PurchaseReturnForm::Facts() {
   r.deleteRemarks = Held("Delete Remarks");
   r.details = Held("Details");
   r.remarks = Held("Remarks");
-  f.supervisor = accesslib::ds_CurrentLevel(quarn::AppNumQueue()) == kSupervisorLevel;
-  f.inserting = request == runtime::kInsertRecord;
+  bool rowsShown = Window().IsOpen() && request != runtime::kInsertRecord;
+  ReadHeaderFormFacts(f, request, readOnly_, rowsShown ? &Detail(kApprovalList) : nullptr);
   f.changing = request == runtime::kChangeRecord;
-  f.viewing = request == runtime::kViewRecord;
-  f.readOnly = readOnly_;
-  f.approved = h.Approved == 1;
   f.approvedByRows = approvedByRows_;
-  f.isVoid = h.Void_ == 1;
-  f.posted = h.Posted == 1;
   f.periodAPStatus = periodAPStatus_;
-  f.taxCalc = h.TaxCalc.Clipped();
+  f.manualNumbering = manualNumbering_;
+  f.okShut = okShut_;
+  f.extraFieldAsCC = extraFieldAsCC_;
   f.foreignCurrency = h.CurrencyID.Clipped() != quarn::GLO_CCY1().Clipped();
   f.taxAdjCreated = h.TaxAdjCreated == 1;
   f.taxInvoiceDated = h.TaxInvoiceDate != core::DATE{};
-  f.extraFieldAsCC = extraFieldAsCC_;
   f.rateMissing = rateMissing_;
-  if (Window().IsOpen() && !f.inserting) {
-    if (TakeHighlightedApprovalRow(Detail(kApprovalList))) {
-      f.approvalRow = true;
-      f.approvalRowOwn = ApprovalRowIsOwn();
-      f.approvalRowApproved = quarn::RPA().Approved == 1;
-    }
-  }
   return f;
 }
 
 void PurchaseReturnForm::ApplyState() {
-  runtime::Window& w = Window();
   ReturnFacts facts = Facts();
-  ApplyHeaderControls(w, ReturnControlState(facts), hiddenByForm_);
-  w["?Approve"].SetText(std::string(ApproveButtonText(facts.approvalRowApproved)));
-  w["?Tab:5"].SetText(RPT().Approved == 1 ? "Approved" : "Approval");
+  ApplyHeaderFormState(Window(), ReturnControlState(facts), hiddenByForm_,
+                       facts.approvalRowApproved);
 }
 
 // Without tax the tax-invoice data and the tax rate period go; the controls follow the
@@ -387,10 +378,20 @@ int PurchaseReturnForm::TakeAccepted() {
   if (result != kBenign) return result;
   result = FormWindow::TakeAccepted();
   if (result != kBenign || Dead()) return result;
-  if (is("?CallLookup:2")) {
+  if (is("?TrTypeStr")) {
+    result = TakeType();
+  } else if (is("?RPT:SuppID")) {
+    result = TakeSupplier();
+  } else if (is("?CallLookup")) {
+    SupplierLookup();
+  } else if (is("?RPT:TaxCalc")) {
+    result = TakeTaxCalc();
+  } else if (is("?RPT:Taxable")) {
+    result = TakeTaxable();
+  } else if (is("?CallLookup:2")) {
     RateLookup();
   } else if (is("?RPT:XRPeriod")) {
-    result = CheckRate();
+    result = TakeRatePeriod();
   } else if (is("?RPT:XRPeriodTax")) {
     result = TakeTaxRatePeriod();
   } else if (is("?CallLookup:3")) {
@@ -416,6 +417,114 @@ int PurchaseReturnForm::TakeAccepted() {
     }
   }
   return result;
+}
+
+// A new return's type brings its entity (unless types may leave the entity empty) and, for
+// the return's date, the first rate period of the type's rate type that covers it, as its
+// rate and its tax rate period.
+int PurchaseReturnForm::TakeType() {
+  runtime::Window& w = Window();
+  quarn::RPTransHdr& h = RPT();
+  if (!ReadType(h.TrType.View())) return kBenign;
+  const quarn::RPTRType& type = quarn::RPT1();
+  trTypeDesc_ = type.Description.View();
+  manualNumbering_ = type.Numbering.Clipped() == "1";
+  if (clearEntity_ != 1) {
+    h.EntityID = type.EntityID.View();
+    ShowDescriptions();
+  }
+  if (h.TrDate != core::DATE{}) {
+    core::LONG period = RatePeriodCovering(h.TrDate, type.XRType.View());
+    h.XRPeriod = h.XRPeriodTax = period;
+    ReadTaxRatePeriod(period);
+    if (period == 0) {
+      ReadRatePeriod(0);
+      okShut_ = true;
+      runtime::Message("There is no appropriate Exchange Rate ID for this type.", "Warning",
+                       runtime::icon::kAsterisk);
+    } else {
+      okShut_ = h.Taxable.Value().IsZero();
+      std::optional<core::REAL> rate = PeriodRate(period, h.CurrencyID.View());
+      documentRate_ = rate.value_or(0);
+      rateMissing_ = !rate;
+      if (!PeriodRate(period, quarn::GLO_CCY2().View())) {
+        runtime::Message("WARNING: 2nd currency rate for period " + std::to_string(period) +
+                         " unavailable.");
+      }
+      ReadRatePeriod(period);
+    }
+  }
+  ApplyState();
+  w.Display();
+  return kBenign;
+}
+
+// The supplier exists, else is chosen; one outside the login's supplier groups is chosen
+// again with the lookup.
+int PurchaseReturnForm::TakeSupplier() {
+  runtime::Window& w = Window();
+  quarn::APSupplier& supplier = quarn::APS4();
+  if (RPT().SuppID.IsBlank() && !w["?RPT:SuppID"].Required()) return kBenign;
+  supplier = {};
+  supplier.SuppID = RPT().SuppID.Clipped();
+  if (RPT().SuppID.IsBlank() || !Found("APSUPPLIER", "APS4:KEY1")) {
+    if (Run(kSupplierLookup, runtime::kSelectRecord) != runtime::kRequestCompleted) {
+      w.Select(Control("?RPT:SuppID"));
+      return kNotify;
+    }
+    RPT().SuppID = supplier.SuppID.View();
+  }
+  if (!w.AcceptAll() && !InSupplierGroups()) {
+    w.Post(runtime::event::kAccepted, Control("?CallLookup"));
+  }
+  w.Display();
+  return kBenign;
+}
+
+bool PurchaseReturnForm::InSupplierGroups() const {
+  quarn::APSupplier& supplier = quarn::APS4();
+  supplier = {};
+  supplier.SuppID = RPT().SuppID.Clipped();
+  return !RPT().SuppID.IsBlank() && Found("APSUPPLIER", "APS4:KEY1") &&
+         supplier.GroupA_ID >= Glo_FromSuppGroup() && supplier.GroupA_ID <= Glo_ToSuppGroup();
+}
+
+// The lookup's choice goes back through the supplier's rule; a cancelled lookup leaves the
+// supplier as it was, so that the two never ask in turn without end.
+void PurchaseReturnForm::SupplierLookup() {
+  Update();
+  quarn::APS4() = {};
+  quarn::APS4().SuppID = RPT().SuppID.Clipped();
+  bool chosen = Run(kSupplierLookup, runtime::kSelectRecord) == runtime::kRequestCompleted;
+  if (chosen) RPT().SuppID = quarn::APS4().SuppID.View();
+  Reset(true);
+  if (chosen) Window().Post(runtime::event::kAccepted, Control("?RPT:SuppID"));
+}
+
+// With tax ('E' or 'I') the tax rate period is required; without it the tax rate period
+// and the tax go.
+int PurchaseReturnForm::TakeTaxCalc() {
+  runtime::Window& w = Window();
+  std::string method = RPT().TaxCalc.Clipped();
+  bool taxed = method == "E" || method == "I";
+  w["?RPT:XRPeriodTax"].SetRequired(taxed);
+  if (!taxed) {
+    RPT().XRPeriodTax = 0;
+    ReadTaxRatePeriod(0);
+    RPT().Tax = 0;
+  }
+  ApplyState();
+  w.Display();
+  return kBenign;
+}
+
+// The net amount is the taxable amount with its tax; OK may then complete.
+int PurchaseReturnForm::TakeTaxable() {
+  RPT().NetAmt = RPT().Taxable.Value() + RPT().Tax.Value();
+  okShut_ = false;
+  ApplyState();
+  Window().Display();
+  return kBenign;
 }
 
 // The tax invoice date lies no later than the month-end after the month of the earliest
@@ -540,6 +649,21 @@ core::Decimal PurchaseReturnForm::HomeNetAmount() const {
   return (RPT().NetAmt.Value() * core::Decimal::FromDouble(documentRate_)).Round(4);
 }
 
+// A rate period that does not exist is chosen with the lookup; then the rate check.
+int PurchaseReturnForm::TakeRatePeriod() {
+  quarn::RPTransHdr& h = RPT();
+  bool skipped = h.XRPeriod == 0 && !Window()["?RPT:XRPeriod"].Required();
+  if (!skipped && !ReadRatePeriod(h.XRPeriod)) {
+    quarn::PXX3().XRPeriod = h.XRPeriod;
+    if (Run(kRateLookup, runtime::kSelectRecord) != runtime::kRequestCompleted) {
+      Window().Select(Control("?RPT:XRPeriod"));
+      return kNotify;
+    }
+    h.XRPeriod = quarn::PXX3().XRPeriod;
+  }
+  return CheckRate();
+}
+
 // The rate ID is picked with its lookup; the period must cover the date and hold a rate
 // of the currency.
 void PurchaseReturnForm::RateLookup() {
@@ -570,7 +694,7 @@ int PurchaseReturnForm::CheckRate() {
   std::optional<core::REAL> rate = PeriodRate(h.XRPeriod, h.CurrencyID.View());
   if (!rate) return shut();
   documentRate_ = *rate;
-  rateMissing_ = false;
+  rateMissing_ = okShut_ = false;
   ApplyState();
   return kBenign;
 }
@@ -773,19 +897,7 @@ void PurchaseReturnForm::ReadHeaderAgain() {
 
 // The approval and remarks lists show the return in the header buffer.
 quarn::BrowseSetUp PurchaseReturnForm::SetUpOf(size_t index) {
-  quarn::BrowseSetUp setUp = FormWindow::SetUpOf(index);
-  switch (index) {
-    case kApprovalList:
-      setUp.whereClause = ApprovalRowsWhere(RPT());
-      break;
-    case kRemarksList:
-      setUp.whereClause = RemarksWhere(RPT());
-      setUp.form = [this] { RemarksForm(); };
-      break;
-    default:
-      break;
-  }
-  return setUp;
+  return HeaderListSetUp(FormWindow::SetUpOf(index), index, [this] { RemarksForm(); });
 }
 
 }  // namespace torva

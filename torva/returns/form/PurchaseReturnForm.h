@@ -49,14 +49,20 @@ class PurchaseReturnForm : public FormWindow {
   void ShowDescriptions();
   void RefreshRecords();
   ReturnFacts Facts();
-  bool Held(std::string_view right);
   void ApplyState();
   void ApplyTaxRule();
 
   // Field rules.
+  int TakeType();
+  int TakeSupplier();
+  void SupplierLookup();
+  bool InSupplierGroups() const;
+  int TakeTaxCalc();
+  int TakeTaxable();
   int TakeTaxInvoiceDate();
   int DeleteTaxAdjustments();
   int CheckOK();
+  int TakeRatePeriod();
   void RateLookup();
   int CheckRate();
   int TakeTaxRatePeriod();
@@ -96,6 +102,10 @@ class PurchaseReturnForm : public FormWindow {
   core::SHORT periodAPStatus_ = 0;
   bool extraFieldAsCC_ = false;
   bool rateMissing_ = false;
+  // A new return's type numbers it by hand; its type found no rate period, or it has no
+  // taxable amount yet: OK waits.
+  bool manualNumbering_ = false;
+  bool okShut_ = false;
   core::REAL documentRate_ = 0;
 
   // What the return was made with, which the form shows and never changes.

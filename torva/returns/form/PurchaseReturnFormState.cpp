@@ -33,14 +33,20 @@ bool PeriodClosed(const ReturnFacts& f) { return f.periodAPStatus != 0; }
 // Void as stored, or shown read-only, which takes a void return's locks.
 bool VoidOrReadOnly(const ReturnFacts& f) { return f.isVoid || f.readOnly; }
 
+constexpr const char* kMadeElsewhere[] = {
+    "?RPT:TrDate",   "?RPT:SuppID",   "?CallLookup",     "?RPT:TrManualRef2", "?RPT:TaxCalc",
+    "?CallLookup:8", "?RPT:Taxable",  "?RPT:CurrencyID", "?RPT:EntityID",     "?RPT:ProjectID",
+    "?RPT:XRPeriod", "?RPT:TOP_days", "?RPT:Tax",        "?RPT:NetAmt"};
+
 // What the return was made with stays as the return invoicing made it: the form shows it.
 void MadeElsewhere(States& s) {
-  s.Disable({"?RPT:TrDate", "?RPT:SuppID", "?CallLookup", "?RPT:TrManualRef2", "?RPT:TaxCalc",
-             "?CallLookup:8", "?RPT:Taxable", "?RPT:CurrencyID", "?RPT:EntityID",
-             "?RPT:ProjectID", "?RPT:XRPeriod", "?RPT:TOP_days", "?RPT:Tax", "?RPT:NetAmt"});
+  for (const char* c : kMadeElsewhere) s.Disable({c});
 }
 
-void NewReturn(States& s) {
+// A new return takes its type from the drop and its number, for a type numbered by hand,
+// from the clerk; it has no approval rows or tax adjustments yet.
+void NewReturn(const ReturnFacts& f, States& s) {
+  s.Disable({"?RPT:TrNo"}, !f.manualNumbering);
   s.Hide({"?ApprovalGroup", "?DelTaxAdj", "?TaxAdjString", "?LOC:InvXRPerTax:Prompt",
           "?LOC:InvXRPerTax"});
   s.Disable({"?Approve", "?DelTaxAdj"});
@@ -63,6 +69,7 @@ void StoredReturn(const ReturnFacts& f, States& s) {
 // date, and tax adjustments keep the number, and for a foreign currency the date and the
 // tax rate ID, they were made for.
 void TaxFields(const ReturnFacts& f, States& s) {
+  if (f.taxCalc != "E" && f.taxCalc != "I") s.Disable({"?RPT:XRPeriodTax", "?CallLookup:3"});
   if (f.taxCalc == "N") {
     s.Disable({"?RPT:XRPeriodTax", "?CallLookup:3", "?RPT:TaxInvoiceNo", "?RPT:TaxInvoiceDate",
                "?RPT:TaxSubmitDate", "?RPT:TAXDEDUCTIONSLIP", "?RPT:DEDUCTIONSLIPDATE"});
@@ -119,6 +126,10 @@ void Rights(const ReturnFacts& f, States& s) {
 
 }  // namespace
 
+std::span<const char* const> ReturnControlsShownOnly() {
+  return kMadeElsewhere;
+}
+
 bool ReturnLocked(const ReturnFacts& f) {
   return f.approved || f.approvedByRows || VoidOrReadOnly(f);
 }
@@ -129,14 +140,14 @@ HeaderControls ReturnControlState(const ReturnFacts& f) {
   States s;
   MadeElsewhere(s);
   if (f.inserting) {
-    NewReturn(s);
+    NewReturn(f, s);
   } else {
     StoredReturn(f, s);
   }
   TaxFields(f, s);
   Locks(f, s);
   ApproveButton(f, s);
-  s.Disable({"?OK"}, f.rateMissing && !f.viewing);
+  s.Disable({"?OK"}, (f.rateMissing || f.okShut) && !f.viewing);
   StoresNothing(f, s);
   Rights(f, s);
   return s.Take();

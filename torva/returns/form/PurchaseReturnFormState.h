@@ -7,9 +7,11 @@
 // opened read-only is locked as a void one is, whatever it is stored as. Plain functions
 // over plain data; thread-safe.
 
+#include <span>
 #include <string>
 
 #include "platform/core/FieldTypes.h"
+#include "torva/purchase/HeaderFormFacts.h"
 #include "torva/purchase/InvoiceHeaderState.h"
 
 namespace torva {
@@ -22,31 +24,14 @@ struct ReturnRights {
   bool extraFields[6] = {true, true, true, true, true, true};  // ExtraField1 .. ExtraField6
 };
 
-struct ReturnFacts {
+struct ReturnFacts : HeaderFormFacts {
   ReturnRights rights;
-  bool supervisor = false;
-  // The form: inserting, changing, viewing, or opened read-only from the outstanding
-  // history (request 2 with the parameter 1).
-  bool inserting = false;
-  bool changing = false;
-  bool viewing = false;
-  bool readOnly = false;
+  bool changing = false;  // opened to change (read-only or not)
   // The return as stored.
-  bool approved = false;        // RPT:Approved
-  bool approvedByRows = false;  // GETDETAILAPPROVED
-  bool isVoid = false;
-  bool posted = false;
-  core::SHORT periodAPStatus = 0;  // of the current period: 0 open
-  std::string taxCalc = "N";
   bool foreignCurrency = false;    // RPT:CurrencyID is not GLO:CCY1
   bool taxAdjCreated = false;      // RPT:TaxAdjCreated = 1
   bool taxInvoiceDated = false;    // RPT:TaxInvoiceDate is set
-  bool extraFieldAsCC = false;     // PR_ExtraFieldAsCC not '0'
   bool rateMissing = false;        // no rate of the currency in the rate period: OK waits
-  // The row highlighted in the approval list.
-  bool approvalRow = false;
-  bool approvalRowOwn = false;
-  bool approvalRowApproved = false;
 };
 
 // Approved by its flag or its rows, void, or opened read-only: its references and extra
@@ -55,6 +40,10 @@ bool ReturnLocked(const ReturnFacts& facts);
 
 // Opened to store nothing: viewed, or read-only from the outstanding history.
 bool ReturnStoresNothing(const ReturnFacts& facts);
+
+// The controls that show what the return was made with, disabled whatever its state; their
+// rules still take the accepted events the form itself posts to them.
+std::span<const char* const> ReturnControlsShownOnly();
 
 // Every control the state governs, by equate, with its state.
 HeaderControls ReturnControlState(const ReturnFacts& facts);

@@ -36,6 +36,12 @@ const FormProfile kProfile{
     // The rate period and the project take arguments: the form's Run gives them.
     .lookups = {nullptr, &SELECTSUPPLIER_AP, &SELECTRPXRPERIODTAX_AP, nullptr,
                 &Select_APInvoiceNo, &TPXHEADER1P, &TPXHEADER2P, &TPXHEADER3P, &TPXHEADER4P},
+    .fieldLookups = {{.control = "?RPT:ProjectID",
+                      .button = "?CallLookup:8",
+                      .lookup = 4,
+                      .file = "PXPROJECTS",
+                      .keyField = "PXP2:ProjectID",
+                      .key = "PXP2:KEY1"}},
     .details = {ApprovalRowsBrowse("SQL12"), RemarksBrowse("SQL19")},
     .dropLists = {CurrencyDropList("?RPT:CurrencyID", "RPT:CurrencyID"),
                   LoginTypeDropList("?TrTypeStr", {}, {{"RPU:TrType", "RPT:TrType"}},
