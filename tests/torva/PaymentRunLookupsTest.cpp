@@ -16,6 +16,8 @@
 #include "platform/quarn/browse/BrowseFilterRecording.h"
 #include "platform/quarn/records/AP.h"
 #include "platform/quarn/records/APPaymentRun.h"
+#include "platform/quarn/records/CA.h"
+#include "platform/quarn/records/GL.h"
 #include "server/drivers/Transaction.h"
 #include "tests/server/ledger/PaymentRunBooks.h"
 #include "tests/support/ScriptPlayer.h"
@@ -52,8 +54,13 @@ class PaymentRunLookupsTest : public torvatest::LedgerWindowTest {
   // A posted invoice of one line with one instalment, due in the run's days.
   void DueInvoice(long long sys, const std::string& trNo, const std::string& supplier,
                   const std::string& currency, const char* net) {
-    Add({.sys = sys, .trNo = trNo, .kind = 1, .supplier = supplier, .currency = currency,
-         .net = D(net), .lines = {{"ITEM1", D(net)}}});
+    Add({.sys = sys,
+         .trNo = trNo,
+         .kind = 1,
+         .supplier = supplier,
+         .currency = currency,
+         .net = D(net),
+         .lines = {{"ITEM1", D(net)}}});
     Run("insert into DBA.RPPmtSch (SiteID, Sys, No_, DueDate, Amount) values ('S1', " +
         std::to_string(sys) + ", 1, '2026-02-15', " + net + ")");
     Post(sys);
@@ -61,8 +68,13 @@ class PaymentRunLookupsTest : public torvatest::LedgerWindowTest {
   // A posted purchase return of one line.
   void PostedReturn(long long sys, const std::string& trNo, const std::string& supplier,
                     const std::string& currency, const char* net) {
-    Add({.sys = sys, .trNo = trNo, .kind = 2, .supplier = supplier, .currency = currency,
-         .net = D(net), .lines = {{"ITEM1", D(net)}}});
+    Add({.sys = sys,
+         .trNo = trNo,
+         .kind = 2,
+         .supplier = supplier,
+         .currency = currency,
+         .net = D(net),
+         .lines = {{"ITEM1", D(net)}}});
     Post(sys);
   }
   // The run's sheet filled, the invoice's line paid by the type, then the run confirmed.
@@ -84,8 +96,8 @@ class PaymentRunLookupsTest : public torvatest::LedgerWindowTest {
   // these rows (by their first column) and is closed; the failures of the play.
   Strings Offers(const std::function<void()>& lookup, const std::string& caption,
                  const Strings& rows) {
-    std::string script = "window \"" + caption + "\"\n  expect ?List rows " +
-                         std::to_string(rows.size()) + "\n";
+    std::string script =
+        "window \"" + caption + "\"\n  expect ?List rows " + std::to_string(rows.size()) + "\n";
     for (size_t n = 0; n < rows.size(); ++n)
       script += "  expect ?List row " + std::to_string(n + 1) + " \"" + rows[n] + "\"\n";
     return Play(lookup, script + "  close\n");
@@ -141,15 +153,22 @@ TEST_P(PaymentRunLookupsTest, ARoundingListIsOfferedExactlyWhenThePaymentTakesIt
       {"the rounding list", {}, "IDR", {"RND"}},
       {"an account without fixed currency in any currency", {}, "USD", {"RND"}},
       {"the account fixed to the currency",
-       {"update DBA.GLCOA set FixedCcy = 1, CurrencyID = 'IDR' where COAID = 9020"}, "IDR",
+       {"update DBA.GLCOA set FixedCcy = 1, CurrencyID = 'IDR' where COAID = 9020"},
+       "IDR",
        {"RND"}},
       {"the account fixed to another currency",
-       {"update DBA.GLCOA set FixedCcy = 1, CurrencyID = 'EUR' where COAID = 9020"}, "IDR", {}},
+       {"update DBA.GLCOA set FixedCcy = 1, CurrencyID = 'EUR' where COAID = 9020"},
+       "IDR",
+       {}},
       {"the account blocked", {"update DBA.GLCOA set Blocked = 1 where COAID = 9020"}, "IDR", {}},
       {"no system account of kind 9",
-       {"update DBA.GLCOA set SystemAcc_ = 0 where COAID = 9020"}, "IDR", {}},
+       {"update DBA.GLCOA set SystemAcc_ = 0 where COAID = 9020"},
+       "IDR",
+       {}},
       {"an entity without rounding account",
-       {"update DBA.PXEntity set RoundingAcc = 0 where EntityID = 'E1'"}, "IDR", {}},
+       {"update DBA.PXEntity set RoundingAcc = 0 where EntityID = 'E1'"},
+       "IDR",
+       {}},
       {"limited, the login of the entity",
        {"delete from DBA.PXConfig where Name = 'QEV_CounterAcc_UserLimited'",
         "insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "
@@ -189,6 +208,13 @@ TEST_P(PaymentRunLookupsTest, ARoundingListIsOfferedExactlyWhenThePaymentTakesIt
       EXPECT_EQ(Taken({.rounding = "-0.50", .roundingList = list, .amount = "99.50"}), offered);
     }
   }
+  // The choice is left in the list's buffer with its account.
+  EXPECT_EQ(Play([] { torva::SELECT_CAL_ROUNDING_AP("IDR"); },
+                 "window \"Select Rounding Account List\"\n  press ?Select\n"),
+            Strings{});
+  EXPECT_EQ(runtime::GlobalResponse(), 1);
+  EXPECT_EQ(quarn::CAC5().ListID.Str(), "RND");
+  EXPECT_EQ(quarn::GLC7().COAID, ledgertest::account::kRounding);
 }
 
 // S4: the supplier's Return lines of 60 and 40 settled by its return. The lookup offers
@@ -209,7 +235,11 @@ TEST_P(PaymentRunLookupsTest, AReturnIsOfferedWhileOpenAndThePaymentTakesWhatIsO
   // Never offered to PS4 in rupiah: in dollars, of another supplier, not posted.
   PostedReturn(21, "RET-USD", "PS4", "USD", "50");
   PostedReturn(22, "RET-PS2", "PS2", "IDR", "50");
-  Add({.sys = 23, .trNo = ":RET-NEW", .kind = 2, .supplier = "PS4", .net = D("50"),
+  Add({.sys = 23,
+       .trNo = ":RET-NEW",
+       .kind = 2,
+       .supplier = "PS4",
+       .net = D("50"),
        .lines = {{"ITEM1", D("50")}}});
   quarn::GLO_APBatchID() = "B1";
   struct Case {
@@ -238,8 +268,12 @@ TEST_P(PaymentRunLookupsTest, AReturnIsOfferedWhileOpenAndThePaymentTakesWhatIsO
     EXPECT_EQ(quarn::vPay().Discrepancy, D(c.returned));
     EXPECT_EQ(LastRead().values, (Strings{"S1", "E1", "PS4", "IDR"}));
     EXPECT_EQ(std::min(D(c.returned), D("100")), D(c.proposed));
-    ledgertest::RunPayment payment{.cashType = "", .kind = 4, .supplier = "PS4",
-                                   .amount = c.proposed, .currency = "IDR", .batch = "B1",
+    ledgertest::RunPayment payment{.cashType = "",
+                                   .kind = 4,
+                                   .supplier = "PS4",
+                                   .amount = c.proposed,
+                                   .currency = "IDR",
+                                   .batch = "B1",
                                    .ratePeriod = 0};
     // What the lookup does not offer, the payment does not take.
     for (const char* other : {"RET-USD", "RET-PS2", ":RET-NEW"}) {
@@ -271,8 +305,13 @@ TEST_P(PaymentRunLookupsTest, AReturnOfAnotherSiteOrEntityIsNeitherOfferedNorTak
   Confirm();
   PostedReturn(20, "RET1", "PS4", "IDR", "50");
   quarn::GLO_APBatchID() = "B1";
-  ledgertest::RunPayment payment{.cashType = "", .kind = 4, .supplier = "PS4", .amount = "50",
-                                 .currency = "IDR", .returnNo = "RET1", .batch = "B1",
+  ledgertest::RunPayment payment{.cashType = "",
+                                 .kind = 4,
+                                 .supplier = "PS4",
+                                 .amount = "50",
+                                 .currency = "IDR",
+                                 .returnNo = "RET1",
+                                 .batch = "B1",
                                  .ratePeriod = 0};
   for (const char* where : {"EntityID = 'E2'", "SiteID = 'S2'"}) {
     SCOPED_TRACE(where);
@@ -285,11 +324,13 @@ TEST_P(PaymentRunLookupsTest, AReturnOfAnotherSiteOrEntityIsNeitherOfferedNorTak
     quarn::APCollection& run = quarn::APC();
     std::string field = std::string(where).substr(0, std::string(where).find(' '));
     std::string value = std::string(where).substr(std::string(where).find('\'') + 1, 2);
-    if (field == "EntityID") run.EntityID = value;
-    else run.SiteID = value;
-    EXPECT_EQ(Offers([] { torva::SELECTAPRETURN2ALLOCATED("PS4", "IDR"); }, "Browse Records...",
-                     {}),
-              Strings{});
+    if (field == "EntityID")
+      run.EntityID = value;
+    else
+      run.SiteID = value;
+    EXPECT_EQ(
+        Offers([] { torva::SELECTAPRETURN2ALLOCATED("PS4", "IDR"); }, "Browse Records...", {}),
+        Strings{});
     run.SiteID = "S1";
     run.EntityID = "E1";
   }
@@ -305,8 +346,8 @@ TEST_P(PaymentRunLookupsTest, TheReturnCurrenciesAreThoseOfTheSuppliersReturnLin
   DueInvoice(4, "INVD", "PS4", "IDR", "20");
   FillRun();
   Plan("INVA", 4, "", "60");
-  Plan("INVB", 1, "CD1", "40");     // another payment type
-  Plan("INVC", 4, "", "30", 0);     // not selected
+  Plan("INVB", 1, "CD1", "40");  // another payment type
+  Plan("INVC", 4, "", "30", 0);  // not selected
   Plan("INVD", 4, "", "20");
   struct Case {
     const char* site;
@@ -357,13 +398,18 @@ TEST_P(PaymentRunLookupsTest, TheSuppliersAreThoseWithLinesOfThePaymentTypeToPay
       {"checks", {}, 3, {"PS3"}},
       {"returns", {}, 4, {"PS4"}},
       {"a line of another type of the same supplier",
-       {"update DBA.APCollectionDtl set Type_ = 1, TRType = 'CD1' where InvoiceNo = 'INV4'"}, 1,
+       {"update DBA.APCollectionDtl set Type_ = 1, TRType = 'CD1' where InvoiceNo = 'INV4'"},
+       1,
        {"PS1", "PS4"}},
-      {"a line without amount", {"update DBA.APCollectionDtl set Amount = 0 where InvoiceNo = 'INV1'"},
-       1, {}},
+      {"a line without amount",
+       {"update DBA.APCollectionDtl set Amount = 0 where InvoiceNo = 'INV1'"},
+       1,
+       {}},
       {"blocked for AP", {"update DBA.APSupplier set BlockAP_ = 1 where SuppID = 'PS1'"}, 1, {}},
-      {"outside the group range", {"update DBA.APSupplier set GroupA_ID = 1 where SuppID = 'PS1'"},
-       1, {}},
+      {"outside the group range",
+       {"update DBA.APSupplier set GroupA_ID = 1 where SuppID = 'PS1'"},
+       1,
+       {}},
       {"limited, the login of the entity",
        {"insert into DBA.PXConfig (Name, Scope1, Scope2, Value) values "
         "('QEV_Supplier_UserLimited', 'G', 'G', '1')",

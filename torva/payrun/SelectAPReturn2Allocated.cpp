@@ -64,8 +64,8 @@ class ReturnToAllocateLookup : public ListWindow {
     quarn::BrowseSetUp setUp = ListWindow::SetUpOf(index);
     setUp.globalFilter = ListCondition(server::payrun::OfferedReturn("vPay"));
     setUp.filterValues = server::payrun::OfferedReturnValues(
-        core::Clip(quarn::APC().SiteID.View()), core::Clip(quarn::APC().EntityID.View()),
-        supplier_, currency_);
+        core::Clip(quarn::APC().SiteID.View()), core::Clip(quarn::APC().EntityID.View()), supplier_,
+        currency_);
     return setUp;
   }
 

@@ -50,11 +50,13 @@ const ExportRegistration kExport("SELECTCCYRETURN_APPAYMENTRUN", "(STRING,LONG,S
 
 }  // namespace
 
-void SELECTCCYRETURN_APPAYMENTRUN(std::string_view site, core::LONG sys, std::string_view supplier) {
+void SELECTCCYRETURN_APPAYMENTRUN(std::string_view site, core::LONG sys,
+                                  std::string_view supplier) {
   classlib::RunWindow<ReturnCurrencyLookup>(
-      kProfile, std::vector<server::SqlValue>{server::SqlValue::Text(std::string(core::Clip(site))),
-                                              server::SqlValue::Integer(sys),
-                                              server::SqlValue::Text(std::string(core::Clip(supplier)))});
+      kProfile,
+      std::vector<server::SqlValue>{server::SqlValue::Text(std::string(core::Clip(site))),
+                                    server::SqlValue::Integer(sys),
+                                    server::SqlValue::Text(std::string(core::Clip(supplier)))});
 }
 
 }  // namespace torva

@@ -22,8 +22,8 @@ namespace {
 
 using server::SqlValue;
 
-const ListProfile kProfile = SupplierPickerProfile(
-    "SelectSupplier_APPaymentRun", "torva$torva212", "APSUPPLIER", "APS4", &OpenDocumentAdvances);
+const ListProfile kProfile = SupplierPickerProfile("SelectSupplier_APPaymentRun", "torva$torva212",
+                                                   "APSUPPLIER", "APS4", &OpenDocumentAdvances);
 
 class RunSupplierLookup : public SupplierPicker {
  public:

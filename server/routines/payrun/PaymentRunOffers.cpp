@@ -5,19 +5,18 @@ namespace server::payrun {
 std::string OfferedRoundingList(std::string_view list, std::string_view account) {
   std::string c(list), g(account);
   return c + ".{ConnType} = 0 AND ((" + g + ".{FixedCcy} = 1 AND " + g + ".{CurrencyID} = ?) OR " +
-         g + ".{FixedCcy} = 0) AND " + c + ".{Blocked_} = 0 AND coalesce(" + g + ".{Blocked}, 0) = 0 AND " + g +
-         ".{SystemAcc_} = 9 AND " + g + ".{EntityID} = ? AND " + g +
+         g + ".{FixedCcy} = 0) AND " + c + ".{Blocked_} = 0 AND coalesce(" + g +
+         ".{Blocked}, 0) = 0 AND " + g + ".{SystemAcc_} = 9 AND " + g + ".{EntityID} = ? AND " + g +
          ".{COAID} = (SELECT e.{RoundingAcc} FROM {PXEntity} e WHERE e.{EntityID} = ?) AND (? = 0 "
          "OR (? = 1 AND EXISTS (SELECT 1 FROM {LoginEntities} l WHERE l.{EntityID} = " +
          g + ".{EntityID} AND l.{LoginID} = ?)))";
 }
 
 std::vector<SqlValue> OfferedRoundingListValues(std::string_view currency, std::string_view entity,
-                                                long long loginLimited,
-                                                std::string_view login) {
+                                                long long loginLimited, std::string_view login) {
   return {SqlValue::Text(std::string(currency)), SqlValue::Text(std::string(entity)),
           SqlValue::Text(std::string(entity)),   SqlValue::Integer(loginLimited),
-          SqlValue::Integer(loginLimited),        SqlValue::Text(std::string(login))};
+          SqlValue::Integer(loginLimited),       SqlValue::Text(std::string(login))};
 }
 
 std::string OfferedReturn(std::string_view returns) {

@@ -24,8 +24,7 @@ namespace server::payrun {
 // entity of the login, and with a setting other than 0 or 1 none at all.
 std::string OfferedRoundingList(std::string_view list, std::string_view account);
 std::vector<SqlValue> OfferedRoundingListValues(std::string_view currency, std::string_view entity,
-                                                long long loginLimited,
-                                                std::string_view login);
+                                                long long loginLimited, std::string_view login);
 
 // A purchase return of VPaymentAllocated (alias `returns`) of the run's site and entity,
 // the supplier and the currency, with something open (above or below 0).
