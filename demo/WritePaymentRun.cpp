@@ -4,7 +4,9 @@
 // with their banks, and a check book of the dollar bank), the system payment type the
 // database pays the run's lines with, and a new run at Jakarta on the last day of the
 // settlement month whose sheet takes that month's open instalments in rupiah and dollars.
-// Its sheet is filled, confirmed and paid from the run list.
+// Its sheet is filled, confirmed and paid from the run list; a line of the first rupiah
+// supplier may be paid by Return, with that supplier's return of February still open
+// (WritePurchaseReturns).
 
 #include <string>
 #include <tuple>

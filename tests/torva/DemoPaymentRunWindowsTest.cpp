@@ -1,6 +1,8 @@
 // The payment-run list on the demo company's books, played through the scripted driver on
 // each engine: the February run of Jakarta is listed new, its sheet is built from the
 // instalments due, and it is confirmed; once planned it is paid through Create Payment.
+// With a rupiah supplier's line paid by Return, the lookups of the creation of payments
+// offer that supplier, its currency and its open February return.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "platform/quarn/Globals.h"
 #include "platform/quarn/records/APPaymentRun.h"
 #include "platform/records/Record.h"
+#include "platform/runtime/Globals.h"
 #include "server/PassThrough.h"
 #include "tests/support/DemoRunPlan.h"
 #include "tests/support/PassThroughRows.h"
@@ -104,6 +107,36 @@ TEST_P(DemoPaymentRunWindowsTest, TheFebruaryRunIsPaidThroughCreatePayment) {
       PassThroughRows("select count(*) from DBA.RPTransHdr where TrType = 'PT1' and Posted = 1"),
       "2");
   EXPECT_EQ(PassThroughRows("select count(*) from DBA.CACHECKS where ChkNo = 'MDR-0001'"), "1");
+}
+
+TEST_P(DemoPaymentRunWindowsTest, TheLookupsOfAReturnPaymentOfferTheSuppliersReturn) {
+  std::string sys = PassThroughRows("select Sys from DBA.APCollection where SiteID = 'JKT'");
+  ASSERT_TRUE(server::PassThrough::Execute("NoResultCall DBA.APCollectionSheet('2026-02-28','JKT'," +
+                                           sys + ",'SMJ')"));
+  ASSERT_TRUE(server::PassThrough::Execute(
+      "Update DBA.APCollectionDtl set Selected = 1, Type_ = 4 where InvoiceNo = (select "
+      "min(a.InvoiceNo) from DBA.APCollectionDtl a join DBA.RPTransHdr b on b.TRNo = "
+      "a.InvoiceNo where b.SuppID = 'S00001')"));
+  quarn::APCollection& run = quarn::APC();
+  run.SiteID = "JKT";
+  run.Sys = std::stoi(sys);
+  run.EntityID = "SMJ";
+  core::LONG runSys = run.Sys;
+  Play([runSys] { torva::SELECTSUPPLIER_APPAYMENTRUN("JKT", runSys, 4); },
+       "window \"Select Supplier\"\n  expect ?List rows 1\n  expect ?List row 1 \"S00001\"\n"
+       "  press ?Select\n",
+       runtime::kSelectRecord);
+  Play([runSys] { torva::SELECTCCYRETURN_APPAYMENTRUN("JKT", runSys, "S00001"); },
+       "window \"Select Currency\"\n  expect ?List rows 1\n  expect ?List row 1 \"IDR\"\n"
+       "  press ?Select\n",
+       runtime::kSelectRecord);
+  Play([] { torva::SELECTAPRETURN2ALLOCATED("S00001", "IDR"); },
+       "window \"Browse Records...\"\n  expect ?List rows 1\n  expect ?List row 1 \"" +
+           PassThroughRows("select TRNo from DBA.VPaymentAllocated where SuppID = 'S00001' and "
+                           "Discrepancy <> 0") +
+           "\"\n  press ?Select\n",
+       runtime::kSelectRecord);
+  EXPECT_EQ(quarn::vPay().SuppID.Str(), "S00001");
 }
 
 TORVA_FOR_EACH_ENGINE(DemoPaymentRunWindowsTest);

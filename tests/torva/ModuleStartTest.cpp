@@ -74,7 +74,7 @@ TEST(ModuleStart, TheMatcherTheTranslatorAndTheAccessLibraryAreSetUpAtLoad) {
     EXPECT_EQ(torva::Fuzzy().GetOption(classlib::FuzzyClass::kWordOnly), 0);
     EXPECT_EQ(torva::Translator().Count(), 0u);
     torva::TORVATRANSLATOR();
-    EXPECT_EQ(torva::Translator().Count(), 944u);
+    EXPECT_EQ(torva::Translator().Count(), 959u);
     torva::Translator().SetLanguage(classlib::TranslatorClass::Language::Indonesian);
     EXPECT_EQ(torva::Translator().Translate("&Insert"), "&Tambah");
     EXPECT_EQ(torva::Translator().Translate(" Grouping"), " Pengelompokan");

@@ -9,13 +9,33 @@
 
 namespace torva {
 
+namespace {
+
+// The limit with the setting and the login as the texts given (literals or '?' marks)
+// and the setting compared with the two values as written.
+std::string EntityLimitText(const std::string& setting, const std::string& login,
+                            std::string_view off, std::string_view on) {
+  return "(" + setting + "=" + std::string(off) + " or (" + setting + "=" + std::string(on) +
+         " and exists(select 1 from DBA.APGLGroupDtl APG2 where APG2.\"ID\" = APG.\"ID\" and "
+         "exists(select 1 from DBA.LoginEntities where EntityID=APG2.\"EntityID\" and LoginID=" +
+         login + "))))";
+}
+
+}  // namespace
+
 std::string SupplierEntityLimit() {
   std::string limited =
-      core::SqlEscape(quarn::GETCONFIG("QEV_Supplier_UserLimited", "G", "G", "0"));
-  return "('" + limited + "'=0 or ('" + limited +
-         "'=1 and exists(select 1 from DBA.APGLGroupDtl APG2 where APG2.\"ID\" = APG.\"ID\" and "
-         "exists(select 1 from DBA.LoginEntities where EntityID=APG2.\"EntityID\" and LoginID='" +
-         core::SqlEscape(quarn::GLO_CurrentLogin().Clipped()) + "'))))";
+      "'" + core::SqlEscape(quarn::GETCONFIG("QEV_Supplier_UserLimited", "G", "G", "0")) + "'";
+  return EntityLimitText(limited, "'" + core::SqlEscape(quarn::GLO_CurrentLogin().Clipped()) + "'",
+                         "0", "1");
+}
+
+std::string SupplierEntityLimit(std::vector<server::SqlValue>& values) {
+  std::string limited = quarn::GETCONFIG("QEV_Supplier_UserLimited", "G", "G", "0");
+  values.push_back(server::SqlValue::Text(limited));
+  values.push_back(server::SqlValue::Text(limited));
+  values.push_back(server::SqlValue::Text(quarn::GLO_CurrentLogin().Clipped()));
+  return EntityLimitText("?", "?", "'0'", "'1'");
 }
 
 void OpenSupplierAdvances() {

@@ -12,6 +12,7 @@
 
 #include "platform/core/FieldTypes.h"
 #include "platform/quarn/records/AP.h"
+#include "server/drivers/SqlValue.h"
 #include "torva/frame/WindowProfile.h"
 
 namespace runtime {
@@ -23,6 +24,9 @@ namespace torva {
 // The filter text of the limit, for a list whose G/L group is joined under the alias APG;
 // the setting is read now. Any value but 0 and 1 lets no supplier through.
 std::string SupplierEntityLimit();
+// The same with the setting's text and the login bound: the marks' values are appended to
+// `values` in their order, and the setting is compared as the text '0' or '1'.
+std::string SupplierEntityLimit(std::vector<server::SqlValue>& values);
 
 // The calls of the five inquiry buttons (?SupplierStatement, ?Advance, ?Outstanding,
 // ?PurchaseHistory, ?OutstandingOrder); the advance button opens `advance`.

@@ -14,10 +14,13 @@ BrowseFilterRecording::~BrowseFilterRecording() {
 }
 
 void BrowseFilterRecording::Note(std::string_view procedure, std::string_view label,
-                                 std::string_view globalFilter, std::string_view whereClause) {
+                                 std::string_view globalFilter, std::string_view whereClause,
+                                 const std::vector<server::SqlValue>& values) {
   if (current == nullptr) return;
+  std::vector<std::string> texts;
+  for (const server::SqlValue& value : values) texts.push_back(value.AsText());
   current->reads_.push_back({std::string(procedure), std::string(label), std::string(globalFilter),
-                             std::string(whereClause)});
+                             std::string(whereClause), std::move(texts)});
 }
 
 }  // namespace quarn

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "server/drivers/SqlValue.h"
+
 namespace quarn {
 
 class BrowseFilterRecording {
@@ -18,6 +20,7 @@ class BrowseFilterRecording {
     std::string label;
     std::string globalFilter;
     std::string whereClause;
+    std::vector<std::string> values;  // the filters' bound values, as text
   };
 
   BrowseFilterRecording();
@@ -29,7 +32,8 @@ class BrowseFilterRecording {
 
   // What a browse tells as it reads rows; kept only while a recording lives on the thread.
   static void Note(std::string_view procedure, std::string_view label,
-                   std::string_view globalFilter, std::string_view whereClause);
+                   std::string_view globalFilter, std::string_view whereClause,
+                   const std::vector<server::SqlValue>& values = {});
 
  private:
   std::vector<Read> reads_;

@@ -313,6 +313,7 @@ core::Result<size_t> BrowseQuery::Read(server::Connection& db, From from,
   server::StatementLease statement = db.Prepare(std::string_view(shape).substr(split + 1));
   if (!statement.Ok()) return R::Failure(statement.Error().Message());
   int index = 1;
+  for (const SqlValue& value : filterValues_) statement->Bind(index++, value);
   std::string_view plan = std::string_view(shape).substr(0, split);
   while (!plan.empty()) {
     size_t end = plan.find(' ');

@@ -59,6 +59,8 @@ class BrowseQuery {
   std::string AliasOf(const records::FileDefinition& file) const;
 
   void SetFilters(std::string globalFilter, std::string whereClause);
+  // The values of the filters' '?' marks, bound before the page's own in every read.
+  void SetFilterValues(std::vector<server::SqlValue> values) { filterValues_ = std::move(values); }
   // The order columns (select columns); descending reverses all of them.
   void SetOrder(std::vector<int> columns, bool descending);
   const std::vector<int>& Order() const { return order_; }
@@ -106,6 +108,7 @@ class BrowseQuery {
   bool outer_ = true;
   std::vector<Column> columns_;
   std::string globalFilter_, whereClause_;
+  std::vector<server::SqlValue> filterValues_;
   std::vector<int> order_;
   bool descending_ = false;
   std::optional<Texts> texts_;

@@ -113,6 +113,7 @@ void BrowseSet::SetUp(size_t index, const BrowseSetUp& setUp) {
     browse.AddRelation(join.key, join.alias, join.linkingFields);
   }
   browse.SetUpFilters(setUp.globalFilter, setUp.whereClause, profile.saveFormat, profile.order);
+  browse.SetFilterValues(setUp.filterValues);
   if (profile.filterScope != BrowseProfile{}.filterScope) {
     browse.SetFilterScope(profile.filterScope[0], profile.filterScope[1], profile.filterScope[2]);
   }

@@ -20,6 +20,7 @@
 #include "platform/quarn/browse/QRBLOCMANAGER.h"
 #include "platform/quarn/browse/QRBSQL1.h"
 #include "platform/runtime/Queue.h"
+#include "server/drivers/SqlValue.h"
 
 namespace classlib {
 class WindowManager;
@@ -36,6 +37,10 @@ struct BrowseSetUp {
   std::string globalFilter;
   std::string whereClause;
   std::function<void()> form;
+  // The values of the '?' marks of the global filter and then of the where clause, in
+  // the order they stand: what a window was opened with is bound, never written into
+  // the text.
+  std::vector<server::SqlValue> filterValues = {};
 };
 
 class BrowseSet {

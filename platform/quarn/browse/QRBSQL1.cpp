@@ -150,6 +150,11 @@ void QRBSQL1::SetWhereClause(std::string_view clause) {
   query_.SetFilters(globalFilter_, whereClause_);
 }
 
+void QRBSQL1::SetFilterValues(std::vector<SqlValue> values) {
+  filterValues_ = std::move(values);
+  query_.SetFilterValues(filterValues_);
+}
+
 void QRBSQL1::SetJoinType(int type) {
   query_.SetOuterJoins(type == kOuterJoin);
 }
@@ -300,7 +305,7 @@ void QRBSQL1::Fail(const std::string& message) const {
 
 void QRBSQL1::PrepareLoad() {
   if (!orderApplied_) ApplyOrder(0);
-  BrowseFilterRecording::Note(procedureName, label, globalFilter_, whereClause_);
+  BrowseFilterRecording::Note(procedureName, label, globalFilter_, whereClause_, filterValues_);
   loaded_ = true;
   pending_ = false;
 }

@@ -106,6 +106,9 @@ class QRBSQL1 : public classlib::ToolbarTarget,
   void SetJoinType(int type);
   void SetWhereClause(std::string_view clause);
   const std::string& GetWhereClause() const { return whereClause_; }
+  // The values bound to the filters' '?' marks (global filter first), in their order.
+  void SetFilterValues(std::vector<server::SqlValue> values);
+  const std::vector<server::SqlValue>& GetFilterValues() const { return filterValues_; }
   // 7: the first sort is ascending; 8: descending.
   void SetOrder(int order);
   // The list column the first sort is on (without it, the first column whose field
@@ -253,6 +256,7 @@ class QRBSQL1 : public classlib::ToolbarTarget,
   BrowseEvents events_{*this};
   int selectFields_ = 0;
   std::string globalFilter_, whereClause_;
+  std::vector<server::SqlValue> filterValues_;
   int scope_[3] = {0, 0, 0};
   int columnMessage_ = 0, swapping_ = 0;
   bool saveFormat_ = false;

@@ -27,6 +27,7 @@
 #include "server/routines/ClippedText.h"
 #include "server/routines/ledger/Money.h"
 #include "server/routines/payrun/PaymentRequest.h"
+#include "server/routines/payrun/PaymentRunOffers.h"
 #include "server/routines/payrun/PaymentRunRounding.h"
 #include "server/routines/tax/AdjustmentDocument.h"
 #include "server/routines/tax/DocumentTypes.h"
@@ -122,24 +123,20 @@ core::Result<std::string> CheckCheck(Connection& db, const PaymentRequest& reque
   return R(ClippedText(found->rows[0][0]));
 }
 
-// A rounding list the creation of payments offers: a difference list of the entity's
-// rounding account, usable in the currency, neither it nor its account blocked, and of an
-// entity the login may use where counter accounts are limited to the login.
+// A rounding list the creation of payments offers (its rounding-list lookup filters by the
+// same condition).
 Status CheckRoundingList(Connection& db, const PaymentRequest& request, const HeldRun& run,
                          const std::string& currency) {
   auto limited = CompanyNumberSetting(db, "QEV_CounterAcc_UserLimited", 0);
   if (!limited) return Status::Failure(limited.Error());
   static const SqlText kList(
       "SELECT g.{EntityID} FROM {CAContraAccList} c JOIN {GLCOA} g ON g.{COAID} = c.{COAID} "
-      "WHERE c.{ListID} = ? AND c.{ConnType} = 0 AND ((g.{FixedCcy} = 1 AND g.{CurrencyID} = ?) "
-      "OR g.{FixedCcy} = 0) AND c.{Blocked_} = 0 AND coalesce(g.{Blocked}, 0) = 0 AND "
-      "g.{SystemAcc_} = 9 AND g.{EntityID} = ? AND g.{COAID} = (SELECT e.{RoundingAcc} FROM "
-      "{PXEntity} e WHERE e.{EntityID} = ?) AND (? = 0 OR EXISTS (SELECT 1 FROM {LoginEntities} l "
-      "WHERE l.{EntityID} = g.{EntityID} AND l.{LoginID} = ?))");
-  std::vector<SqlValue> key{SqlValue::Text(request.roundingList), SqlValue::Text(currency),
-                            SqlValue::Text(run.entity),           SqlValue::Text(run.entity),
-                            SqlValue::Integer(*limited == 1 ? 1 : 0),
-                            SqlValue::Text(request.ClippedLogin())};
+      "WHERE c.{ListID} = ? AND " +
+      OfferedRoundingList("c", "g"));
+  std::vector<SqlValue> key{SqlValue::Text(request.roundingList)};
+  for (SqlValue& value :
+       OfferedRoundingListValues(currency, run.entity, *limited, request.ClippedLogin()))
+    key.push_back(std::move(value));
   auto rows = db.Query(kList.For(db), key);
   if (!rows) return Status::Failure(rows.Error());
   if (request.roundingList.empty() || rows->rows.empty())

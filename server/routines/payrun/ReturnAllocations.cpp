@@ -16,6 +16,7 @@
 #include "server/routines/SqlText.h"
 #include "server/routines/allocation/AllocationNumber.h"
 #include "server/routines/payrun/PaymentRequest.h"
+#include "server/routines/payrun/PaymentRunOffers.h"
 #include "server/routines/payrun/PaymentRunRounding.h"
 
 namespace server::payrun {
@@ -32,13 +33,15 @@ struct OpenReturn {
 core::Result<OpenReturn> FindReturn(Connection& db, const PaymentRequest& request,
                                     const HeldRun& run) {
   using R = core::Result<OpenReturn>;
+  // What the return lookup of the creation of payments offers, of this number.
   static const SqlText kReturn(
-      "SELECT {SiteID}, {TRNo}, {TRDate}, {Discrepancy} FROM {VPaymentAllocated} WHERE {TRNo} = ? "
-      "AND {SiteID} = ? AND {EntityID} = ? AND {Transcode} = 2 AND {SuppID} = ? AND {CurrencyID} = "
-      "? AND {Discrepancy} <> 0");
-  std::vector<SqlValue> key{SqlValue::Text(request.returnNo), SqlValue::Text(run.site),
-                            SqlValue::Text(run.entity), SqlValue::Text(request.supplier),
-                            SqlValue::Text(request.currency)};
+      "SELECT r.{SiteID}, r.{TRNo}, r.{TRDate}, r.{Discrepancy} FROM {VPaymentAllocated} r WHERE "
+      "r.{TRNo} = ? AND " +
+      OfferedReturn("r"));
+  std::vector<SqlValue> key{SqlValue::Text(request.returnNo)};
+  for (SqlValue& value :
+       OfferedReturnValues(run.site, run.entity, request.supplier, request.currency))
+    key.push_back(std::move(value));
   auto rows = db.Query(kReturn.For(db), key);
   if (!rows) return R::Failure(rows.Error());
   if (rows->rows.empty())

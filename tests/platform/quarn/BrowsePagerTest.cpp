@@ -163,6 +163,34 @@ TEST_P(BrowsePagerTest, ALocatedValueShowsTheRowsThatReachItAndTheNullsOnlyDesce
   }
 }
 
+// A filter with '?' marks takes its values bound ahead of the page's own: every page of
+// the rows it keeps, forward and backward, and a located value among them.
+TEST_P(BrowsePagerTest, AFiltersBoundValuesHoldOnEveryPage) {
+  Strings expected;
+  for (const std::string& code : Expected("QGR:Name", false)) {
+    for (const PartsItem& item : kPartsItems)
+      if (item.code == code && item.kind == 2 && item.group != 9) expected.push_back(code);
+  }
+  for (size_t page : {1u, 2u}) {
+    SCOPED_TRACE("pages of " + std::to_string(page));
+    ItemParts parts;
+    parts.query.SetFilters("QIT.\"Kind\" = ? and QIT.\"GroupID\" <> ?", "");
+    parts.query.SetFilterValues({SqlValue::Integer(2), SqlValue::Integer(9)});
+    parts.OrderOn("QGR:Name", false);
+    parts.pager.Load(From::Start, {}, page);
+    parts.pager.Select(1);
+    EXPECT_EQ(parts.WalkFromSelected(1, page), expected);
+    parts.pager.Load(From::End, {}, page);
+    parts.pager.Select(parts.sync.Size());
+    Strings backward = parts.WalkFromSelected(-1, page);
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, expected);
+    EXPECT_EQ(parts.pager.Locate(SqlValue::Text("B"), 5), 1u);
+    EXPECT_EQ(parts.Codes(), (Strings{"K03", "K06"}));
+    EXPECT_EQ(parts.failures, Strings{});
+  }
+}
+
 TORVA_FOR_EACH_ENGINE(BrowsePagerTest);
 
 }  // namespace

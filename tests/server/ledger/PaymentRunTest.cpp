@@ -60,15 +60,7 @@ server::Status PaymentRunTest::Confirm(long long run, int confirm) {
 }
 
 core::Result<long long> PaymentRunTest::PayRun(const Pay& p) {
-  auto quoted = [](const std::string& t) { return "'" + t + "'"; };
-  std::string call = "Select DBA.AP_PaidCollRun('S1'," + std::to_string(p.run) + ",'E1',2,'" +
-                     Login() + "'," + quoted(p.cashType) + "," + quoted(p.date) + "," +
-                     std::to_string(p.ratePeriod) + "," + std::to_string(p.kind) + "," +
-                     p.rounding + "," + quoted(p.roundingList) + "," + quoted(p.supplier) + "," +
-                     quoted(p.checkNo) + "," + quoted(p.bank) + "," +
-                     std::to_string(p.bankAccount) + "," + p.effective + "," + p.amount + "," +
-                     quoted(p.currency) + "," + quoted(p.returnNo) + "," + quoted(p.batch) + ")";
-  auto answer = server::PassThrough::Query(call);
+  auto answer = server::PassThrough::Query(PaidCollRunCall(p, Login()));
   if (!answer) return core::Result<long long>::Failure(answer.Error());
   return core::Result<long long>(answer->rows[0][0].AsInteger());
 }

@@ -1,11 +1,8 @@
 #pragma once
 // The fixture of the payment run's routines: the allocation tests' books with the cash
-// module's side (a rupiah cash account with its disbursement type CD1, a dollar bank
-// account of bank BNK1 with its bank-disbursement type BD1 and check type CHK, the
-// entity's rounding account with its list RND), the entity's system payment type SPY,
-// three suppliers of group G1 (PS1 in rupiah, PS2 in rupiah and dollars, PS3 in dollars)
-// and helpers that add posted invoices with one instalment, runs, fill and change their
-// sheets, and call the routines as the module sends them. Use on the test's thread.
+// module's side (PaymentRunBooks) and helpers that add posted invoices with one
+// instalment, runs, fill and change their sheets, and call the routines as the module
+// sends them. Use on the test's thread.
 
 #include <string>
 #include <vector>
@@ -36,24 +33,7 @@ class PaymentRunTest : public AllocationTest {
             const std::string& amount);
   server::Status Confirm(long long run, int confirm = 1);
 
-  struct Pay {
-    long long run = 1;
-    std::string cashType = "CD1";
-    int kind = 1;
-    std::string rounding = "0";
-    std::string roundingList = "";
-    std::string supplier = "";
-    std::string checkNo = "";
-    std::string bank = "";
-    long long bankAccount = 0;
-    std::string effective = "null";  // an SQL value
-    std::string amount = "0";
-    std::string currency = "";
-    std::string returnNo = "";
-    std::string batch = "";
-    long long ratePeriod = 2;
-    std::string date = "2026-02-20";
-  };
+  using Pay = RunPayment;
   // AP_PaidCollRun as the creation of payments sends it; its answer.
   static core::Result<long long> PayRun(const Pay& pay);
 
