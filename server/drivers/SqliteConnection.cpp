@@ -152,8 +152,11 @@ core::Result<std::unique_ptr<Connection>> SqliteConnection::Open(
   // SQLite would write them to a file under /var/tmp for the rest of the transaction, and
   // a batch that posts each document under a savepoint of its own would write every page
   // it changes there once more.
-  for (const char* pragma :
-       {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON", "PRAGMA temp_store = MEMORY"}) {
+  // The page cache holds up to 64 MiB (SQLite's default is 2 MiB): a window sends several
+  // queries over the same supplier's documents and allocations, which lie scattered over
+  // a large ledger, and with the default cache each query reads their pages again.
+  for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON",
+                             "PRAGMA temp_store = MEMORY", "PRAGMA cache_size = -65536"}) {
     Status status = connection->ExecuteOnce(pragma);
     if (!status) return R::Failure("cannot open database " + path + ": " + status.Message());
   }

@@ -125,12 +125,18 @@ core::Result<std::map<DocumentKey, Carrying>> Carried(Connection& db, long long 
       "h.{SiteID} = u.{SiteID} AND h.{Sys} = u.{Sys} WHERE u.{AppID} = 'AP' AND u.{PeriodID} < ?";
   static const SqlText kAllToInstalments(kToInstalments), kAllByPayers(kByPayers),
       kAllBooked(kBooked);
-  static const SqlText kSupplierToInstalments(kToInstalments + " AND i.{SuppID} = ?"),
-      kSupplierByPayers(kByPayers + " AND y.{SuppID} = ?"),
-      kSupplierBooked(kBooked + " AND h.{SuppID} = ?");
+  // Only the documents of periods up to p are items, so a supplier's documents are read
+  // by its index up to p.
+  static const SqlText kSupplierToInstalments(kToInstalments +
+                                              " AND i.{SuppID} = ? AND i.{PeriodID} <= ?"),
+      kSupplierByPayers(kByPayers + " AND y.{SuppID} = ? AND y.{PeriodID} <= ?"),
+      kSupplierBooked(kBooked + " AND h.{SuppID} = ? AND h.{PeriodID} <= ?");
   bool one = !suppID.empty();
   std::vector<SqlValue> filter{SqlValue::Integer(p)};
-  if (one) filter.push_back(SqlValue::Text(suppID));
+  if (one) {
+    filter.push_back(SqlValue::Text(suppID));
+    filter.push_back(SqlValue::Integer(p));
+  }
   std::map<DocumentKey, Carrying> carried;
   auto toInstalments =
       db.Query((one ? kSupplierToInstalments : kAllToInstalments).For(db), filter);
