@@ -277,29 +277,27 @@ core::Result<std::string> AddPayment(Connection& db, const PaymentRequest& reque
   const PayableLine& first = *lines.front().line;
   Decimal net;
   for (const CashLine& l : lines) net += l.line->amount;
-  auto allocate = [&](long long sys) -> Status {
-    static const SqlText kNumber("SELECT {TrNo} FROM {RPTransHdr} WHERE {SiteID} = ? AND {Sys} = ?");
-    std::vector<SqlValue> key{SqlValue::Text(request.site), SqlValue::Integer(sys)};
-    auto stored = db.Query(kNumber.For(db), key);
-    if (!stored) return Status::Failure(stored.Error());
-    std::string payer = ClippedText(stored->rows[0][0]);
-    static const SqlText kAllocate(
+  // One statement for the payment's allocations, in the order of its lines.
+  auto allocate = [&](const std::string& payer) -> Status {
+    auto numbers = DrawAllocationNumbers(db, request.site, static_cast<long long>(lines.size()));
+    if (!numbers) return Status::Failure(numbers.Error());
+    std::string sql =
         "INSERT INTO {RPPmtAllocation} ({SiteID}, {CATRSys}, {CA_DetSys}, {No_}, {TrNo}, "
-        "{TrDate}, {SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {DateAllocated}, {FromMovt}) VALUES "
-        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
-    for (const CashLine& l : lines) {
-      auto no = DrawAllocationNumber(db, request.site);
-      if (!no) return Status::Failure(no.Error());
-      std::vector<SqlValue> values{
-          SqlValue::Text(request.site),         SqlValue::Integer(document.sys),
-          SqlValue::Integer(l.number),          SqlValue::Integer(*no),
-          SqlValue::Text(payer),                SqlValue::Text(request.date),
-          SqlValue::Text(l.line->invoiceSite),  SqlValue::Integer(l.line->invoiceSys),
-          SqlValue::Integer(l.line->schNo),     SqlValue::Number(l.line->amount),
-          SqlValue::Text(request.date)};
-      if (Status s = db.Execute(kAllocate.For(db), values); !s) return s;
+        "{TrDate}, {SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {DateAllocated}, {FromMovt}) VALUES ";
+    std::vector<SqlValue> values;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const CashLine& l = lines[i];
+      sql += i ? ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)" : "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)";
+      for (SqlValue& v : std::vector<SqlValue>{
+               SqlValue::Text(request.site),        SqlValue::Integer(document.sys),
+               SqlValue::Integer(l.number),         SqlValue::Integer((*numbers)[i]),
+               SqlValue::Text(payer),               SqlValue::Text(request.date),
+               SqlValue::Text(l.line->invoiceSite), SqlValue::Integer(l.line->invoiceSys),
+               SqlValue::Integer(l.line->schNo),    SqlValue::Number(l.line->amount),
+               SqlValue::Text(request.date)})
+        values.push_back(std::move(v));
     }
-    return Status::Ok();
+    return db.Execute(SqlText::Spell(db, sql), values);
   };
   auto added = tax::AddAdjustment(db, {.site = request.site,
                                        .entity = run.entity,
@@ -317,7 +315,7 @@ core::Result<std::string> AddPayment(Connection& db, const PaymentRequest& reque
                                        .manualRef2 = "",
                                        .remarks = "",
                                        .login = request.ClippedLogin(),
-                                       .fill = allocate});
+                                       .allocate = allocate});
   if (!added) return core::Result<std::string>::Failure(added.Error());
   return core::Result<std::string>(added->number);
 }
