@@ -374,16 +374,18 @@ Count PayByCash(Connection& db, const PaymentRequest& request, const HeldRun& ru
     for (const auto& [lineCurrency, cashLines] : byCurrency) {
       auto payment = AddPayment(db, request, run, *paymentType, *document, cashLines);
       if (!payment) return Count::Failure(payment.Error());
+      std::vector<PaidLine> paid;
+      paid.reserve(cashLines.size());
       for (const CashLine& l : cashLines) {
-        LineHistory history{.type = request.kind,
-                            .amount = l.line->amount,
-                            .cashSys = document->sys,
-                            .cashLine = l.number,
-                            .cashNo = document->number,
-                            .paymentNo = *payment};
-        if (Status s = AddHistory(db, request, *l.line, history); !s)
-          return Count::Failure(s.Message());
+        paid.push_back({l.line,
+                        {.type = request.kind,
+                         .amount = l.line->amount,
+                         .cashSys = document->sys,
+                         .cashLine = l.number,
+                         .cashNo = document->number,
+                         .paymentNo = *payment}});
       }
+      if (Status s = AddHistories(db, request, paid); !s) return Count::Failure(s.Message());
     }
     if (check) {
       if (Status s = AddCheck(db, request, *document, supplier, money); !s)
