@@ -58,9 +58,13 @@ core::Result<std::vector<StoredAllocation>> AllocationStore::Read(
 core::Result<std::vector<StoredAllocation>> AllocationStore::ToBookWith(const std::string& siteID,
                                                                         long long sys,
                                                                         const std::string& trNo) {
+  // The rows are found by number and by instalment; the kind (FromMovt) is compared as a
+  // sum, so that no plan reaches them through the index of kinds, which holds every
+  // allocation of the few kinds there are (a table whose statistics were gathered while
+  // it was small, or within the run that fills it, would otherwise be read whole).
   return Read(
-      "{Booked} = 0 AND (({TrNo} = ? AND {FromMovt} IN (0, 2)) OR "
-      "({SchSiteID} = ? AND {SchSys} = ? AND {FromMovt} = 2)) ORDER BY {SiteID}, {CATRSys}, "
+      "{Booked} = 0 AND (({TrNo} = ? AND {FromMovt} + 0 IN (0, 2)) OR "
+      "({SchSiteID} = ? AND {SchSys} = ? AND {FromMovt} + 0 = 2)) ORDER BY {SiteID}, {CATRSys}, "
       "{CA_DetSys}, {No_}",
       {SqlValue::Text(trNo), SqlValue::Text(siteID), SqlValue::Integer(sys)}, true);
 }
