@@ -185,20 +185,21 @@ struct CashDocument {
 // The key of a new cash document of the site (CATRHdr.CATRSys), drawn from the site's
 // sequence "CATRHdr.<site>" (PXSequence) under its row lock, so that two runs of
 // different entities paid at the same moment never draw the same key. The sequence
-// starts after the site's largest key, and a key a document written outside the
-// sequence carries already is passed.
+// starts after the site's largest key (read when the sequence is made), and a key a
+// document written outside the sequence carries already is passed.
 core::Result<long long> DrawCashDocumentSys(Connection& db, const std::string& site) {
-  using R = core::Result<long long>;
-  static const SqlText kLargest(
-      "SELECT coalesce(max({CATRSys}), 0) FROM {CATRHdr} WHERE {SiteID} = ?");
   static const SqlText kUsed("SELECT count(*) FROM {CATRHdr} WHERE {SiteID} = ? AND {CATRSys} = ?");
-  std::vector<SqlValue> siteKey{SqlValue::Text(site)};
-  auto largest = db.Query(kLargest.For(db), siteKey);
-  if (!largest) return R::Failure(largest.Error());
-  long long first = largest->rows.empty() ? 1 : largest->rows[0][0].AsInteger() + 1;
+  auto afterLargest = [&db, &site]() -> core::Result<long long> {
+    static const SqlText kLargest(
+        "SELECT coalesce(max({CATRSys}), 0) FROM {CATRHdr} WHERE {SiteID} = ?");
+    std::vector<SqlValue> siteKey{SqlValue::Text(site)};
+    auto largest = db.Query(kLargest.For(db), siteKey);
+    if (!largest) return core::Result<long long>::Failure(largest.Error());
+    return core::Result<long long>(largest->rows.empty() ? 1 : largest->rows[0][0].AsInteger() + 1);
+  };
   const CounterTable sequence{"PXSequence", "NextNo", {"Name"}};
   const std::vector<SqlValue> name{SqlValue::Text("CATRHdr." + site)};
-  return DrawUnusedCounter(db, sequence, name, first, kUsed.For(db), {SqlValue::Text(site)});
+  return DrawUnusedCounter(db, sequence, name, afterLargest, kUsed.For(db), {SqlValue::Text(site)});
 }
 
 core::Result<CashDocument> AddCashDocument(Connection& db, const PaymentRequest& request,
