@@ -121,7 +121,8 @@ Status AllocationStore::MarkUnbooked(const StoredAllocation& row) {
 core::Result<std::optional<AllocationDocument>> AllocationStore::ReadDocument(
     const std::string& where, const std::vector<SqlValue>& values) {
   using R = core::Result<std::optional<AllocationDocument>>;
-  auto found = db_.QueryOnce(
+  // Two texts, read once for each allocation a posting books: each is prepared once.
+  auto found = db_.Query(
       SqlText::Spell(db_,
                      "SELECT {SiteID}, {Sys}, {TransCode}, {SuppID}, {EntityID}, {Approved}, "
                      "{Void_}, {Posted}, {TrNo}, {CurrencyID}, {PeriodID}, {XRPeriod} "
