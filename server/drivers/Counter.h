@@ -3,6 +3,7 @@
 // in one statement, so that two clerks drawing from one row at the same moment never get
 // the same number, on either engine. Stateless; each thread uses its own connection.
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,11 @@ core::Result<long long> DrawCounter(Connection& connection, const CounterTable& 
                                     std::span<const SqlValue> key, long long first = 1,
                                     std::optional<long long> ceiling = std::nullopt);
 
+// The value a counter row starts from, asked for only when the row is missing, so that
+// a start read off the numbered table (its largest number plus one) costs a scan once,
+// when the counter is made, rather than on every draw.
+using CounterStart = std::function<core::Result<long long>()>;
+
 // Draws as DrawCounter does, passing the values rows numbered outside the counter carry
 // already: `usedSql` counts the rows that carry a value, bound to `usedKey` followed by
 // the value drawn. Each pass raises the counter, so the draw ends after at most as many
@@ -41,5 +47,21 @@ core::Result<long long> DrawUnusedCounter(Connection& connection, const CounterT
                                           std::span<const SqlValue> key, long long first,
                                           const std::string& usedSql,
                                           std::vector<SqlValue> usedKey);
+core::Result<long long> DrawUnusedCounter(Connection& connection, const CounterTable& counter,
+                                          std::span<const SqlValue> key, const CounterStart& first,
+                                          const std::string& usedSql,
+                                          std::vector<SqlValue> usedKey);
+
+// Draws `count` values at once, in one raise of the counter, passing the values rows
+// carry already: `usedInRangeSql` gives the values rows carry between two bounds (both
+// included), bound to `usedKey` followed by the bounds. The values come back in rising
+// order: the first `count` from the counter on that no row carries, as many draws of
+// DrawUnusedCounter one after the other would hand out.
+core::Result<std::vector<long long>> DrawUnusedCounters(Connection& connection,
+                                                        const CounterTable& counter,
+                                                        std::span<const SqlValue> key,
+                                                        long long count, const CounterStart& first,
+                                                        const std::string& usedInRangeSql,
+                                                        std::vector<SqlValue> usedKey);
 
 }  // namespace server

@@ -46,7 +46,9 @@ core::Result<std::vector<StoredAdvanceAllocation>> AdvanceAllocations::Read(
   using R = core::Result<std::vector<StoredAdvanceAllocation>>;
   Connection& db = books_.Db();
   std::string sql = SqlText::Spell(db, std::string(kColumns) + where) + db.RowLockClause(false);
-  auto found = db.QueryOnce(sql, values);
+  // The few texts of these reads come back for every document a batch posts; each is
+  // prepared once.
+  auto found = db.Query(sql, values);
   if (!found) return R::Failure(found.Error());
   std::vector<StoredAdvanceAllocation> rows;
   for (const SqlRow& r : found->rows) rows.push_back(FromRow(r));

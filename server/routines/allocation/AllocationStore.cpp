@@ -58,9 +58,13 @@ core::Result<std::vector<StoredAllocation>> AllocationStore::Read(
 core::Result<std::vector<StoredAllocation>> AllocationStore::ToBookWith(const std::string& siteID,
                                                                         long long sys,
                                                                         const std::string& trNo) {
+  // The rows are found by number and by instalment; the kind (FromMovt) is compared as a
+  // sum, so that no plan reaches them through the index of kinds, which holds every
+  // allocation of the few kinds there are (a table whose statistics were gathered while
+  // it was small, or within the run that fills it, would otherwise be read whole).
   return Read(
-      "{Booked} = 0 AND (({TrNo} = ? AND {FromMovt} IN (0, 2)) OR "
-      "({SchSiteID} = ? AND {SchSys} = ? AND {FromMovt} = 2)) ORDER BY {SiteID}, {CATRSys}, "
+      "{Booked} = 0 AND (({TrNo} = ? AND {FromMovt} + 0 IN (0, 2)) OR "
+      "({SchSiteID} = ? AND {SchSys} = ? AND {FromMovt} + 0 = 2)) ORDER BY {SiteID}, {CATRSys}, "
       "{CA_DetSys}, {No_}",
       {SqlValue::Text(trNo), SqlValue::Text(siteID), SqlValue::Integer(sys)}, true);
 }
@@ -117,7 +121,8 @@ Status AllocationStore::MarkUnbooked(const StoredAllocation& row) {
 core::Result<std::optional<AllocationDocument>> AllocationStore::ReadDocument(
     const std::string& where, const std::vector<SqlValue>& values) {
   using R = core::Result<std::optional<AllocationDocument>>;
-  auto found = db_.QueryOnce(
+  // Two texts, read once for each allocation a posting books: each is prepared once.
+  auto found = db_.Query(
       SqlText::Spell(db_,
                      "SELECT {SiteID}, {Sys}, {TransCode}, {SuppID}, {EntityID}, {Approved}, "
                      "{Void_}, {Posted}, {TrNo}, {CurrencyID}, {PeriodID}, {XRPeriod} "

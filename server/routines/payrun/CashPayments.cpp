@@ -182,20 +182,21 @@ struct CashDocument {
 // The key of a new cash document of the site (CATRHdr.CATRSys), drawn from the site's
 // sequence "CATRHdr.<site>" (PXSequence) under its row lock, so that two runs of
 // different entities paid at the same moment never draw the same key. The sequence
-// starts after the site's largest key, and a key a document written outside the
-// sequence carries already is passed.
+// starts after the site's largest key (read when the sequence is made), and a key a
+// document written outside the sequence carries already is passed.
 core::Result<long long> DrawCashDocumentSys(Connection& db, const std::string& site) {
-  using R = core::Result<long long>;
-  static const SqlText kLargest(
-      "SELECT coalesce(max({CATRSys}), 0) FROM {CATRHdr} WHERE {SiteID} = ?");
   static const SqlText kUsed("SELECT count(*) FROM {CATRHdr} WHERE {SiteID} = ? AND {CATRSys} = ?");
-  std::vector<SqlValue> siteKey{SqlValue::Text(site)};
-  auto largest = db.Query(kLargest.For(db), siteKey);
-  if (!largest) return R::Failure(largest.Error());
-  long long first = largest->rows.empty() ? 1 : largest->rows[0][0].AsInteger() + 1;
+  auto afterLargest = [&db, &site]() -> core::Result<long long> {
+    static const SqlText kLargest(
+        "SELECT coalesce(max({CATRSys}), 0) FROM {CATRHdr} WHERE {SiteID} = ?");
+    std::vector<SqlValue> siteKey{SqlValue::Text(site)};
+    auto largest = db.Query(kLargest.For(db), siteKey);
+    if (!largest) return core::Result<long long>::Failure(largest.Error());
+    return core::Result<long long>(largest->rows.empty() ? 1 : largest->rows[0][0].AsInteger() + 1);
+  };
   const CounterTable sequence{"PXSequence", "NextNo", {"Name"}};
   const std::vector<SqlValue> name{SqlValue::Text("CATRHdr." + site)};
-  return DrawUnusedCounter(db, sequence, name, first, kUsed.For(db), {SqlValue::Text(site)});
+  return DrawUnusedCounter(db, sequence, name, afterLargest, kUsed.For(db), {SqlValue::Text(site)});
 }
 
 core::Result<CashDocument> AddCashDocument(Connection& db, const PaymentRequest& request,
@@ -274,29 +275,27 @@ core::Result<std::string> AddPayment(Connection& db, const PaymentRequest& reque
   const PayableLine& first = *lines.front().line;
   Decimal net;
   for (const CashLine& l : lines) net += l.line->amount;
-  auto allocate = [&](long long sys) -> Status {
-    static const SqlText kNumber("SELECT {TrNo} FROM {RPTransHdr} WHERE {SiteID} = ? AND {Sys} = ?");
-    std::vector<SqlValue> key{SqlValue::Text(request.site), SqlValue::Integer(sys)};
-    auto stored = db.Query(kNumber.For(db), key);
-    if (!stored) return Status::Failure(stored.Error());
-    std::string payer = ClippedText(stored->rows[0][0]);
-    static const SqlText kAllocate(
+  // One statement for the payment's allocations, in the order of its lines.
+  auto allocate = [&](const std::string& payer) -> Status {
+    auto numbers = DrawAllocationNumbers(db, request.site, static_cast<long long>(lines.size()));
+    if (!numbers) return Status::Failure(numbers.Error());
+    std::string sql =
         "INSERT INTO {RPPmtAllocation} ({SiteID}, {CATRSys}, {CA_DetSys}, {No_}, {TrNo}, "
-        "{TrDate}, {SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {DateAllocated}, {FromMovt}) VALUES "
-        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
-    for (const CashLine& l : lines) {
-      auto no = DrawAllocationNumber(db, request.site);
-      if (!no) return Status::Failure(no.Error());
-      std::vector<SqlValue> values{
-          SqlValue::Text(request.site),         SqlValue::Integer(document.sys),
-          SqlValue::Integer(l.number),          SqlValue::Integer(*no),
-          SqlValue::Text(payer),                SqlValue::Text(request.date),
-          SqlValue::Text(l.line->invoiceSite),  SqlValue::Integer(l.line->invoiceSys),
-          SqlValue::Integer(l.line->schNo),     SqlValue::Number(l.line->amount),
-          SqlValue::Text(request.date)};
-      if (Status s = db.Execute(kAllocate.For(db), values); !s) return s;
+        "{TrDate}, {SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {DateAllocated}, {FromMovt}) VALUES ";
+    std::vector<SqlValue> values;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const CashLine& l = lines[i];
+      sql += i ? ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)" : "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)";
+      for (SqlValue& v : std::vector<SqlValue>{
+               SqlValue::Text(request.site),        SqlValue::Integer(document.sys),
+               SqlValue::Integer(l.number),         SqlValue::Integer((*numbers)[i]),
+               SqlValue::Text(payer),               SqlValue::Text(request.date),
+               SqlValue::Text(l.line->invoiceSite), SqlValue::Integer(l.line->invoiceSys),
+               SqlValue::Integer(l.line->schNo),    SqlValue::Number(l.line->amount),
+               SqlValue::Text(request.date)})
+        values.push_back(std::move(v));
     }
-    return Status::Ok();
+    return db.Execute(SqlText::Spell(db, sql), values);
   };
   auto added = tax::AddAdjustment(db, {.site = request.site,
                                        .entity = run.entity,
@@ -314,7 +313,7 @@ core::Result<std::string> AddPayment(Connection& db, const PaymentRequest& reque
                                        .manualRef2 = "",
                                        .remarks = "",
                                        .login = request.ClippedLogin(),
-                                       .fill = allocate});
+                                       .allocate = allocate});
   if (!added) return core::Result<std::string>::Failure(added.Error());
   return core::Result<std::string>(added->number);
 }
@@ -373,16 +372,18 @@ Count PayByCash(Connection& db, const PaymentRequest& request, const HeldRun& ru
     for (const auto& [lineCurrency, cashLines] : byCurrency) {
       auto payment = AddPayment(db, request, run, *paymentType, *document, cashLines);
       if (!payment) return Count::Failure(payment.Error());
+      std::vector<PaidLine> paid;
+      paid.reserve(cashLines.size());
       for (const CashLine& l : cashLines) {
-        LineHistory history{.type = request.kind,
-                            .amount = l.line->amount,
-                            .cashSys = document->sys,
-                            .cashLine = l.number,
-                            .cashNo = document->number,
-                            .paymentNo = *payment};
-        if (Status s = AddHistory(db, request, *l.line, history); !s)
-          return Count::Failure(s.Message());
+        paid.push_back({l.line,
+                        {.type = request.kind,
+                         .amount = l.line->amount,
+                         .cashSys = document->sys,
+                         .cashLine = l.number,
+                         .cashNo = document->number,
+                         .paymentNo = *payment}});
       }
+      if (Status s = AddHistories(db, request, paid); !s) return Count::Failure(s.Message());
     }
     if (check) {
       if (Status s = AddCheck(db, request, *document, supplier, money); !s)

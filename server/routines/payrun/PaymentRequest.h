@@ -62,4 +62,12 @@ struct LineHistory {
 Status AddHistory(Connection& db, const PaymentRequest& request, const PayableLine& line,
                   const LineHistory& history);
 
+// The history rows of distinct lines, in one statement.
+struct PaidLine {
+  const PayableLine* line = nullptr;
+  LineHistory history;
+};
+Status AddHistories(Connection& db, const PaymentRequest& request,
+                    const std::vector<PaidLine>& paid);
+
 }  // namespace server::payrun

@@ -27,6 +27,9 @@ core::Result<AddedAdjustment> AddAdjustment(Connection& db, const NewAdjustment&
   // A document that is filled first stands under a temporary number until it is: its
   // final number would approve it at once, before its allocations are written.
   std::string stored = a.fill ? ":" + number->substr(0, 14) : *number;
+  if (a.allocate) {
+    if (Status allocated = a.allocate(*number); !allocated) return R::Failure(allocated.Message());
+  }
   static const SqlText kInsert(
       "INSERT INTO {RPTransHdr} ({SiteID}, {Sys}, {PeriodID}, {EntityID}, {XRPeriod}, "
       "{XRPeriodTax}, {TrNo}, {TrManualRef}, {TrManualRef2}, {TrDate}, {TrType}, {TransCode}, "

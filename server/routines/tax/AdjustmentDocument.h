@@ -23,6 +23,12 @@ struct NewAdjustment {
   // What the document carries besides its header (lines, allocations), written once the
   // header stands and before its approval rows are built, which may approve it.
   std::function<Status(long long sys)> fill = {};
+  // The allocations a payment pays, written under its final number before its header is
+  // stored: they name their payer by number, so the header may then be stored under that
+  // number at once (approved, when its type needs no approval, and posted at the end of
+  // the transaction when it is a system type) instead of under a temporary one that a
+  // rename would carry to every allocation.
+  std::function<Status(const std::string& number)> allocate = {};
 };
 
 struct AddedAdjustment {
