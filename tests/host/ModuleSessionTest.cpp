@@ -52,7 +52,7 @@ TEST(ModuleSession, TheModuleTakesTheHostsManagersAndOffersItsTranslator) {
     }
     EXPECT_EQ(classlib::FileManager::ErrorsFor("RPTRTYPE"), &module.Errors());
     ASSERT_NE(module.Translator(), nullptr);
-    EXPECT_EQ(module.Translator()->Count(), 959u);  // TORVATRANSLATOR ran once
+    EXPECT_EQ(module.Translator()->Count(), 1016u);  // TORVATRANSLATOR ran once
     EXPECT_EQ(module.Translator()->Lookup("&Masters"), "Data &Master");
     session = core::Result<std::unique_ptr<host::ModuleSession>>::Failure("ended");
     EXPECT_EQ(CallNames().back(), "STOKA:KILL");

@@ -74,7 +74,7 @@ TEST(ModuleStart, TheMatcherTheTranslatorAndTheAccessLibraryAreSetUpAtLoad) {
     EXPECT_EQ(torva::Fuzzy().GetOption(classlib::FuzzyClass::kWordOnly), 0);
     EXPECT_EQ(torva::Translator().Count(), 0u);
     torva::TORVATRANSLATOR();
-    EXPECT_EQ(torva::Translator().Count(), 959u);
+    EXPECT_EQ(torva::Translator().Count(), 1016u);
     torva::Translator().SetLanguage(classlib::TranslatorClass::Language::Indonesian);
     EXPECT_EQ(torva::Translator().Translate("&Insert"), "&Tambah");
     EXPECT_EQ(torva::Translator().Translate(" Grouping"), " Pengelompokan");
@@ -87,6 +87,11 @@ TEST(ModuleStart, TheMatcherTheTranslatorAndTheAccessLibraryAreSetUpAtLoad) {
     EXPECT_EQ(torva::Translator().Translate("Commercial Standard Rate for Exchange Rate Period = "
                                             "12 had not been set."),
               "Kurs Standar Komersial untuk Periode Kurs = 12 belum diisi.");
+    EXPECT_EQ(torva::Translator().Translate("3 Cash Disbursement has been created."),
+              "3 Pengeluaran Kas sudah dibuat.");
+    EXPECT_EQ(
+        torva::Translator().Translate("WARNING: 2nd currency rate for period 12 unavailable."),
+        "PERINGATAN: Kurs mata uang ke-2 untuk periode 12 tidak tersedia.");
     EXPECT_EQ(torva::Translator().Translate(
                   "The document has unsaved changes.|Press OK to save them first."),
               "Dokumen ini memiliki perubahan yang belum disimpan.|Tekan OK untuk menyimpannya "

@@ -124,9 +124,9 @@ TEST(TranslationTable, RefusesATableTheTranslatorWouldMisread) {
 TEST(TranslationTable, ModuleTableHasItsCountWordAndClosingPair) {
   const TranslationTable& table = TranslationTable::Module();
   const std::uint8_t* data = table.Data();
-  EXPECT_EQ(data[0] | (data[1] << 8), 961);
-  EXPECT_EQ(table.PairCount(), 959u);
-  EXPECT_EQ(ModulePairs().size(), 959u);
+  EXPECT_EQ(data[0] | (data[1] << 8), 1018);
+  EXPECT_EQ(table.PairCount(), 1016u);
+  EXPECT_EQ(ModulePairs().size(), 1016u);
   EXPECT_EQ(data[table.Length()], 0) << "closing empty pair, English side";
   EXPECT_EQ(data[table.Length() + 1], 0) << "closing empty pair, Indonesian side";
   EXPECT_EQ(&TranslationTable::Module(), &table) << "built once";
@@ -154,7 +154,7 @@ TEST(TranslationTable, ModuleKeysKeepTheirExactText) {
     }
     longest = std::max(longest, pair.english.size());
   }
-  EXPECT_EQ(fingerprint, 0xd898453cec1bcb70ULL);
+  EXPECT_EQ(fingerprint, 0xfce744d9a73cbc7fULL);
   EXPECT_EQ(longest, 161u);
 
   const auto dictionary = ModuleDictionary();
@@ -233,8 +233,9 @@ TEST(TranslationTable, ModuleTextsFitTheTranslatorAndKeepTheirForm) {
 // the debit adjustment form, the credit adjustment list, the cost-centre windows, the
 // advance allocation windows, the opening invoice and payment forms, the purchase return
 // form, list and invoice picker, the payment run form and list and the return invoicing,
-// and the lookups of the creation of payments. Pictures and codes are keys that read the
-// same.
+// the lookups of the creation of payments, the payment run's payment detail with its line
+// editor, the contra list lookup and the creation of payments. Pictures and codes are keys
+// that read the same.
 TEST(TranslationTable, TheSessionWindowsReadWhollyInIndonesian) {
   const auto dictionary = ModuleDictionary();
   auto& library = runtime::ResourceLibrary::Instance();
@@ -246,7 +247,8 @@ TEST(TranslationTable, TheSessionWindowsReadWhollyInIndonesian) {
         "torva$torva036", "torva$torva092", "torva$torva057", "torva$torva156",
         "torva$torva056", "torva$torva206", "torva$torva207", "torva$torva150",
         "torva$torva151", "torva$torva096", "torva$torva211", "torva$torva212",
-        "torva$torva213", "torva$torva214"}) {
+        "torva$torva213", "torva$torva214", "torva$torva208", "torva$torva209",
+        "torva$torva210"}) {
     for (const runtime::WindowDefinition& window : library.File(resource).windows) {
       SCOPED_TRACE(std::string(resource) + " " + window.label);
       std::vector<std::string> texts = {window.caption};
