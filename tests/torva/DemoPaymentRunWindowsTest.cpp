@@ -69,7 +69,8 @@ TEST_P(DemoPaymentRunWindowsTest, TheFilledRunOpensInItsSheetWithLines) {
 }
 
 // The demo run paid through Create Payment once its sheet is planned (a rupiah line by
-// Cash, a dollar line by an AP check from the Mandiri account) and confirmed.
+// Cash, a dollar line by an AP check from the Mandiri account) and confirmed; the payment's
+// rounding list is chosen from the lists on the entity's rounding account.
 TEST_P(DemoPaymentRunWindowsTest, TheFebruaryRunIsPaidThroughCreatePayment) {
   // The suite's login gives the home and second currency.
   quarn::GLO_CCY1() = demo::kHomeCurrency;
@@ -92,6 +93,22 @@ TEST_P(DemoPaymentRunWindowsTest, TheFebruaryRunIsPaidThroughCreatePayment) {
     torva::ReadByKey(classlib::FileManager::ForFile("APCOLLECTION"), "APC:PK");
     torva::FPAIDPAYMENTRESULT();
   };
+  // Paying half a rupiah less than the Cash lines leaves a rounding, whose list is one on
+  // the entity's system rounding account.
+  std::string lessHalf = PassThroughRows(
+      "select sum(Amount) - 0.5 from DBA.APCollectionDtl where Selected = 1 and Type_ = 1");
+  Play(load, opening + "  expect ?LOC:TRANSCODE \"Cash\"\n"
+                       "  set ?_TRTYPEDESCCASH \"Cash disbursement\"\n"
+                       "  expect ?LOC:ROUNDACCLISTID:CL disabled\n"
+                       "  set ?LOC:AMOUNT \"" + lessHalf + "\"\n"
+                       "  press ?LOC:ROUNDACCLISTID:CL\n"
+                       "window \"Select Rounding Account List\"\n"
+                       "  expect ?List rows 1\n"
+                       "  expect ?List row 1 \"RND-PAY\" \"Payment rounding\" \"7-9010\"\n"
+                       "  press ?Select\n"
+                       "window \"Create Payment\"\n"
+                       "  expect ?LOC:ROUNDACCLISTID \"RND-PAY\"\n"
+                       "  press ?CANCEL\n");
   Play(load, opening + "  expect ?LOC:TRANSCODE \"Cash\"\n"
                        "  set ?_TRTYPEDESCCASH \"Cash disbursement\"\n"
                        "  press ?OK\n"
