@@ -57,6 +57,7 @@ server::TableColumn RecordLayout::TableColumn(int index) const {
   const FieldInfo& f = fields_[static_cast<size_t>(c.field)];
   server::TableColumn column;
   column.name = c.name;
+  column.table = table_;
   if (c.IsTimestamp()) {
     column.kind = server::TableColumn::Kind::Timestamp;
     column.nullable = true;

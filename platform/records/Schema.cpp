@@ -38,6 +38,16 @@ std::string TableText(const server::Connection& db, const RecordLayout& layout,
   return sql + ")";
 }
 
+// What the engine needs before the columns are declared in the table, then the statement.
+server::Status ExecuteWithColumnTypes(server::Connection& db, const std::string& table,
+                                      std::span<const server::TableColumn> columns,
+                                      const std::string& statement) {
+  for (const std::string& text : db.ColumnTypeTexts(table, columns)) {
+    if (server::Status s = db.ExecuteOnce(text); !s) return s;
+  }
+  return db.ExecuteOnce(statement);
+}
+
 // Makes a table of an earlier build again under its own name, as this build declares it,
 // with its rows: each decimal is read exactly (a floating-point one as the decimal it
 // stands for) and rounded to its column's scale; a column the old table lacks takes its
@@ -46,7 +56,9 @@ server::Status RebuildTable(server::Connection& db, const RecordLayout& layout,
                             const std::vector<server::TableColumn>& columns) {
   std::string table = db.QuoteIdentifier(layout.Table());
   std::string rebuilt = db.QuoteIdentifier(layout.Table() + "_rebuilt");
-  if (server::Status s = db.ExecuteOnce(TableText(db, layout, layout.Table() + "_rebuilt")); !s)
+  if (server::Status s = ExecuteWithColumnTypes(db, layout.Table() + "_rebuilt", columns,
+                                                TableText(db, layout, layout.Table() + "_rebuilt"));
+      !s)
     return s;
   server::StatementLease read = db.PrepareOnce("SELECT * FROM " + table);
   if (!read.Ok()) return read.Error();
@@ -103,8 +115,9 @@ server::Status AddMissingColumns(server::Connection& db,
   for (int c = 0; c < read->ColumnCount(); ++c) present.insert(core::Lower(read->ColumnName(c)));
   for (const server::TableColumn& column : columns) {
     if (present.count(core::Lower(column.name))) continue;
-    if (server::Status s = db.ExecuteOnce("ALTER TABLE " + db.QuoteIdentifier(table) +
-                                          " ADD COLUMN " + db.ColumnDefinition(column));
+    if (server::Status s = ExecuteWithColumnTypes(db, table, std::span(&column, 1),
+                                                  "ALTER TABLE " + db.QuoteIdentifier(table) +
+                                                      " ADD COLUMN " + db.ColumnDefinition(column));
         !s)
       return s;
   }
@@ -118,7 +131,8 @@ server::Status CreateTable(server::Connection& db, const RecordLayout& layout) {
   auto outdated = db.KeepsValuesOtherwise(layout.Table(), tableColumns);
   if (!outdated) return server::Status::Failure(outdated.Error());
   server::Status made = *outdated ? RebuildTable(db, layout, tableColumns)
-                                  : db.ExecuteOnce(TableText(db, layout, layout.Table()));
+                                  : ExecuteWithColumnTypes(db, layout.Table(), tableColumns,
+                                                           TableText(db, layout, layout.Table()));
   if (!made) return made;
   if (server::Status s = AddMissingColumns(db, tableColumns, layout.Table()); !s) return s;
   const KeyInfo* primary = layout.PrimaryKey();

@@ -67,7 +67,10 @@ namespace records {
 // the statement movements (vAPMov) and the outstanding instalments
 // (VAP_OUTSTANDINGBYSCHEDULE) looked up above a union of the documents' own columns, and
 // the documents' key by supplier and period (RPTransHdr SupplierPeriod_).
-inline constexpr int kSchemaVersion = 15;
+// Version 16: on PostgreSQL, the lengths of the text columns of tables made from now on
+// checked by a domain per column ("<table>.<column>") instead of a check of the table;
+// tables made before keep their checks, and both refuse a value alike.
+inline constexpr int kSchemaVersion = 16;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

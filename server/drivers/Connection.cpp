@@ -114,6 +114,15 @@ std::string Connection::NamedCheck(const TableColumn& column, const std::string&
          ")";
 }
 
+std::string Connection::LengthReason(const TableColumn& column) {
+  return "up to " + std::to_string(column.length) + " characters";
+}
+
+std::vector<std::string> Connection::ColumnTypeTexts(std::string_view,
+                                                     std::span<const TableColumn>) const {
+  return {};
+}
+
 Status Connection::Begin() {
   Status status =
       depth_ == 0 ? SendTransactionCommand(std::string(BeginText())) : RunSavepointText("SAVEPOINT");

@@ -111,6 +111,11 @@ class Connection {
   // The column's definition for CREATE TABLE: type, default and the length check, whose
   // name says which field refused a value that is too long.
   virtual std::string ColumnDefinition(const TableColumn& column) const = 0;
+  // What must exist before ColumnDefinition's columns are declared in `table` (made or
+  // extended): nothing by default; on PostgreSQL, the domains that check the lengths of
+  // the text columns that name their table, made unless they or the columns are there.
+  virtual std::vector<std::string> ColumnTypeTexts(std::string_view table,
+                                                   std::span<const TableColumn> columns) const;
   // True when a failed statement spoils the rest of the open transaction (PostgreSQL), so
   // that callers who expect a refusal put a savepoint around the statement.
   virtual bool AbortsTransactionOnError() const = 0;
@@ -179,6 +184,8 @@ class Connection {
   // user, in the engine's message, which field refused a value and why.
   std::string NamedCheck(const TableColumn& column, const std::string& reason,
                          const std::string& condition) const;
+  // "up to <length> characters": the reason a text column's check gives.
+  static std::string LengthReason(const TableColumn& column);
 
  private:
   struct TextHash {

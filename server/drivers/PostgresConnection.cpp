@@ -5,12 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/SqlText.h"
 #include "platform/core/Text.h"
 #include "server/dialect/Placeholders.h"
+#include "server/drivers/PostgresLengthDomain.h"
 #include "server/drivers/PostgresStatement.h"
 
 namespace server {
 namespace {
+
+// The test of a text column's length, on the column or on a domain's VALUE.
+std::string LengthCondition(const TableColumn& column, const std::string& operand) {
+  return "length(" + operand + ") <= " + std::to_string(column.length);
+}
 
 // The texts of the warnings torva_followup_noted() and torva_catchup_noted() raise.
 constexpr std::string_view kFollowUpNotice = "torva:followup";
@@ -162,12 +169,17 @@ std::string PostgresConnection::ColumnDefinition(const TableColumn& column) cons
     case TableColumn::Kind::Decimal:
       return name + " numeric(" + std::to_string(column.precision) + "," +
              std::to_string(column.scale) + ")" + notNull;
-    case TableColumn::Kind::Text:
+    case TableColumn::Kind::Text: {
       // bpchar without a length keeps a value as written but ignores its trailing blanks
-      // in comparisons and keys, as the runtime does; "C" orders as SQLite does.
-      return name + " bpchar COLLATE \"C\"" + (column.nullable ? "" : " NOT NULL DEFAULT ''") +
-             NamedCheck(column, "up to " + std::to_string(column.length) + " characters",
-                        "length(" + name + ") <= " + std::to_string(column.length));
+      // in comparisons and keys, as the runtime does; "C" orders as SQLite does. The
+      // length is checked by the column's domain, which carries the same type, or else
+      // by a check of the table.
+      std::string notNullText = column.nullable ? "" : " NOT NULL DEFAULT ''";
+      std::string domain = LengthDomainName(column);
+      if (!domain.empty()) return name + " " + Quote(domain) + notNullText;
+      return name + " bpchar COLLATE \"C\"" + notNullText +
+             NamedCheck(column, LengthReason(column), LengthCondition(column, name));
+    }
     case TableColumn::Kind::Date:
       return name + " date";
     case TableColumn::Kind::Time:
@@ -176,6 +188,27 @@ std::string PostgresConnection::ColumnDefinition(const TableColumn& column) cons
       return name + " timestamp(2)";
   }
   return name;
+}
+
+std::vector<std::string> PostgresConnection::ColumnTypeTexts(
+    std::string_view table, std::span<const TableColumn> columns) const {
+  // A domain is made where neither it nor the column is there yet: a table made before
+  // the domains keeps its checks, and its columns take none.
+  std::string made;
+  for (const TableColumn& column : columns) {
+    std::string domain = LengthDomainName(column);
+    if (domain.empty()) continue;
+    made += "  IF to_regtype(" + core::SqlString(Quote(domain)) +
+            ") IS NULL AND NOT EXISTS (SELECT FROM pg_attribute WHERE attrelid = to_regclass(" +
+            core::SqlString(Quote(table)) +
+            ") AND attname = " + core::SqlString(core::Lower(column.name)) +
+            " AND NOT attisdropped) THEN\n    CREATE DOMAIN " + Quote(domain) +
+            " AS bpchar COLLATE \"C\" CONSTRAINT " +
+            Quote(column.name + ": " + LengthReason(column)) + " CHECK (" +
+            LengthCondition(column, "VALUE") + ");\n  END IF;\n";
+  }
+  if (made.empty()) return {};
+  return {"DO $torva$\nBEGIN\n" + made + "END $torva$"};
 }
 
 Status PostgresConnection::EnsureNamespace() {

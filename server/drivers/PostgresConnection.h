@@ -28,6 +28,8 @@ class PostgresConnection : public Connection {
   // The name as PostgreSQL spells it: lower case (as unquoted names fold), quoted.
   static std::string Quote(std::string_view name);
   std::string ColumnDefinition(const TableColumn& column) const override;
+  std::vector<std::string> ColumnTypeTexts(std::string_view table,
+                                           std::span<const TableColumn> columns) const override;
   bool AbortsTransactionOnError() const override { return true; }
   Status EnsureNamespace() override;
   core::Result<std::vector<std::string>> ForeignTables(std::string_view ownMark) override;

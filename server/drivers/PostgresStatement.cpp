@@ -7,6 +7,7 @@
 
 #include "platform/core/Text.h"
 #include "server/drivers/LockWait.h"
+#include "server/drivers/PostgresLengthDomain.h"
 #include "server/drivers/RealDecimal.h"
 
 namespace server {
@@ -37,6 +38,20 @@ Status PostgresStatement::ErrorOf(PGconn* connection, const PGresult* result) {
   const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
   const char* detail = PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL);
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  // 23514: check_violation. A table's check and a column's length domain refuse alike,
+  // naming the table and the check, whose name names the column and why.
+  if (state && std::string_view(state) == "23514") {
+    const char* check = PQresultErrorField(result, PG_DIAG_CONSTRAINT_NAME);
+    const char* table = PQresultErrorField(result, PG_DIAG_TABLE_NAME);
+    const char* domain = PQresultErrorField(result, PG_DIAG_DATATYPE_NAME);
+    std::string_view refusing = table    ? std::string_view(table)
+                                : domain ? TableOfLengthDomain(domain)
+                                         : std::string_view();
+    if (check && !refusing.empty()) {
+      return Status::Failure("new row for relation \"" + std::string(refusing) +
+                             "\" violates check constraint \"" + check + "\"");
+    }
+  }
   std::string message = primary ? primary : PQresultErrorMessage(result);
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
   if (detail) message += std::string(" (") + detail + ")";

@@ -312,7 +312,7 @@ std::string SqliteConnection::ColumnDefinition(const TableColumn& column) const 
       // Trailing blanks are padding, as the runtime sees them: 'AB' and 'AB   ' are one
       // key and compare equal.
       return name + " TEXT COLLATE RTRIM" + (column.nullable ? "" : " NOT NULL DEFAULT ''") +
-             NamedCheck(column, "up to " + std::to_string(column.length) + " characters",
+             NamedCheck(column, LengthReason(column),
                         "length(rtrim(" + name + ")) <= " + std::to_string(column.length));
     case TableColumn::Kind::Date:
     case TableColumn::Kind::Time:

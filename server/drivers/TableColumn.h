@@ -15,6 +15,9 @@ struct TableColumn {
   int precision = 0;      // Decimal
   int scale = 0;          // Decimal
   bool nullable = false;  // dates and times are null when empty; other columns default to 0 or ''
+  // The table whose column it is, when the engine may declare the column's type by it
+  // (PostgreSQL's domains; see Connection::ColumnTypeTexts); empty for work tables.
+  std::string table = {};
 };
 
 }  // namespace server

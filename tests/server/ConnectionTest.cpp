@@ -4,6 +4,7 @@
 #include <future>
 #include <utility>
 
+#include "platform/core/Text.h"
 #include "server/Database.h"
 #include "server/TemporaryDatabase.h"
 #include "server/drivers/Connection.h"
@@ -17,15 +18,26 @@ using server::SqlValue;
 
 class ConnectionTest : public testsupport::DatabaseTest {
  protected:
-  // A table "codes" with a text key of up to 5 characters and a few typed columns.
-  void CreateCodes() {
-    std::string sql = "CREATE TABLE codes (" +
-                      db_->ColumnDefinition({"Code", TableColumn::Kind::Text, 5}) + ", " +
-                      db_->ColumnDefinition({"Amount", TableColumn::Kind::Decimal, 0, 19, 4}) +
-                      ", " + db_->ColumnDefinition({"Rate", TableColumn::Kind::Real}) + ", " +
-                      db_->ColumnDefinition({"Quantity", TableColumn::Kind::Integer}) + ", " +
-                      db_->ColumnDefinition({"Due", TableColumn::Kind::Date, 0, 0, 0, true}) +
-                      ", PRIMARY KEY (" + db_->QuoteIdentifier("Code") + "))";
+  // A table with a text key of up to 5 characters and a few typed columns: "codes", of
+  // columns that name no table (a work table's), and "typedcodes", whose columns name it,
+  // as the schema's do, so that the engine may type them by the table (PostgreSQL's
+  // length domains).
+  static constexpr const char* kTables[] = {"codes", "typedcodes"};
+
+  void CreateCodes(const std::string& table = "codes") {
+    std::string owner = table == "codes" ? "" : table;
+    const TableColumn columns[] = {
+        {"Code", TableColumn::Kind::Text, 5, 0, 0, false, owner},
+        {"Amount", TableColumn::Kind::Decimal, 0, 19, 4, false, owner},
+        {"Rate", TableColumn::Kind::Real, 0, 0, 0, false, owner},
+        {"Quantity", TableColumn::Kind::Integer, 0, 0, 0, false, owner},
+        {"Due", TableColumn::Kind::Date, 0, 0, 0, true, owner},
+    };
+    for (const std::string& text : db_->ColumnTypeTexts(table, columns))
+      ASSERT_TRUE(db_->ExecuteOnce(text)) << text;
+    std::string sql = "CREATE TABLE " + table + " (";
+    for (const TableColumn& column : columns) sql += db_->ColumnDefinition(column) + ", ";
+    sql += "PRIMARY KEY (" + db_->QuoteIdentifier("Code") + "))";
     ASSERT_TRUE(db_->ExecuteOnce(sql)) << sql;
   }
 };
@@ -50,26 +62,69 @@ TEST_P(ConnectionTest, BoundValuesComeBackAsWritten) {
 }
 
 TEST_P(ConnectionTest, TrailingBlanksArePaddingInKeysAndComparisons) {
-  CreateCodes();
-  ASSERT_TRUE(db_->Execute("INSERT INTO codes (code) VALUES ('AB')"));
-  server::Status again = db_->Execute("INSERT INTO codes (code) VALUES ('AB   ')");
-  EXPECT_EQ(again.Code(), server::Status::kDuplicateKey) << again.Message();
-  auto found = db_->Query("SELECT count(*) FROM codes WHERE code = 'AB   '");
-  ASSERT_TRUE(found) << found.Error();
-  EXPECT_EQ(found->rows[0][0].AsInteger(), 1);
+  for (std::string table : kTables) {
+    SCOPED_TRACE(table);
+    CreateCodes(table);
+    ASSERT_TRUE(db_->Execute("INSERT INTO " + table + " (code) VALUES ('AB')"));
+    server::Status again = db_->Execute("INSERT INTO " + table + " (code) VALUES ('AB   ')");
+    EXPECT_EQ(again.Code(), server::Status::kDuplicateKey) << again.Message();
+    auto found = db_->Query("SELECT count(*) FROM " + table + " WHERE code = 'AB   '");
+    ASSERT_TRUE(found) << found.Error();
+    EXPECT_EQ(found->rows[0][0].AsInteger(), 1);
+  }
 }
 
 TEST_P(ConnectionTest, TooLongTextIsRefusedNamingTheColumn) {
-  CreateCodes();
-  server::Status status = db_->Execute("INSERT INTO codes (code) VALUES ('ABCDEF')");
-  EXPECT_EQ(status.Code(), server::Status::kServerError);
-  EXPECT_NE(status.Message().find("up to 5 characters"), std::string::npos) << status.Message();
-  EXPECT_TRUE(db_->Execute("INSERT INTO codes (code) VALUES ('ABCDE   ')"))
-      << "blanks past the limit are padding";
+  for (std::string table : kTables) {
+    SCOPED_TRACE(table);
+    CreateCodes(table);
+    server::Status status = db_->Execute("INSERT INTO " + table + " (code) VALUES ('ABCDEF')");
+    EXPECT_EQ(status.Code(), server::Status::kServerError);
+    EXPECT_NE(core::Lower(status.Message()).find("code: up to 5 characters"), std::string::npos)
+        << status.Message();
+    EXPECT_TRUE(db_->Execute("INSERT INTO " + table + " (code) VALUES ('ABCDE   ')"))
+        << "blanks past the limit are padding";
+  }
+}
+
+TEST_P(ConnectionTest, ALengthRefusalReadsTheSameWhicheverWayTheTableChecksIt) {
+  for (std::string table : kTables) CreateCodes(table);
+  // A value too long refused as a literal, as a bound value (PostgreSQL refuses a bound
+  // value of a typed column before the statement runs), by an update and by a copy.
+  const std::string statements[] = {
+      "INSERT INTO $ (code) VALUES ('ABCDEF')",
+      "INSERT INTO $ (code) VALUES (?)",
+      "UPDATE $ SET code = code || 'CDEF' WHERE code = 'AB'",
+      "INSERT INTO $ (code) SELECT code || 'CDEF' FROM $",
+  };
+  for (const std::string& statement : statements) {
+    SCOPED_TRACE(statement);
+    std::vector<std::string> messages;
+    for (std::string table : kTables) {
+      ASSERT_TRUE(db_->Execute("DELETE FROM " + table));
+      ASSERT_TRUE(db_->Execute("INSERT INTO " + table + " (code) VALUES ('AB')"));
+      std::string sql = statement;
+      for (size_t at; (at = sql.find('$')) != std::string::npos;) sql.replace(at, 1, table);
+      std::vector<SqlValue> bound;
+      if (sql.find('?') != std::string::npos) bound.push_back(SqlValue::Text("ABCDEF"));
+      server::Status status = db_->Execute(sql, bound);
+      EXPECT_EQ(status.Code(), server::Status::kServerError) << table;
+      std::string message = status.Message();
+      // The table's own name aside, the two refusals read alike.
+      if (size_t at = message.find("\"" + table + "\""); at != std::string::npos)
+        message.replace(at, table.size() + 2, "\"<table>\"");
+      messages.push_back(message);
+      auto rows = db_->Query("SELECT count(*) FROM " + table);
+      ASSERT_TRUE(rows) << rows.Error();
+      EXPECT_EQ(rows->rows[0][0].AsInteger(), 1) << table << ": nothing written";
+    }
+    EXPECT_EQ(messages[0], messages[1]);
+    EXPECT_NE(core::Lower(messages[1]).find("code: up to 5 characters"), std::string::npos)
+        << messages[1];
+  }
 }
 
 TEST_P(ConnectionTest, TextColumnsCountCharactersOfAnyScript) {
-  CreateCodes();
   struct Case {
     const char* code;
     bool stored;
@@ -77,20 +132,24 @@ TEST_P(ConnectionTest, TextColumnsCountCharactersOfAnyScript) {
       {"供应商发票", true},    {"😀😀😀😀😀", true},   {"ÀÉÎÕÜ", true},   {"A é供😀", true},
       {"供应商发票供", false}, {"😀😀😀😀😀😀", false}, {"ÀÉÎÕÜÇ", false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    server::Status status = db_->Execute("INSERT INTO codes (code) VALUES (?)",
-                                         std::vector<SqlValue>{SqlValue::Text(c.code)});
-    if (!c.stored) {
-      EXPECT_NE(status.Message().find("up to 5 characters"), std::string::npos) << status.Message();
-      continue;
+  for (std::string table : kTables) {
+    CreateCodes(table);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(table + ": " + c.code);
+      server::Status status = db_->Execute("INSERT INTO " + table + " (code) VALUES (?)",
+                                           std::vector<SqlValue>{SqlValue::Text(c.code)});
+      if (!c.stored) {
+        EXPECT_NE(status.Message().find("up to 5 characters"), std::string::npos)
+            << status.Message();
+        continue;
+      }
+      ASSERT_TRUE(status) << status.Message();
+      auto found = db_->Query("SELECT code FROM " + table + " WHERE code = ?",
+                              std::vector<SqlValue>{SqlValue::Text(c.code)});
+      ASSERT_TRUE(found) << found.Error();
+      ASSERT_EQ(found->rows.size(), 1u);
+      EXPECT_EQ(found->rows[0][0].AsText(), c.code);
     }
-    ASSERT_TRUE(status) << status.Message();
-    auto found = db_->Query("SELECT code FROM codes WHERE code = ?",
-                            std::vector<SqlValue>{SqlValue::Text(c.code)});
-    ASSERT_TRUE(found) << found.Error();
-    ASSERT_EQ(found->rows.size(), 1u);
-    EXPECT_EQ(found->rows[0][0].AsText(), c.code);
   }
 }
 

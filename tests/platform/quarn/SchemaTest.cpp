@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Text.h"
 #include "platform/records/FileDefinition.h"
 #include "platform/records/Schema.h"
 #include "server/Database.h"
@@ -51,6 +52,71 @@ TEST_P(SchemaTest, RunsOnceAndRefusesANewerDatabase) {
   EXPECT_FALSE(refused);
   EXPECT_NE(refused.Message().find("newer than this program"), std::string::npos)
       << refused.Message();
+}
+
+TEST_P(SchemaTest, ATableOfAnEarlierVersionKeepsItsChecksAndRefusesAlike) {
+  // Too long for the transaction type (5 characters) and for the description (40).
+  const std::string inserts[] = {
+      "insert into DBA.RPTRType (TrType) values ('TOOLONG')",
+      "insert into DBA.RPTRType (TrType, Description) values ('OK', '" + std::string(41, 'D') +
+          "')",
+  };
+  auto refusals = [&] {
+    std::vector<std::string> messages;
+    for (const std::string& insert : inserts)
+      messages.push_back(server::PassThrough::Execute(insert).Message());
+    return messages;
+  };
+  std::vector<std::string> fresh = refusals();
+  EXPECT_NE(core::Lower(fresh[0]).find("trtype: up to 5 characters"), std::string::npos)
+      << fresh[0];
+  EXPECT_NE(core::Lower(fresh[1]).find("description: up to 40 characters"), std::string::npos)
+      << fresh[1];
+
+  // The table as version 15 made it: its lengths checked by the table, and without the
+  // description, which a later version added.
+  const records::RecordLayout& layout = *records::FindFile("RPTRTYPE")->layout;
+  std::string table = db_->QuoteIdentifier(layout.Table());
+  std::string sql = "CREATE TABLE " + table + " (";
+  for (size_t c = 0; c < layout.Columns().size(); ++c) {
+    server::TableColumn column = layout.TableColumn(static_cast<int>(c));
+    if (core::Lower(column.name) == "description") continue;
+    column.table.clear();
+    sql += db_->ColumnDefinition(column) + ", ";
+  }
+  sql += "PRIMARY KEY (" + db_->QuoteIdentifier("TrType") + "))";
+  bool postgres = GetParam() == server::Engine::PostgreSQL;
+  ASSERT_TRUE(db_->ExecuteOnce("DROP TABLE " + table + (postgres ? " CASCADE" : "")));
+  if (postgres) {
+    ASSERT_TRUE(db_->ExecuteOnce("DROP DOMAIN \"rptrtype.trtype\", \"rptrtype.description\""));
+  }
+  ASSERT_TRUE(db_->ExecuteOnce(sql)) << sql;
+  ASSERT_TRUE(db_->ExecuteOnce("UPDATE SchemaVersion SET Version = 15"));
+
+  ASSERT_TRUE(records::CreateSchema(*db_));
+  EXPECT_EQ(refusals(), fresh) << "the table's check and the added column's domain";
+  ASSERT_TRUE(server::PassThrough::Execute(
+      "insert into DBA.RPTRType (TrType, Description) values ('PI', 'Purchase invoice')"));
+  auto stored =
+      server::PassThrough::Query("select Description from DBA.RPTRType where TrType = 'PI   '");
+  ASSERT_TRUE(stored) << stored.Error();
+  ASSERT_EQ(stored->rows.size(), 1u);
+  EXPECT_EQ(stored->rows[0][0].AsText(), "Purchase invoice");
+  if (postgres) {
+    auto types = db_->QueryOnce(
+        "SELECT a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a "
+        "WHERE a.attrelid = to_regclass('rptrtype') AND a.attname IN ('trtype', "
+        "'description') ORDER BY 1");
+    ASSERT_TRUE(types) << types.Error();
+    ASSERT_EQ(types->rows.size(), 2u);
+    EXPECT_EQ(types->rows[0][1].AsText(), "\"rptrtype.description\"") << "the added column";
+    EXPECT_EQ(types->rows[1][1].AsText(), "bpchar") << "the earlier column keeps its check";
+    auto domains = db_->QueryOnce(
+        "SELECT count(*) FROM pg_type WHERE typname = 'rptrtype.trtype' AND typnamespace = "
+        "to_regnamespace(current_schema())");
+    ASSERT_TRUE(domains) << domains.Error();
+    EXPECT_EQ(domains->rows[0][0].AsInteger(), 0) << "no domain made for a column kept";
+  }
 }
 
 TEST_P(SchemaTest, AnotherApplicationsDatabaseIsRefusedAndLeftAsItWas) {
