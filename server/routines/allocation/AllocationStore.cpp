@@ -1,5 +1,7 @@
 #include "server/routines/allocation/AllocationStore.h"
 
+#include <algorithm>
+
 #include "platform/core/Text.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/ClippedText.h"
@@ -33,6 +35,10 @@ StoredAllocation FromRow(const SqlRow& r) {
   a.booking.second = {r[17].AsDecimal(), r[18].AsDecimal(), r[19].AsDecimal(), r[20].AsDecimal()};
   return a;
 }
+
+// The rows a document's journal booked.
+constexpr const char* kBookedByDocument =
+    "{Booked} = 1 AND {FromMovt} IN (0, 2) AND {BookedSiteID} = ? AND {BookedSys} = ?";
 
 std::vector<SqlValue> KeyOf(const StoredAllocation& row) {
   return {SqlValue::Text(row.siteID), SqlValue::Integer(row.catrSys),
@@ -71,9 +77,7 @@ core::Result<std::vector<StoredAllocation>> AllocationStore::ToBookWith(const st
 
 core::Result<std::vector<StoredAllocation>> AllocationStore::BookedWith(const std::string& siteID,
                                                                         long long sys) {
-  return Read(
-      "{Booked} = 1 AND {FromMovt} IN (0, 2) AND {BookedSiteID} = ? AND {BookedSys} = ? "
-      "ORDER BY {SiteID}, {CATRSys}, {CA_DetSys}, {No_}",
+  return Read(std::string(kBookedByDocument) + " ORDER BY {SiteID}, {CATRSys}, {CA_DetSys}, {No_}",
       {SqlValue::Text(siteID), SqlValue::Integer(sys)}, true);
 }
 
@@ -94,28 +98,65 @@ core::Result<std::optional<StoredAllocation>> AllocationStore::Find(const std::s
 Status AllocationStore::MarkBooked(const StoredAllocation& row, const AllocationBooking& booking,
                                    const std::string& bookedSiteID, long long bookedSys,
                                    const std::string& journalNo) {
-  static const SqlText kMark(
-      "UPDATE {RPPmtAllocation} SET {Booked} = 1, {BookedPeriodID} = ?, {BookedSiteID} = ?, "
-      "{BookedSys} = ?, {GLJournalNo} = ?, {InvHome1} = ?, {PayHome1} = ?, {InvCarry1} = ?, "
-      "{PayCarry1} = ?, {InvHome2} = ?, {PayHome2} = ?, {InvCarry2} = ?, {PayCarry2} = ? "
-      "WHERE {SiteID} = ? AND {CATRSys} = ? AND {CA_DetSys} = ? AND {No_} = ?");
-  std::vector<SqlValue> values{SqlValue::Integer(booking.periodID), SqlValue::Text(bookedSiteID),
-                               SqlValue::Integer(bookedSys), SqlValue::Text(journalNo)};
-  for (const HomeAmounts* b : {&booking.first, &booking.second}) {
-    for (const core::Decimal* d : {&b->invHome, &b->payHome, &b->invCarry, &b->payCarry})
-      values.push_back(SqlValue::Number(*d));
-  }
-  for (SqlValue& v : KeyOf(row)) values.push_back(std::move(v));
-  return db_.Execute(kMark.For(db_), values);
+  return MarkAllBooked({{&row, booking}}, bookedSiteID, bookedSys, journalNo);
 }
 
-Status AllocationStore::MarkUnbooked(const StoredAllocation& row) {
+Status AllocationStore::MarkAllBooked(const std::vector<BookedAllocation>& rows,
+                                      const std::string& bookedSiteID, long long bookedSys,
+                                      const std::string& journalNo) {
+  // The rows' own values come as a list that the update joins by key; PostgreSQL reads a
+  // bare parameter in such a list as text, so there each is given its column's type (and
+  // the keys stay comparable through their indexes). A statement takes a bounded number
+  // of rows, well within either engine's limit of parameters.
+  const bool typed = db_.GetEngine() == Engine::PostgreSQL;
+  auto as = [typed](const char* type) {
+    return typed ? "CAST(? AS " + std::string(type) + ")" : std::string("?");
+  };
+  const std::string amount = as("numeric");
+  std::string row = "(" + as("bpchar") + ", " + as("integer") + ", " + as("integer") + ", " +
+                    as("integer") + ", " + as("integer");
+  for (int i = 0; i < 8; ++i) row += ", " + amount;
+  row += ")";
+  for (size_t start = 0; start < rows.size(); start += kRowsPerStatement) {
+    size_t end = std::min(rows.size(), start + kRowsPerStatement);
+    std::string sql = "WITH v (s, c, d, n, p, ih1, ph1, ic1, pc1, ih2, ph2, ic2, pc2) AS (VALUES ";
+    std::vector<SqlValue> values;
+    values.reserve((end - start) * 13 + 3);
+    for (size_t i = start; i < end; ++i) {
+      sql += (i > start ? ", " : "") + row;
+      for (SqlValue& v : KeyOf(*rows[i].row)) values.push_back(std::move(v));
+      const AllocationBooking& booking = rows[i].booking;
+      values.push_back(SqlValue::Integer(booking.periodID));
+      for (const HomeAmounts* b : {&booking.first, &booking.second}) {
+        for (const core::Decimal* d : {&b->invHome, &b->payHome, &b->invCarry, &b->payCarry})
+          values.push_back(SqlValue::Number(*d));
+      }
+    }
+    sql +=
+        ") UPDATE {RPPmtAllocation} SET {Booked} = 1, {BookedPeriodID} = v.p, {BookedSiteID} = ?, "
+        "{BookedSys} = ?, {GLJournalNo} = ?, {InvHome1} = v.ih1, {PayHome1} = v.ph1, "
+        "{InvCarry1} = v.ic1, {PayCarry1} = v.pc1, {InvHome2} = v.ih2, {PayHome2} = v.ph2, "
+        "{InvCarry2} = v.ic2, {PayCarry2} = v.pc2 FROM v WHERE {RPPmtAllocation}.{SiteID} = v.s "
+        "AND {RPPmtAllocation}.{CATRSys} = v.c AND {RPPmtAllocation}.{CA_DetSys} = v.d AND "
+        "{RPPmtAllocation}.{No_} = v.n";
+    values.push_back(SqlValue::Text(bookedSiteID));
+    values.push_back(SqlValue::Integer(bookedSys));
+    values.push_back(SqlValue::Text(journalNo));
+    if (Status s = db_.Execute(SqlText::Spell(db_, sql), values); !s) return s;
+  }
+  return Status::Ok();
+}
+
+Status AllocationStore::MarkUnbookedWith(const std::string& siteID, long long sys) {
+  // The rows BookedWith reads (and holds) for the same document.
   static const SqlText kClear(
-      "UPDATE {RPPmtAllocation} SET {Booked} = 0, {BookedPeriodID} = 0, {BookedSiteID} = '', "
-      "{BookedSys} = 0, {GLJournalNo} = '', {InvHome1} = 0, {PayHome1} = 0, {InvCarry1} = 0, "
-      "{PayCarry1} = 0, {InvHome2} = 0, {PayHome2} = 0, {InvCarry2} = 0, {PayCarry2} = 0 "
-      "WHERE {SiteID} = ? AND {CATRSys} = ? AND {CA_DetSys} = ? AND {No_} = ?");
-  return db_.Execute(kClear.For(db_), KeyOf(row));
+      std::string("UPDATE {RPPmtAllocation} SET {Booked} = 0, {BookedPeriodID} = 0, "
+                  "{BookedSiteID} = '', {BookedSys} = 0, {GLJournalNo} = '', {InvHome1} = 0, "
+                  "{PayHome1} = 0, {InvCarry1} = 0, {PayCarry1} = 0, {InvHome2} = 0, "
+                  "{PayHome2} = 0, {InvCarry2} = 0, {PayCarry2} = 0 WHERE ") +
+      kBookedByDocument);
+  std::vector<SqlValue> values{SqlValue::Text(siteID), SqlValue::Integer(sys)};
+  return db_.Execute(kClear.For(db_), values);
 }
 
 core::Result<std::optional<AllocationDocument>> AllocationStore::ReadDocument(

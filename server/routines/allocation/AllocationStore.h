@@ -36,6 +36,12 @@ struct StoredAllocation {
   AllocationBooking booking;  // as stored, when booked
 };
 
+// A row and what it books.
+struct BookedAllocation {
+  const StoredAllocation* row = nullptr;
+  AllocationBooking booking;
+};
+
 // A document as a side of allocations: its key, kind, supplier, entity and the rest its
 // booking needs.
 struct AllocationDocument {
@@ -52,6 +58,9 @@ struct AllocationDocument {
 
 class AllocationStore {
  public:
+  // The most rows MarkAllBooked marks in one statement.
+  static constexpr size_t kRowsPerStatement = 250;
+
   explicit AllocationStore(Connection& connection) : db_(connection) {}
 
   // The rows not yet booked that the journal of the document books: its FromMovt 0 rows
@@ -70,7 +79,12 @@ class AllocationStore {
   Status MarkBooked(const StoredAllocation& row, const AllocationBooking& booking,
                     const std::string& bookedSiteID, long long bookedSys,
                     const std::string& journalNo);
-  Status MarkUnbooked(const StoredAllocation& row);
+  // The same for many rows, all booked by one journal in one period (each booking's
+  // periodID), in few statements however many rows a document books.
+  Status MarkAllBooked(const std::vector<BookedAllocation>& rows, const std::string& bookedSiteID,
+                       long long bookedSys, const std::string& journalNo);
+  // Clears the booking of every row BookedWith(siteID, sys) reads, in one statement.
+  Status MarkUnbookedWith(const std::string& siteID, long long sys);
 
   core::Result<std::optional<AllocationDocument>> Document(const std::string& siteID,
                                                            long long sys);

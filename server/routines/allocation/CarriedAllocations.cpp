@@ -59,6 +59,7 @@ R BookCarriedAllocations(PostingBooks& books, const LedgerDocument& document) {
   auto rows = store.ToBookWith(document.siteID, document.sys, document.trNo);
   if (!rows) return R::Failure(rows.Error());
   std::vector<AllocationBooking> bookings;
+  std::vector<BookedAllocation> marks;
   for (const StoredAllocation& row : *rows) {
     bool payer = row.trNo == document.trNo;
     std::optional<AllocationDocument> other;
@@ -79,10 +80,12 @@ R BookCarriedAllocations(PostingBooks& books, const LedgerDocument& document) {
     auto booking = payer ? BookAllocation(books, row.amount, other->side, own, document.periodID)
                          : BookAllocation(books, row.amount, own, other->side, document.periodID);
     if (!booking) return R::Failure(booking.Error());
-    if (Status s = store.MarkBooked(row, *booking, document.siteID, document.sys, ""); !s)
-      return R::Failure(s.Message());
     bookings.push_back(*booking);
+    marks.push_back({&row, *booking});
   }
+  // All of them in one statement rather than one for each allocation.
+  if (Status s = store.MarkAllBooked(marks, document.siteID, document.sys, ""); !s)
+    return R::Failure(s.Message());
   auto advances = BookAdvances(books, store, document);
   if (!advances) return R::Failure(advances.Error());
   return Joined(AllocationLines(books, document.suppID, document.entityID, bookings),
@@ -93,11 +96,10 @@ R UnbookCarriedAllocations(PostingBooks& books, const LedgerDocument& document) 
   AllocationStore store(books.Db());
   auto rows = store.BookedWith(document.siteID, document.sys);
   if (!rows) return R::Failure(rows.Error());
+  if (Status s = store.MarkUnbookedWith(document.siteID, document.sys); !s)
+    return R::Failure(s.Message());
   std::vector<AllocationBooking> bookings;
-  for (const StoredAllocation& row : *rows) {
-    if (Status s = store.MarkUnbooked(row); !s) return R::Failure(s.Message());
-    bookings.push_back(row.booking);
-  }
+  for (const StoredAllocation& row : *rows) bookings.push_back(row.booking);
   AdvanceAllocations advances(books);
   auto booked = advances.OfDocument(document.siteID, document.sys, 0, true);
   if (!booked) return R::Failure(booked.Error());

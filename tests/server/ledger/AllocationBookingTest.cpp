@@ -2,13 +2,15 @@
 // paid at 15,500 in its own period, and in the next period after a closing rate of 15,200
 // (the realised difference, the reversal of the unrealised difference and the payment's
 // journal lines); a rupiah pair across periods, which has its differences in the second
-// currency only; and unposting, which unbooks them and leaves the balances as they were.
+// currency only; a payment of more allocations than one statement marks, each booked with
+// its own amounts; and unposting, which unbooks them and leaves the balances as they were.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "server/routines/allocation/AllocationStore.h"
 #include "tests/server/ledger/AllocationTest.h"
 
 namespace ledgertest {
@@ -130,6 +132,62 @@ TEST_P(AllocationBookingTest, PostingRefusesAMissingClosingRateForTheReversal) {
   ASSERT_FALSE(posted);
   EXPECT_EQ(Allocations("PY-1"), "1/1 1000.0000");
   EXPECT_EQ(Posted(2), 0);
+}
+
+TEST_P(AllocationBookingTest, EachOfManyAllocationsIsBookedAndUnbookedWithItsOwnAmounts) {
+  // A dollar invoice whose instalment k is of k dollars, all paid by one payment at
+  // 15,500 (the invoice's rate is 15,000), one allocation for each instalment.
+  const long long count = static_cast<long long>(server::AllocationStore::kRowsPerStatement) + 3;
+  const Decimal total(count * (count + 1) / 2);
+  Add({.sys = 1, .trNo = "PI-1", .kind = 1, .supplier = "SUP2", .period = 2, .ratePeriod = 2,
+       .currency = "USD", .net = total, .lines = {TestLine{"ITEM1", total}}});
+  for (long long k = 1; k <= count; ++k) Instalment(1, k, Decimal(k));
+  ASSERT_TRUE(Post(1));
+  Payer(2, ":PY-1", total, "USD", 2, 3);
+  for (long long k = 1; k <= count; ++k) {
+    server::Status allocated = Allocate(":PY-1", 1, std::to_string(k), k);
+    ASSERT_TRUE(allocated) << allocated.Message();
+  }
+  Number(2, "PY-1");
+  auto bookings = [&] {
+    auto rows = db_->QueryOnce(
+        server::SqlText::Spell(*db_, "SELECT {SchNo_}, {Amount}, {Booked}, {BookedPeriodID}, "
+                                     "{InvHome1}, {PayHome1}, {InvCarry1}, {PayCarry1}, "
+                                     "{PayHome2} FROM {RPPmtAllocation} WHERE {TrNo} = 'PY-1' "
+                                     "ORDER BY {SchNo_}"));
+    EXPECT_TRUE(rows) << rows.Error();
+    return rows ? rows->rows : std::vector<server::SqlRow>{};
+  };
+  server::Status posted = Post(2);
+  ASSERT_TRUE(posted) << posted.Message();
+  std::vector<server::SqlRow> booked = bookings();
+  ASSERT_EQ(booked.size(), static_cast<size_t>(count));
+  for (long long k = 1; k <= count; ++k) {
+    const server::SqlRow& r = booked[k - 1];
+    SCOPED_TRACE("instalment " + std::to_string(k));
+    EXPECT_EQ(r[0].AsInteger(), k);
+    EXPECT_EQ(r[2].AsInteger(), 1);
+    EXPECT_EQ(r[3].AsInteger(), 2);
+    EXPECT_EQ(r[4].AsDecimal(), Decimal(k * 15000));
+    EXPECT_EQ(r[5].AsDecimal(), Decimal(k * 15500));
+    EXPECT_EQ(r[6].AsDecimal(), Decimal(k * 15000));
+    EXPECT_EQ(r[7].AsDecimal(), Decimal(k * 15500));
+    EXPECT_EQ(r[8].AsDecimal(), Decimal(k));
+  }
+  // The realised loss of 500 rupiah a dollar, on the whole amount.
+  EXPECT_NE(JournalLines("PY-1").find("FX|9016|0.0000|" + (total * Decimal(500)).ToString(4)),
+            std::string::npos)
+      << JournalLines("PY-1");
+
+  server::Status unposted = Unpost(2);
+  ASSERT_TRUE(unposted) << unposted.Message();
+  for (const server::SqlRow& r : bookings()) {
+    SCOPED_TRACE("instalment " + std::to_string(r[0].AsInteger()));
+    EXPECT_EQ(r[2].AsInteger(), 0);
+    EXPECT_EQ(r[3].AsInteger(), 0);
+    EXPECT_EQ(r[4].AsDecimal(), Decimal());
+    EXPECT_EQ(r[5].AsDecimal(), Decimal());
+  }
 }
 
 TORVA_FOR_EACH_ENGINE(AllocationBookingTest);
