@@ -85,6 +85,9 @@ struct FollowUp {
 struct FollowUpDefinition {
   std::string kind = {};
   std::function<Status(Connection& connection, const FollowUp& work)> body = {};
+  // Where doing several at once saves work: does the works of the kind queued one after
+  // another, in their order, as `body` would one by one. Without it `body` does each.
+  std::function<Status(Connection& connection, std::span<const FollowUp> works)> bodyForAll = {};
 };
 
 }  // namespace server

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <vector>
 
 #include "platform/core/Text.h"
 #include "server/drivers/LockWait.h"
@@ -279,20 +281,36 @@ Status RoutineRegistry::RunFollowUps(Connection& db) {
     std::vector<SqlValue> last{queued->rows.back()[0]};
     if (Status s = db.Execute("DELETE FROM " + queue + " WHERE " + seq + " <= ?", last); !s)
       return s;
+    std::vector<FollowUp> works;
     for (const SqlRow& row : queued->rows) {
-      FollowUp work{std::string(core::Trim(row[1].AsText())), std::string(core::Clip(row[2].AsText())), row[3].AsInteger(),
-                    row[4].AsInteger()};
+      works.push_back({std::string(core::Trim(row[1].AsText())),
+                       std::string(core::Clip(row[2].AsText())), row[3].AsInteger(),
+                       row[4].AsInteger()});
+    }
+    // The works of one kind queued one after another go together to a definition that
+    // does several at once.
+    for (size_t first = 0; first < works.size();) {
+      size_t end = first + 1;
+      while (end < works.size() && works[end].kind == works[first].kind) ++end;
       FollowUpDefinition definition;
       {
         Registry& registry = TheRegistry();
         std::lock_guard lock(registry.mutex);
-        auto found = registry.followUps.find(work.kind);
+        auto found = registry.followUps.find(works[first].kind);
         if (found == registry.followUps.end()) {
-          return Status::Failure("no follow-up of the kind " + work.kind + " is known");
+          return Status::Failure("no follow-up of the kind " + works[first].kind + " is known");
         }
         definition = found->second;
       }
-      if (Status s = definition.body(db, work); !s) return s;
+      std::span<const FollowUp> run(works.data() + first, end - first);
+      if (definition.bodyForAll) {
+        if (Status s = definition.bodyForAll(db, run); !s) return s;
+      } else {
+        for (const FollowUp& work : run) {
+          if (Status s = definition.body(db, work); !s) return s;
+        }
+      }
+      first = end;
     }
   }
   return Status::Failure("the follow-ups of the transaction keep queueing more work");

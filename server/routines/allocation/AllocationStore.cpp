@@ -40,6 +40,26 @@ StoredAllocation FromRow(const SqlRow& r) {
 constexpr const char* kBookedByDocument =
     "{Booked} = 1 AND {FromMovt} IN (0, 2) AND {BookedSiteID} = ? AND {BookedSys} = ?";
 
+// A document as a side of allocations, from the columns at `at` on.
+constexpr const char* kDocumentColumns =
+    "h.{SiteID}, h.{Sys}, h.{TransCode}, h.{SuppID}, h.{EntityID}, h.{Approved}, h.{Void_}, "
+    "h.{Posted}, h.{TrNo}, h.{CurrencyID}, h.{PeriodID}, h.{XRPeriod}";
+
+AllocationDocument DocumentFromRow(const SqlRow& r, size_t at) {
+  AllocationDocument d;
+  d.siteID = ClippedText(r[at]);
+  d.sys = r[at + 1].AsInteger();
+  d.transCode = static_cast<int>(r[at + 2].AsInteger());
+  d.suppID = ClippedText(r[at + 3]);
+  d.entityID = ClippedText(r[at + 4]);
+  d.approved = static_cast<int>(r[at + 5].AsInteger());
+  d.voided = static_cast<int>(r[at + 6].AsInteger());
+  d.posted = static_cast<int>(r[at + 7].AsInteger());
+  d.side = {ClippedText(r[at + 8]), ClippedText(r[at + 9]), r[at + 10].AsInteger(),
+            r[at + 11].AsInteger()};
+  return d;
+}
+
 std::vector<SqlValue> KeyOf(const StoredAllocation& row) {
   return {SqlValue::Text(row.siteID), SqlValue::Integer(row.catrSys),
           SqlValue::Integer(row.caDetSys), SqlValue::Integer(row.no)};
@@ -164,25 +184,31 @@ core::Result<std::optional<AllocationDocument>> AllocationStore::ReadDocument(
   using R = core::Result<std::optional<AllocationDocument>>;
   // Two texts, read once for each allocation a posting books: each is prepared once.
   auto found = db_.Query(
-      SqlText::Spell(db_,
-                     "SELECT {SiteID}, {Sys}, {TransCode}, {SuppID}, {EntityID}, {Approved}, "
-                     "{Void_}, {Posted}, {TrNo}, {CurrencyID}, {PeriodID}, {XRPeriod} "
-                     "FROM {RPTransHdr} WHERE " + where),
+      SqlText::Spell(db_, std::string("SELECT ") + kDocumentColumns + " FROM {RPTransHdr} h WHERE " +
+                              where),
       values);
   if (!found) return R::Failure(found.Error());
   if (found->rows.empty()) return R(std::nullopt);
-  const SqlRow& r = found->rows[0];
-  AllocationDocument d;
-  d.siteID = ClippedText(r[0]);
-  d.sys = r[1].AsInteger();
-  d.transCode = static_cast<int>(r[2].AsInteger());
-  d.suppID = ClippedText(r[3]);
-  d.entityID = ClippedText(r[4]);
-  d.approved = static_cast<int>(r[5].AsInteger());
-  d.voided = static_cast<int>(r[6].AsInteger());
-  d.posted = static_cast<int>(r[7].AsInteger());
-  d.side = {ClippedText(r[8]), ClippedText(r[9]), r[10].AsInteger(), r[11].AsInteger()};
-  return R(std::move(d));
+  return R(DocumentFromRow(found->rows[0], 0));
+}
+
+core::Result<std::map<AllocationStore::InstalmentSide, AllocationDocument>>
+AllocationStore::DocumentsPaidBy(const std::string& trNo) {
+  using R = core::Result<std::map<InstalmentSide, AllocationDocument>>;
+  // The rows of ToBookWith with the number as payer, each joined to its instalment's
+  // document by the key the row holds.
+  static const SqlText kPaid(
+      std::string("SELECT a.{SchSiteID}, a.{SchSys}, ") + kDocumentColumns +
+      " FROM {RPPmtAllocation} a JOIN {RPTransHdr} h ON h.{SiteID} = a.{SchSiteID} AND "
+      "h.{Sys} = a.{SchSys} WHERE a.{Booked} = 0 AND a.{TrNo} = ? AND a.{FromMovt} + 0 IN (0, 2)");
+  std::vector<SqlValue> number{SqlValue::Text(trNo)};
+  auto found = db_.Query(kPaid.For(db_), number);
+  if (!found) return R::Failure(found.Error());
+  std::map<InstalmentSide, AllocationDocument> documents;
+  for (const SqlRow& r : found->rows) {
+    documents.emplace(InstalmentSide{ClippedText(r[0]), r[1].AsInteger()}, DocumentFromRow(r, 2));
+  }
+  return R(std::move(documents));
 }
 
 core::Result<std::optional<AllocationDocument>> AllocationStore::Document(const std::string& siteID,

@@ -5,8 +5,10 @@
 // side (a document header) by its key or by its number. Works through the caller's
 // connection, inside its transaction.
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Decimal.h"
@@ -88,6 +90,11 @@ class AllocationStore {
 
   core::Result<std::optional<AllocationDocument>> Document(const std::string& siteID,
                                                            long long sys);
+  // The documents the payer's rows among those ToBookWith reads are allocated to, by
+  // the instalment side (SchSiteID, SchSys) as the rows name it: one read for all.
+  using InstalmentSide = std::pair<std::string, long long>;
+  core::Result<std::map<InstalmentSide, AllocationDocument>> DocumentsPaidBy(
+      const std::string& trNo);
   // The document that is not void with the number (the payer of allocations).
   core::Result<std::optional<AllocationDocument>> DocumentNumbered(const std::string& trNo);
 

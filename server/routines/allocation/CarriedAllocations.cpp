@@ -1,5 +1,7 @@
 #include "server/routines/allocation/CarriedAllocations.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -58,15 +60,22 @@ R BookCarriedAllocations(PostingBooks& books, const LedgerDocument& document) {
   AllocationStore store(books.Db());
   auto rows = store.ToBookWith(document.siteID, document.sys, document.trNo);
   if (!rows) return R::Failure(rows.Error());
+  // The documents paid are read in one statement for all the rows that pay them.
+  std::map<AllocationStore::InstalmentSide, AllocationDocument> paid;
+  auto pays = [&document](const StoredAllocation& row) { return row.trNo == document.trNo; };
+  if (std::any_of(rows->begin(), rows->end(), pays)) {
+    auto documents = store.DocumentsPaidBy(document.trNo);
+    if (!documents) return R::Failure(documents.Error());
+    paid = std::move(*documents);
+  }
   std::vector<AllocationBooking> bookings;
   std::vector<BookedAllocation> marks;
   for (const StoredAllocation& row : *rows) {
-    bool payer = row.trNo == document.trNo;
+    bool payer = pays(row);
     std::optional<AllocationDocument> other;
     if (payer) {
-      auto invoice = store.Document(row.schSiteID, row.schSys);
-      if (!invoice) return R::Failure(invoice.Error());
-      other = std::move(*invoice);
+      if (auto invoice = paid.find({row.schSiteID, row.schSys}); invoice != paid.end())
+        other = invoice->second;
     } else {
       auto paying = store.DocumentNumbered(row.trNo);
       if (!paying) return R::Failure(paying.Error());

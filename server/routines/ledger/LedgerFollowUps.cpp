@@ -4,6 +4,7 @@
 // on its supplier's balance when Posted is set, or taking it off when Posted is cleared.
 // A failure fails the transaction that wrote the header, with the reason.
 
+#include <span>
 #include <string>
 
 #include "server/routines/RoutineRegistry.h"
@@ -12,27 +13,39 @@
 #include "server/routines/ledger/FollowUpKinds.h"
 #include "server/routines/ledger/LedgerDocument.h"
 #include "server/routines/ledger/PostingBooks.h"
+#include "server/routines/ledger/ReprocessMarks.h"
 #include "server/routines/ledger/SupplierBalance.h"
 
 namespace server {
 namespace {
 
-Status PostSystemDocument(Connection& db, const FollowUp& work) {
-  auto document = ReadLedgerDocument(db, work.siteID, work.sys, {LedgerDocumentRead::Hold::Wait});
-  if (!document) return Status::Failure(document.Error());
-  // Posted, voided or unapproved again meanwhile: nothing is left to do.
-  if (!*document || (*document)->approved != 1 || (*document)->posted != 0 ||
-      (*document)->voided != 0)
-    return Status::Ok();
+// The system documents approved in one transaction are posted one after another with
+// the same books, so that their masters are read once; the entities' unrealised
+// calculations are marked for reprocessing once at the end.
+Status PostSystemDocuments(Connection& db, std::span<const FollowUp> works) {
   auto books = PostingBooks::Open(db);
   if (!books) return Status::Failure(books.Error());
-  PostingOrder order{std::string(kSystemLogin), "", true};
-  Status posted = PostDocument(**books, work.siteID, work.sys, order);
-  if (!posted) {
-    return Status::Failure("The system document " + (*document)->trNo +
-                           " is approved but cannot be posted: " + posted.Message());
+  auto how = (*books)->DocumentRead(LedgerDocumentRead::Hold::Wait);
+  if (!how) return Status::Failure(how.Error());
+  ReprocessMarks marks;
+  PostingOrder order{std::string(kSystemLogin), "", true, &marks};
+  for (const FollowUp& work : works) {
+    auto document = ReadLedgerDocument(db, work.siteID, work.sys, *how);
+    if (!document) return Status::Failure(document.Error());
+    // Posted, voided or unapproved again meanwhile: nothing is left to do.
+    if (!*document || (*document)->approved != 1 || (*document)->posted != 0 ||
+        (*document)->voided != 0)
+      continue;
+    if (Status posted = PostDocument(**books, **document, order); !posted) {
+      return Status::Failure("The system document " + (*document)->trNo +
+                             " is approved but cannot be posted: " + posted.Message());
+    }
   }
-  return posted;
+  return marks.MarkAll(db);
+}
+
+Status PostSystemDocument(Connection& db, const FollowUp& work) {
+  return PostSystemDocuments(db, std::span<const FollowUp>(&work, 1));
 }
 
 Status BookSupplierBalance(Connection& db, const FollowUp& work) {
@@ -49,7 +62,8 @@ Status BookSupplierBalance(Connection& db, const FollowUp& work) {
   return AddToSupplierBalance(db, **document, *lines, work.target != 0 ? 1 : -1);
 }
 
-const FollowUpRegistration kPost({std::string(followup::kPostSystemDocument), &PostSystemDocument});
+const FollowUpRegistration kPost(
+    {std::string(followup::kPostSystemDocument), &PostSystemDocument, &PostSystemDocuments});
 const FollowUpRegistration kBalance({std::string(followup::kSupplierBalance), &BookSupplierBalance});
 
 }  // namespace

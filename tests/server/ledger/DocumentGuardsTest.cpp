@@ -28,6 +28,12 @@ class DocumentGuardsTest : public LedgerTest {
     return {.sys = sys, .trNo = trNo, .kind = 1, .type = type, .net = D("111"), .tax = D("11"),
             .lines = {{"ITEM1", D("111"), D("11"), false, {{"VAT", D("11")}}}}};
   }
+  // A system type's invoice of a supplier whose G/L group has no accounts: it cannot be
+  // posted.
+  TestDocument BareSystemInvoice(long long sys, const std::string& trNo) {
+    return {.sys = sys, .trNo = trNo, .kind = 1, .type = "SYS", .supplier = "BARE",
+            .net = D("111"), .lines = {{"ITEM1", D("111")}}};
+  }
   // The header as a window holds it: read into the RPTransHdr buffer by its key.
   classlib::FileManager& Header(long long sys) {
     classlib::FileManager& file = classlib::FileManager::ForFile("RPTRANSHDR");
@@ -244,9 +250,7 @@ TEST_P(DocumentGuardsTest, ASystemDocumentIsPostedAsSoonAsItIsApproved) {
 
 TEST_P(DocumentGuardsTest, AnApprovalThatCannotPostItsSystemDocumentIsRefused) {
   if (!Ready()) return;
-  AddWithApprover({.sys = 2, .trNo = ":S1-2", .kind = 1, .type = "SYS", .supplier = "BARE",
-                   .net = D("111"), .lines = {{"ITEM1", D("111")}}},
-                  "SYS-2");
+  AddWithApprover(BareSystemInvoice(2, ":S1-2"), "SYS-2");
   server::Status ticked = server::PassThrough::Execute(
       "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'S1' and Sys = 2");
   EXPECT_FALSE(ticked);
@@ -254,6 +258,35 @@ TEST_P(DocumentGuardsTest, AnApprovalThatCannotPostItsSystemDocumentIsRefused) {
                               "account of G/L group NONE for entity E1 is not set");
   EXPECT_EQ(Value(*db_, "SELECT {Approved} FROM {RPTrHdrApproval} WHERE {Sys} = 2").AsInteger(), 0);
   EXPECT_EQ(Posted(2), 0);
+}
+
+// The system documents one statement approves are posted together, each as it would be
+// alone; one that cannot be posted refuses the statement and posts none of them.
+TEST_P(DocumentGuardsTest, SystemDocumentsApprovedTogetherArePostedEachAsAlone) {
+  if (!Ready()) return;
+  AddWithApprover(Invoice(2, ":S1-2", "SYS"), "SYS-2");
+  AddWithApprover(Invoice(3, ":S1-3", "SYS"), "SYS-3");
+  ASSERT_TRUE(server::PassThrough::Execute(
+      "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'S1' and Sys in (2, 3)"));
+  for (long long sys : {2, 3}) EXPECT_EQ(Posted(sys), 1) << sys;
+  for (const char* number : {"SYS-2", "SYS-3"}) {
+    EXPECT_EQ(JournalLines(number), "AP|9002|-111.0000|-111.0000|-0.0069;"
+                                    "EXP|9012|100.0000|100.0000|0.0062;"
+                                    "TAX|9009|11.0000|11.0000|0.0007")
+        << number;
+  }
+  EXPECT_EQ(Purchases(), D("222"));
+
+  AddWithApprover(Invoice(4, ":S1-4", "SYS"), "SYS-4");
+  AddWithApprover(BareSystemInvoice(5, ":S1-5"), "SYS-5");
+  server::Status ticked = server::PassThrough::Execute(
+      "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'S1' and Sys in (4, 5)");
+  EXPECT_FALSE(ticked);
+  EXPECT_NE(ticked.Message().find("SYS-5 is approved but cannot be posted"), std::string::npos)
+      << ticked.Message();
+  for (long long sys : {4, 5}) EXPECT_EQ(Posted(sys), 0) << sys;
+  EXPECT_EQ(Value(*db_, "SELECT count(*) FROM {GLTRHdr} WHERE {JournalNo} = 'SYS-4'").AsInteger(), 0);
+  EXPECT_EQ(Purchases(), D("222"));
 }
 
 TEST_P(DocumentGuardsTest, WithoutJournalsAChangeOfPostedBooksTheSuppliersBalance) {
