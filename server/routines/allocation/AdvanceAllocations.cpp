@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/allocation/AllocationLines.h"
+#include "server/routines/allocation/ListedRows.h"
 #include "server/routines/ClippedText.h"
 
 namespace server {
@@ -10,9 +11,14 @@ namespace {
 
 using core::Decimal;
 
+// With the item group of the settled line's item (null without the line or its item),
+// whose purchase account holds the advance.
 constexpr const char* kColumns =
     "SELECT {SiteID}, {Sys}, {LineNo}, {AdvTrNo}, {AdvLineNo}, {Amount}, {FromMovt}, {Booked}, "
-    "{JournalNo}, {BookedPeriodID}, {AdvHome1}, {InvHome1}, {AdvHome2}, {InvHome2} "
+    "{JournalNo}, {BookedPeriodID}, {AdvHome1}, {InvHome1}, {AdvHome2}, {InvHome2}, "
+    "(SELECT coalesce(i.{GL_GroupID}, '') FROM {RPTransDtl} d JOIN {INItem} i ON i.{ItemID} = "
+    "d.{ItemID} WHERE d.{SiteID} = {RPAdvAllocation}.{SiteID} AND d.{Sys} = "
+    "{RPAdvAllocation}.{Sys} AND d.{LineNo} = {RPAdvAllocation}.{LineNo}) "
     "FROM {RPAdvAllocation} WHERE ";
 
 StoredAdvanceAllocation FromRow(const SqlRow& r) {
@@ -28,6 +34,7 @@ StoredAdvanceAllocation FromRow(const SqlRow& r) {
   a.journalNo = ClippedText(r[8]);
   a.booking = {r[9].AsInteger(), r[10].AsDecimal(), r[11].AsDecimal(), r[12].AsDecimal(),
                r[13].AsDecimal()};
+  if (!r[14].IsNull()) a.lineItemGroup = ClippedText(r[14]);
   return a;
 }
 
@@ -93,16 +100,8 @@ core::Result<long long> AdvanceAllocations::AdvanceAccount(const StoredAdvanceAl
                                                            const SupplierAccounts& group,
                                                            const std::string& entityID) {
   using R = core::Result<long long>;
-  Connection& db = books_.Db();
-  static const SqlText kItemGroup(
-      "SELECT i.{GL_GroupID} FROM {RPTransDtl} d JOIN {INItem} i ON i.{ItemID} = d.{ItemID} "
-      "WHERE d.{SiteID} = ? AND d.{Sys} = ? AND d.{LineNo} = ?");
-  auto found = db.Query(kItemGroup.For(db), std::vector<SqlValue>{SqlValue::Text(row.siteID),
-                                                                  SqlValue::Integer(row.sys),
-                                                                  SqlValue::Integer(row.lineNo)});
-  if (!found) return R::Failure(found.Error());
-  if (!found->rows.empty()) {
-    auto item = books_.ItemGroup(ClippedText(found->rows[0][0]), entityID);
+  if (row.lineItemGroup) {
+    auto item = books_.ItemGroup(*row.lineItemGroup, entityID);
     if (!item) return R::Failure(item.Error());
     if (item->purchaseAcc != 0) return R(item->purchaseAcc);
   }
@@ -130,28 +129,46 @@ core::Result<std::vector<JournalLine>> AdvanceAllocations::Lines(
 
 Status AdvanceAllocations::MarkBooked(const StoredAdvanceAllocation& row,
                                       const AdvanceBooking& booking, const std::string& journalNo) {
-  static const SqlText kMark(
-      std::string(
-          "UPDATE {RPAdvAllocation} SET {Booked} = 1, {BookedPeriodID} = ?, {JournalNo} = ?, "
-          "{AdvHome1} = ?, {InvHome1} = ?, {AdvHome2} = ?, {InvHome2} = ? WHERE ") +
-      kKey);
-  Connection& db = books_.Db();
-  std::vector<SqlValue> values{
-      SqlValue::Integer(booking.periodID), SqlValue::Text(journalNo),
-      SqlValue::Number(booking.advHome1),  SqlValue::Number(booking.invHome1),
-      SqlValue::Number(booking.advHome2),  SqlValue::Number(booking.invHome2)};
-  for (SqlValue& v : KeyOf(row)) values.push_back(std::move(v));
-  return db.Execute(kMark.For(db), values);
+  return MarkAllBooked({{row, booking}}, journalNo);
 }
 
-Status AdvanceAllocations::MarkUnbooked(const StoredAdvanceAllocation& row) {
-  static const SqlText kClear(
-      std::string(
-          "UPDATE {RPAdvAllocation} SET {Booked} = 0, {BookedPeriodID} = 0, {JournalNo} = '', "
-          "{AdvHome1} = 0, {InvHome1} = 0, {AdvHome2} = 0, {InvHome2} = 0 WHERE ") +
-      kKey);
+Status AdvanceAllocations::MarkAllBooked(
+    const std::vector<std::pair<StoredAdvanceAllocation, AdvanceBooking>>& bookings,
+    const std::string& journalNo) {
+  // Each row's key, period and amounts in a list the update joins by key.
+  static const std::vector<ListedColumn> kListed{
+      {"s", "bpchar"},   {"y", "integer"},  {"l", "integer"},  {"t", "bpchar"},
+      {"al", "integer"}, {"p", "integer"},  {"ah1", "numeric"}, {"ih1", "numeric"},
+      {"ah2", "numeric"}, {"ih2", "numeric"}};
+  auto rowValues = [&bookings](size_t i, std::vector<SqlValue>& values) {
+    const auto& [row, booking] = bookings[i];
+    std::vector<SqlValue> key = KeyOf(row);
+    values.insert(values.end(), key.begin(), key.end());
+    values.insert(values.end(),
+                  {SqlValue::Integer(booking.periodID), SqlValue::Number(booking.advHome1),
+                   SqlValue::Number(booking.invHome1), SqlValue::Number(booking.advHome2),
+                   SqlValue::Number(booking.invHome2)});
+  };
+  static const char* const kBook =
+      "UPDATE {RPAdvAllocation} SET {Booked} = 1, {BookedPeriodID} = v.p, {JournalNo} = ?, "
+      "{AdvHome1} = v.ah1, {InvHome1} = v.ih1, {AdvHome2} = v.ah2, {InvHome2} = v.ih2 FROM v "
+      "WHERE {RPAdvAllocation}.{SiteID} = v.s AND {RPAdvAllocation}.{Sys} = v.y AND "
+      "{RPAdvAllocation}.{LineNo} = v.l AND {RPAdvAllocation}.{AdvTrNo} = v.t AND "
+      "{RPAdvAllocation}.{AdvLineNo} = v.al";
   Connection& db = books_.Db();
-  return db.Execute(kClear.For(db), KeyOf(row));
+  return ListedRows(db, kListed).Update(db, bookings.size(), rowValues, kBook,
+                                        {SqlValue::Text(journalNo)});
+}
+
+Status AdvanceAllocations::MarkUnbookedWith(const std::string& siteID, long long sys) {
+  // The rows OfDocument(siteID, sys, 0, true) reads (and holds).
+  static const SqlText kClear(
+      "UPDATE {RPAdvAllocation} SET {Booked} = 0, {BookedPeriodID} = 0, {JournalNo} = '', "
+      "{AdvHome1} = 0, {InvHome1} = 0, {AdvHome2} = 0, {InvHome2} = 0 WHERE {SiteID} = ? AND "
+      "{Sys} = ? AND {FromMovt} = 0 AND {Booked} = 1");
+  Connection& db = books_.Db();
+  std::vector<SqlValue> values{SqlValue::Text(siteID), SqlValue::Integer(sys)};
+  return db.Execute(kClear.For(db), values);
 }
 
 }  // namespace server

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Decimal.h"
@@ -47,6 +48,8 @@ struct StoredAdvanceAllocation {
   bool booked = false;
   std::string journalNo;
   AdvanceBooking booking;  // as stored, when booked
+  // The item group of the settled line's item; none without the line or its item.
+  std::optional<std::string> lineItemGroup;
 };
 
 class AdvanceAllocations {
@@ -74,7 +77,13 @@ class AdvanceAllocations {
 
   Status MarkBooked(const StoredAdvanceAllocation& row, const AdvanceBooking& booking,
                     const std::string& journalNo);
-  Status MarkUnbooked(const StoredAdvanceAllocation& row);
+  // The same for many rows, all booked by one journal, in few statements.
+  Status MarkAllBooked(
+      const std::vector<std::pair<StoredAdvanceAllocation, AdvanceBooking>>& bookings,
+      const std::string& journalNo);
+  // Clears the booking of every row OfDocument(siteID, sys, 0, true) reads, in one
+  // statement.
+  Status MarkUnbookedWith(const std::string& siteID, long long sys);
 
  private:
   core::Result<std::vector<StoredAdvanceAllocation>> Read(const std::string& where,

@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/ClippedText.h"
+#include "server/routines/allocation/ListedRows.h"
 
 namespace server {
 namespace {
@@ -124,47 +125,31 @@ Status AllocationStore::MarkBooked(const StoredAllocation& row, const Allocation
 Status AllocationStore::MarkAllBooked(const std::vector<BookedAllocation>& rows,
                                       const std::string& bookedSiteID, long long bookedSys,
                                       const std::string& journalNo) {
-  // The rows' own values come as a list that the update joins by key; PostgreSQL reads a
-  // bare parameter in such a list as text, so there each is given its column's type (and
-  // the keys stay comparable through their indexes). A statement takes a bounded number
-  // of rows, well within either engine's limit of parameters.
-  const bool typed = db_.GetEngine() == Engine::PostgreSQL;
-  auto as = [typed](const char* type) {
-    return typed ? "CAST(? AS " + std::string(type) + ")" : std::string("?");
-  };
-  const std::string amount = as("numeric");
-  std::string row = "(" + as("bpchar") + ", " + as("integer") + ", " + as("integer") + ", " +
-                    as("integer") + ", " + as("integer");
-  for (int i = 0; i < 8; ++i) row += ", " + amount;
-  row += ")";
-  for (size_t start = 0; start < rows.size(); start += kRowsPerStatement) {
-    size_t end = std::min(rows.size(), start + kRowsPerStatement);
-    std::string sql = "WITH v (s, c, d, n, p, ih1, ph1, ic1, pc1, ih2, ph2, ic2, pc2) AS (VALUES ";
-    std::vector<SqlValue> values;
-    values.reserve((end - start) * 13 + 3);
-    for (size_t i = start; i < end; ++i) {
-      sql += (i > start ? ", " : "") + row;
-      for (SqlValue& v : KeyOf(*rows[i].row)) values.push_back(std::move(v));
-      const AllocationBooking& booking = rows[i].booking;
-      values.push_back(SqlValue::Integer(booking.periodID));
-      for (const HomeAmounts* b : {&booking.first, &booking.second}) {
-        for (const core::Decimal* d : {&b->invHome, &b->payHome, &b->invCarry, &b->payCarry})
-          values.push_back(SqlValue::Number(*d));
-      }
+  // Each row's key, period and amounts in a list the update joins by key.
+  static const std::vector<ListedColumn> kListed{
+      {"s", "bpchar"},    {"c", "integer"},   {"d", "integer"},   {"n", "integer"},
+      {"p", "integer"},   {"ih1", "numeric"}, {"ph1", "numeric"}, {"ic1", "numeric"},
+      {"pc1", "numeric"}, {"ih2", "numeric"}, {"ph2", "numeric"}, {"ic2", "numeric"},
+      {"pc2", "numeric"}};
+  auto rowValues = [&rows](size_t i, std::vector<SqlValue>& values) {
+    for (SqlValue& v : KeyOf(*rows[i].row)) values.push_back(std::move(v));
+    const AllocationBooking& booking = rows[i].booking;
+    values.push_back(SqlValue::Integer(booking.periodID));
+    for (const HomeAmounts* b : {&booking.first, &booking.second}) {
+      for (const core::Decimal* d : {&b->invHome, &b->payHome, &b->invCarry, &b->payCarry})
+        values.push_back(SqlValue::Number(*d));
     }
-    sql +=
-        ") UPDATE {RPPmtAllocation} SET {Booked} = 1, {BookedPeriodID} = v.p, {BookedSiteID} = ?, "
-        "{BookedSys} = ?, {GLJournalNo} = ?, {InvHome1} = v.ih1, {PayHome1} = v.ph1, "
-        "{InvCarry1} = v.ic1, {PayCarry1} = v.pc1, {InvHome2} = v.ih2, {PayHome2} = v.ph2, "
-        "{InvCarry2} = v.ic2, {PayCarry2} = v.pc2 FROM v WHERE {RPPmtAllocation}.{SiteID} = v.s "
-        "AND {RPPmtAllocation}.{CATRSys} = v.c AND {RPPmtAllocation}.{CA_DetSys} = v.d AND "
-        "{RPPmtAllocation}.{No_} = v.n";
-    values.push_back(SqlValue::Text(bookedSiteID));
-    values.push_back(SqlValue::Integer(bookedSys));
-    values.push_back(SqlValue::Text(journalNo));
-    if (Status s = db_.Execute(SqlText::Spell(db_, sql), values); !s) return s;
-  }
-  return Status::Ok();
+  };
+  static const char* const kBook =
+      "UPDATE {RPPmtAllocation} SET {Booked} = 1, {BookedPeriodID} = v.p, {BookedSiteID} = ?, "
+      "{BookedSys} = ?, {GLJournalNo} = ?, {InvHome1} = v.ih1, {PayHome1} = v.ph1, "
+      "{InvCarry1} = v.ic1, {PayCarry1} = v.pc1, {InvHome2} = v.ih2, {PayHome2} = v.ph2, "
+      "{InvCarry2} = v.ic2, {PayCarry2} = v.pc2 FROM v WHERE {RPPmtAllocation}.{SiteID} = v.s "
+      "AND {RPPmtAllocation}.{CATRSys} = v.c AND {RPPmtAllocation}.{CA_DetSys} = v.d AND "
+      "{RPPmtAllocation}.{No_} = v.n";
+  return ListedRows(db_, kListed).Update(
+      db_, rows.size(), rowValues, kBook,
+      {SqlValue::Text(bookedSiteID), SqlValue::Integer(bookedSys), SqlValue::Text(journalNo)});
 }
 
 Status AllocationStore::MarkUnbookedWith(const std::string& siteID, long long sys) {

@@ -15,6 +15,7 @@
 #include "platform/core/Result.h"
 #include "server/drivers/Connection.h"
 #include "server/routines/allocation/AllocationBooking.h"
+#include "server/routines/allocation/ListedRows.h"
 
 namespace server {
 
@@ -61,7 +62,7 @@ struct AllocationDocument {
 class AllocationStore {
  public:
   // The most rows MarkAllBooked marks in one statement.
-  static constexpr size_t kRowsPerStatement = 250;
+  static constexpr size_t kRowsPerStatement = ListedRows::kRowsPerStatement;
 
   explicit AllocationStore(Connection& connection) : db_(connection) {}
 

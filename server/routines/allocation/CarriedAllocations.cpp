@@ -39,9 +39,10 @@ core::Result<AdvanceBookings> BookAdvances(PostingBooks& books, AllocationStore&
     }
     auto booking = advances.Book(row.amount, (*advance)->side, SideOf(document), document.periodID);
     if (!booking) return A::Failure(booking.Error());
-    if (Status s = advances.MarkBooked(row, *booking, ""); !s) return A::Failure(s.Message());
     bookings.emplace_back(row, *booking);
   }
+  // All of them in one statement rather than one for each.
+  if (Status s = advances.MarkAllBooked(bookings, ""); !s) return A::Failure(s.Message());
   return A(std::move(bookings));
 }
 
@@ -112,11 +113,10 @@ R UnbookCarriedAllocations(PostingBooks& books, const LedgerDocument& document) 
   AdvanceAllocations advances(books);
   auto booked = advances.OfDocument(document.siteID, document.sys, 0, true);
   if (!booked) return R::Failure(booked.Error());
+  if (Status s = advances.MarkUnbookedWith(document.siteID, document.sys); !s)
+    return R::Failure(s.Message());
   AdvanceBookings advanceBookings;
-  for (const StoredAdvanceAllocation& row : *booked) {
-    if (Status s = advances.MarkUnbooked(row); !s) return R::Failure(s.Message());
-    advanceBookings.emplace_back(row, row.booking);
-  }
+  for (const StoredAdvanceAllocation& row : *booked) advanceBookings.emplace_back(row, row.booking);
   return Joined(AllocationLines(books, document.suppID, document.entityID, bookings),
                 advances.Lines(document.suppID, document.entityID, advanceBookings));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// An AP document as the ledger books it: the header fields the posting reads, its item
-// lines with the item group each line's account comes from, an invoice's or return's line
-// taxes by tax type, and an adjustment's cost-centre split of its contra account.
+// An AP document as the ledger books it: the header fields the posting reads, an
+// invoice's or return's item lines with the item group each line's account comes from
+// and its line taxes by tax type, and an adjustment's cost-centre split of its contra account.
 // ReadLedgerDocument reads one through the caller's connection. Plain value types.
 
 #include <optional>
@@ -65,7 +65,7 @@ struct LedgerDocument {
   long long coaid = 0;  // an adjustment's contra account
   bool systemType = false;  // its transaction type is one the system's processes create
   bool numberJournaled = false;  // a journal (of any entity) carries its number already
-  std::vector<LedgerDocumentLine> lines;
+  std::vector<LedgerDocumentLine> lines;  // an invoice's or return's; other kinds' are not read
   std::vector<LedgerTaxLine> taxes;
   std::vector<LedgerCostCentre> costCentres;
 

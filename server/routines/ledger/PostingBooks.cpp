@@ -72,30 +72,30 @@ core::Result<SupplierAccounts> PostingBooks::Supplier(const std::string& suppID,
   using R = core::Result<SupplierAccounts>;
   auto key = std::make_pair(suppID, entityID);
   if (auto known = suppliers_.find(key); known != suppliers_.end()) return R(known->second);
-  static const SqlText kGroup("SELECT {GL_GroupID} FROM {APSupplier} WHERE {SuppID} = ?");
+  // The supplier's group and the group's row for the entity in one read; a supplier
+  // that is not there has the group '' as its own empty group would.
   static const SqlText kAccounts(
-      "SELECT {AP_Acc}, {AP_TempAcc}, {AP_Advance}, {Purchase_Acc}, {Purchase_TempAcc}, "
-      "{PurchaseReturn_Acc}, {PurchaseReturn_TempAcc}, {VAT}, {AP_Realized}, {AP_Unrealized} "
-      "FROM {APGLGroupDtl} WHERE {ID} = ? AND {EntityID} = ?");
+      "SELECT s.gid, g.{AP_Acc}, g.{AP_TempAcc}, g.{AP_Advance}, g.{Purchase_Acc}, "
+      "g.{Purchase_TempAcc}, g.{PurchaseReturn_Acc}, g.{PurchaseReturn_TempAcc}, g.{VAT}, "
+      "g.{AP_Realized}, g.{AP_Unrealized} FROM (SELECT coalesce((SELECT {GL_GroupID} FROM "
+      "{APSupplier} WHERE {SuppID} = ?), '') AS gid) s LEFT JOIN {APGLGroupDtl} g ON "
+      "g.{ID} = s.gid AND g.{EntityID} = ?");
   SupplierAccounts accounts;
-  auto group = FirstRow(connection_, kGroup, {SqlValue::Text(suppID)});
-  if (!group) return R::Failure(group.Error());
-  if (*group) accounts.groupID = ClippedText((**group)[0]);
-  auto row = FirstRow(connection_, kAccounts,
-                      {SqlValue::Text(accounts.groupID), SqlValue::Text(entityID)});
+  auto row = FirstRow(connection_, kAccounts, {SqlValue::Text(suppID), SqlValue::Text(entityID)});
   if (!row) return R::Failure(row.Error());
   if (*row) {
     const SqlRow& r = **row;
-    accounts.apAcc = r[0].AsInteger();
-    accounts.apTempAcc = r[1].AsInteger();
-    accounts.apAdvance = r[2].AsInteger();
-    accounts.purchaseAcc = r[3].AsInteger();
-    accounts.purchaseTempAcc = r[4].AsInteger();
-    accounts.purchaseReturnAcc = r[5].AsInteger();
-    accounts.purchaseReturnTempAcc = r[6].AsInteger();
-    accounts.vat = r[7].AsInteger();
-    accounts.apRealized = r[8].AsInteger();
-    accounts.apUnrealized = r[9].AsInteger();
+    accounts.groupID = ClippedText(r[0]);
+    accounts.apAcc = r[1].AsInteger();
+    accounts.apTempAcc = r[2].AsInteger();
+    accounts.apAdvance = r[3].AsInteger();
+    accounts.purchaseAcc = r[4].AsInteger();
+    accounts.purchaseTempAcc = r[5].AsInteger();
+    accounts.purchaseReturnAcc = r[6].AsInteger();
+    accounts.purchaseReturnTempAcc = r[7].AsInteger();
+    accounts.vat = r[8].AsInteger();
+    accounts.apRealized = r[9].AsInteger();
+    accounts.apUnrealized = r[10].AsInteger();
   }
   suppliers_[key] = accounts;
   return R(accounts);

@@ -95,24 +95,27 @@ core::Result<std::optional<LedgerDocument>> ReadLedgerDocument(Connection& db,
   // Both numbers ignore trailing blanks, as the journal's number is the trimmed one.
   d.numberJournaled = h[19].AsInteger() > 0;
 
-  auto lines = db.Query(kLines.For(db), key);
-  if (!lines) return R::Failure(lines.Error());
-  for (const SqlRow& row : lines->rows) {
-    LedgerDocumentLine line;
-    line.lineNo = row[0].AsInteger();
-    line.netAmt = row[1].AsDecimal();
-    line.taxAmt = row[2].AsDecimal();
-    line.fromReceiving = !core::Trim(row[3].AsText()).empty();
-    line.itemGroup = ClippedText(row[4]);
-    line.advanceItem = row[5].AsInteger() == 1;
-    d.lines.push_back(std::move(line));
-  }
-  // Only invoices and returns book their line taxes, and only adjustments split their
-  // contra account by cost centre; the other kinds' rows are not read.
+  // Only invoices and returns are booked from their item lines and line taxes, and only
+  // adjustments split their contra account by cost centre; the other kinds' rows are not
+  // read.
   bool itemKind = d.transCode == static_cast<int>(DocumentKind::Invoice) ||
                   d.transCode == static_cast<int>(DocumentKind::Return);
   bool adjustment = d.transCode == static_cast<int>(DocumentKind::CreditAdjustment) ||
                     d.transCode == static_cast<int>(DocumentKind::DebitAdjustment);
+  if (itemKind) {
+    auto lines = db.Query(kLines.For(db), key);
+    if (!lines) return R::Failure(lines.Error());
+    for (const SqlRow& row : lines->rows) {
+      LedgerDocumentLine line;
+      line.lineNo = row[0].AsInteger();
+      line.netAmt = row[1].AsDecimal();
+      line.taxAmt = row[2].AsDecimal();
+      line.fromReceiving = !core::Trim(row[3].AsText()).empty();
+      line.itemGroup = ClippedText(row[4]);
+      line.advanceItem = row[5].AsInteger() == 1;
+      d.lines.push_back(std::move(line));
+    }
+  }
   if (itemKind && read.taxes) {
     if (auto taxes = ReadTaxes(db, key, d); !taxes) return R::Failure(taxes.Message());
   }

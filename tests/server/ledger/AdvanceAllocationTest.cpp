@@ -75,6 +75,38 @@ TEST_P(AdvanceAllocationTest, TheInvoicesOwnAllocationIsBookedWithItsJournal) {
   EXPECT_EQ(Tables(), before);
 }
 
+// Several of the invoice's own allocations are booked together, each with its own
+// amounts and on the account of its own line's item.
+TEST_P(AdvanceAllocationTest, EachOfTheInvoicesOwnAllocationsIsBookedWithItsOwnAmounts) {
+  ASSERT_TRUE(Use(2, "600", 0));
+  ASSERT_TRUE(server::PassThrough::Execute(
+      "insert into DBA.RPAdvAllocation (SiteID, Sys, LineNo, AdvTrNo, AdvLineNo, Amount, "
+      "FromMovt) values ('S1',2,1,'PA-1',1,400,0)"));
+  Number(2, "PI-2");
+  std::string before = Tables();
+  server::Status posted = Post(2);
+  ASSERT_TRUE(posted) << posted.Message();
+  auto rows = db_->QueryOnce(server::SqlText::Spell(
+      *db_, "SELECT {LineNo}, {Booked}, {BookedPeriodID}, {AdvHome1}, {InvHome1}, {AdvHome2}, "
+            "{InvHome2} FROM {RPAdvAllocation} WHERE {Sys} = 2 ORDER BY {LineNo}"));
+  ASSERT_TRUE(rows) << rows.Error();
+  std::string booked;
+  for (const server::SqlRow& r : rows->rows) {
+    booked += r[0].AsText() + " " + r[1].AsText() + " " + r[2].AsText();
+    for (size_t c = 3; c < r.size(); ++c) booked += " " + r[c].AsDecimal().ToString(4);
+    booked += ";";
+  }
+  EXPECT_EQ(booked,
+            "1 1 3 6000000.0000 6200000.0000 400.0000 400.0000;"
+            "2 1 3 9000000.0000 9300000.0000 600.0000 600.0000;");
+  EXPECT_EQ(AdvanceLines("PI-2"),
+            "ADV|9012|0.0000|200000.0000|0.0000;ADVFX|9016|0.0000|-500000.0000|0.0000;"
+            "ADV|9004|0.0000|300000.0000|0.0000");
+  server::Status unposted = Unpost(2);
+  ASSERT_TRUE(unposted) << unposted.Message();
+  EXPECT_EQ(Tables(), before);
+}
+
 TEST_P(AdvanceAllocationTest, OneFromTheAdvanceListIsBookedInAJournalOfItsOwn) {
   Number(3, "PI-3");
   ASSERT_TRUE(Post(3));
