@@ -26,6 +26,7 @@
 #include "server/drivers/Status.h"
 #include "server/routines/ledger/LedgerDocument.h"
 #include "server/routines/ledger/PostingBooks.h"
+#include "server/routines/ledger/PostingWrites.h"
 #include "server/routines/ledger/ReprocessMarks.h"
 
 namespace server {
@@ -38,6 +39,9 @@ struct PostingOrder {
   bool bySystem = false;
   // Where a batch run collects the marks for its end; none: marked at once.
   ReprocessMarks* marks = nullptr;
+  // Where a set of documents posted together collects the journals, balances and Posted
+  // flags to write for all at its end (journal mode only); none: written at once.
+  PostingWrites* writes = nullptr;
 };
 
 Status PostDocument(PostingBooks& books, const std::string& siteID, long long sys,

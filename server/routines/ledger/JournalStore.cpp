@@ -35,8 +35,8 @@ std::string DocumentDescription(const LedgerDocument& document) {
   return std::string(kind) + " " + document.trNo + " " + document.suppID;
 }
 
-// A journal line's columns, and the most lines one insert takes (far below the bound
-// parameters either engine allows in a statement).
+// A journal line's columns, and the most lines (or headers) one insert takes (far below
+// the bound parameters either engine allows in a statement).
 constexpr size_t kLineColumns = 12;
 constexpr size_t kLinesPerInsert = 100;
 
@@ -117,61 +117,83 @@ core::Result<std::vector<JournalLine>> JournalStore::Lines(const std::string& jo
 
 Status JournalStore::Write(const LedgerDocument& document, const JournalHeader& header,
                            const std::vector<JournalLine>& lines, double rate) {
+  return WriteAll({JournalEntry{&document, header, lines, rate}});
+}
+
+Status JournalStore::WriteAll(const std::vector<JournalEntry>& journals) {
   static const SqlText kHeader(
       "INSERT INTO {GLTRHdr} ({JournalNo}, {JournalType}, {PeriodID}, {EntityID}, {Posted}, "
       "{BatchID}, {JournalDate}, {Description}, {SourceApp}, {SourceKind}, {SourceSiteID}, "
-      "{SourceSys}, {CreatedBy}, {CreatedAt}, {PostedBy}) "
-      "VALUES (?, ?, ?, ?, 0, ?, ?, ?, 'AP', ?, ?, ?, ?, ?, '')");
+      "{SourceSys}, {CreatedBy}, {CreatedAt}, {PostedBy}) VALUES ");
   static const SqlText kCostCentre(
       "INSERT INTO {GLTRDtlCC} ({JournalNo}, {LineNo}, {CC_No}, {CC_ID}, {Amount}, {Amount1}, "
       "{Amount2}) VALUES (?, ?, ?, ?, ?, ?, ?)");
   std::string now = core::Date::Today().ToIso() + " " + core::Time::Now().ToIso();
-  std::vector<SqlValue> head{SqlValue::Text(header.journalNo),
-                             SqlValue::Text(header.journalType),
-                             SqlValue::Integer(document.periodID),
-                             SqlValue::Text(document.entityID),
-                             SqlValue::Text(header.batchID),
-                             document.trDate.IsEmpty() ? SqlValue::Null()
-                                                       : SqlValue::Text(document.trDate.ToIso()),
-                             SqlValue::Text(DocumentDescription(document).substr(0, 100)),
-                             SqlValue::Integer(document.transCode),
-                             SqlValue::Text(document.siteID),
-                             SqlValue::Integer(document.sys),
-                             SqlValue::Text(header.createdBy),
-                             SqlValue::Text(now)};
-  if (Status s = db_.Execute(kHeader.For(db_), head); !s) return s;
-  // The lines go in a few statements of many rows each rather than one statement a line.
-  for (size_t first = 0; first < lines.size(); first += kLinesPerInsert) {
-    size_t count = std::min(kLinesPerInsert, lines.size() - first);
+  // The headers, then the lines, each in a few statements of many rows.
+  for (size_t first = 0; first < journals.size(); first += kLinesPerInsert) {
+    size_t count = std::min(kLinesPerInsert, journals.size() - first);
+    std::string sql = kHeader.For(db_);
+    std::vector<SqlValue> values;
+    for (size_t j = first; j < first + count; ++j) {
+      const LedgerDocument& document = *journals[j].document;
+      const JournalHeader& header = journals[j].header;
+      sql += j == first ? "(?, ?, ?, ?, 0, ?, ?, ?, 'AP', ?, ?, ?, ?, ?, '')"
+                        : ", (?, ?, ?, ?, 0, ?, ?, ?, 'AP', ?, ?, ?, ?, ?, '')";
+      values.insert(values.end(),
+                    {SqlValue::Text(header.journalNo), SqlValue::Text(header.journalType),
+                     SqlValue::Integer(document.periodID), SqlValue::Text(document.entityID),
+                     SqlValue::Text(header.batchID),
+                     document.trDate.IsEmpty() ? SqlValue::Null()
+                                               : SqlValue::Text(document.trDate.ToIso()),
+                     SqlValue::Text(DocumentDescription(document).substr(0, 100)),
+                     SqlValue::Integer(document.transCode), SqlValue::Text(document.siteID),
+                     SqlValue::Integer(document.sys), SqlValue::Text(header.createdBy),
+                     SqlValue::Text(now)});
+    }
+    if (Status s = db_.Execute(sql, values); !s) return s;
+  }
+  // Every journal's lines, numbered from 1 in each journal.
+  struct Placed {
+    const JournalEntry* journal;
+    const JournalLine* line;
+    long long lineNo;
+  };
+  std::vector<Placed> placed;
+  for (const JournalEntry& journal : journals) {
+    long long lineNo = 0;
+    for (const JournalLine& line : journal.lines) placed.push_back({&journal, &line, ++lineNo});
+  }
+  for (size_t first = 0; first < placed.size(); first += kLinesPerInsert) {
+    size_t count = std::min(kLinesPerInsert, placed.size() - first);
     StatementLease insert = db_.Prepare(LineInsert(db_, count));
     if (!insert.Ok()) return insert.Error();
     insert->Reset();
     for (size_t i = 0; i < count; ++i) {
-      const JournalLine& l = lines[first + i];
+      const Placed& p = placed[first + i];
+      const LedgerDocument& document = *p.journal->document;
+      const JournalLine& l = *p.line;
       int at = static_cast<int>(i * kLineColumns);
-      insert->BindText(at + 1, header.journalNo);
-      insert->BindInteger(at + 2, static_cast<long long>(first + i + 1));
+      insert->BindText(at + 1, p.journal->header.journalNo);
+      insert->BindInteger(at + 2, p.lineNo);
       insert->BindInteger(at + 3, l.coaid);
       insert->BindText(at + 4, l.role);
       insert->BindText(at + 5, l.suppID);
       insert->BindText(at + 6, document.siteID);
       insert->BindInteger(at + 7, document.sys);
       insert->BindText(at + 8, document.currencyID);
-      insert->BindReal(at + 9, rate);
+      insert->BindReal(at + 9, p.journal->rate);
       insert->BindDecimal(at + 10, l.amount);
       insert->BindDecimal(at + 11, l.amount1);
       insert->BindDecimal(at + 12, l.amount2);
     }
     if (insert->Next() == Statement::Step::Error) return insert->Error();
   }
-  long long lineNo = 0;
-  for (const JournalLine& l : lines) {
-    ++lineNo;
-    for (const JournalCostCentre& cc : l.costCentres) {
-      std::vector<SqlValue> split{SqlValue::Text(header.journalNo), SqlValue::Integer(lineNo),
-                                  SqlValue::Integer(cc.ccNo),       SqlValue::Text(cc.ccID),
-                                  SqlValue::Number(cc.amount),      SqlValue::Number(cc.amount1),
-                                  SqlValue::Number(cc.amount2)};
+  for (const Placed& p : placed) {
+    for (const JournalCostCentre& cc : p.line->costCentres) {
+      std::vector<SqlValue> split{SqlValue::Text(p.journal->header.journalNo),
+                                  SqlValue::Integer(p.lineNo), SqlValue::Integer(cc.ccNo),
+                                  SqlValue::Text(cc.ccID), SqlValue::Number(cc.amount),
+                                  SqlValue::Number(cc.amount1), SqlValue::Number(cc.amount2)};
       if (Status s = db_.Execute(kCostCentre.For(db_), split); !s) return s;
     }
   }

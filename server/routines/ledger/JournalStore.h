@@ -23,6 +23,14 @@ struct JournalHeader {
   bool posted = false;  // posted by the ledger
 };
 
+// A document's journal as it is written.
+struct JournalEntry {
+  const LedgerDocument* document = nullptr;
+  JournalHeader header;
+  std::vector<JournalLine> lines;
+  double rate = 0;  // the document currency's rate, shown on each line
+};
+
 class JournalStore {
  public:
   explicit JournalStore(Connection& connection) : db_(connection) {}
@@ -36,6 +44,8 @@ class JournalStore {
   // entity, date and batch, then its lines in order and their cost-centre splits.
   Status Write(const LedgerDocument& document, const JournalHeader& header,
                const std::vector<JournalLine>& lines, double rate);
+  // The same for the journals of several documents, in few statements.
+  Status WriteAll(const std::vector<JournalEntry>& journals);
   // Removes the journal with its lines and their splits.
   Status Remove(const std::string& journalNo);
 

@@ -7,28 +7,27 @@
 #include <span>
 #include <string>
 
+#include "server/drivers/Transaction.h"
 #include "server/routines/RoutineRegistry.h"
 #include "server/routines/ledger/DocumentJournal.h"
 #include "server/routines/ledger/DocumentPosting.h"
 #include "server/routines/ledger/FollowUpKinds.h"
 #include "server/routines/ledger/LedgerDocument.h"
 #include "server/routines/ledger/PostingBooks.h"
+#include "server/routines/ledger/PostingWrites.h"
 #include "server/routines/ledger/ReprocessMarks.h"
 #include "server/routines/ledger/SupplierBalance.h"
 
 namespace server {
 namespace {
 
-// The system documents approved in one transaction are posted one after another with
-// the same books, so that their masters are read once; the entities' unrealised
-// calculations are marked for reprocessing once at the end.
-Status PostSystemDocuments(Connection& db, std::span<const FollowUp> works) {
-  auto books = PostingBooks::Open(db);
-  if (!books) return Status::Failure(books.Error());
-  auto how = (*books)->DocumentRead(LedgerDocumentRead::Hold::Wait);
+// Posts the system documents one after another, as each would be posted alone; with
+// `writes`, what each writes is collected there for the end.
+Status PostEach(Connection& db, PostingBooks& books, std::span<const FollowUp> works,
+                ReprocessMarks& marks, PostingWrites* writes) {
+  auto how = books.DocumentRead(LedgerDocumentRead::Hold::Wait);
   if (!how) return Status::Failure(how.Error());
-  ReprocessMarks marks;
-  PostingOrder order{std::string(kSystemLogin), "", true, &marks};
+  PostingOrder order{std::string(kSystemLogin), "", true, &marks, writes};
   for (const FollowUp& work : works) {
     auto document = ReadLedgerDocument(db, work.siteID, work.sys, *how);
     if (!document) return Status::Failure(document.Error());
@@ -36,11 +35,34 @@ Status PostSystemDocuments(Connection& db, std::span<const FollowUp> works) {
     if (!*document || (*document)->approved != 1 || (*document)->posted != 0 ||
         (*document)->voided != 0)
       continue;
-    if (Status posted = PostDocument(**books, **document, order); !posted) {
+    if (Status posted = PostDocument(books, **document, order); !posted) {
       return Status::Failure("The system document " + (*document)->trNo +
                              " is approved but cannot be posted: " + posted.Message());
     }
   }
+  return Status::Ok();
+}
+
+// The system documents approved in one transaction are posted with the same books, so
+// that their masters are read once, and the entities' unrealised calculations are
+// marked for reprocessing once at the end. With journals their journals, balances and
+// Posted flags are written together at the end; should that attempt meet any refusal,
+// it is undone and the documents are posted one after another, so that the refusal is
+// exactly the one posting alone gives.
+Status PostSystemDocuments(Connection& db, std::span<const FollowUp> works) {
+  auto books = PostingBooks::Open(db);
+  if (!books) return Status::Failure(books.Error());
+  if ((*books)->KeepsJournals() && works.size() > 1) {
+    Transaction attempt(db);
+    if (!attempt.Started()) return attempt.Started();
+    ReprocessMarks marks;
+    PostingWrites writes;
+    if (PostEach(db, **books, works, marks, &writes) && writes.Write(db) && marks.MarkAll(db))
+      return attempt.Commit();
+    if (Status undone = attempt.Rollback(); !undone) return undone;
+  }
+  ReprocessMarks marks;
+  if (Status s = PostEach(db, **books, works, marks, nullptr); !s) return s;
   return marks.MarkAll(db);
 }
 

@@ -79,7 +79,9 @@ Status PostDocument(PostingBooks& books, const LedgerDocument& document,
   if (document.posted != 0) return Refused(Named(document) + " is posted already");
   if (document.approved != 1) return Refused(Named(document) + " is not approved");
   if (!FinalNumber(document.trNo)) return Refused(Named(document) + " has no final number");
-  if (journal && document.numberJournaled) return Refused("Journal number already exists in GL.");
+  if (journal && (document.numberJournaled ||
+                  (order.writes && order.writes->CarriesNumber(document.JournalNo()))))
+    return Refused("Journal number already exists in GL.");
   auto period = books.Period(document.periodID);
   if (!period) return Status::Failure(period.Error());
   if (!*period) return Refused("Period " + std::to_string(document.periodID) + " does not exist");
@@ -132,6 +134,10 @@ Status PostDocument(PostingBooks& books, const LedgerDocument& document,
   JournalHeader header{document.JournalNo(), journalType, batchID,
                        order.bySystem ? std::string(kSystemLogin) : order.login, false};
   auto rate = books.Conversions().Rate(document.xrPeriod, document.currencyID);
+  if (order.writes) {
+    order.writes->Add(document, std::move(header), std::move(lines), rate ? rate->ToDouble() : 0);
+    return ReprocessMarks::MarkOrNote(order.marks, db, document.entityID, document.periodID);
+  }
   JournalStore store(db);
   if (Status s = store.Write(document, header, lines, rate ? rate->ToDouble() : 0); !s) return s;
   if (Status s = AddToSupplierBalance(db, document, lines, 1); !s) return s;

@@ -14,6 +14,7 @@
 #include "server/drivers/Connection.h"
 #include "server/drivers/Status.h"
 #include "server/routines/ledger/JournalLine.h"
+#include "server/routines/ledger/JournalStore.h"
 #include "server/routines/ledger/LedgerDocument.h"
 
 namespace server {
@@ -21,5 +22,8 @@ namespace server {
 // `sign` is +1 when the journal is written, -1 when it is removed.
 Status AddToSupplierBalance(Connection& connection, const LedgerDocument& document,
                             const std::vector<JournalLine>& lines, int sign);
+// Adds the journals of several documents being written, as AddToSupplierBalance would one
+// after another, in a few statements for all their rows.
+Status AddAllToSupplierBalances(Connection& connection, const std::vector<JournalEntry>& journals);
 
 }  // namespace server

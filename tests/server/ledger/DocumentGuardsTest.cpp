@@ -277,16 +277,33 @@ TEST_P(DocumentGuardsTest, SystemDocumentsApprovedTogetherArePostedEachAsAlone) 
   }
   EXPECT_EQ(Purchases(), D("222"));
 
-  AddWithApprover(Invoice(4, ":S1-4", "SYS"), "SYS-4");
-  AddWithApprover(BareSystemInvoice(5, ":S1-5"), "SYS-5");
-  server::Status ticked = server::PassThrough::Execute(
-      "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'S1' and Sys in (4, 5)");
-  EXPECT_FALSE(ticked);
-  EXPECT_NE(ticked.Message().find("SYS-5 is approved but cannot be posted"), std::string::npos)
-      << ticked.Message();
-  for (long long sys : {4, 5}) EXPECT_EQ(Posted(sys), 0) << sys;
-  EXPECT_EQ(Value(*db_, "SELECT count(*) FROM {GLTRHdr} WHERE {JournalNo} = 'SYS-4'").AsInteger(), 0);
-  EXPECT_EQ(Purchases(), D("222"));
+  // A refusal of any of them, also one that only their order gives (the second carrying
+  // the first's number finds its journal), is posting's own and posts none of them.
+  struct Refused {
+    TestDocument first, second;
+    std::string secondNumber, message;
+  };
+  const Refused cases[] = {
+      {Invoice(4, ":S1-4", "SYS"), BareSystemInvoice(5, ":S1-5"), "SYS-5",
+       "The system document SYS-5 is approved but cannot be posted: AP account of G/L group "
+       "NONE for entity E1 is not set"},
+      {Invoice(6, ":S1-6", "SYS"), Invoice(7, ":S1-7", "SYS"), "SYS-6",
+       "The system document SYS-6 is approved but cannot be posted: Journal number already "
+       "exists in GL."},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.message);
+    AddWithApprover(c.first, "SYS-" + std::to_string(c.first.sys));
+    AddWithApprover(c.second, c.secondNumber);
+    server::Status ticked = server::PassThrough::Execute(
+        "update DBA.RPTrHdrApproval set Approved = 1 where SiteID = 'S1' and Sys in (" +
+        std::to_string(c.first.sys) + ", " + std::to_string(c.second.sys) + ")");
+    EXPECT_FALSE(ticked);
+    EXPECT_EQ(ticked.Message(), c.message);
+    for (long long sys : {c.first.sys, c.second.sys}) EXPECT_EQ(Posted(sys), 0) << sys;
+    EXPECT_EQ(Value(*db_, "SELECT count(*) FROM {GLTRHdr}").AsInteger(), 2);
+    EXPECT_EQ(Purchases(), D("222"));
+  }
 }
 
 TEST_P(DocumentGuardsTest, WithoutJournalsAChangeOfPostedBooksTheSuppliersBalance) {
