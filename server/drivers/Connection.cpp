@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/core/Text.h"
+
 namespace server {
 namespace {
 
@@ -48,6 +50,7 @@ Connection::Connection() : serial_(nextSerial++) {}
 Connection::~Connection() = default;
 
 StatementLease Connection::Prepare(std::string_view sql) {
+  ForgetSettingsBefore(sql);
   if (Status caughtUp = CatchUpBefore(sql); !caughtUp) return StatementLease(std::move(caughtUp));
   auto found = cache_.find(sql);
   if (found != cache_.end()) {
@@ -66,6 +69,7 @@ StatementLease Connection::Prepare(std::string_view sql) {
 }
 
 StatementLease Connection::PrepareOnce(std::string_view sql) {
+  ForgetSettingsBefore(sql);
   if (Status caughtUp = CatchUpBefore(sql); !caughtUp) return StatementLease(std::move(caughtUp));
   Status error;
   std::unique_ptr<Statement> statement = NewStatement(sql, false, error);
@@ -121,6 +125,24 @@ std::string Connection::LengthReason(const TableColumn& column) {
 std::vector<std::string> Connection::ColumnTypeTexts(std::string_view,
                                                      std::span<const TableColumn>) const {
   return {};
+}
+
+bool Connection::KeepCallSettings() {
+  if (keepingSettings_) return false;
+  keepingSettings_ = true;
+  return true;
+}
+
+void Connection::DropCallSettings() {
+  keepingSettings_ = false;
+  callSettings_.clear();
+}
+
+void Connection::ForgetSettingsBefore(std::string_view sql) {
+  if (callSettings_.empty()) return;
+  size_t start = sql.find_first_not_of(" \t\r\n");
+  if (start != std::string_view::npos && core::TextEqual(sql.substr(start, 6), "SELECT")) return;
+  if (core::Lower(sql).find("pxconfig") != std::string::npos) callSettings_.clear();
 }
 
 Status Connection::Begin() {
@@ -190,6 +212,7 @@ Status Connection::Rollback() {
   // Whatever the engine answered, this level is over for the caller; at the outermost
   // level the queued work went with the transaction.
   --depth_;
+  callSettings_.clear();
   if (depth_ == 0) followUpsNoted_ = catchUpNoted_ = catchUpSeen_ = false;
   else catchUpNoted_ = catchUpSeen_;
   return status;

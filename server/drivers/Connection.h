@@ -105,6 +105,18 @@ class Connection {
   void NoteCatchUp() { catchUpNoted_ = catchUpSeen_ = true; }
   Status RunCatchUp();
 
+  // The settings (PXConfig) read during one routine call, by name and scopes: kept from the
+  // start of the outermost call to its end (KeepCallSettings, DropCallSettings), so that
+  // the call's work reads each setting once however often it asks, while the next call
+  // reads them again and sees a change. Null outside a call. A statement that writes the
+  // settings' table, and a rollback, forget what was kept.
+  std::unordered_map<std::string, SqlValue>* CallSettings() {
+    return keepingSettings_ ? &callSettings_ : nullptr;
+  }
+  // Starts keeping them unless they are kept already; true when this started it.
+  bool KeepCallSettings();
+  void DropCallSettings();
+
   // The engine's spelling of a table or column name: quoted, so that a name which is a
   // keyword still works, and lower case on PostgreSQL, where unquoted names fold to it.
   virtual std::string QuoteIdentifier(std::string_view name) const = 0;
@@ -201,6 +213,8 @@ class Connection {
   Status RunSavepointText(std::string_view verb);
   // Does the catch-up noted before a statement that may read its work.
   Status CatchUpBefore(std::string_view sql);
+  // Forgets the kept settings before a statement that may write them.
+  void ForgetSettingsBefore(std::string_view sql);
 
   uint64_t serial_;
   int depth_ = 0;
@@ -212,6 +226,8 @@ class Connection {
   // catch-up already done with it, and so leave the work kept before it undone again.
   bool catchUpSeen_ = false;
   bool catchingUp_ = false;
+  bool keepingSettings_ = false;
+  std::unordered_map<std::string, SqlValue> callSettings_;
   std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
 };
 

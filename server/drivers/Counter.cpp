@@ -105,6 +105,12 @@ core::Result<long long> DrawCounter(Connection& connection, const CounterTable& 
   return DrawBlock(connection, counter, key, 1, Fixed(first), ceiling);
 }
 
+core::Result<long long> DrawCounterBlock(Connection& connection, const CounterTable& counter,
+                                         std::span<const SqlValue> key, long long count,
+                                         long long first) {
+  return DrawBlock(connection, counter, key, count, Fixed(first), std::nullopt);
+}
+
 core::Result<long long> DrawUnusedCounter(Connection& connection, const CounterTable& counter,
                                           std::span<const SqlValue> key, long long first,
                                           const std::string& usedSql,

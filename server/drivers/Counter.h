@@ -34,6 +34,13 @@ core::Result<long long> DrawCounter(Connection& connection, const CounterTable& 
                                     std::span<const SqlValue> key, long long first = 1,
                                     std::optional<long long> ceiling = std::nullopt);
 
+// Hands out `count` values at once, in one raise of the counter: gives the first of the
+// block first ... first + count - 1, as many draws of DrawCounter one after the other would
+// hand out.
+core::Result<long long> DrawCounterBlock(Connection& connection, const CounterTable& counter,
+                                         std::span<const SqlValue> key, long long count,
+                                         long long first = 1);
+
 // The value a counter row starts from, asked for only when the row is missing, so that
 // a start read off the numbered table (its largest number plus one) costs a scan once,
 // when the counter is made, rather than on every draw.

@@ -177,6 +177,15 @@ core::Result<QueryResult> RoutineRegistry::Call(Connection& connection, std::str
   using R = core::Result<QueryResult>;
   const RoutineDefinition* routine = Find(name);
   if (!routine) return R::Failure("Procedure '" + std::string(name) + "' not found");
+  // The settings the call's work reads, its follow-ups' too, are read once until the
+  // outermost call ends.
+  struct SettingsKept {
+    Connection& connection;
+    bool started;
+    ~SettingsKept() {
+      if (started) connection.DropCallSettings();
+    }
+  } kept{connection, connection.KeepCallSettings()};
   if (routine->whenBusy) return CallWithoutWaiting(*routine, connection, arguments);
   Transaction transaction(connection);
   if (!transaction.Started()) return R::Failure(transaction.Started().Message());

@@ -74,6 +74,23 @@ TEST_P(CounterTest, ACounterBeyondItsCeilingIsLeftAsItStands) {
   EXPECT_EQ(*created, 1);
 }
 
+TEST_P(CounterTest, ABlockHandsOutAsManyValuesAsDrawsOneAfterTheOther) {
+  std::vector<SqlValue> key{SqlValue::Text("AB"), SqlValue::Text("")};
+  // A missing row is made holding the value after the block.
+  auto block = server::DrawCounterBlock(*db_, counter_, key, 3);
+  ASSERT_TRUE(block) << block.Error();
+  EXPECT_EQ(*block, 1);
+  auto next = server::DrawCounter(*db_, counter_, key);
+  ASSERT_TRUE(next) << next.Error();
+  EXPECT_EQ(*next, 4);
+  auto later = server::DrawCounterBlock(*db_, counter_, key, 1000);
+  ASSERT_TRUE(later) << later.Error();
+  EXPECT_EQ(*later, 5);
+  auto stands = db_->Query("SELECT NextNo FROM counters WHERE TrType = 'AB'");
+  ASSERT_TRUE(stands);
+  EXPECT_EQ(stands->rows[0][0].AsInteger(), 1005);
+}
+
 TEST_P(CounterTest, SixteenThreadsNeverDrawTheSameValue) {
   constexpr int kThreads = 16;
   constexpr int kDraws = 1000;

@@ -6,6 +6,7 @@
 #include "platform/core/SqlText.h"
 #include "server/Database.h"
 #include "server/PassThrough.h"
+#include "server/routines/ReadConfig.h"
 #include "server/routines/RoutineRegistry.h"
 #include "tests/support/Engines.h"
 
@@ -86,6 +87,32 @@ const server::RoutineRegistration kFailing({
     },
 });
 
+// Reads a setting, changes it with a statement of the call and reads it again; tells
+// whether the call kept what it read.
+const server::RoutineRegistration kRereadSetting({
+    .name = "Test_RereadSetting",
+    .parameters = {"Name"},
+    .body = [](server::RoutineCall& call) -> core::Result<server::SqlValue> {
+      using R = core::Result<server::SqlValue>;
+      server::Connection& db = call.connection;
+      std::string name = call.Argument(0).AsText();
+      auto before = server::ReadConfig(db, name, "G", "G", server::SqlValue::Text("none"));
+      if (!before) return R::Failure(before.Error());
+      bool kept = db.CallSettings() && db.CallSettings()->size() == 1;
+      std::vector<server::SqlValue> key{call.Argument(0)};
+      if (server::Status s = db.Execute(
+              "UPDATE " + db.QuoteIdentifier("PXConfig") + " SET " + db.QuoteIdentifier("Value") +
+                  " = 'changed' WHERE " + db.QuoteIdentifier("Name") + " = ?",
+              key);
+          !s)
+        return R::Failure(s.Message());
+      auto after = server::ReadConfig(db, name, "G", "G", server::SqlValue::Text("none"));
+      if (!after) return R::Failure(after.Error());
+      return server::SqlValue::Text(before->AsText() + "|" + after->AsText() + "|" +
+                                    (kept ? "kept" : "read each time"));
+    },
+});
+
 class PassThroughTest : public testsupport::DatabaseTest {
  protected:
   server::Database::Initializer Initializer() const override { return &CreateTables; }
@@ -159,6 +186,16 @@ TEST_P(PassThroughTest, QueriesOfTheModuleGiveTheSameRowsOnEitherEngine) {
       {"select TrNo from DBA.RPTransHdr where TrNo = 'it''s; -- not a comment'", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Rows(c.sql), c.rows) << c.sql;
+}
+
+TEST_P(PassThroughTest, ARoutineCallReadsASettingOnceAndTheNextCallReadsItAgain) {
+  EXPECT_EQ(Rows("select DBA.Test_RereadSetting('Report')"), "AP_x.rpt|changed|kept");
+  // Outside a call nothing is kept; a change made between two calls is seen by the next.
+  EXPECT_EQ(db_->CallSettings(), nullptr);
+  ASSERT_TRUE(PassThrough::Execute("update DBA.PXConfig set Value = 'again' where Name = 'Report'"));
+  EXPECT_EQ(Rows("select DBA.Test_RereadSetting('Report')"), "again|changed|kept");
+  // A missing setting is kept as missing, and its first write is seen too.
+  EXPECT_EQ(Rows("select DBA.Test_RereadSetting('Missing')"), "none|none|kept");
 }
 
 TEST_P(PassThroughTest, ServerDateAndTimeComeAsText) {

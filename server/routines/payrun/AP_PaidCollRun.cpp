@@ -11,6 +11,7 @@
 
 #include "server/routines/ClippedText.h"
 #include "server/routines/RoutineRegistry.h"
+#include "server/routines/RowsInsert.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/payrun/PaymentRequest.h"
 #include "server/routines/tax/DocumentTypes.h"
@@ -55,38 +56,33 @@ Status AddHistory(Connection& db, const PaymentRequest& request, const PayableLi
 
 Status AddHistories(Connection& db, const PaymentRequest& request,
                     const std::vector<PaidLine>& paid) {
-  if (paid.empty()) return Status::Ok();
   // Each row numbers itself after its line's last history row; the lines of one call are
-  // distinct, so no row of the statement counts another.
-  static constexpr const char* kRow =
-      "(?, ?, ?, ?, (SELECT coalesce(max(h.{HistNo}), 0) + 1 FROM {APCollectionDtlHistory} h "
-      "WHERE h.{SiteID} = ? AND h.{Sys} = ? AND h.{InvoiceNo} = ? AND h.{SchNo} = ?), ?, ?, 0, ?, "
-      "?, ?, ?, ?, ?, ?, ?)";
-  std::string sql =
+  // distinct, so no row counts another.
+  return InsertRows(
+      db,
       "INSERT INTO {APCollectionDtlHistory} ({SiteID}, {Sys}, {InvoiceNo}, {SchNo}, {HistNo}, "
       "{Type_}, {Amount}, {Status}, {CATRSys}, {CATRNo}, {CADetSys}, {PmtTrNo}, {ReturnNo}, "
-      "{ReturnPmtNo_}, {TrDate}, {Added_by}) VALUES ";
-  std::vector<SqlValue> values;
-  values.reserve(paid.size() * 18);
-  for (size_t i = 0; i < paid.size(); ++i) {
-    const PayableLine& line = *paid[i].line;
-    const LineHistory& history = paid[i].history;
-    sql += (i ? ", " : "") + std::string(kRow);
-    for (int twice = 0; twice < 2; ++twice) {
-      values.push_back(SqlValue::Text(request.site));
-      values.push_back(SqlValue::Integer(request.sys));
-      values.push_back(SqlValue::Text(line.invoiceNo));
-      values.push_back(SqlValue::Integer(line.schNo));
-    }
-    for (SqlValue& v : std::vector<SqlValue>{
-             SqlValue::Integer(history.type),     SqlValue::Number(history.amount),
-             SqlValue::Integer(history.cashSys),  SqlValue::Text(history.cashNo),
-             SqlValue::Integer(history.cashLine), SqlValue::Text(history.paymentNo),
-             SqlValue::Text(history.returnNo),    SqlValue::Integer(history.returnAllocation),
-             SqlValue::Text(request.date),        SqlValue::Text(request.ClippedLogin())})
-      values.push_back(std::move(v));
-  }
-  return db.Execute(SqlText::Spell(db, sql), values);
+      "{ReturnPmtNo_}, {TrDate}, {Added_by}) VALUES ",
+      "(?, ?, ?, ?, (SELECT coalesce(max(h.{HistNo}), 0) + 1 FROM {APCollectionDtlHistory} h "
+      "WHERE h.{SiteID} = ? AND h.{Sys} = ? AND h.{InvoiceNo} = ? AND h.{SchNo} = ?), ?, ?, 0, ?, "
+      "?, ?, ?, ?, ?, ?, ?)",
+      paid.size(), [&](size_t i, std::vector<SqlValue>& values) {
+        const PayableLine& line = *paid[i].line;
+        const LineHistory& history = paid[i].history;
+        for (int twice = 0; twice < 2; ++twice) {
+          values.push_back(SqlValue::Text(request.site));
+          values.push_back(SqlValue::Integer(request.sys));
+          values.push_back(SqlValue::Text(line.invoiceNo));
+          values.push_back(SqlValue::Integer(line.schNo));
+        }
+        for (SqlValue& v : std::vector<SqlValue>{
+                 SqlValue::Integer(history.type),     SqlValue::Number(history.amount),
+                 SqlValue::Integer(history.cashSys),  SqlValue::Text(history.cashNo),
+                 SqlValue::Integer(history.cashLine), SqlValue::Text(history.paymentNo),
+                 SqlValue::Text(history.returnNo),    SqlValue::Integer(history.returnAllocation),
+                 SqlValue::Text(request.date),        SqlValue::Text(request.ClippedLogin())})
+          values.push_back(std::move(v));
+      });
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include "server/routines/SqlText.h"
 #include "server/routines/allocation/AllocationNumber.h"
 #include "server/routines/ClippedText.h"
+#include "server/routines/RowsInsert.h"
 #include "server/routines/ledger/Money.h"
 #include "server/routines/payrun/PaymentRequest.h"
 #include "server/routines/payrun/PaymentRunOffers.h"
@@ -179,13 +180,15 @@ struct CashDocument {
   std::string number;
 };
 
-// The key of a new cash document of the site (CATRHdr.CATRSys), drawn from the site's
-// sequence "CATRHdr.<site>" (PXSequence) under its row lock, so that two runs of
-// different entities paid at the same moment never draw the same key. The sequence
-// starts after the site's largest key (read when the sequence is made), and a key a
-// document written outside the sequence carries already is passed.
-core::Result<long long> DrawCashDocumentSys(Connection& db, const std::string& site) {
-  static const SqlText kUsed("SELECT count(*) FROM {CATRHdr} WHERE {SiteID} = ? AND {CATRSys} = ?");
+// The keys of `count` new cash documents of the site (CATRHdr.CATRSys), drawn at once
+// from the site's sequence "CATRHdr.<site>" (PXSequence) under its row lock, so that two
+// runs of different entities paid at the same moment never draw the same key. The
+// sequence starts after the site's largest key (read when the sequence is made), and a
+// key a document written outside the sequence carries already is passed.
+core::Result<std::vector<long long>> DrawCashDocumentKeys(Connection& db, const std::string& site,
+                                                          long long count) {
+  static const SqlText kUsed(
+      "SELECT {CATRSys} FROM {CATRHdr} WHERE {SiteID} = ? AND {CATRSys} BETWEEN ? AND ?");
   auto afterLargest = [&db, &site]() -> core::Result<long long> {
     static const SqlText kLargest(
         "SELECT coalesce(max({CATRSys}), 0) FROM {CATRHdr} WHERE {SiteID} = ?");
@@ -196,46 +199,59 @@ core::Result<long long> DrawCashDocumentSys(Connection& db, const std::string& s
   };
   const CounterTable sequence{"PXSequence", "NextNo", {"Name"}};
   const std::vector<SqlValue> name{SqlValue::Text("CATRHdr." + site)};
-  return DrawUnusedCounter(db, sequence, name, afterLargest, kUsed.For(db), {SqlValue::Text(site)});
+  return DrawUnusedCounters(db, sequence, name, count, afterLargest, kUsed.For(db),
+                            {SqlValue::Text(site)});
 }
 
-core::Result<CashDocument> AddCashDocument(Connection& db, const PaymentRequest& request,
-                                           const HeldRun& run, const std::string& supplier,
-                                           const std::string& currency, const Decimal& amount,
-                                           const Decimal& rounding) {
-  using R = core::Result<CashDocument>;
-  auto number = tax::NextCashDocumentNumber(db, request.cashType, request.period);
-  if (!number) return R::Failure(number.Error());
-  auto sys = DrawCashDocumentSys(db, request.site);
-  if (!sys) return R::Failure(sys.Error());
+// One supplier's cash document: the lines it pays, numbered 1 ... n in this order, its
+// amount with the rounding it carries, and its key and number once written.
+struct PlannedDocument {
+  std::string supplier;
+  std::vector<const PayableLine*> lines;
+  Decimal amount = {}, rounding = {};
+  CashDocument written = {};
+};
+
+// The cash documents, numbered and keyed in their order, written together.
+Status AddCashDocuments(Connection& db, const PaymentRequest& request, const HeldRun& run,
+                        const std::string& currency, std::vector<PlannedDocument>& documents) {
+  auto count = static_cast<long long>(documents.size());
+  auto numbers = tax::NextCashDocumentNumbers(db, request.cashType, request.period, count);
+  if (!numbers) return Status::Failure(numbers.Error());
+  auto keys = DrawCashDocumentKeys(db, request.site, count);
+  if (!keys) return Status::Failure(keys.Error());
+  for (size_t i = 0; i < documents.size(); ++i) documents[i].written = {(*keys)[i], (*numbers)[i]};
   bool check = request.kind == static_cast<int>(PaymentType::Checks);
-  static const SqlText kAdd(
+  return InsertRows(
+      db,
       "INSERT INTO {CATRHdr} ({SiteID}, {CATRSys}, {TRNo}, {TRType}, {Kind}, {Void_}, {PeriodID}, "
       "{EntityID}, {TRDate}, {XRPeriod}, {SuppID}, {CurrencyID}, {Amount}, {Rounding}, "
-      "{RoundListID}, {ChkNo}, {BankID}, {BankCOAID}, {Effective}, {Added_by}) VALUES (?, ?, ?, "
-      "?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  std::vector<SqlValue> values{
-      SqlValue::Text(request.site),
-      SqlValue::Integer(*sys),
-      SqlValue::Text(*number),
-      SqlValue::Text(request.cashType),
-      SqlValue::Text(DocumentKind(request.kind)),
-      SqlValue::Integer(request.period),
-      SqlValue::Text(run.entity),
-      SqlValue::Text(request.date),
-      SqlValue::Integer(request.ratePeriod),
-      SqlValue::Text(supplier),
-      SqlValue::Text(currency),
-      SqlValue::Number(amount),
-      SqlValue::Number(rounding),
-      SqlValue::Text(rounding.IsZero() ? std::string() : request.roundingList),
-      SqlValue::Text(check ? request.checkNo : std::string()),
-      SqlValue::Text(check ? request.bank : std::string()),
-      SqlValue::Integer(check ? request.bankAccount : 0),
-      check ? SqlValue::Text(request.effective) : SqlValue::Null(),
-      SqlValue::Text(request.ClippedLogin())};
-  if (Status s = db.Execute(kAdd.For(db), values); !s) return R::Failure(s.Message());
-  return R(CashDocument{*sys, *number});
+      "{RoundListID}, {ChkNo}, {BankID}, {BankCOAID}, {Effective}, {Added_by}) VALUES ",
+      "(?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", documents.size(),
+      [&](size_t i, std::vector<SqlValue>& values) {
+        const PlannedDocument& d = documents[i];
+        for (SqlValue& v : std::vector<SqlValue>{
+                 SqlValue::Text(request.site),
+                 SqlValue::Integer(d.written.sys),
+                 SqlValue::Text(d.written.number),
+                 SqlValue::Text(request.cashType),
+                 SqlValue::Text(DocumentKind(request.kind)),
+                 SqlValue::Integer(request.period),
+                 SqlValue::Text(run.entity),
+                 SqlValue::Text(request.date),
+                 SqlValue::Integer(request.ratePeriod),
+                 SqlValue::Text(d.supplier),
+                 SqlValue::Text(currency),
+                 SqlValue::Number(d.amount),
+                 SqlValue::Number(d.rounding),
+                 SqlValue::Text(d.rounding.IsZero() ? std::string() : request.roundingList),
+                 SqlValue::Text(check ? request.checkNo : std::string()),
+                 SqlValue::Text(check ? request.bank : std::string()),
+                 SqlValue::Integer(check ? request.bankAccount : 0),
+                 check ? SqlValue::Text(request.effective) : SqlValue::Null(),
+                 SqlValue::Text(request.ClippedLogin())})
+          values.push_back(std::move(v));
+      });
 }
 
 Status AddCheck(Connection& db, const PaymentRequest& request, const CashDocument& document,
@@ -267,55 +283,78 @@ struct CashLine {
 };
 
 // The AP payment of a supplier's lines in one invoice currency, its allocations naming
-// the cash document's lines; gives its number.
-core::Result<std::string> AddPayment(Connection& db, const PaymentRequest& request,
-                                     const HeldRun& run, const std::string& type,
-                                     const CashDocument& document,
-                                     const std::vector<CashLine>& lines) {
-  const PayableLine& first = *lines.front().line;
-  Decimal net;
-  for (const CashLine& l : lines) net += l.line->amount;
-  // One statement for the payment's allocations, in the order of its lines.
-  auto allocate = [&](const std::string& payer) -> Status {
-    auto numbers = DrawAllocationNumbers(db, request.site, static_cast<long long>(lines.size()));
-    if (!numbers) return Status::Failure(numbers.Error());
-    std::string sql =
-        "INSERT INTO {RPPmtAllocation} ({SiteID}, {CATRSys}, {CA_DetSys}, {No_}, {TrNo}, "
-        "{TrDate}, {SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {DateAllocated}, {FromMovt}) VALUES ";
-    std::vector<SqlValue> values;
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const CashLine& l = lines[i];
-      sql += i ? ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)" : "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)";
-      for (SqlValue& v : std::vector<SqlValue>{
-               SqlValue::Text(request.site),        SqlValue::Integer(document.sys),
-               SqlValue::Integer(l.number),         SqlValue::Integer((*numbers)[i]),
-               SqlValue::Text(payer),               SqlValue::Text(request.date),
-               SqlValue::Text(l.line->invoiceSite), SqlValue::Integer(l.line->invoiceSys),
-               SqlValue::Integer(l.line->schNo),    SqlValue::Number(l.line->amount),
-               SqlValue::Text(request.date)})
-        values.push_back(std::move(v));
+// its cash document's lines.
+struct PlannedPayment {
+  const PlannedDocument* document = nullptr;
+  std::vector<CashLine> lines;
+};
+
+// The AP payments with their allocations (numbered in one draw, in the order of the
+// payments and their lines) and the history rows of their lines.
+Status AddPayments(Connection& db, const PaymentRequest& request, const HeldRun& run,
+                   const std::string& type, const std::vector<PlannedPayment>& payments) {
+  std::vector<PaidLine> paid;
+  for (const PlannedPayment& p : payments) {
+    for (const CashLine& l : p.lines) {
+      paid.push_back({l.line,
+                      {.type = request.kind,
+                       .amount = l.line->amount,
+                       .cashSys = p.document->written.sys,
+                       .cashLine = l.number,
+                       .cashNo = p.document->written.number}});
     }
-    return db.Execute(SqlText::Spell(db, sql), values);
+  }
+  auto allocate = [&](const std::vector<std::string>& payers) -> Status {
+    auto numbers = DrawAllocationNumbers(db, request.site, static_cast<long long>(paid.size()));
+    if (!numbers) return Status::Failure(numbers.Error());
+    size_t at = 0;
+    for (size_t p = 0; p < payments.size(); ++p) {
+      for (size_t i = 0; i < payments[p].lines.size(); ++i) paid[at++].history.paymentNo = payers[p];
+    }
+    return InsertRows(
+        db,
+        "INSERT INTO {RPPmtAllocation} ({SiteID}, {CATRSys}, {CA_DetSys}, {No_}, {TrNo}, "
+        "{TrDate}, {SchSiteID}, {SchSys}, {SchNo_}, {Amount}, {DateAllocated}, {FromMovt}) VALUES ",
+        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)", paid.size(),
+        [&](size_t i, std::vector<SqlValue>& values) {
+          const PayableLine& line = *paid[i].line;
+          const LineHistory& h = paid[i].history;
+          for (SqlValue& v : std::vector<SqlValue>{
+                   SqlValue::Text(request.site),      SqlValue::Integer(h.cashSys),
+                   SqlValue::Integer(h.cashLine),     SqlValue::Integer((*numbers)[i]),
+                   SqlValue::Text(h.paymentNo),       SqlValue::Text(request.date),
+                   SqlValue::Text(line.invoiceSite),  SqlValue::Integer(line.invoiceSys),
+                   SqlValue::Integer(line.schNo),     SqlValue::Number(line.amount),
+                   SqlValue::Text(request.date)})
+            values.push_back(std::move(v));
+        });
   };
-  auto added = tax::AddAdjustment(db, {.site = request.site,
-                                       .entity = run.entity,
-                                       .supplier = first.supplier,
-                                       .currency = first.currency,
-                                       .type = type,
-                                       .date = request.date,
-                                       .kind = 12,
-                                       .period = request.period,
-                                       .ratePeriod = request.ratePeriod,
-                                       .taxRatePeriod = request.ratePeriod,
-                                       .contraAccount = 0,
-                                       .amount = net,
-                                       .manualRef = document.number,
-                                       .manualRef2 = "",
-                                       .remarks = "",
-                                       .login = request.ClippedLogin(),
-                                       .allocate = allocate});
-  if (!added) return core::Result<std::string>::Failure(added.Error());
-  return core::Result<std::string>(added->number);
+  std::vector<tax::NewAdjustment> adjustments;
+  adjustments.reserve(payments.size());
+  for (const PlannedPayment& p : payments) {
+    const PayableLine& first = *p.lines.front().line;
+    Decimal net;
+    for (const CashLine& l : p.lines) net += l.line->amount;
+    adjustments.push_back({.site = request.site,
+                           .entity = run.entity,
+                           .supplier = first.supplier,
+                           .currency = first.currency,
+                           .type = type,
+                           .date = request.date,
+                           .kind = 12,
+                           .period = request.period,
+                           .ratePeriod = request.ratePeriod,
+                           .taxRatePeriod = request.ratePeriod,
+                           .contraAccount = 0,
+                           .amount = net,
+                           .manualRef = p.document->written.number,
+                           .manualRef2 = "",
+                           .remarks = "",
+                           .login = request.ClippedLogin()});
+  }
+  auto added = tax::AddAdjustments(db, adjustments, allocate);
+  if (!added) return Status::Failure(added.Error());
+  return AddHistories(db, request, paid);
 }
 
 }  // namespace
@@ -356,41 +395,34 @@ Count PayByCash(Connection& db, const PaymentRequest& request, const HeldRun& ru
 
   std::map<std::string, std::vector<const PayableLine*>> bySupplier;
   for (const PayableLine& line : lines) bySupplier[line.supplier].push_back(&line);
-  long long documents = 0;
-  for (const auto& [supplier, supplierLines] : bySupplier) {
-    bool last = ++documents == static_cast<long long>(bySupplier.size());
-    Decimal amount;
-    for (const PayableLine* line : supplierLines)
-      amount += money.Between(period, line->currency, currency, line->amount);
-    Decimal rounding = last ? request.rounding : Decimal();
-    auto document = AddCashDocument(db, request, run, supplier, currency, amount + rounding, rounding);
-    if (!document) return Count::Failure(document.Error());
+  std::vector<PlannedDocument> documents;
+  documents.reserve(bySupplier.size());
+  for (auto& [supplier, supplierLines] : bySupplier) {
+    PlannedDocument& d = documents.emplace_back(PlannedDocument{supplier, std::move(supplierLines)});
+    for (const PayableLine* line : d.lines)
+      d.amount += money.Between(period, line->currency, currency, line->amount);
+  }
+  // The rounding rides on the last document.
+  documents.back().rounding = request.rounding;
+  documents.back().amount += request.rounding;
+  if (Status s = AddCashDocuments(db, request, run, currency, documents); !s)
+    return Count::Failure(s.Message());
+  std::vector<PlannedPayment> payments;
+  for (const PlannedDocument& d : documents) {
     std::map<std::string, std::vector<CashLine>> byCurrency;
     long long number = 0;
-    for (const PayableLine* line : supplierLines)
-      byCurrency[line->currency].push_back({line, ++number});
-    for (const auto& [lineCurrency, cashLines] : byCurrency) {
-      auto payment = AddPayment(db, request, run, *paymentType, *document, cashLines);
-      if (!payment) return Count::Failure(payment.Error());
-      std::vector<PaidLine> paid;
-      paid.reserve(cashLines.size());
-      for (const CashLine& l : cashLines) {
-        paid.push_back({l.line,
-                        {.type = request.kind,
-                         .amount = l.line->amount,
-                         .cashSys = document->sys,
-                         .cashLine = l.number,
-                         .cashNo = document->number,
-                         .paymentNo = *payment}});
-      }
-      if (Status s = AddHistories(db, request, paid); !s) return Count::Failure(s.Message());
-    }
-    if (check) {
-      if (Status s = AddCheck(db, request, *document, supplier, money); !s)
+    for (const PayableLine* line : d.lines) byCurrency[line->currency].push_back({line, ++number});
+    for (auto& [lineCurrency, cashLines] : byCurrency) payments.push_back({&d, std::move(cashLines)});
+  }
+  if (Status s = AddPayments(db, request, run, *paymentType, payments); !s)
+    return Count::Failure(s.Message());
+  if (check) {
+    for (const PlannedDocument& d : documents) {
+      if (Status s = AddCheck(db, request, d.written, d.supplier, money); !s)
         return Count::Failure(s.Message());
     }
   }
-  return Count(documents);
+  return Count(static_cast<long long>(documents.size()));
 }
 
 }  // namespace server::payrun

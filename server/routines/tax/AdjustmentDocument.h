@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Result.h"
@@ -39,5 +40,16 @@ struct AddedAdjustment {
 // Refused when the type is not one of the kind, that numbers itself, or the period is
 // closed.
 core::Result<AddedAdjustment> AddAdjustment(Connection& db, const NewAdjustment& adjustment);
+
+// The allocations of many payments at once, written under their final numbers (in the
+// order of the payments) before their headers are stored.
+using AllocateAll = std::function<Status(const std::vector<std::string>& numbers)>;
+
+// Many documents of one site, type, kind and period at once, as AddAdjustment adds each:
+// the type and period checked once, the numbers drawn in one raise of the type's counter
+// (in the order given), the headers written with few statements. Gives them in order.
+core::Result<std::vector<AddedAdjustment>> AddAdjustments(
+    Connection& db, const std::vector<NewAdjustment>& adjustments,
+    const AllocateAll& allocateAll = {});
 
 }  // namespace server::tax

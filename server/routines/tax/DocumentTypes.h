@@ -6,6 +6,7 @@
 // Stateless; each call uses the caller's connection inside its transaction.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Result.h"
 #include "server/drivers/Connection.h"
@@ -17,10 +18,18 @@ namespace server::tax {
 core::Result<std::string> NextDocumentNumber(Connection& db, const std::string& type,
                                              long long period);
 
+// The type's next `count` numbers in the period, drawn at once (as many draws one after
+// the other would give); refused as a whole when the last would not fit.
+core::Result<std::vector<std::string>> NextDocumentNumbers(Connection& db, const std::string& type,
+                                                           long long period, long long count);
+
 // The same for a transaction type of the cash module (CATrType), whose codes and counters
 // share one name space with the AP types.
 core::Result<std::string> NextCashDocumentNumber(Connection& db, const std::string& type,
                                                  long long period);
+core::Result<std::vector<std::string>> NextCashDocumentNumbers(Connection& db,
+                                                               const std::string& type,
+                                                               long long period, long long count);
 
 // A failure ("Period p is closed") when AP or the ledger has closed the period or it does
 // not exist; nothing otherwise.
