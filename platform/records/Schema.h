@@ -70,7 +70,11 @@ namespace records {
 // Version 16: on PostgreSQL, the lengths of the text columns of tables made from now on
 // checked by a domain per column ("<table>.<column>") instead of a check of the table;
 // tables made before keep their checks, and both refuse a value alike.
-inline constexpr int kSchemaVersion = 16;
+// Version 17: the outstanding instalments (VAP_OUTSTANDINGBYSCHEDULE) reading the
+// settings once and looking up paid and unapproved amounts only for instalments with
+// allocations, and the statement movements' open rests (vAPMov) each made from one
+// difference.
+inline constexpr int kSchemaVersion = 17;
 
 // Creates what the database lacks, in one transaction, and records the version; a
 // database at this version is left as it is, one of a later version is refused. Tables

@@ -17,7 +17,9 @@
 -- with all its columns). A payment's CaTrno and PmtType are the number and transaction
 -- type of the cash or bank document (CATRHdr, not void) its allocations name. Discrepancy_,
 -- Discrepancy1_ and Discrepancy2_ are the open rest in the document's currency and in
--- each home currency, as the outstanding list's totals test them. trmanualref2
+-- each home currency, as the outstanding list's totals test them: one difference with the
+-- side (1 for invoices, -1 for payers) on each term, so that each amount, with the look-ups
+-- it is made of, appears once in a query that reads the rest. trmanualref2
 -- and CurrencyID are the second reference and the currency of the movement's document.
 CREATE VIEW vAPMov AS
 SELECT M.siteid, M.sys, M.trdate, M.trno, M.entityid, M.trmanualref, M.PeriodID, M.transcode,
@@ -70,12 +72,9 @@ FROM (
          CASE WHEN B.REV2 < 0 THEN -B.REV2 ELSE 0 END AS Debit_UFXGL2,
          CASE WHEN B.REV2 > 0 THEN B.REV2 ELSE 0 END AS Credit_UFXGL2,
          B.Paid1 AS amt_paid1, B.Paid2 AS Amt_Paid2,
-         round(CAST(CASE WHEN B.Invoice = 1 THEN B.HomeS - B.PaidS ELSE B.PaidS - B.HomeS END
-                    AS NUMERIC), 4) AS Discrepancy0,
-         round(CAST(CASE WHEN B.Invoice = 1 THEN B.Home1 - B.Paid1 ELSE B.Paid1 - B.Home1 END
-                    AS NUMERIC), 4) AS Discrepancy1,
-         round(CAST(CASE WHEN B.Invoice = 1 THEN B.Home2 - B.Paid2 ELSE B.Paid2 - B.Home2 END
-                    AS NUMERIC), 4) AS Discrepancy2
+         round(CAST(B.Side * B.HomeS - B.Side * B.PaidS AS NUMERIC), 4) AS Discrepancy0,
+         round(CAST(B.Side * B.Home1 - B.Side * B.Paid1 AS NUMERIC), 4) AS Discrepancy1,
+         round(CAST(B.Side * B.Home2 - B.Side * B.Paid2 AS NUMERIC), 4) AS Discrepancy2
   FROM (
     SELECT E.*,
            coalesce(CASE WHEN E.TransCcy = E.Ccy2 THEN E.NetAmt
@@ -179,6 +178,7 @@ FROM (
            (SELECT C.Value FROM PXConfig C WHERE C.Name = 'SecondCurrency' AND C.Scope1 = 'G'
             AND C.Scope2 = 'G') AS Ccy2,
            CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE 0 END AS Invoice,
+           CASE WHEN H.TransCode IN (1, 11) THEN 1 ELSE -1 END AS Side,
            H.XRPeriod, NULL AS BookedFX1, NULL AS BookedREV1, NULL AS BookedFX2, NULL AS BookedREV2,
            0 AS RowKind
     FROM RPTransHdr H
@@ -190,7 +190,7 @@ FROM (
            S.CurrencyID, (SELECT C.Value FROM PXConfig C WHERE C.Name = 'HomeCurrency' AND C.Scope1 = 'G'
             AND C.Scope2 = 'G'),
            (SELECT C.Value FROM PXConfig C WHERE C.Name = 'SecondCurrency' AND C.Scope1 = 'G'
-            AND C.Scope2 = 'G'), 0, NULL,
+            AND C.Scope2 = 'G'), 0, -1, NULL,
            A.PayHome1 - A.InvHome1, A.PayCarry1 - A.PayHome1 - A.InvCarry1 + A.InvHome1,
            A.PayHome2 - A.InvHome2, A.PayCarry2 - A.PayHome2 - A.InvCarry2 + A.InvHome2, 1
     FROM RPPmtAllocation A
