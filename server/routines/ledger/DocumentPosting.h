@@ -19,7 +19,9 @@
 //
 // Both lock the document's row first (or take it as the caller read and holds it) and
 // work inside the caller's transaction. A batch run may leave the reprocessing marks to
-// its end (ReprocessMarks), once per entity rather than once per document.
+// its end (ReprocessMarks), once per entity rather than once per document; a set of
+// documents posted together may leave their journals, balances and Posted flags to its
+// end (PostingWrites), where a number one of them carries counts as journaled already.
 
 #include <string>
 
