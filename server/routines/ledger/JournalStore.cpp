@@ -5,6 +5,7 @@
 #include "platform/core/Date.h"
 #include "platform/core/Text.h"
 #include "platform/core/Time.h"
+#include "server/routines/RowsInsert.h"
 #include "server/routines/SqlText.h"
 #include "server/routines/ClippedText.h"
 
@@ -33,24 +34,6 @@ std::string DocumentDescription(const LedgerDocument& document) {
       break;
   }
   return std::string(kind) + " " + document.trNo + " " + document.suppID;
-}
-
-// A journal line's columns, and the most lines (or headers) one insert takes (far below
-// the bound parameters either engine allows in a statement).
-constexpr size_t kLineColumns = 12;
-constexpr size_t kLinesPerInsert = 100;
-
-// The insert of `rows` journal lines at once, as the engine spells it.
-std::string LineInsert(const Connection& db, size_t rows) {
-  static const SqlText kHead(
-      "INSERT INTO {GLTRDtl} ({JournalNo}, {LineNo}, {COAID}, {Role}, {SuppID}, {DocSiteID}, "
-      "{DocSys}, {CurrencyID}, {Rate}, {Amount}, {Amount1}, {Amount2}) VALUES ");
-  std::string sql = kHead.For(db);
-  sql.reserve(sql.size() + rows * 40);
-  for (size_t r = 0; r < rows; ++r) {
-    sql += r == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-  }
-  return sql;
 }
 
 }  // namespace
@@ -121,37 +104,35 @@ Status JournalStore::Write(const LedgerDocument& document, const JournalHeader& 
 }
 
 Status JournalStore::WriteAll(const std::vector<JournalEntry>& journals) {
-  static const SqlText kHeader(
+  static constexpr std::string_view kHeader =
       "INSERT INTO {GLTRHdr} ({JournalNo}, {JournalType}, {PeriodID}, {EntityID}, {Posted}, "
       "{BatchID}, {JournalDate}, {Description}, {SourceApp}, {SourceKind}, {SourceSiteID}, "
-      "{SourceSys}, {CreatedBy}, {CreatedAt}, {PostedBy}) VALUES ");
+      "{SourceSys}, {CreatedBy}, {CreatedAt}, {PostedBy}) VALUES ";
+  static constexpr std::string_view kLine =
+      "INSERT INTO {GLTRDtl} ({JournalNo}, {LineNo}, {COAID}, {Role}, {SuppID}, {DocSiteID}, "
+      "{DocSys}, {CurrencyID}, {Rate}, {Amount}, {Amount1}, {Amount2}) VALUES ";
   static const SqlText kCostCentre(
       "INSERT INTO {GLTRDtlCC} ({JournalNo}, {LineNo}, {CC_No}, {CC_ID}, {Amount}, {Amount1}, "
       "{Amount2}) VALUES (?, ?, ?, ?, ?, ?, ?)");
   std::string now = core::Date::Today().ToIso() + " " + core::Time::Now().ToIso();
   // The headers, then the lines, each in a few statements of many rows.
-  for (size_t first = 0; first < journals.size(); first += kLinesPerInsert) {
-    size_t count = std::min(kLinesPerInsert, journals.size() - first);
-    std::string sql = kHeader.For(db_);
-    std::vector<SqlValue> values;
-    for (size_t j = first; j < first + count; ++j) {
-      const LedgerDocument& document = *journals[j].document;
-      const JournalHeader& header = journals[j].header;
-      sql += j == first ? "(?, ?, ?, ?, 0, ?, ?, ?, 'AP', ?, ?, ?, ?, ?, '')"
-                        : ", (?, ?, ?, ?, 0, ?, ?, ?, 'AP', ?, ?, ?, ?, ?, '')";
-      values.insert(values.end(),
-                    {SqlValue::Text(header.journalNo), SqlValue::Text(header.journalType),
-                     SqlValue::Integer(document.periodID), SqlValue::Text(document.entityID),
-                     SqlValue::Text(header.batchID),
-                     document.trDate.IsEmpty() ? SqlValue::Null()
-                                               : SqlValue::Text(document.trDate.ToIso()),
-                     SqlValue::Text(DocumentDescription(document).substr(0, 100)),
-                     SqlValue::Integer(document.transCode), SqlValue::Text(document.siteID),
-                     SqlValue::Integer(document.sys), SqlValue::Text(header.createdBy),
-                     SqlValue::Text(now)});
-    }
-    if (Status s = db_.Execute(sql, values); !s) return s;
-  }
+  Status headers = InsertRows(
+      db_, kHeader, "(?, ?, ?, ?, 0, ?, ?, ?, 'AP', ?, ?, ?, ?, ?, '')", journals.size(),
+      [&](size_t j, std::vector<SqlValue>& values) {
+        const LedgerDocument& document = *journals[j].document;
+        const JournalHeader& header = journals[j].header;
+        values.insert(values.end(),
+                      {SqlValue::Text(header.journalNo), SqlValue::Text(header.journalType),
+                       SqlValue::Integer(document.periodID), SqlValue::Text(document.entityID),
+                       SqlValue::Text(header.batchID),
+                       document.trDate.IsEmpty() ? SqlValue::Null()
+                                                 : SqlValue::Text(document.trDate.ToIso()),
+                       SqlValue::Text(DocumentDescription(document).substr(0, 100)),
+                       SqlValue::Integer(document.transCode), SqlValue::Text(document.siteID),
+                       SqlValue::Integer(document.sys), SqlValue::Text(header.createdBy),
+                       SqlValue::Text(now)});
+      });
+  if (!headers) return headers;
   // Every journal's lines, numbered from 1 in each journal.
   struct Placed {
     const JournalEntry* journal;
@@ -163,31 +144,21 @@ Status JournalStore::WriteAll(const std::vector<JournalEntry>& journals) {
     long long lineNo = 0;
     for (const JournalLine& line : journal.lines) placed.push_back({&journal, &line, ++lineNo});
   }
-  for (size_t first = 0; first < placed.size(); first += kLinesPerInsert) {
-    size_t count = std::min(kLinesPerInsert, placed.size() - first);
-    StatementLease insert = db_.Prepare(LineInsert(db_, count));
-    if (!insert.Ok()) return insert.Error();
-    insert->Reset();
-    for (size_t i = 0; i < count; ++i) {
-      const Placed& p = placed[first + i];
-      const LedgerDocument& document = *p.journal->document;
-      const JournalLine& l = *p.line;
-      int at = static_cast<int>(i * kLineColumns);
-      insert->BindText(at + 1, p.journal->header.journalNo);
-      insert->BindInteger(at + 2, p.lineNo);
-      insert->BindInteger(at + 3, l.coaid);
-      insert->BindText(at + 4, l.role);
-      insert->BindText(at + 5, l.suppID);
-      insert->BindText(at + 6, document.siteID);
-      insert->BindInteger(at + 7, document.sys);
-      insert->BindText(at + 8, document.currencyID);
-      insert->BindReal(at + 9, p.journal->rate);
-      insert->BindDecimal(at + 10, l.amount);
-      insert->BindDecimal(at + 11, l.amount1);
-      insert->BindDecimal(at + 12, l.amount2);
-    }
-    if (insert->Next() == Statement::Step::Error) return insert->Error();
-  }
+  Status lines = InsertRows(
+      db_, kLine, "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", placed.size(),
+      [&](size_t i, std::vector<SqlValue>& values) {
+        const Placed& p = placed[i];
+        const LedgerDocument& document = *p.journal->document;
+        const JournalLine& l = *p.line;
+        values.insert(values.end(),
+                      {SqlValue::Text(p.journal->header.journalNo), SqlValue::Integer(p.lineNo),
+                       SqlValue::Integer(l.coaid), SqlValue::Text(l.role),
+                       SqlValue::Text(l.suppID), SqlValue::Text(document.siteID),
+                       SqlValue::Integer(document.sys), SqlValue::Text(document.currencyID),
+                       SqlValue::Real(p.journal->rate), SqlValue::Number(l.amount),
+                       SqlValue::Number(l.amount1), SqlValue::Number(l.amount2)});
+      });
+  if (!lines) return lines;
   for (const Placed& p : placed) {
     for (const JournalCostCentre& cc : p.line->costCentres) {
       std::vector<SqlValue> split{SqlValue::Text(p.journal->header.journalNo),
