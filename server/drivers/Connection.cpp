@@ -1,8 +1,10 @@
 #include "server/drivers/Connection.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/core/Text.h"
+#include "server/drivers/LiteralBoundStatement.h"
 
 namespace server {
 namespace {
@@ -52,6 +54,7 @@ Connection::~Connection() = default;
 StatementLease Connection::Prepare(std::string_view sql) {
   ForgetSettingsBefore(sql);
   if (Status caughtUp = CatchUpBefore(sql); !caughtUp) return StatementLease(std::move(caughtUp));
+  if (std::optional<StatementLease> lease = PrepareForm(sql)) return std::move(*lease);
   auto found = cache_.find(sql);
   if (found != cache_.end()) {
     // A statement already lent out (a routine called from inside the statement that uses
@@ -71,10 +74,67 @@ StatementLease Connection::Prepare(std::string_view sql) {
 StatementLease Connection::PrepareOnce(std::string_view sql) {
   ForgetSettingsBefore(sql);
   if (Status caughtUp = CatchUpBefore(sql); !caughtUp) return StatementLease(std::move(caughtUp));
+  if (std::optional<StatementLease> lease = PrepareForm(sql)) return std::move(*lease);
   Status error;
   std::unique_ptr<Statement> statement = NewStatement(sql, false, error);
   if (!statement) return StatementLease(std::move(error));
   return StatementLease(std::move(statement));
+}
+
+std::optional<StatementLease> Connection::PrepareForm(std::string_view sql) {
+  std::optional<ParameterisedText> form = ParameterisedForm(sql);
+  if (!form) return std::nullopt;
+  FormStatement* kept = nullptr;
+  if (auto found = formIndex_.find(form->text); found != formIndex_.end()) {
+    forms_.splice(forms_.begin(), forms_, found->second);
+    kept = &*found->second;
+    // The form does not compile (a literal that the engine reads as a name): the text
+    // compiles as written.
+    if (!kept->statement) return std::nullopt;
+  } else {
+    Status error;
+    std::unique_ptr<Statement> compiled = NewStatement(form->text, true, error);
+    if (!compiled) {
+      // Where the text as written fails too, its own message tells what is wrong, and the
+      // form is tried again next time (the table may exist by then).
+      std::unique_ptr<Statement> written = NewStatement(sql, false, error);
+      if (!written) return StatementLease(std::move(error));
+      if (MakeRoomForForm()) {
+        forms_.push_front(FormStatement{std::move(form->text), nullptr, false});
+        formIndex_.emplace(forms_.front().text, forms_.begin());
+      }
+      return StatementLease(std::move(written));
+    }
+    if (!MakeRoomForForm()) {
+      // With every kept form lent out, the statement serves this use alone.
+      return StatementLease(std::make_unique<LiteralBoundStatement>(
+          std::move(compiled), std::move(form->values), form->ownParameters));
+    }
+    forms_.push_front(FormStatement{form->text, std::move(compiled), false});
+    formIndex_.emplace(forms_.front().text, forms_.begin());
+    kept = &forms_.front();
+  }
+  if (!kept->busy) {
+    return StatementLease(std::make_unique<LiteralBoundStatement>(
+                              *kept->statement, std::move(form->values), form->ownParameters),
+                          &kept->busy);
+  }
+  // Lent out already (a routine called from inside a statement of the same form): a twin.
+  Status error;
+  std::unique_ptr<Statement> twin = NewStatement(form->text, false, error);
+  if (!twin) return StatementLease(std::move(error));
+  return StatementLease(std::make_unique<LiteralBoundStatement>(
+      std::move(twin), std::move(form->values), form->ownParameters));
+}
+
+bool Connection::MakeRoomForForm() {
+  if (forms_.size() < kFormLimit) return true;
+  auto spare = std::find_if(forms_.rbegin(), forms_.rend(),
+                            [](const FormStatement& form) { return !form.busy; });
+  if (spare == forms_.rend()) return false;
+  formIndex_.erase(spare->text);
+  forms_.erase(std::next(spare).base());
+  return true;
 }
 
 Status Connection::Execute(std::string_view sql, std::span<const SqlValue> parameters) {

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Result.h"
+#include "server/dialect/LiteralParameters.h"
 #include "server/drivers/Engine.h"
 #include "server/drivers/QueryResult.h"
 #include "server/drivers/SqlValue.h"
@@ -67,9 +70,15 @@ class Connection {
 
   // A statement for the text, with '?' marking its parameters on either engine. Prepare
   // keeps the prepared statement for the next use of the same text; PrepareOnce does not
-  // (for texts that are seldom sent twice).
+  // (for texts that are seldom sent twice). Either way, a text whose literals the engine
+  // takes as parameters (ParameterisedForm) runs the statement compiled for its
+  // parameterised form, which is kept for every text of that form.
   StatementLease Prepare(std::string_view sql);
   StatementLease PrepareOnce(std::string_view sql);
+  // The parameterised forms whose compiled statements the connection keeps, at most
+  // kFormLimit: the least recently used one not lent out makes room for a new one.
+  static constexpr size_t kFormLimit = 256;
+  size_t KeptForms() const { return forms_.size(); }
 
   Status Execute(std::string_view sql, std::span<const SqlValue> parameters = {});
   Status ExecuteOnce(std::string_view sql, std::span<const SqlValue> parameters = {});
@@ -185,6 +194,11 @@ class Connection {
  protected:
   virtual std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep,
                                                   Status& error) = 0;
+  // The text with its literals as parameters, where the engine compiles one statement for
+  // every value of them faster than a statement for each: nothing by default.
+  virtual std::optional<ParameterisedText> ParameterisedForm(std::string_view) const {
+    return std::nullopt;
+  }
   virtual std::string_view BeginText() const = 0;
   // Sends a transaction command (BEGIN, SAVEPOINT, RELEASE SAVEPOINT) that cannot fail in a
   // sound transaction: at once by default; an engine that talks to a server may hold it
@@ -210,6 +224,22 @@ class Connection {
   };
   static constexpr size_t kCacheLimit = 4096;
 
+  // The compiled statement of a parameterised form; none when the form does not compile
+  // (a literal that the engine reads as a name), so that its texts compile as written.
+  struct FormStatement {
+    std::string text;
+    std::unique_ptr<Statement> statement;
+    bool busy = false;
+  };
+  // The forms kept, the most recently used first.
+  using Forms = std::list<FormStatement>;
+
+  // The statement of the text's parameterised form, or nothing when the text is to be
+  // compiled as written.
+  std::optional<StatementLease> PrepareForm(std::string_view sql);
+  // Drops the least recently used form not lent out when no more may be kept; false when
+  // every form kept is lent out.
+  bool MakeRoomForForm();
   Status RunSavepointText(std::string_view verb);
   // Does the catch-up noted before a statement that may read its work.
   Status CatchUpBefore(std::string_view sql);
@@ -229,6 +259,8 @@ class Connection {
   bool keepingSettings_ = false;
   std::unordered_map<std::string, SqlValue> callSettings_;
   std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> cache_;
+  Forms forms_;
+  std::unordered_map<std::string_view, Forms::iterator, TextHash, std::equal_to<>> formIndex_;
 };
 
 }  // namespace server

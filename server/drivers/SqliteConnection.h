@@ -51,6 +51,11 @@ class SqliteConnection : public Connection {
 
  protected:
   std::unique_ptr<Statement> NewStatement(std::string_view sql, bool keep, Status& error) override;
+  // Compiling a statement over the views costs as much as running it for one supplier, and
+  // a window's statements differ only in the values of their text literals.
+  std::optional<ParameterisedText> ParameterisedForm(std::string_view sql) const override {
+    return LiteralsAsParameters(sql);
+  }
   // A write transaction takes the write lock at once, so that two transactions never
   // deadlock upgrading their read locks; the busy handler waits for the lock.
   std::string_view BeginText() const override { return "BEGIN IMMEDIATE"; }

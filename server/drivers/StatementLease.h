@@ -19,6 +19,12 @@ class StatementLease {
   // A statement made for this use only.
   explicit StatementLease(std::unique_ptr<Statement> owned)
       : statement_(owned.get()), owned_(std::move(owned)) {}
+  // A statement made for this use over one of the connection's cache (which it runs),
+  // marked busy while lent.
+  StatementLease(std::unique_ptr<Statement> owned, bool* busy)
+      : statement_(owned.get()), busy_(busy), owned_(std::move(owned)) {
+    *busy_ = true;
+  }
 
   StatementLease(StatementLease&& other) noexcept;
   StatementLease& operator=(StatementLease&& other) noexcept;

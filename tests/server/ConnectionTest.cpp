@@ -201,6 +201,126 @@ TEST_P(ConnectionTest, ARowAnotherConnectionHoldsFailsClearlyOnceTheLockWaitIsOv
       << "the lock once released";
 }
 
+// Statements that differ only in their text literals share one compiled statement on
+// SQLite, with the literals bound: the rows, their types and the errors stay those of
+// the text as written, whichever value came first.
+TEST_P(ConnectionTest, TextLiteralsGiveTheRowsOfTheTextAsWritten) {
+  CreateCodes();
+  ASSERT_TRUE(db_->Execute(
+      "INSERT INTO codes (code, amount, quantity, due) VALUES ('AB', '12.5', 1, '2024-02-29'), "
+      "('CD', '7', 2, NULL), ('it''s', '-3.25', 3, '2024-03-01'), ('A_C', '0', 4, NULL)"));
+  struct Case {
+    std::string sql;
+    std::vector<std::string> codes;  // the rows' codes, in order
+  } cases[] = {
+      {"SELECT code FROM codes WHERE code = 'AB'", {"AB"}},
+      {"SELECT code FROM codes WHERE code = 'CD'", {"CD"}},
+      // Trailing blanks are padding, for a bound text as for a literal.
+      {"SELECT code FROM codes WHERE code = 'CD   '", {"CD"}},
+      {"SELECT code FROM codes WHERE code = 'it''s'", {"it's"}},
+      {"SELECT code FROM codes WHERE code = ''", {}},
+      // A decimal text compares as the number it is, under the column's collation.
+      {"SELECT code FROM codes WHERE amount = '12.50'", {"AB"}},
+      {"SELECT code FROM codes WHERE amount > '-4' AND amount < '7.5' ORDER BY quantity",
+       {"CD", "it's", "A_C"}},
+      {"SELECT code FROM codes WHERE amount > '1' ORDER BY amount", {"CD", "AB"}},
+      {"SELECT code FROM codes WHERE due >= '2024-03-01'", {"it's"}},
+      {"SELECT code FROM codes WHERE code IN ('AB', 'it''s', 'ZZ') ORDER BY quantity",
+       {"AB", "it's"}},
+      {"SELECT code FROM codes WHERE code LIKE 'A_%' ORDER BY quantity", {"AB", "A_C"}},
+      {"SELECT code FROM codes WHERE code LIKE 'A\\_%' ESCAPE '\\'", {"A_C"}},
+      {"SELECT code FROM codes WHERE code = 'AB' -- AND code = 'CD'", {"AB"}},
+      {"SELECT code FROM codes WHERE quantity = (SELECT quantity FROM codes WHERE code = 'CD')",
+       {"CD"}},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.sql);
+      auto found = db_->QueryOnce(c.sql);
+      ASSERT_TRUE(found) << found.Error();
+      std::vector<std::string> codes;
+      for (const server::SqlRow& row : found->rows) codes.push_back(row[0].AsText());
+      EXPECT_EQ(codes, c.codes);
+    }
+  }
+  // A literal in the result list keeps its text as the column's name and its type.
+  auto named = db_->QueryOnce("SELECT 'x' AS k, 'y', quantity FROM codes WHERE code = 'AB'");
+  ASSERT_TRUE(named) << named.Error();
+  EXPECT_EQ(core::Lower(named->columns[0]), "k");
+  if (GetParam() == server::Engine::SQLite) {
+    EXPECT_EQ(named->columns[1], "'y'");
+  }
+  ASSERT_EQ(named->rows.size(), 1u);
+  EXPECT_EQ(named->rows[0][1].AsText(), "y");
+  EXPECT_EQ(named->rows[0][2].AsInteger(), 1);
+  // Writes bind their values the same way, with the caller's own parameters beside them.
+  ASSERT_TRUE(db_->Execute("UPDATE codes SET due = '2025-01-31' WHERE code = ? AND amount = '7'",
+                           std::vector<SqlValue>{SqlValue::Text("CD")}));
+  auto written = db_->Query("SELECT due FROM codes WHERE code = 'CD'");
+  ASSERT_TRUE(written) << written.Error();
+  EXPECT_EQ(written->rows[0][0].AsText(), "2025-01-31");
+}
+
+TEST_P(ConnectionTest, ATextWithLiteralsFailsWithTheMessageOfTheTextAsWritten) {
+  CreateCodes();
+  for (int round = 0; round < 2; ++round) {
+    auto plain = db_->QueryOnce("SELECT code FROM codes WHERE nosuch = 'x'");
+    ASSERT_FALSE(plain);
+    EXPECT_NE(plain.Error().find("nosuch"), std::string::npos) << plain.Error();
+    auto unclosed = db_->QueryOnce("SELECT code FROM codes WHERE code = 'x");
+    EXPECT_FALSE(unclosed);
+  }
+  ASSERT_TRUE(db_->Execute("INSERT INTO codes (code) VALUES ('AB')"));
+  server::Status twice = db_->Execute("INSERT INTO codes (code) VALUES ('AB')");
+  EXPECT_EQ(twice.Code(), server::Status::kDuplicateKey) << twice.Message();
+  server::Status tooLong = db_->Execute("INSERT INTO codes (code) VALUES ('ABCDEF')");
+  EXPECT_FALSE(tooLong);
+  EXPECT_NE(tooLong.Message().find("up to 5 characters"), std::string::npos) << tooLong.Message();
+}
+
+TEST_P(ConnectionTest, TextsOfOneFormShareACompiledStatementUpToTheLimit) {
+  if (GetParam() != server::Engine::SQLite) GTEST_SKIP() << "SQLite compiles the forms";
+  CreateCodes();
+  ASSERT_TRUE(db_->Execute("INSERT INTO codes (code, quantity) VALUES ('AB', 1), ('CD', 2)"));
+  size_t before = db_->KeptForms();
+  auto quantityOf = [&](const std::string& code) -> long long {
+    auto found = db_->QueryOnce("SELECT quantity FROM codes WHERE code = '" + code + "'");
+    EXPECT_TRUE(found) << found.Error();
+    return found && found->rows.size() == 1 ? found->rows[0][0].AsInteger() : -1;
+  };
+  EXPECT_EQ(quantityOf("AB"), 1);
+  EXPECT_EQ(quantityOf("CD"), 2);
+  EXPECT_EQ(db_->KeptForms(), before + 1);
+
+  // A statement of the form still lent out: the same form runs beside it, and the first
+  // goes on with its own values, also after a reset.
+  server::StatementLease held = db_->Prepare("SELECT quantity FROM codes WHERE code = 'AB'");
+  ASSERT_TRUE(held.Ok()) << held.Error().Message();
+  ASSERT_EQ(held->Next(), server::Statement::Step::Row);
+  EXPECT_EQ(quantityOf("CD"), 2);
+  EXPECT_EQ(held->Integer(0), 1);
+  held->Reset();
+  ASSERT_EQ(held->Next(), server::Statement::Step::Row);
+  EXPECT_EQ(held->Integer(0), 1);
+
+  // A literal read as a name (SQLite takes 'codes' for the table) compiles as written.
+  auto named = db_->QueryOnce("SELECT quantity FROM 'codes' WHERE code = 'CD'");
+  ASSERT_TRUE(named) << named.Error();
+  ASSERT_EQ(named->rows.size(), 1u);
+  EXPECT_EQ(named->rows[0][0].AsInteger(), 2);
+
+  // Many forms: the least recently used make room, and every text keeps its own rows.
+  for (size_t n = 0; n < server::Connection::kFormLimit + 20; ++n) {
+    auto found =
+        db_->QueryOnce("SELECT quantity + " + std::to_string(n) + " FROM codes WHERE code = 'CD'");
+    ASSERT_TRUE(found) << found.Error();
+    ASSERT_EQ(found->rows[0][0].AsInteger(), 2 + static_cast<long long>(n));
+  }
+  EXPECT_EQ(db_->KeptForms(), server::Connection::kFormLimit);
+  EXPECT_EQ(held->Integer(0), 1) << "the form lent out stays";
+  EXPECT_EQ(quantityOf("AB"), 1);
+}
+
 TORVA_FOR_EACH_ENGINE(ConnectionTest);
 
 }  // namespace
